@@ -1,0 +1,88 @@
+#include "client/orders/GameSettings.h"
+
+#include <QFile>
+#include <QWidget>
+
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+
+GameSettingsRec& gameSettings() {
+    static GameSettingsRec settings;
+    return settings;
+}
+
+QByteArray UnscrambleField(const QByteArray& field) {
+    QByteArray plain = field;
+    for (qsizetype p = 1; p <= plain.size(); ++p) {
+        if (plain[p - 1] != ' ') {
+            plain[p - 1] = static_cast<char>(static_cast<unsigned char>(plain[p - 1]) -
+                                             GameIni::kScrambleOffset - p);
+        }
+    }
+    return plain;
+}
+
+QByteArray ScrambleField(const QByteArray& field) {
+    QByteArray stored = field;
+    for (qsizetype p = 1; p <= stored.size(); ++p) {
+        if (stored[p - 1] != ' ') {
+            stored[p - 1] = static_cast<char>(static_cast<unsigned char>(stored[p - 1]) +
+                                              GameIni::kScrambleOffset + p);
+        }
+    }
+    return stored;
+}
+
+bool GameSettingsFileExists() {
+    return QFile::exists(platform::programPath(GameIni::kFileName));
+}
+
+void LoadGameSettings() {
+    QFile file(platform::programPath(GameIni::kFileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray record = file.read(GameIni::kRecordLength);
+    if (record.size() < GameIni::kRecordLength) {
+        return;  // not a whole record: as good as no file
+    }
+    qsizetype pos = 0;
+    auto field = [&](int width) {
+        const QByteArray plain = UnscrambleField(record.mid(pos, width));
+        pos += width;
+        return plain;
+    };
+    const QByteArray name = field(GameIni::kGameNameWidth);
+    const QByteArray charset = field(GameIni::kCharsetWidth);
+    const QByteArray currency = field(GameIni::kCurrencyWidth);
+    const QByteArray shortName = field(GameIni::kShortNameWidth);
+    const QByteArray email = field(GameIni::kEmailWidth);
+
+    GameSettingsRec& s = gameSettings();
+    s.Charset =
+        platform::leadingNumber<Integer>(QString::fromLatin1(charset).trimmed()).value_or(0);
+    const platform::CodePage& codePage = platform::CodePage::forCharset(s.Charset);
+    s.GameName = codePage.decode(name).trimmed();
+    s.CurrencySymbol = codePage.decode(currency).trimmed();
+    s.ShortGameName = codePage.decode(shortName).trimmed();
+    s.GameMasterEmail = codePage.decode(email).trimmed();
+    for (int i = 0; i < GameIni::kLeagueCount; ++i) {
+        s.LeagueNames[i] = codePage.decode(field(GameIni::kLeagueNameWidth));
+    }
+    for (int i = 0; i < GameIni::kLeagueCount; ++i) {
+        s.LeagueShortNames[i] = codePage.decode(field(GameIni::kLeagueShortNameWidth));
+    }
+    platform::setGameCharset(s.Charset);
+}
+
+void RunFormLoadStep(QWidget& form) {
+    Q_UNUSED(form);
+    // Qt draws every script from Unicode, so the character set needs no font change: it only
+    // decides the code page in which the game's files are read and written.
+    LoadGameSettings();
+}
+
+QString ScreenCaption(const QString& screen) {
+    return gameSettings().GameName + QStringLiteral(" orderform entry : ") + screen;
+}

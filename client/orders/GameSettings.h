@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+#include "client/loading/model/ClubRecords.h"
+
+class QWidget;
+
+// The game settings the game master supplies in game.ini: the client only reads them.
+struct GameSettingsRec {
+    QString GameName;
+    Integer Charset = 0;
+    QString CurrencySymbol;
+    QString ShortGameName;
+    QString GameMasterEmail;
+    std::array<QString, 9> LeagueNames;       // 30 characters each, trailing blanks kept
+    std::array<QString, 9> LeagueShortNames;  // 8 characters each
+};
+
+GameSettingsRec& gameSettings();
+
+// The file's layout: one record of fixed-width fields, each stored scrambled.
+namespace GameIni {
+inline constexpr const char* kFileName = "game.ini";
+inline constexpr int kRecordLength = 436;
+inline constexpr int kGameNameWidth = 40;
+inline constexpr int kCharsetWidth = 3;
+inline constexpr int kCurrencyWidth = 1;
+inline constexpr int kShortNameWidth = 10;
+inline constexpr int kEmailWidth = 40;
+inline constexpr int kLeagueNameWidth = 30;
+inline constexpr int kLeagueShortNameWidth = 8;
+inline constexpr int kLeagueCount = 9;
+// Each stored character is its code raised by this offset plus its 1-based position in the
+// field; the game master's tool that writes game.ini uses the same value.
+inline constexpr int kScrambleOffset = 23;
+}  // namespace GameIni
+
+// Restores one scrambled field; blanks stay blanks.
+QByteArray UnscrambleField(const QByteArray& field);
+// The inverse, as the game master's tool stores a field.
+QByteArray ScrambleField(const QByteArray& field);
+
+// Reads game.ini from the program folder. A missing file, or one shorter than its record,
+// changes nothing.
+void LoadGameSettings();
+
+// True when game.ini is in the program folder.
+bool GameSettingsFileExists();
+
+// What every window's load step does first: read the game settings again and take the game's
+// character set for the files and texts the window shows.
+void RunFormLoadStep(QWidget& form);
+
+// A main screen's caption: the game name, " orderform entry : " and the screen's name.
+QString ScreenCaption(const QString& screen);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+// The two readings of numbers in the game master's text files and the form in which the client
+// writes numbers one per line. The files come from the game master, not from the user's desktop,
+// so "." is always the decimal point and "," the digit grouping, whatever the locale says.
+namespace platform {
+
+// A whole number: the text with blanks around it, digit grouping allowed, a fraction rounded to
+// the nearest whole number with ties to the even one. Anything else, or a value that does not
+// fit the field, is no value: a field never wraps.
+std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, std::int64_t max);
+
+template <typename T>
+std::optional<T> wholeNumber(const QString& text) {
+    const auto v = wholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;
+}
+
+// A leading number: blanks anywhere are skipped, then an optional sign, digits and one decimal
+// point are read up to the first other character; no digits give 0. Rounded as above; no value
+// when it does not fit the field.
+std::optional<std::int64_t> leadingNumber(const QString& text, std::int64_t min, std::int64_t max);
+
+template <typename T>
+std::optional<T> leadingNumber(const QString& text) {
+    const auto v =
+        leadingNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;
+}
+
+// Print form: a blank for zero or a positive value, or a minus sign, then the digits and one
+// trailing blank (" 10 ", "-4 ").
+QString printForm(std::int64_t value);
+
+// A number as screens show it: plain digits with a leading minus sign when negative.
+inline QString plainNumber(std::int64_t value) {
+    return QString::number(value);
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace platform {
+
+QString programFolder() {
+    return QDir::currentPath();
+}
+
+QString resolvePath(const QString& base, const QString& relative) {
+    QString path = base;
+    const QStringList parts =
+        QString(relative).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    bool resolving = true;
+    for (const QString& part : parts) {
+        QString next = path + u'/' + part;
+        if (resolving && part != u"." && part != u".." && !QFileInfo::exists(next)) {
+            const QStringList entries = QDir(path).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
+                return e.compare(part, Qt::CaseInsensitive) == 0;
+            });
+            if (match != entries.end()) {
+                next = path + u'/' + *match;
+            } else {
+                resolving = false;
+            }
+        }
+        path = next;
+    }
+    return path;
+}
+
+QString programPath(const QString& relative) {
+    return resolvePath(programFolder(), relative);
+}
+
+QStringList listFiles(const QString& folder, const QString& pattern) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
+                                    pattern, QRegularExpression::UnanchoredWildcardConversion),
+                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression anchored(QRegularExpression::anchoredPattern(re.pattern()),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (anchored.match(name).hasMatch()) {
+            names.append(name);
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const QString ua = a.toUpper();
+        const QString ub = b.toUpper();
+        return ua != ub ? ua < ub : a < b;
+    });
+    QStringList paths;
+    for (const QString& name : names) {
+        paths.append(folder + u'/' + name);
+    }
+    return paths;
+}
+
+QString baseName(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
+}
+
+}  // namespace platform

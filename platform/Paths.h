@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The game's files come from Windows, where names match without regard to case, and the
+// program spells several of them in more than one case ("Weekly", "weekly", "CLUBSQUA.TXT").
+namespace platform {
+
+// The program folder: the working directory the program was started in.
+QString programFolder();
+
+// `relative` (with '/' or '\' separators) under `base`, each existing component replaced by the
+// entry of the folder that matches it without regard to case. Components that match nothing
+// are kept as written, so the result also names a file that is still to be created.
+QString resolvePath(const QString& base, const QString& relative);
+
+// A path under the program folder, resolved as above.
+QString programPath(const QString& relative);
+
+// The files of `folder` whose names match the wildcard `pattern` ('*' and '?') without regard to
+// case, sorted by their upper-cased names so that the order is the same on every run. Full paths.
+QStringList listFiles(const QString& folder, const QString& pattern = QStringLiteral("*"));
+
+// The last component of a path written with either separator.
+QString baseName(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include <QtTest>
+
+#include "client/loading/TacticList.h"
+#include "client/orders/GameSettings.h"
+#include "client/shell/MainMenu.h"
+#include "platform/FormRegistry.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+
+// game.ini as the game master's tool writes it, read back by every window's load step.
+class TestGameSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { gameSettings() = GameSettingsRec{}; }
+    void demoFileReadsBackExactly();
+    void fullWidthNameAndBlanksInside();
+    void absentFileChangesNothing();
+    void shortFileCountsAsAbsent();
+    void charsetField_data();
+    void charsetField();
+    void scrambleIsPositional();
+    void mainMenuCaption();
+    void tacticTable();
+};
+
+void TestGameSettings::demoFileReadsBackExactly() {
+    ProgramFolderFixture folder;
+    const GameSettingsRec written = demo::demoSettings();
+    QVERIFY(demo::writeGameIni(folder.path(), written));
+    QCOMPARE(QFileInfo(folder.file("game.ini")).size(), qint64(436));
+    LoadGameSettings();
+    const GameSettingsRec& read = gameSettings();
+    QCOMPARE(read.GameName, written.GameName);
+    QCOMPARE(read.Charset, Integer(0));
+    QCOMPARE(read.CurrencySymbol, QString("$"));
+    QCOMPARE(read.ShortGameName, written.ShortGameName);
+    QCOMPARE(read.GameMasterEmail, written.GameMasterEmail);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(read.LeagueNames[i].size(), 30);
+        QCOMPARE(read.LeagueNames[i], written.LeagueNames[i]);
+        QCOMPARE(read.LeagueShortNames[i].size(), 8);
+        QCOMPARE(read.LeagueShortNames[i], written.LeagueShortNames[i]);
+    }
+    QCOMPARE(read.LeagueNames[0], QString("Premier Division").leftJustified(30));
+    LoadGameSettings();  // twice in a row: the same values
+    QCOMPARE(gameSettings().GameName, written.GameName);
+}
+
+void TestGameSettings::fullWidthNameAndBlanksInside() {
+    ProgramFolderFixture folder;
+    GameSettingsRec s = demo::demoSettings();
+    s.GameName = QString("  Forty Characters Long Game Name Here!!").left(40);
+    s.CurrencySymbol = " ";
+    QVERIFY(demo::writeGameIni(folder.path(), s));
+    LoadGameSettings();
+    QCOMPARE(gameSettings().GameName, s.GameName.trimmed());
+    QCOMPARE(gameSettings().CurrencySymbol, QString());
+}
+
+void TestGameSettings::absentFileChangesNothing() {
+    ProgramFolderFixture folder;
+    gameSettings().GameName = "Earlier";
+    LoadGameSettings();
+    QCOMPARE(gameSettings().GameName, QString("Earlier"));
+    QVERIFY(!GameSettingsFileExists());
+}
+
+void TestGameSettings::shortFileCountsAsAbsent() {
+    ProgramFolderFixture folder;
+    QVERIFY(demo::writeGameIni(folder.path(), demo::demoSettings()));
+    QByteArray bytes = readTestFile(folder.file("game.ini"));
+    QVERIFY(writeTestFile(folder.file("game.ini"), bytes.left(435)));
+    gameSettings().GameName = "Earlier";
+    LoadGameSettings();
+    QCOMPARE(gameSettings().GameName, QString("Earlier"));
+}
+
+void TestGameSettings::charsetField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("charset");
+    QTest::newRow("blanks") << "   " << 0;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("cyrillic") << "204" << 204;
+    QTest::newRow("letters") << "abc" << 0;
+}
+
+void TestGameSettings::charsetField() {
+    QFETCH(QString, field);
+    QFETCH(int, charset);
+    ProgramFolderFixture folder;
+    QVERIFY(demo::writeGameIni(folder.path(), demo::demoSettings()));
+    QByteArray bytes = readTestFile(folder.file("game.ini"));
+    bytes.replace(40, 3, ScrambleField(field.toLatin1().leftJustified(3, ' ')));
+    QVERIFY(writeTestFile(folder.file("game.ini"), bytes));
+    LoadGameSettings();
+    QCOMPARE(int(gameSettings().Charset), charset);
+}
+
+void TestGameSettings::scrambleIsPositional() {
+    const QByteArray plain("A B");
+    const QByteArray stored = ScrambleField(plain);
+    QCOMPARE(stored[1], ' ');
+    QCOMPARE(int(static_cast<unsigned char>(stored[0])), 'A' + GameIni::kScrambleOffset + 1);
+    QCOMPARE(int(static_cast<unsigned char>(stored[2])), 'B' + GameIni::kScrambleOffset + 3);
+    QCOMPARE(UnscrambleField(stored), plain);
+}
+
+void TestGameSettings::mainMenuCaption() {
+    ProgramFolderFixture folder;
+    QVERIFY(demo::writeGameIni(folder.path(), demo::demoSettings()));
+    MainMenu& menu = MainMenu::instance();
+    QCOMPARE(menu.windowTitle(), QString("Valmora Demo League orderform entry : Main Menu"));
+    QCOMPARE(&MainMenu::instance(), &menu);
+    platform::FormRegistry::unloadAll();
+}
+
+void TestGameSettings::tacticTable() {
+    const QStringList& names = TacticNames();
+    QCOMPARE(names.size(), 23);
+    QCOMPARE(names.first(), QString("No Specific Tactic Employed"));
+    QCOMPARE(names.indexOf("Sardines"), 22);
+    QCOMPARE(names.indexOf("Snappy (Fill Snappy Shirt Number)"), 8);
+    QCOMPARE(names.indexOf("Revolver (Fill Revolver Shirt Number)"), 9);
+    QCOMPARE(names.indexOf("Chameleon"), 19);
+}
+
+QTEST_MAIN(TestGameSettings)
+#include "tst_game_settings.moc"

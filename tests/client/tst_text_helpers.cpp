@@ -1,0 +1,208 @@
+#include <QtTest>
+
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/SkillNames.h"
+#include "client/orders/TextHelpers.h"
+#include "support/TestSupport.h"
+
+// The helpers every reader and screen shares; their edge behaviour is part of the file formats.
+class TestTextHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void split_data();
+    void split();
+    void textBetween_data();
+    void textBetween();
+    void padLeft_data();
+    void padLeft();
+    void findPlayerIndexCutsPositionCode();
+    void nameChecks_data();
+    void nameChecks();
+    void namesakeWhoFailsDoesNotStopSearch();
+    void fileExists();
+    void skillNamesAndCodes();
+};
+
+void TestTextHelpers::init() {
+    resetState();
+}
+
+void TestTextHelpers::split_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("blanks around and between") << "  12  34  #NULL#  "
+                                               << " " << QStringList{"12", "34", "#NULL#"};
+    QTest::newRow("empty text") << ""
+                                << " " << QStringList{};
+    QTest::newRow("blanks, empty delimiter") << "    "
+                                             << "" << QStringList{};
+    QTest::newRow("one character") << "x"
+                                   << " " << QStringList{"x"};
+    QTest::newRow("other delimiter") << ",a,,b,"
+                                     << "," << QStringList{"a", "b"};
+}
+
+void TestTextHelpers::split() {
+    QFETCH(QString, text);
+    QFETCH(QString, delimiter);
+    QFETCH(QStringList, items);
+    QCOMPARE(SplitToCollection(text, delimiter), items);
+}
+
+void TestTextHelpers::textBetween_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("result");
+    const QString stadium = "Stadium - Mill Lane Capacity - 12000";
+    QTest::newRow("both markers") << stadium << "Stadium - "
+                                  << " Capacity"
+                                  << "Mill Lane";
+    QTest::newRow("markers in other case") << stadium << "stadium - "
+                                           << " capacity"
+                                           << "Mill Lane";
+    QTest::newRow("no end marker") << "Facilities - 4"
+                                   << "Facilities - "
+                                   << ""
+                                   << "4";
+    QTest::newRow("no start marker") << "12/06/2026"
+                                     << ""
+                                     << "/"
+                                     << "12";
+    QTest::newRow("end marker missing after start") << "Stadium - Mill Lane"
+                                                    << "Stadium - "
+                                                    << " Capacity"
+                                                    << "Mill Lane";
+    QTest::newRow("start marker missing") << "abcdef"
+                                          << "xyz"
+                                          << ""
+                                          << "cdef";
+    QTest::newRow("start marker at the very end") << "abc:"
+                                                  << ":"
+                                                  << "x"
+                                                  << "";
+    QTest::newRow("end marker only before start") << "x in the y versus z"
+                                                  << " versus "
+                                                  << " in the "
+                                                  << "z";
+    QTest::newRow("no scheduled matches") << "No scheduled matches for next week"
+                                          << " versus "
+                                          << " in the "
+                                          << "";
+    QTest::newRow("no scheduled matches, any markers") << "No scheduled matches for next week"
+                                                       << ""
+                                                       << ""
+                                                       << "";
+    QTest::newRow("other case is not special") << "no scheduled matches for next week"
+                                               << ""
+                                               << " for"
+                                               << "no scheduled matches";
+    QTest::newRow("empty text") << ""
+                                << "a"
+                                << "b"
+                                << "";
+}
+
+void TestTextHelpers::textBetween() {
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, result);
+    QCOMPARE(TextBetween(text, start, end), result);
+}
+
+void TestTextHelpers::padLeft_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("shorter") << "42" << 5 << "   42";
+    QTest::newRow("exact") << "12345" << 5 << "12345";
+    QTest::newRow("longer is never cut") << "123456" << 5 << "123456";
+    QTest::newRow("zero width") << "" << 0 << "";
+}
+
+void TestTextHelpers::padLeft() {
+    QFETCH(QString, value);
+    QFETCH(int, width);
+    QFETCH(QString, result);
+    QCOMPARE(PadLeft(value, width), result);
+}
+
+static ClubRec clubWith(std::initializer_list<std::tuple<const char*, int, int>> players) {
+    ClubRec club;
+    for (const auto& [name, inj, su] : players) {
+        PlayerRec p;
+        p.Name = QString::fromLatin1(name);
+        p.INJ = static_cast<Integer>(inj);
+        p.SU = static_cast<Integer>(su);
+        club.Players.push_back(p);
+    }
+    return club;
+}
+
+void TestTextHelpers::findPlayerIndexCutsPositionCode() {
+    state().ManagedClubs.push_back(
+        clubWith({{"A Jones", 0, 0}, {"B Smith", 0, 0}, {"B Smith", 0, 0}}));
+    state().ManagedClubs.push_back(clubWith({{"C Other", 0, 0}}));
+    QString name = "B Smith (MIDC)";
+    QCOMPARE(FindPlayerIndex(name), 2);
+    QCOMPARE(name, QString("B Smith"));
+    QString plain = "A Jones";
+    QCOMPARE(FindPlayerIndex(plain), 1);
+    QString other = "C Other";
+    QCOMPARE(FindPlayerIndex(other), 0);
+    resetState();
+    QString none = "A Jones";
+    QCOMPARE(FindPlayerIndex(none), 0);  // no club loaded: nothing to index
+}
+
+void TestTextHelpers::nameChecks_data() {
+    QTest::addColumn<int>("inj");
+    QTest::addColumn<int>("su");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("uninjured");
+    QTest::newRow("fit") << 9 << 0 << true << true;
+    QTest::newRow("injured at the limit") << 10 << 0 << false << false;
+    QTest::newRow("suspended") << 0 << 1 << false << true;
+    QTest::newRow("suspended more") << 0 << 3 << false << true;
+}
+
+void TestTextHelpers::nameChecks() {
+    QFETCH(int, inj);
+    QFETCH(int, su);
+    QFETCH(bool, available);
+    QFETCH(bool, uninjured);
+    const ClubRec club = clubWith({{"P Name", inj, su}});
+    QCOMPARE(AvailablePlayerName("P Name", club), available ? QString("P Name") : QString());
+    QCOMPARE(UninjuredPlayerName("P Name", club), uninjured ? QString("P Name") : QString());
+    QCOMPARE(SquadPlayerName("P Name", club), QString("P Name"));
+    QCOMPARE(SquadPlayerName("p name", club), QString());
+}
+
+void TestTextHelpers::namesakeWhoFailsDoesNotStopSearch() {
+    const ClubRec club = clubWith({{"Twin", 12, 0}, {"Twin", 0, 0}});
+    QCOMPARE(AvailablePlayerName("Twin", club), QString("Twin"));
+}
+
+void TestTextHelpers::fileExists() {
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("a.txt"), "x"));
+    QVERIFY(FileExists(folder.file("a.txt")));
+    QVERIFY(!FileExists(folder.file("b.txt")));
+    QVERIFY(!FileExists(folder.path()));
+    QVERIFY(!FileExists(""));
+}
+
+void TestTextHelpers::skillNamesAndCodes() {
+    QCOMPARE(SkillCode("pass"), Integer(0));
+    QCOMPARE(SkillCode("Strength"), Integer(9));
+    QCOMPARE(SkillCode("Pass"), Integer(1));
+    QCOMPARE(SkillName(7), QString("DefHd"));
+    QCOMPARE(SkillName(10), QString());
+    QCOMPARE(SkillName(0), QString());
+}
+
+QTEST_GUILESS_MAIN(TestTextHelpers)
+#include "tst_text_helpers.moc"

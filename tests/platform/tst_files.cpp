@@ -1,0 +1,167 @@
+#include <QtTest>
+
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+#include "platform/FixedRecord.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "support/TestSupport.h"
+
+// Code pages, case-insensitive paths, text lines and fixed records.
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteRoundTrips_data();
+    void everyByteRoundTrips();
+    void windows1252Characters();
+    void unknownCharacterBecomesQuestionMark();
+    void resolverIgnoresCase();
+    void resolverKeepsMissingTail();
+    void listingIsSortedWithoutCase();
+    void linesWithEitherEnding();
+    void writtenLinesEndInCrLf();
+    void recordsPastTheEndReadAsZeros();
+    void recordFieldsArePackedLittleEndian();
+    void writeRecordGrowsWithZeroRecords();
+    void failedAtomicWriteKeepsOldFile();
+};
+
+void TestFiles::everyByteRoundTrips_data() {
+    QTest::addColumn<int>("charset");
+    QTest::newRow("western") << 0;
+    QTest::newRow("central european") << 238;
+    QTest::newRow("cyrillic") << 204;
+    QTest::newRow("greek") << 161;
+    QTest::newRow("hebrew") << 177;
+    QTest::newRow("thai") << 222;
+    QTest::newRow("shift-jis falls back") << 128;
+}
+
+void TestFiles::everyByteRoundTrips() {
+    QFETCH(int, charset);
+    const platform::CodePage& page = platform::CodePage::forCharset(charset);
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) {
+        all.append(static_cast<char>(b));
+    }
+    const QString text = page.decode(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
+    QCOMPARE(page.encode(text), all);
+}
+
+void TestFiles::windows1252Characters() {
+    const platform::CodePage& page = platform::CodePage::windows1252();
+    QCOMPARE(page.decode("\x80"), QString(QChar(0x20AC)));
+    QCOMPARE(page.decode("\xE9"), QString(QChar(0xE9)));
+    QCOMPARE(page.decode("\x81"), QString(QChar(0x81)));  // undefined: its own control character
+    QCOMPARE(page.encode(QString(QChar(0x20AC))), QByteArray("\x80"));
+}
+
+void TestFiles::unknownCharacterBecomesQuestionMark() {
+    QCOMPARE(platform::CodePage::windows1252().encode(QString(QChar(0x4E2D))), QByteArray("?"));
+}
+
+void TestFiles::resolverIgnoresCase() {
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("Weekly/CLUBSQUA.TXT"), "x"));
+    QCOMPARE(platform::resolvePath(folder.path(), "weekly/clubsqua.txt"),
+             folder.file("Weekly/CLUBSQUA.TXT"));
+    QCOMPARE(platform::programPath("WEEKLY\\ClubSqua.txt"), folder.file("Weekly/CLUBSQUA.TXT"));
+}
+
+void TestFiles::resolverKeepsMissingTail() {
+    ProgramFolderFixture folder;
+    QDir().mkpath(folder.file("Orderform"));
+    QCOMPARE(platform::programPath("orderform/NEW.TXT"), folder.file("Orderform/NEW.TXT"));
+    QCOMPARE(platform::programPath("Missing/sub/a.txt"), folder.file("Missing/sub/a.txt"));
+}
+
+void TestFiles::listingIsSortedWithoutCase() {
+    ProgramFolderFixture folder;
+    for (const char* name : {"b_squ.txt", "A_SQU.TXT", "c_Squ.Txt", "notes.doc"}) {
+        QVERIFY(writeTestFile(folder.file(QString("Squadsheets/") + name), "x"));
+    }
+    QStringList names;
+    for (const QString& path : platform::listFiles(folder.file("Squadsheets"), "*sq*.txt")) {
+        names.append(platform::baseName(path));
+    }
+    QCOMPARE(names, QStringList({"A_SQU.TXT", "b_squ.txt", "c_Squ.Txt"}));
+}
+
+void TestFiles::linesWithEitherEnding() {
+    QCOMPARE(platform::splitLines("a\r\nb\nc"), QStringList({"a", "b", "c"}));
+    QCOMPARE(platform::splitLines("a\r\n\r\n"), QStringList({"a", ""}));
+    QCOMPARE(platform::splitLines(""), QStringList());
+}
+
+void TestFiles::writtenLinesEndInCrLf() {
+    ProgramFolderFixture folder;
+    QVERIFY(platform::writeLines(folder.file("out.txt"), {" 10 ", "", "caf\u00e9"}));
+    QCOMPARE(readTestFile(folder.file("out.txt")), QByteArray(" 10 \r\n\r\ncaf\xE9\r\n"));
+    QCOMPARE(*platform::readLines(folder.file("out.txt")), QStringList({" 10 ", "", "caf\u00e9"}));
+    QVERIFY(!platform::readLines(folder.file("absent.txt")));
+}
+
+void TestFiles::recordsPastTheEndReadAsZeros() {
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("h.dat"), QByteArray("abcdef")));
+    QCOMPARE(*platform::readRecord(folder.file("h.dat"), 4, 2), QByteArray("ef\0\0", 4));
+    QCOMPARE(*platform::readRecord(folder.file("h.dat"), 4, 9), QByteArray(4, '\0'));
+    QCOMPARE(platform::recordCount(folder.file("h.dat"), 4), 2);
+    QVERIFY(!platform::readRecord(folder.file("none.dat"), 4, 1));
+    platform::RecordReader reader(QByteArray("\x01\x00", 2));
+    QCOMPARE(reader.int16(), 1);
+    QCOMPARE(reader.int32(), 0);  // past the end
+}
+
+void TestFiles::recordFieldsArePackedLittleEndian() {
+    platform::RecordWriter w;
+    w.text("AB", 4);
+    w.int16(-2);
+    w.int32(0x01020304);
+    w.float64(1.5);
+    w.text("TOOLONG", 3);
+    const QByteArray expected("AB  \xFE\xFF\x04\x03\x02\x01\x00\x00\x00\x00\x00\x00\xF8\x3FTOO",
+                              21);
+    QCOMPARE(w.data(), expected);
+    platform::RecordReader r(w.data());
+    QCOMPARE(r.text(4), QString("AB  "));
+    QCOMPARE(r.int16(), -2);
+    QCOMPARE(r.int32(), 0x01020304);
+    QCOMPARE(r.float64(), 1.5);
+    QCOMPARE(r.text(3), QString("TOO"));
+}
+
+void TestFiles::writeRecordGrowsWithZeroRecords() {
+    ProgramFolderFixture folder;
+    QVERIFY(platform::writeRecord(folder.file("adm.vlm"), 3, 3, "xyz"));
+    QCOMPARE(readTestFile(folder.file("adm.vlm")), QByteArray("\0\0\0\0\0\0xyz", 9));
+    QVERIFY(platform::writeRecord(folder.file("adm.vlm"), 3, 1, "ab"));
+    QCOMPARE(readTestFile(folder.file("adm.vlm")), QByteArray("ab\0\0\0\0xyz", 9));
+    QVERIFY(platform::appendRecords(folder.file("adm.vlm"), 3, {"123", "4"}));
+    QCOMPARE(readTestFile(folder.file("adm.vlm")), QByteArray("ab\0\0\0\0xyz1234\0\0", 15));
+}
+
+void TestFiles::failedAtomicWriteKeepsOldFile() {
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("ro/keep.txt"), "old"));
+    QFile::setPermissions(folder.file("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    const bool written = platform::writeFileAtomic(folder.file("ro/keep.txt"), "new", &error);
+    QFile::setPermissions(folder.file("ro"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!written) {
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readTestFile(folder.file("ro/keep.txt")), QByteArray("old"));
+    }
+    // A user who may write anywhere (root) still fails where a folder stands in the file's way.
+    QDir().mkpath(folder.file("taken"));
+    error.clear();
+    QVERIFY(!platform::writeFileAtomic(folder.file("taken"), "new", &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QFileInfo(folder.file("taken")).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"

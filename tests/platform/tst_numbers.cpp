@@ -1,0 +1,112 @@
+#include <QtTest>
+
+#include "platform/Numbers.h"
+
+// Number readings of the game master's files and the print form the client writes.
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeNumber_data();
+    void wholeNumber();
+    void leadingNumber_data();
+    void leadingNumber();
+    void printForm_data();
+    void printForm();
+};
+
+using Range = QPair<qint64, qint64>;
+static const Range kInt16{-32768, 32767};
+static const Range kInt32{-2147483648LL, 2147483647LL};
+
+void TestNumbers::wholeNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("min");
+    QTest::addColumn<qint64>("max");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("grouping and blanks")
+        << " 1,234 " << kInt32.first << kInt32.second << true << 1234LL;
+    QTest::newRow("half rounds to even down")
+        << "2.5" << kInt16.first << kInt16.second << true << 2LL;
+    QTest::newRow("half rounds to even up")
+        << "3.5" << kInt16.first << kInt16.second << true << 4LL;
+    QTest::newRow("above half rounds up") << "2.51" << kInt16.first << kInt16.second << true << 3LL;
+    QTest::newRow("negative half") << "-2.5" << kInt16.first << kInt16.second << true << -2LL;
+    QTest::newRow("16-bit overflow is an error")
+        << "40000" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("16-bit edge") << "32767" << kInt16.first << kInt16.second << true << 32767LL;
+    QTest::newRow("16-bit low edge")
+        << "-32768" << kInt16.first << kInt16.second << true << -32768LL;
+    QTest::newRow("rounding past the edge")
+        << "32767.5" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("32-bit value") << "2000000" << kInt32.first << kInt32.second << true
+                                  << 2000000LL;
+    QTest::newRow("empty") << "" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("blanks only") << "   " << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("letters") << "abc" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("trailing letters") << "12x" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("null marker") << "#NULL#" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("trailing comma") << "12," << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("two points") << "1.2.3" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("huge") << "99999999999999999999999" << kInt32.first << kInt32.second << false
+                          << 0LL;
+    QTest::newRow("tab around") << "\t7\t" << kInt16.first << kInt16.second << true << 7LL;
+}
+
+void TestNumbers::wholeNumber() {
+    QFETCH(QString, text);
+    QFETCH(qint64, min);
+    QFETCH(qint64, max);
+    QFETCH(bool, valid);
+    QFETCH(qint64, value);
+    const auto result = platform::wholeNumber(text, min, max);
+    QCOMPARE(result.has_value(), valid);
+    if (valid) {
+        QCOMPARE(*result, value);
+    }
+}
+
+void TestNumbers::leadingNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("blanks inside are skipped") << "  1 2x" << true << 12LL;
+    QTest::newRow("no digits") << "abc" << true << 0LL;
+    QTest::newRow("empty") << "" << true << 0LL;
+    QTest::newRow("negative half away from odd") << "-3.5" << true << -4LL;
+    QTest::newRow("half to even") << "4.5" << true << 4LL;
+    QTest::newRow("stops at second point") << "1.2.3" << true << 1LL;
+    QTest::newRow("grouping comma stops") << "1,234" << true << 1LL;
+    QTest::newRow("sign only") << "-" << true << 0LL;
+    QTest::newRow("out of 16-bit range") << "70000 goals" << false << 0LL;
+    QTest::newRow("number then text") << "85 per cent" << true << 85LL;
+}
+
+void TestNumbers::leadingNumber() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(qint64, value);
+    const auto result = platform::leadingNumber<qint16>(text);
+    QCOMPARE(result.has_value(), valid);
+    if (valid) {
+        QCOMPARE(qint64(*result), value);
+    }
+}
+
+void TestNumbers::printForm_data() {
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("positive") << 10LL << " 10 ";
+    QTest::newRow("zero") << 0LL << " 0 ";
+    QTest::newRow("negative") << -4LL << "-4 ";
+    QTest::newRow("large") << 2147483647LL << " 2147483647 ";
+}
+
+void TestNumbers::printForm() {
+    QFETCH(qint64, value);
+    QFETCH(QString, text);
+    QCOMPARE(platform::printForm(value), text);
+}
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh temporary folder made the program folder for one test: the working directory moves
+// there and back again. Message boxes, input boxes and file dialogs are answered by the hooks.
+class ProgramFolderFixture {
+public:
+    ProgramFolderFixture();
+    ~ProgramFolderFixture();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const { return dir_.path() + u'/' + relative; }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// Where tests leave what a person may look at afterwards (screenshots).
+QString testOutputFolder();
+
+// Writes `bytes` to a file, creating its folder.
+bool writeTestFile(const QString& path, const QByteArray& bytes);
+QByteArray readTestFile(const QString& path);

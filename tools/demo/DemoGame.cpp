@@ -1,0 +1,61 @@
+#include "tools/demo/DemoGame.h"
+
+#include <QDir>
+
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+
+namespace demo {
+namespace {
+
+QByteArray fixedField(const QString& value, int width) {
+    QByteArray bytes = platform::CodePage::windows1252().encode(value).left(width);
+    bytes.append(QByteArray(width - bytes.size(), ' '));
+    return ScrambleField(bytes);
+}
+
+}  // namespace
+
+GameSettingsRec demoSettings() {
+    GameSettingsRec s;
+    s.GameName = QStringLiteral("Valmora Demo League");
+    s.Charset = 0;
+    s.CurrencySymbol = QStringLiteral("$");
+    s.ShortGameName = QStringLiteral("VDL");
+    s.GameMasterEmail = QStringLiteral("gm@valmora.example");
+    const char* leagues[9] = {"Premier Division", "First Division",  "Second Division",
+                              "Third Division",   "Northern League", "Southern League",
+                              "Western League",   "Eastern League",  "Conference"};
+    const char* shorts[9] = {"PREM",  "DIV1", "DIV2", "DIV3", "NORTH",
+                             "SOUTH", "WEST", "EAST", "CONF"};
+    for (int i = 0; i < 9; ++i) {
+        s.LeagueNames[i] = QString::fromLatin1(leagues[i]).leftJustified(30, u' ');
+        s.LeagueShortNames[i] = QString::fromLatin1(shorts[i]).leftJustified(8, u' ');
+    }
+    return s;
+}
+
+bool writeGameIni(const QString& folder, const GameSettingsRec& s) {
+    QByteArray record;
+    record += fixedField(s.GameName, GameIni::kGameNameWidth);
+    record += fixedField(QString::number(s.Charset), GameIni::kCharsetWidth);
+    record += fixedField(s.CurrencySymbol, GameIni::kCurrencyWidth);
+    record += fixedField(s.ShortGameName, GameIni::kShortNameWidth);
+    record += fixedField(s.GameMasterEmail, GameIni::kEmailWidth);
+    for (const QString& name : s.LeagueNames) {
+        record += fixedField(name, GameIni::kLeagueNameWidth);
+    }
+    for (const QString& name : s.LeagueShortNames) {
+        record += fixedField(name, GameIni::kLeagueShortNameWidth);
+    }
+    return platform::writeFileAtomic(folder + QStringLiteral("/game.ini"), record);
+}
+
+bool makeDemoGame(const QString& folder) {
+    if (!QDir().mkpath(folder)) {
+        return false;
+    }
+    return writeGameIni(folder, demoSettings());
+}
+
+}  // namespace demo
