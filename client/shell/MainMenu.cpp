@@ -1,5 +1,8 @@
 #include "client/shell/MainMenu.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
 
@@ -11,4 +14,9 @@ void MainMenu::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Main Menu")));
     resize(800, 600);
+    Background = new QLabel(this);
+    Background->setObjectName(QStringLiteral("Background"));
+    Background->lower();
+    TeamList = new QComboBox(this);
+    TeamList->setObjectName(QStringLiteral("TeamList"));
 }

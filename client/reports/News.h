@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+class News : public QWidget {
+    Q_OBJECT
+public:
+    static News& instance();
+    // The load step, run once when the form is created.
+    void Form_Load();
+
+    QLabel* Background = nullptr;  // the screen's background picture
+};
