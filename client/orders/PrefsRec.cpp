@@ -1,0 +1,6 @@
+#include "client/orders/PrefsRec.h"
+
+PrefsRec& Prefs() {
+    static PrefsRec prefs;
+    return prefs;
+}
