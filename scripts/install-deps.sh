@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
     zlib1g-dev libzip-dev libvmime-dev
     fonts-dejavu-core zip unzip sqlite3
+    msmtp python3-aiosmtpd
 )
 missing=()
 for p in "${packages[@]}"; do

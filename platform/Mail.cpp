@@ -1,0 +1,165 @@
+#include "platform/Mail.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <vmime/platforms/posix/posixHandler.hpp>
+#include <vmime/vmime.hpp>
+
+#include <sstream>
+
+#include "platform/CodePage.h"
+
+namespace platform {
+namespace {
+
+struct HookState {
+    bool set = false;
+    QString program;
+    QStringList arguments;
+};
+
+HookState& hook() {
+    static HookState state;
+    return state;
+}
+
+void ensureVmimePlatform() {
+    static const bool ready = [] {
+        vmime::platform::setHandler<vmime::platforms::posix::posixHandler>();
+        return true;
+    }();
+    Q_UNUSED(ready);
+}
+
+std::string charsetName(const CodePage& codePage) {
+    return "windows-" + std::to_string(codePage.number());
+}
+
+std::string bytes(const QByteArray& b) {
+    return std::string(b.constData(), b.size());
+}
+
+QString findMailProgram() {
+    for (const char* path : {"/usr/sbin/sendmail", "/usr/lib/sendmail"}) {
+        if (QFileInfo(QString::fromLatin1(path)).isExecutable()) {
+            return QString::fromLatin1(path);
+        }
+    }
+    return QStandardPaths::findExecutable(
+        QStringLiteral("sendmail"),
+        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/usr/lib")});
+}
+
+}  // namespace
+
+QString mailRefusal(const MailMessage& message) {
+    const auto hasBreak = [](const QString& s) { return s.contains(u'\r') || s.contains(u'\n'); };
+    if (message.to.trimmed().isEmpty()) {
+        return QStringLiteral("There is no recipient address.");
+    }
+    if (hasBreak(message.to) || message.to.trimmed().startsWith(u'-')) {
+        return QStringLiteral("The recipient address \"%1\" is not a valid e-mail address.")
+            .arg(QString(message.to).replace(u'\r', u' ').replace(u'\n', u' '));
+    }
+    if (hasBreak(message.subject)) {
+        return QStringLiteral("The subject of the message holds a line break.");
+    }
+    return {};
+}
+
+QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
+    ensureVmimePlatform();
+    const vmime::charset charset(charsetName(codePage));
+    auto msg = vmime::make_shared<vmime::message>();
+    auto header = msg->getHeader();
+    auto recipients = vmime::make_shared<vmime::addressList>();
+    recipients->appendAddress(vmime::make_shared<vmime::mailbox>(
+        vmime::emailAddress(message.to.trimmed().toStdString())));
+    header->To()->setValue(recipients);
+    header->Subject()->setValue(vmime::text(bytes(codePage.encode(message.subject)), charset));
+    header->Date()->setValue(vmime::datetime::now());
+    header->MimeVersion()->setValue(std::string("1.0"));
+    msg->getBody()->setContents(
+        vmime::make_shared<vmime::stringContentHandler>(bytes(codePage.encode(message.body))),
+        vmime::mediaType("text/plain"), charset, vmime::encoding("quoted-printable"));
+    std::ostringstream out;
+    vmime::utility::outputStreamAdapter adapter(out);
+    msg->generate(adapter);
+    const std::string text = out.str();
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString noMailProgramText() {
+    return QStringLiteral(
+        "No mail program was found on this computer (a sendmail-compatible program such as "
+        "msmtp or a mail server).");
+}
+
+bool MailSession::signOn(QString* error) {
+    const HookState& h = hook();
+    program_ = h.set ? h.program : findMailProgram();
+    arguments_ = h.set ? h.arguments : QStringList();
+    if (program_.isEmpty() || !QFileInfo(program_).isExecutable()) {
+        program_.clear();
+        if (error) {
+            *error = noMailProgramText();
+        }
+        return false;
+    }
+    return true;
+}
+
+bool MailSession::send(const MailMessage& message, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    if (program_.isEmpty()) {
+        return fail(noMailProgramText());
+    }
+    if (const QString refusal = mailRefusal(message); !refusal.isEmpty()) {
+        return fail(refusal);
+    }
+    QByteArray mime;
+    try {
+        mime = composeMail(message, gameCodePage());
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("The message could not be composed: %1")
+                        .arg(QString::fromLocal8Bit(e.what())));
+    }
+    QProcess process;
+    // -t: the recipients come from the To: header only; -i: a lone "." is not the end.
+    process.start(program_, arguments_ + QStringList{QStringLiteral("-t"), QStringLiteral("-i")});
+    if (!process.waitForStarted(10000)) {
+        return fail(QStringLiteral("The mail program %1 could not be started.").arg(program_));
+    }
+    process.write(mime);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return fail(QStringLiteral("The mail program %1 did not finish.").arg(program_));
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return fail(QStringLiteral("The mail program refused the message (exit code %1)%2")
+                        .arg(process.exitCode())
+                        .arg(said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said));
+    }
+    return true;
+}
+
+namespace MailHook {
+void setProgram(const QString& program, const QStringList& arguments) {
+    hook() = HookState{true, program, arguments};
+}
+void reset() {
+    hook() = HookState{};
+}
+}  // namespace MailHook
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// E-mail through the system's sendmail-compatible mail program: one MIME message per send,
+// recipients in the To: header only (the program reads them from there), no shell involved.
+namespace platform {
+
+class CodePage;
+
+struct MailMessage {
+    QString to;
+    QString subject;
+    QString body;  // sent as it stands, in the game's code page
+};
+
+// Why a message may not be handed to the mail program: an empty text when it may.
+// An address or subject holding a line break could add headers of its own, and an address
+// starting with "-" could be taken for an option.
+QString mailRefusal(const MailMessage& message);
+
+// The message as MIME text: plain text in the code page's charset, quoted-printable, with an
+// encoded subject.
+QByteArray composeMail(const MailMessage& message, const CodePage& codePage);
+
+// One sign-on to the mail system, as the senders use it: sign on, send each message, sign off.
+class MailSession {
+public:
+    // Finds the mail program; false with a reason when none is installed.
+    bool signOn(QString* error);
+    // Hands one message to the mail program; true only when the program accepted it.
+    bool send(const MailMessage& message, QString* error);
+    void signOff() { program_.clear(); }
+
+private:
+    QString program_;
+    QStringList arguments_;
+};
+
+// The text shown when no mail program is installed.
+QString noMailProgramText();
+
+namespace MailHook {
+// Makes every session use this program and these leading arguments (tests point it at a mail
+// client configured for a local sink, or at a program that does not exist).
+void setProgram(const QString& program, const QStringList& arguments = {});
+void reset();
+}  // namespace MailHook
+
+}  // namespace platform

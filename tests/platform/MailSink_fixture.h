@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A local SMTP sink (aiosmtpd) on 127.0.0.1 and a msmtp configuration that delivers to it, so
+// that tests send real mail through a real sendmail-compatible program and read it back.
+class MailSinkFixture {
+public:
+    MailSinkFixture();
+    ~MailSinkFixture();
+    bool started() const { return started_; }
+    QString error() const { return error_; }
+    // Points the mail layer at msmtp configured for this sink.
+    void useForMail() const;
+    // The raw messages delivered so far, oldest first; waits up to `count` of them.
+    QList<QByteArray> messages(int count = 0) const;
+
+private:
+    QTemporaryDir dir_;
+    QProcess sink_;
+    QString config_;
+    bool started_ = false;
+    QString error_;
+};
+
+struct DecodedMail {
+    QString to;
+    QString subject;
+    QByteArray body;  // after MIME decoding, in the message's charset
+    QString charset;
+};
+
+// Parses one delivered message with the MIME library.
+DecodedMail decodeMail(const QByteArray& raw);
