@@ -1,0 +1,203 @@
+#include "platform/Unzip.h"
+
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <memory>
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+ZipHandle openArchive(const QString& path, int flags, QString* error) {
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), flags | ZIP_RDONLY, &code);
+    if (!z && error) {
+        zip_error_t err;
+        zip_error_init_with_code(&err, code);
+        *error = QString::fromLocal8Bit(zip_error_strerror(&err));
+        zip_error_fini(&err);
+    }
+    return ZipHandle(z);
+}
+
+// Raw entry names are taken byte for byte: archives made on Windows hold the game's code page.
+QString entryPath(zip_t* z, zip_uint64_t index) {
+    const char* raw = zip_get_name(z, index, ZIP_FL_ENC_RAW);
+    return raw ? QString::fromLatin1(raw) : QString();
+}
+
+// False for links, devices, pipes and the like, as far as the archive records a file type.
+bool isRegularFile(zip_t* z, zip_uint64_t index) {
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(z, index, 0, &opsys, &attributes) != 0) {
+        return false;
+    }
+    if (opsys != ZIP_OPSYS_UNIX) {
+        return true;  // DOS attributes know no links or devices
+    }
+    const mode_t mode = attributes >> 16;
+    return (mode & S_IFMT) == 0 || S_ISREG(mode);
+}
+
+}  // namespace
+
+void cUnzip::setZipFile(const QString& path) {
+    zipFile_ = path;
+    entries_.clear();
+}
+
+void cUnzip::SplitEntryPath(const QString& path, QString& folder, QString& name) {
+    QString p = path;
+    if (const qsizetype nul = p.indexOf(QChar(0)); nul >= 0) {
+        p.truncate(nul);
+    }
+    p.replace(u'/', u'\\');
+    const qsizetype cut = p.lastIndexOf(u'\\');
+    folder = cut > 0 ? p.left(cut) : QString();
+    name = p.mid(cut + 1);
+}
+
+void cUnzip::Directory() {
+    ZipHandle z = openArchive(zipFile_, 0, nullptr);
+    if (!z) {
+        return;
+    }
+    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        Entry entry;
+        SplitEntryPath(entryPath(z.get(), i), entry.folder, entry.name);
+        if (!entry.name.isEmpty()) {
+            entries_.append(entry);
+        }
+    }
+}
+
+bool cUnzip::Test(QString* error) const {
+    ZipHandle z = openArchive(zipFile_, ZIP_CHECKCONS, error);
+    if (!z) {
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    char buffer[65536];
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z.get(), i, 0, &st) != 0) {
+            continue;
+        }
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
+            continue;  // never unpacked: nothing to test
+        }
+        zip_file_t* file = zip_fopen_index(z.get(), i, 0);
+        if (!file) {
+            if (error) {
+                *error = QString::fromLocal8Bit(zip_strerror(z.get()));
+            }
+            return false;
+        }
+        zip_int64_t n;
+        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        }
+        const bool ok = n == 0;
+        if (!ok && error) {
+            *error = QString::fromLocal8Bit(zip_file_strerror(file));
+        }
+        zip_fclose(file);
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int cUnzip::Unzip() {
+    skipped_.clear();
+    if (zipFile_.isEmpty()) {
+        return 0;
+    }
+    QStringList include;
+    bool all = true;
+    for (const Entry& e : entries_) {
+        if (e.selected) {
+            include.append(e.folder.isEmpty()
+                               ? e.name
+                               : QString(e.folder).replace(u'\\', u'/') + u'/' + e.name);
+        } else {
+            all = false;
+        }
+    }
+    if (all) {
+        include.clear();
+    }
+    ZipHandle z = openArchive(zipFile_, 0, nullptr);
+    if (!z) {
+        return 0;
+    }
+    const QDir target(unzipFolder_);
+    int written = 0;
+    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString path = entryPath(z.get(), i);
+        QString folder;
+        QString name;
+        SplitEntryPath(path, folder, name);
+        if (name.isEmpty()) {
+            continue;  // a folder entry
+        }
+        const QString includeName =
+            folder.isEmpty() ? name : QString(folder).replace(u'\\', u'/') + u'/' + name;
+        if (!include.isEmpty() && !include.contains(includeName)) {
+            continue;
+        }
+        if (name == u"." || name == u".." || name.contains(QChar(0)) || name.contains(u':')) {
+            skipped_.append(path + QStringLiteral(": not a file name"));
+            continue;
+        }
+        if (!isRegularFile(z.get(), i)) {
+            skipped_.append(path + QStringLiteral(": not a regular file"));
+            continue;
+        }
+        zip_stat_t st;
+        if (zip_stat_index(z.get(), i, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+            st.encryption_method != ZIP_EM_NONE) {
+            skipped_.append(path + QStringLiteral(": encrypted"));
+            continue;
+        }
+        const QString out = target.filePath(name);
+        if (QFileInfo::exists(out) || QFileInfo(out).isSymLink()) {
+            skipped_.append(path + QStringLiteral(": a file of that name is already there"));
+            continue;
+        }
+        zip_file_t* file = zip_fopen_index(z.get(), i, 0);
+        if (!file) {
+            skipped_.append(path + QStringLiteral(": ") +
+                            QString::fromLocal8Bit(zip_strerror(z.get())));
+            continue;
+        }
+        QSaveFile save(out);
+        bool ok = save.open(QIODevice::WriteOnly);
+        char buffer[65536];
+        zip_int64_t n = -1;
+        while (ok && (n = zip_fread(file, buffer, sizeof buffer)) > 0) {
+            ok = save.write(buffer, n) == n;
+        }
+        ok = ok && n == 0;
+        zip_fclose(file);
+        if (ok && save.commit()) {
+            ++written;
+        } else {
+            save.cancelWriting();
+            skipped_.append(path + QStringLiteral(": could not be written"));
+        }
+    }
+    return written;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Lists and unpacks the game master's zip archives. Options are fixed: entries are written flat
+// (folder names inside the archive are dropped), an existing file is never replaced, and no
+// password is ever given. Archives come from outside, so an entry is written only as a regular
+// file inside the extraction folder under its own base name: links, devices, encrypted entries
+// and names that are empty, "." or ".." are never written.
+class cUnzip {
+public:
+    // Setting the archive empties the entry list.
+    void setZipFile(const QString& path);
+    QString ZipFile() const { return zipFile_; }
+
+    void setUnzipFolder(const QString& folder) { unzipFolder_ = folder; }
+    QString UnzipFolder() const { return unzipFolder_; }
+
+    // Appends one entry per file of the archive, in the archive's order, with its name apart
+    // from its folder; folder entries leave none. An unreadable archive lists nothing. The list
+    // is not emptied first.
+    void Directory();
+
+    int FileCount() const { return static_cast<int>(entries_.size()); }
+    // Entries are numbered from 1.
+    QString Filename(int i) const { return entries_.at(i - 1).name; }
+    QString FileDirectory(int i) const { return entries_.at(i - 1).folder; }
+    bool FileSelected(int i) const { return entries_.at(i - 1).selected; }
+    void setFileSelected(int i, bool selected) { entries_[i - 1].selected = selected; }
+
+    // Unpacks the selected entries (all of the archive when every entry is selected) into
+    // UnzipFolder. Returns the number of files written.
+    int Unzip();
+
+    // Opens the archive and reads every entry through, so that a missing, truncated or
+    // damaged archive is found before anything depends on it. False with a reason otherwise.
+    bool Test(QString* error) const;
+
+    // Why entries were not written by the last Unzip (one line per entry), for a caller that
+    // wants to tell the manager.
+    const QStringList& skipped() const { return skipped_; }
+
+    // Splits an entry path at its last separator ("/" or "\"): a/b/c.txt gives the folder a\b
+    // and the name c.txt; /x.txt an empty folder and the name x.txt.
+    static void SplitEntryPath(const QString& path, QString& folder, QString& name);
+
+private:
+    struct Entry {
+        QString name;
+        QString folder;  // "\" as separator, empty at the archive's top level
+        bool selected = false;
+    };
+    QString zipFile_;
+    QString unzipFolder_;
+    QList<Entry> entries_;
+    QStringList skipped_;
+};

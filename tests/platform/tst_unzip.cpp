@@ -1,0 +1,219 @@
+#include <QtTest>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include "platform/Unzip.h"
+#include "support/TestSupport.h"
+
+// Builds archives with the zip library itself, including the hostile entries an archive from
+// outside may hold.
+namespace {
+struct Entry {
+    QByteArray path;
+    QByteArray content;
+    bool directory = false;
+    bool symlink = false;
+    bool encrypted = false;
+};
+
+bool makeZip(const QString& file, const QList<Entry>& entries) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) {
+        return false;
+    }
+    for (const Entry& e : entries) {
+        zip_int64_t idx;
+        if (e.directory) {
+            idx = zip_dir_add(z, e.path.constData(), ZIP_FL_ENC_RAW);
+        } else {
+            char* copy = static_cast<char*>(malloc(e.content.size() + 1));
+            memcpy(copy, e.content.constData(), e.content.size());
+            zip_source_t* src = zip_source_buffer(z, copy, e.content.size(), 1);
+            idx = zip_file_add(z, e.path.constData(), src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
+        }
+        if (idx < 0) {
+            zip_discard(z);
+            return false;
+        }
+        if (e.symlink) {
+            zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+        }
+        if (e.encrypted) {
+            zip_file_set_encryption(z, idx, ZIP_EM_AES_256, "secret");
+        }
+    }
+    return zip_close(z) == 0;
+}
+}  // namespace
+
+class TestUnzip : public QObject {
+    Q_OBJECT
+private slots:
+    void splitEntryPath_data();
+    void splitEntryPath();
+    void listsFilesOnceAndAppendsOnSecondListing();
+    void notAZipListsNothing();
+    void unpacksFlatWithoutOverwriting();
+    void selectedEntriesOnly();
+    void hostileEntriesStayOutside();
+    void testFindsDamage();
+    void emptyZipFileDoesNothing();
+};
+
+void TestUnzip::splitEntryPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("nested") << "a/b/c.txt"
+                            << "a\\b"
+                            << "c.txt";
+    QTest::newRow("leading slash") << "/x.txt"
+                                   << ""
+                                   << "x.txt";
+    QTest::newRow("top level") << "x.txt"
+                               << ""
+                               << "x.txt";
+    QTest::newRow("folder entry") << "weekly/"
+                                  << "weekly"
+                                  << "";
+    QTest::newRow("backslashes") << "a\\b.txt"
+                                 << "a"
+                                 << "b.txt";
+}
+
+void TestUnzip::splitEntryPath() {
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QString f, n;
+    cUnzip::SplitEntryPath(path, f, n);
+    QCOMPARE(f, folder);
+    QCOMPARE(n, name);
+}
+
+void TestUnzip::listsFilesOnceAndAppendsOnSecondListing() {
+    ProgramFolderFixture folder;
+    QVERIFY(makeZip(folder.file("w.zip"), {{"weekly/", {}, true}, {"weekly/CLUBSQUA.TXT", "x"}}));
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    zip.Directory();
+    QCOMPARE(zip.FileCount(), 1);
+    QCOMPARE(zip.Filename(1), QString("CLUBSQUA.TXT"));
+    QCOMPARE(zip.FileDirectory(1), QString("weekly"));
+    zip.Directory();
+    QCOMPARE(zip.FileCount(), 2);
+    zip.setZipFile(folder.file("w.zip"));
+    QCOMPARE(zip.FileCount(), 0);
+}
+
+void TestUnzip::notAZipListsNothing() {
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("bad.zip"), "this is no archive"));
+    cUnzip zip;
+    zip.setZipFile(folder.file("bad.zip"));
+    zip.Directory();
+    QCOMPARE(zip.FileCount(), 0);
+    QString error;
+    QVERIFY(!zip.Test(&error));
+    QVERIFY(!error.isEmpty());
+    zip.setZipFile(folder.file("missing.zip"));
+    QVERIFY(!zip.Test(&error));
+}
+
+void TestUnzip::unpacksFlatWithoutOverwriting() {
+    ProgramFolderFixture folder;
+    QVERIFY(makeZip(folder.file("s.zip"), {{"a/b/c.txt", "new c"}, {"d.txt", "new d"}}));
+    QDir().mkpath(folder.file("out"));
+    QVERIFY(writeTestFile(folder.file("out/d.txt"), "old d"));
+    cUnzip zip;
+    zip.setZipFile(folder.file("s.zip"));
+    zip.Directory();
+    for (int i = 1; i <= zip.FileCount(); ++i) {
+        zip.setFileSelected(i, true);
+    }
+    zip.setUnzipFolder(folder.file("out"));
+    QCOMPARE(zip.Unzip(), 1);
+    QCOMPARE(readTestFile(folder.file("out/c.txt")), QByteArray("new c"));
+    QCOMPARE(readTestFile(folder.file("out/d.txt")), QByteArray("old d"));
+    QVERIFY(!QFileInfo::exists(folder.file("out/a")));
+}
+
+void TestUnzip::selectedEntriesOnly() {
+    ProgramFolderFixture folder;
+    QVERIFY(makeZip(folder.file("s.zip"), {{"a/b/c.txt", "c"}, {"d.txt", "d"}, {"e.txt", "e"}}));
+    QDir().mkpath(folder.file("out"));
+    cUnzip zip;
+    zip.setZipFile(folder.file("s.zip"));
+    zip.Directory();
+    zip.setFileSelected(1, true);
+    zip.setUnzipFolder(folder.file("out"));
+    QCOMPARE(zip.Unzip(), 1);
+    QVERIFY(QFileInfo::exists(folder.file("out/c.txt")));
+    QVERIFY(!QFileInfo::exists(folder.file("out/d.txt")));
+}
+
+void TestUnzip::hostileEntriesStayOutside() {
+    ProgramFolderFixture folder;
+    const bool aes = zip_encryption_method_supported(ZIP_EM_AES_256, 1);
+    QList<Entry> entries = {{"../escape.txt", "e"},
+                            {"/abs.txt", "a"},
+                            {"..", "dots"},
+                            {"link", "/etc/passwd", false, true},
+                            {"good.txt", "g"}};
+    if (aes) {
+        entries.append({"secret.txt", "s", false, false, true});
+    }
+    QVERIFY(makeZip(folder.file("h.zip"), entries));
+    QDir().mkpath(folder.file("in/out"));
+    cUnzip zip;
+    zip.setZipFile(folder.file("h.zip"));
+    zip.Directory();
+    for (int i = 1; i <= zip.FileCount(); ++i) {
+        zip.setFileSelected(i, true);
+    }
+    zip.setUnzipFolder(folder.file("in/out"));
+    zip.Unzip();
+    // Entries land under their base names inside the folder, or not at all.
+    QVERIFY(!QFileInfo::exists(folder.file("in/escape.txt")));
+    QVERIFY(!QFileInfo::exists(folder.file("escape.txt")));
+    QVERIFY(!QFileInfo::exists("/abs.txt"));
+    QCOMPARE(readTestFile(folder.file("in/out/escape.txt")), QByteArray("e"));
+    QCOMPARE(readTestFile(folder.file("in/out/abs.txt")), QByteArray("a"));
+    QCOMPARE(readTestFile(folder.file("in/out/good.txt")), QByteArray("g"));
+    QFileInfo link(folder.file("in/out/link"));
+    QVERIFY(!link.exists() && !link.isSymLink());
+    QVERIFY(!QFileInfo::exists(folder.file("in/out/secret.txt")));
+    QVERIFY(zip.skipped().size() >= 2);
+}
+
+void TestUnzip::testFindsDamage() {
+    ProgramFolderFixture folder;
+    QByteArray big;
+    for (int i = 0; i < 5000; ++i) {
+        big += QByteArray::number(i * 7919) + ' ';
+    }
+    QVERIFY(makeZip(folder.file("ok.zip"), {{"a.txt", big}}));
+    cUnzip zip;
+    zip.setZipFile(folder.file("ok.zip"));
+    QString error;
+    QVERIFY2(zip.Test(&error), qPrintable(error));
+    QByteArray bytes = readTestFile(folder.file("ok.zip"));
+    bytes[60] = static_cast<char>(bytes[60] ^ 0x5A);  // inside the compressed data
+    QVERIFY(writeTestFile(folder.file("bad.zip"), bytes));
+    zip.setZipFile(folder.file("bad.zip"));
+    QVERIFY(!zip.Test(&error));
+    QVERIFY(writeTestFile(folder.file("cut.zip"), readTestFile(folder.file("ok.zip")).left(100)));
+    zip.setZipFile(folder.file("cut.zip"));
+    QVERIFY(!zip.Test(&error));
+}
+
+void TestUnzip::emptyZipFileDoesNothing() {
+    cUnzip zip;
+    QCOMPARE(zip.Unzip(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestUnzip)
+#include "tst_unzip.moc"
