@@ -2,10 +2,20 @@
 
 #include <QWidget>
 
+class QLabel;
+
+// The window shown while the week's files load, with one status line.
 class Welcome : public QWidget {
     Q_OBJECT
 public:
     static Welcome& instance();
     // The load step, run once when the form is created.
     void Form_Load();
+
+    QLabel* Image2 = nullptr;  // the logo
+    QLabel* Status = nullptr;  // one status line
+    QLabel* Label2 = nullptr;  // the version
 };
+
+// True when the short game name asks for the narrow logo layout.
+bool UsesMarlinLayout(const QString& shortGameName);
