@@ -92,7 +92,9 @@ QString UncompressString(const QString& compressed) {
         raiseUncompress(Z_DATA_ERROR);
     }
     const QByteArray packed = compressedTextCodePage().encode(compressed.mid(colon + 1));
-    QByteArray plain(static_cast<qsizetype>(length), Qt::Uninitialized);
+    // One byte more than declared: a stream cut short then always leaves room unfilled, which
+    // zlib reports as corrupt data, and a text longer than declared shows as such.
+    QByteArray plain(static_cast<qsizetype>(length) + 1, Qt::Uninitialized);
     uLongf plainLength = static_cast<uLongf>(plain.size());
     const int result = uncompress(reinterpret_cast<Bytef*>(plain.data()), &plainLength,
                                   reinterpret_cast<const Bytef*>(packed.constData()),
@@ -100,9 +102,13 @@ QString UncompressString(const QString& compressed) {
     if (result != Z_OK) {
         raiseUncompress(result);
     }
+    if (static_cast<std::int64_t>(plainLength) > length) {
+        raiseUncompress(Z_BUF_ERROR);
+    }
     // A text shorter than its declared length has lost data or lies about it.
-    if (static_cast<std::int64_t>(plainLength) != length) {
+    if (static_cast<std::int64_t>(plainLength) < length) {
         raiseUncompress(Z_DATA_ERROR);
     }
+    plain.truncate(static_cast<qsizetype>(length));
     return platform::gameCodePage().decode(plain);
 }
