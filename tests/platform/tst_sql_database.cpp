@@ -13,6 +13,7 @@ private slots:
     void cleanup();
     void missingFileIsNeverCreated_data();
     void missingFileIsNeverCreated();
+    void pathWithUriCharacters();
     void notADatabase_data();
     void notADatabase();
     void boundValuesAreNeverSql();
@@ -59,6 +60,19 @@ void TestSqlDatabase::missingFileIsNeverCreated() {
     QVERIFY(!QFileInfo::exists(folder_->file(relative)));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"main.mdb"});
+}
+
+void TestSqlDatabase::pathWithUriCharacters() {
+    // The file name reaches SQLite inside a URI: its special characters must stay a name.
+    const QString path = folder_->file("my game #1 ?50% off/main.mdb");
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::copy(path_, path));
+    QString error;
+    const auto db = platform::SqlDatabase::openExisting(path, &error);
+    QVERIFY2(db, qPrintable(error));
+    QVERIFY(db->exec(QStringLiteral("INSERT INTO Clubs (Club) VALUES ('X')")));
+    QCOMPARE(clubCount(*db), 1);
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"main.mdb"});
 }
 
 void TestSqlDatabase::notADatabase_data() {
