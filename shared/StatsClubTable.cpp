@@ -6,8 +6,12 @@
 
 namespace {
 
+// The names are kept trimmed beside the rows as well: a lookup compares trimmed names, and an
+// unknown club is compared with every row.
 struct ClubTable {
     std::vector<StatsClubRec> rows = std::vector<StatsClubRec>(1);  // row 0 is never filled
+    std::vector<QString> names = std::vector<QString>(1);
+    std::vector<QString> truncatedNames = std::vector<QString>(1);
     int hit = 0;
 };
 
@@ -20,11 +24,12 @@ QString fixedWidth(const QString& value, int width) {
     return value.left(width).leftJustified(width, u' ');
 }
 
-QString lookUp(const QString& name, QString StatsClubRec::*field) {
+QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedNames) {
     ClubTable& t = table();
+    const std::vector<QString>& names = t.*trimmedNames;
     const int count = static_cast<int>(t.rows.size()) - 1;
     const QString wanted = TrimBlanks(name);
-    const auto matches = [&](int row) { return TrimBlanks(t.rows[row].*field) == wanted; };
+    const auto matches = [&](int row) { return names[static_cast<size_t>(row)] == wanted; };
     if (t.hit < 1 || t.hit > count || !matches(t.hit)) {
         t.hit = 1;
         while (t.hit <= count && !matches(t.hit)) {
@@ -34,13 +39,16 @@ QString lookUp(const QString& name, QString StatsClubRec::*field) {
             return QString::fromUtf16(kUnknownClubCode);
         }
     }
-    return t.rows[t.hit].Code;
+    return t.rows[static_cast<size_t>(t.hit)].Code;
 }
 
 }  // namespace
 
 void ClearStatsClubTable() {
-    table().rows.resize(1);
+    ClubTable& t = table();
+    t.rows.resize(1);
+    t.names.resize(1);
+    t.truncatedNames.resize(1);
 }
 
 bool AddStatsClub(const QString& code, const QString& name, const QString& truncated) {
@@ -50,6 +58,8 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
     }
     t.rows.push_back({fixedWidth(code, kStatsClubCodeWidth), fixedWidth(name, kStatsClubNameWidth),
                       fixedWidth(truncated, kStatsClubTruncatedWidth)});
+    t.names.push_back(TrimBlanks(t.rows.back().Name));
+    t.truncatedNames.push_back(TrimBlanks(t.rows.back().Truncated));
     return true;
 }
 
@@ -66,9 +76,9 @@ int StatsClubHit() {
 }
 
 QString LookupClubCode(const QString& name) {
-    return lookUp(name, &StatsClubRec::Name);
+    return lookUp(name, &ClubTable::names);
 }
 
 QString LookupClubCodeTruncated(const QString& name) {
-    return lookUp(name, &StatsClubRec::Truncated);
+    return lookUp(name, &ClubTable::truncatedNames);
 }
