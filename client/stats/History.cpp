@@ -1,6 +1,8 @@
 #include "client/stats/History.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -70,4 +72,21 @@ void History::ShowItems(const QString& clubName, const std::vector<HistoryItem>&
     }
     lvwHistory->addTopLevelItems(rows);
     lvwHistory->show();
+    // The widths suit the texts of the original fonts; a longer date form or a larger font
+    // widens a column rather than cutting its texts short.
+    int total = 0;
+    for (int i = 1; i < headings.size(); ++i) {
+        lvwHistory->resizeColumnToContents(i);
+        const int least = kColumns[i].widthTwips / kTwipsPerPixel;
+        if (lvwHistory->columnWidth(i) < least) {
+            lvwHistory->setColumnWidth(i, least);
+        }
+        total += lvwHistory->columnWidth(i);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = margins.left() + margins.right() + 2 * lvwHistory->frameWidth() +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (total + frame > width()) {
+        resize(total + frame, height());
+    }
 }
