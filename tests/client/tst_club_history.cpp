@@ -159,6 +159,7 @@ private slots:
     void historyInDateOrder();
     void everyValueIsBound();
     void unreadableDatabaseIsAnError();
+    void numbersWithoutANameLeaveTheCellEmpty();
     void windowShowsTheCurrentClub();
     void emptyHistoryShowsTheColumns();
     void missingDatabaseGivesTheBox_data();
@@ -251,6 +252,34 @@ void TestClubHistory::unreadableDatabaseIsAnError() {
     // Reading never creates a file.
     QVERIFY(!ReadClubHistory(folder.file("none.mdb"), "RCL").error.isEmpty());
     QVERIFY(!QFile::exists(folder.file("none.mdb")));
+}
+
+void TestClubHistory::numbersWithoutANameLeaveTheCellEmpty() {
+    ProgramFolderFixture folder;
+    {
+        StatsDb db(folder.file("main.mdb"));
+        db.club("ODD", "Odd Town");
+        db.table("2005-05-01", 0, 4, "ODD", 38, 50);
+        db.table("2006-05-07", 12, 1, "ODD", 38, 81);
+        db.match(1, "2005-05-08", 51, 27, "ODD", "UTD");
+        db.side(1, "ODD", 2);
+        db.side(1, "UTD", 0);
+        db.match(2, "2006-05-14", -1, 27, "UTD", "ODD");
+        db.side(2, "UTD", 2);
+        db.side(2, "ODD", 0);
+    }
+    const ClubHistoryResult result = ReadClubHistory(folder.file("main.mdb"), "ODD");
+    QCOMPARE(result.error, QString());
+    QCOMPARE(int(result.items.size()), 4);
+    QStringList finishes;
+    for (const HistoryItem& item : result.items) {
+        QCOMPARE(item.Competition, QString());
+        finishes << item.Finish;
+    }
+    QCOMPARE(finishes, (QStringList{"4th", "Winners", "Champions", "Runners Up"}));
+    // Neither a champion nor the winning opponent is in the club table.
+    QCOMPARE(result.items[0].Champions, QString());
+    QCOMPARE(result.items[3].Champions, QString());
 }
 
 void TestClubHistory::windowShowsTheCurrentClub() {
