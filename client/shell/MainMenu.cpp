@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
@@ -19,4 +20,8 @@ void MainMenu::Form_Load() {
     Background->lower();
     TeamList = new QComboBox(this);
     TeamList->setObjectName(QStringLiteral("TeamList"));
+    BtnHonours = new QPushButton(QStringLiteral("Show Club History"), this);
+    BtnHonours->setObjectName(QStringLiteral("BtnHonours"));
+    BtnHonours->setGeometry(600, 540, 180, 32);
+    connect(BtnHonours, &QPushButton::clicked, this, &MainMenu::BtnHonours_Click);
 }
