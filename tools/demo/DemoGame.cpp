@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "tools/demo/DemoSquadSheets.h"
 
 namespace demo {
 namespace {
@@ -53,6 +54,9 @@ bool writeGameIni(const QString& folder, const GameSettingsRec& s) {
 
 bool makeDemoGame(const QString& folder) {
     if (!QDir().mkpath(folder)) {
+        return false;
+    }
+    if (!writeDemoSquadSheets(folder)) {
         return false;
     }
     return writeGameIni(folder, demoSettings());
