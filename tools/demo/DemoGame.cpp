@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 namespace demo {
@@ -56,10 +57,12 @@ bool makeDemoGame(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         return false;
     }
-    if (!makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace)) {
-        return false;
-    }
-    return writeGameIni(folder, demoSettings());
+    // One writer per kind of file; each says whether it could write everything.
+    const bool written =
+        makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace) &&
+        writeDemoSquadSheets(folder) &&
+        writeGameIni(folder, demoSettings());
+    return written;
 }
 
 }  // namespace demo

@@ -1,0 +1,552 @@
+#include <QComboBox>
+#include <QtTest>
+
+#include "client/admin/Admin.h"
+#include "client/autoturn/AutoTurn.h"
+#include "client/fixtures/Fixt.h"
+#include "client/fixtures/PitchGrid.h"
+#include "client/loading/SquadSheet.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/reports/LastWk.h"
+#include "client/shell/MainMenu.h"
+#include "client/squad/Scout.h"
+#include "client/squad/SearchResults.h"
+#include "client/squad/SquadScr.h"
+#include "platform/FormRegistry.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoSquadSheets.h"
+
+// The squad sheet parser and the loop over the squad sheets folder.
+class TestSquadSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void demoGameLoadsEveryClub();
+    void headerRules_data();
+    void headerRules();
+    void scheduleLinesAndFixtureTexts();
+    void blankLinesDoNotShiftRows();
+    void contractFourthValue_data();
+    void contractFourthValue();
+    void valueStopsAtGrouping();
+    void turnIdFromFirstSheetOnly();
+    void defaultPositionsOnlyWithoutOrderform();
+    void clubCode_data();
+    void clubCode();
+    void sheetsFoundWithoutRegardToCase();
+    void malformedSheet_data();
+    void malformedSheet();
+    void badSheetIsSkippedOthersLoad();
+
+private:
+    std::unique_ptr<ProgramFolderFixture> folder_;
+};
+
+namespace {
+
+QStringList kingsmoorLines() {
+    return demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt"));
+}
+
+QStringList withLine(QStringList lines, int number, const QString& text) {
+    lines[number - 1] = text;
+    return lines;
+}
+
+ClubRec parse(const QStringList& lines) {
+    SquadSheetError error;
+    const auto sheet = ParseSquadSheet(lines, QStringLiteral("KMR"), &error);
+    if (!sheet) {
+        qWarning() << "line" << error.line << error.reason;
+        return {};
+    }
+    return sheet->club;
+}
+
+int lineOf(const QStringList& lines, const QString& text) {
+    return static_cast<int>(lines.indexOf(text)) + 1;
+}
+
+}  // namespace
+
+void TestSquadSheet::init() {
+    resetState();
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    platform::MessageBoxHook::clear();
+}
+
+void TestSquadSheet::cleanup() {
+    platform::FormRegistry::unloadAll();
+    folder_.reset();
+}
+
+void TestSquadSheet::demoGameLoadsEveryClub() {
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QCOMPARE(LoadSquadSheets(), 2);
+    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    const ProgramState& s = state();
+    QCOMPARE(s.ClubCount(), 2);
+    QCOMPARE(s.TurnId, QStringLiteral("14/03/2026 Turn 12 VDL"));
+
+    const ClubRec& ash = s.ManagedClubs[0];
+    QCOMPARE(ash.Name, QStringLiteral("Ash Vale "));  // from column 33, trailing blank kept
+    QCOMPARE(ash.Code, QStringLiteral("ASHV"));
+    QCOMPARE(ash.League, QStringLiteral("Premier Division"));
+    QCOMPARE(ash.Colours, QStringLiteral("Claret and Sky Blue"));
+    QCOMPARE(ash.Credits, 12);
+    QCOMPARE(ash.StampCredits, 3);
+    QCOMPARE(ash.Stadium, QStringLiteral("Mill Lane"));
+    QCOMPARE(ash.Capacity, 24000);
+    QCOMPARE(ash.Facilities, 4);
+    QCOMPARE(ash.SeasonTickets, 8500);
+    QCOMPARE(ash.PotentialCrowd, 21000);
+    QCOMPARE(ash.CrowdRating, 7);
+    QCOMPARE(ash.GamesPlayed, 11);
+    QCOMPARE(ash.AverageGate, 17250);
+    QCOMPARE(ash.CapacityPending, QStringLiteral("Action capacity increase"));
+    QCOMPARE(ash.FacilityPending, QStringLiteral("No facility increase this week"));
+    QCOMPARE(ash.DeptUpgrade, QStringLiteral("3 wks until Physio dept upgrade"));
+    QCOMPARE(ash.GkCoachLevel, 3);
+    QCOMPARE(ash.DefCoachLevel, 4);
+    QCOMPARE(ash.MidCoachLevel, 2);
+    QCOMPARE(ash.AttCoachLevel, 5);
+    QCOMPARE(ash.GroundsmanLevel, 2);
+    QCOMPARE(ash.PhysioLevel, 6);
+    QCOMPARE(ash.PhysioLeft, 6);
+    QCOMPARE(ash.ScoutLevel, 3);
+    QCOMPARE(ash.MarketingLevel, 4);
+    QCOMPARE(ash.WageBill, 41250);
+    QCOMPARE(ash.Costs, 5100);
+    QCOMPARE(ash.GateMoney, 60300);
+    QCOMPARE(ash.Merchandise, 8000);
+    QCOMPARE(ash.Sponsorship, 25000);  // " --" is the marker's dash, not a minus sign
+    QCOMPARE(ash.SundriesIn, 1200);
+    QCOMPARE(ash.SundriesOut, 300);
+    QCOMPARE(ash.MoneyBet, 500);
+    QCOMPARE(ash.BettingWinnings, 1250);
+    QCOMPARE(ash.TransfersRecouped, 0);
+    QCOMPARE(ash.TransfersSpent, 150000);
+    QCOMPARE(ash.Balance, 1234567);
+    QVERIFY(ash.CapacityOrder.isEmpty() && ash.Messages.isEmpty() && ash.Actions[0].Kind == 0);
+
+    QCOMPARE(ash.playerCount(), 16);
+    const PlayerRec& keeper = ash.player(1);
+    QCOMPARE(keeper.Name, QStringLiteral("Tom Harker"));
+    QCOMPARE(keeper.Position, QStringLiteral("AGKP"));
+    QCOMPARE(keeper.Nationality, QStringLiteral("England"));
+    QCOMPARE(keeper.Age, 17);
+    const std::array<Integer, 11> skills = {keeper.PA, keeper.CO, keeper.TA, keeper.RU,
+                                            keeper.SH, keeper.DR, keeper.DF, keeper.OF,
+                                            keeper.FL, keeper.ST, keeper.CR};
+    QCOMPARE(skills, (std::array<Integer, 11>{1, 6, 11, 16, 1, 6, 11, 16, 1, 6, 11}));
+    QCOMPARE(keeper.SK, 7);
+    QCOMPARE(keeper.RS, 79);
+    QCOMPARE(keeper.TS, 86);
+    QCOMPARE(keeper.SU, 0);
+    QCOMPARE(keeper.INJ, 0);
+    QCOMPARE(keeper.Bookings, 0);
+    QCOMPARE(keeper.SendingsOff, 1);
+    QCOMPARE(keeper.BookTally, 0);
+    QCOMPARE(keeper.Listed, QStringLiteral("No"));
+    QCOMPARE(keeper.CurrentInternational, QStringLiteral("No"));
+    QCOMPARE(keeper.LastIntShirt, 0);
+    QCOMPARE(keeper.Sign, 0);
+    QCOMPARE(keeper.TLFigure, 0);
+    QCOMPARE(keeper.Aggression, 1);
+    QCOMPARE(keeper.SeasonPerf, 7);
+    QCOMPARE(keeper.Goals, 0);
+    QCOMPARE(keeper.Value, 50000);
+    QCOMPARE(keeper.ContractMonths, 6);
+    QCOMPARE(keeper.Wages, 1200);
+    QCOMPARE(keeper.LoanWeeks, 0);
+    QCOMPARE(keeper.ReserveWeeks, 0);
+    QCOMPARE(keeper.LoaningClub, QString());
+    QCOMPARE(keeper.LastPerfs, (std::array<Integer, 5>{7, 6, 8, 7, 6}));
+    QCOMPARE(keeper.Potential, 150);
+    QCOMPARE(keeper.SpecialSkill, QStringLiteral("CAP"));
+    QCOMPARE(keeper.CareerApps, 40);
+    QCOMPARE(keeper.CareerGoals, 0);
+    QCOMPARE(keeper.CareerPerf, 6);
+    QCOMPARE(keeper.InterCaps, 0);
+    QCOMPARE(keeper.InterGoals, 0);
+    QCOMPARE(keeper.LastShirt, 1);
+    QCOMPARE(keeper.PortraitParts, (std::array<Long, 8>{100, 201, 302, 403, 504, 605, 706, 807}));
+
+    // Texts in the game's code page, and the quirks of single rows.
+    QCOMPARE(ash.player(8).Name, QStringLiteral("Zé Ribeiro"));
+    QCOMPARE(ash.player(8).Nationality, QStringLiteral("Portugal"));
+    QCOMPARE(ash.player(12).Name, QStringLiteral("Jan Sørlie"));
+    QCOMPARE(ash.player(6).INJ, 12);
+    QCOMPARE(ash.player(10).SU, 2);
+    QCOMPARE(ash.player(5).Listed, QStringLiteral("TL"));
+    QCOMPARE(ash.player(7).LastIntShirt, 9);
+    const PlayerRec& unplayed = ash.player(11);  // "#NULL#" wherever the sheet allows it
+    QCOMPARE(unplayed.SeasonPerf, 0);
+    QCOMPARE(unplayed.Wages, 0);
+    QCOMPARE(unplayed.LastPerfs, (std::array<Integer, 5>{0, 0, 6, 0, 5}));
+    QCOMPARE(unplayed.CareerApps, 0);
+    QCOMPARE(unplayed.CareerGoals, 0);
+    QCOMPARE(unplayed.CareerPerf, 0);
+    QCOMPARE(unplayed.InterCaps, 0);
+    QCOMPARE(unplayed.InterGoals, 0);
+    QCOMPARE(unplayed.LastShirt, 11);
+    QCOMPARE(ash.player(13).LoanWeeks, 6);
+    QCOMPARE(ash.player(13).LoaningClub, QStringLiteral("Kingsmoor"));  // first word only
+    QCOMPARE(ash.player(13).ReserveWeeks, 0);
+    QCOMPARE(ash.player(14).LoaningClub, QStringLiteral("Harbour"));
+    QCOMPARE(ash.player(15).ReserveWeeks, 3);
+    QCOMPARE(ash.player(15).LoaningClub, QString());
+    QCOMPARE(ash.player(16).Name, QStringLiteral("Colm Deasy"));
+    QCOMPARE(ash.player(16).ContractMonths, 36);
+
+    QCOMPARE(ash.FixtureCount, 3);
+    QCOMPARE(int(ash.Fixtures.size()), 3);
+    const QStringList venues = {ash.fixture(1).Venue, ash.fixture(2).Venue, ash.fixture(3).Venue};
+    QCOMPARE(venues, (QStringList{"H", "A", "N"}));
+    QCOMPARE(ash.fixture(1).Opponent, QStringLiteral("Kingsmoor Rovers"));
+    QCOMPARE(ash.fixture(1).Competition, QStringLiteral("Premier Division"));
+    QCOMPARE(ash.fixture(2).Opponent, QStringLiteral("Harbour Town"));
+    QCOMPARE(ash.fixture(2).Competition, QStringLiteral("League Cup"));
+    QCOMPARE(ash.fixture(3).Opponent, QStringLiteral("Eastbrook"));
+    QCOMPARE(ash.fixture(3).Competition, QStringLiteral("Charity Shield"));
+
+    const ClubRec& kmr = s.ManagedClubs[1];
+    QCOMPARE(kmr.Name, QStringLiteral("Kingsmoor Rovers"));
+    QCOMPARE(kmr.Code, QStringLiteral("KMR"));
+    QCOMPARE(kmr.Credits, 0);
+    QCOMPARE(kmr.AverageGate, 0);  // "#NULL#"
+    QCOMPARE(kmr.CapacityPending, QStringLiteral("2 weeks to completion"));
+    QCOMPARE(kmr.FacilityPending, QStringLiteral("No facility increase this week"));
+    QCOMPARE(kmr.DeptUpgrade, QStringLiteral("No current department upgrade"));
+    QCOMPARE(kmr.SundriesOut, -450);
+    QCOMPARE(kmr.Balance, -12500);
+    QCOMPARE(kmr.playerCount(), 16);
+    QCOMPARE(kmr.player(4).LoaningClub, QStringLiteral("Ash"));
+    QCOMPARE(kmr.player(7).LastPerfs, (std::array<Integer, 5>{}));
+    QCOMPARE(kmr.player(16).Wages, 0);
+    QCOMPARE(kmr.FixtureCount, 1);
+    QCOMPARE(kmr.fixture(1).Venue, QStringLiteral("A"));
+    QCOMPARE(kmr.fixture(1).Opponent, QStringLiteral("Ash Vale"));
+
+    // Every club list has one row per club, in load order.
+    QComboBox* lists[] = {
+        MainMenu::instance().TeamList,      Fixt::instance().TeamList,
+        LastWk::instance().TeamList,        PitchGrid::instance().TeamList,
+        Scout::instance().TeamList,         SquadScr::instance().TeamList,
+        SearchResults::instance().TeamList, AutoTurn::instance().TeamList,
+        Admin::instance().TeamList,
+    };
+    for (QComboBox* list : lists) {
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(0), QStringLiteral("Ash Vale "));
+        QCOMPARE(list->itemText(1), QStringLiteral("Kingsmoor Rovers"));
+    }
+}
+
+void TestSquadSheet::headerRules_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    const QString facility = QStringLiteral(" Facility upgrade pending? - N");
+    QTest::newRow("capacity Y") << 8 << "Capacity upgrade pending? - Y" + facility << "capacity"
+                                << "Action capacity increase";
+    QTest::newRow("capacity N") << 8 << "Capacity upgrade pending? - N" + facility << "capacity"
+                                << "No capacity increase this week";
+    QTest::newRow("capacity empty") << 8 << "Capacity upgrade pending? - " + facility << "capacity"
+                                    << "No capacity increase this week";
+    QTest::newRow("capacity lower-case")
+        << 8 << "Capacity upgrade pending? - yes" + facility << "capacity"
+        << "yes";
+    QTest::newRow("facility Y") << 8
+                                << "Capacity upgrade pending? - N Facility upgrade pending? - Yes"
+                                << "facility"
+                                << "Action facility increase";
+    QTest::newRow("facility text")
+        << 8 << "Capacity upgrade pending? - N Facility upgrade pending? - 4 wks"
+        << "facility"
+        << "4 wks";
+    QTest::newRow("no department, any case") << 9 << "no Department upgrade"
+                                             << "dept"
+                                             << "No current department upgrade";
+    QTest::newRow("department upgrade") << 9 << "Weeks until Scout coach upgrade - 2 "
+                                        << "dept"
+                                        << "2 wks until Scout dept upgrade";
+    QTest::newRow("name shorter than column 33") << 1 << "SHORT HEADER"
+                                                 << "name"
+                                                 << "";
+    QTest::newRow("average gate #NULL#")
+        << 6 << "Games played - 3 Average gate - #NULL# Recent Performance average - 6"
+        << "gate"
+        << "0";
+    QTest::newRow("average gate grouped")
+        << 6 << "Games played - 3 Average gate - 12,345.5 Recent Performance average - 6"
+        << "gate"
+        << "12346";
+    QTest::newRow("sponsorship doubled dash")
+        << 16 << "Sponsorship --700 Sundries In - 1 Sundries Out - 2"
+        << "sponsorship"
+        << "700";
+    QTest::newRow("sponsorship negative")
+        << 16 << "Sponsorship - -700 Sundries In - 1 Sundries Out - 2"
+        << "sponsorship"
+        << "-700";
+    QTest::newRow("only the first doubled dash")
+        << 16 << "Sponsorship --700 Sundries In --1 Sundries Out - 2"
+        << "sponsorship"
+        << "(not read)";
+}
+
+void TestSquadSheet::headerRules() {
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    const auto sheet = ParseSquadSheet(withLine(kingsmoorLines(), line, text), QStringLiteral("K"));
+    if (expected == u"(not read)") {
+        QVERIFY(!sheet);
+        return;
+    }
+    QVERIFY(sheet);
+    const ClubRec& c = sheet->club;
+    const QString actual = field == u"capacity"      ? c.CapacityPending
+                           : field == u"facility"    ? c.FacilityPending
+                           : field == u"dept"        ? c.DeptUpgrade
+                           : field == u"name"        ? c.Name
+                           : field == u"gate"        ? QString::number(c.AverageGate)
+                           : field == u"sponsorship" ? QString::number(c.Sponsorship)
+                                                     : QString();
+    QCOMPARE(actual, expected);
+}
+
+void TestSquadSheet::scheduleLinesAndFixtureTexts() {
+    QStringList lines = kingsmoorLines();
+    lines.removeLast();
+    lines << ""
+          << "This team's kick-offs are at three"
+          << "If a club is late it is fined"
+          << "Resurrection round next week"
+          << "Capacity at the Moor is reduced"
+          << "SCHEDULED FRIENDLIES - none"
+          << "away versus Ash Vale in the League Cup"
+          << "    "
+          << "No scheduled matches for next week";
+    const ClubRec club = parse(lines);
+    QCOMPARE(club.FixtureCount, 3);  // a line of blanks is a fixture line
+    QCOMPARE(club.fixture(1).Venue, QStringLiteral("A"));
+    QCOMPARE(club.fixture(1).Opponent, QStringLiteral("Ash Vale"));
+    QCOMPARE(club.fixture(1).Competition, QStringLiteral("League Cup"));
+    QCOMPARE(club.fixture(2).Venue, QStringLiteral(" "));
+    QCOMPARE(club.fixture(3).Venue, QStringLiteral("N"));
+    QCOMPARE(club.fixture(3).Opponent, QString());
+    QCOMPARE(club.fixture(3).Competition, QString());
+}
+
+void TestSquadSheet::blankLinesDoNotShiftRows() {
+    QStringList lines = kingsmoorLines();
+    const int career = lineOf(lines, "CAREER RECORDS");
+    lines.insert(career - 3, QStringLiteral("   "));
+    lines.insert(career - 6, QString());
+    const ClubRec club = parse(lines);
+    QCOMPARE(club.playerCount(), 16);
+    QCOMPARE(club.player(16).Potential, 150 + 15 * 11);
+    QCOMPARE(club.player(14).Potential, 150 + 13 * 11);
+}
+
+void TestSquadSheet::contractFourthValue_data() {
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<int>("reserve");
+    QTest::addColumn<QString>("loaningClub");
+    QTest::newRow("reserve weeks") << "12 900 0 5" << 5 << "";
+    QTest::newRow("two-word club") << "12 900 3 Ash Vale" << 0 << "Ash";
+    QTest::newRow("one-word club") << "12 900 3 Eastbrook" << 0 << "Eastbrook";
+    QTest::newRow("five values") << "12 900 3 7 7" << 0 << "7";
+}
+
+void TestSquadSheet::contractFourthValue() {
+    QFETCH(QString, values);
+    QFETCH(int, reserve);
+    QFETCH(QString, loaningClub);
+    QStringList lines = kingsmoorLines();
+    const int row = lineOf(lines, "CONTRACT AND STATUS DETAILS") + 3;
+    lines[row - 1] = QStringLiteral("Gary Fenwick").leftJustified(26, u' ') + values;
+    const ClubRec club = parse(lines);
+    QCOMPARE(club.player(1).ReserveWeeks, reserve);
+    QCOMPARE(club.player(1).LoaningClub, loaningClub);
+}
+
+void TestSquadSheet::valueStopsAtGrouping() {
+    QStringList lines = kingsmoorLines();
+    const int row = lineOf(lines, "OTHER SQUAD DETAILS") + 8;
+    lines[row - 1] = QStringLiteral("Gary Fenwick").leftJustified(26, u' ') +
+                     QStringLiteral("0 0 0 No No 0 0 0 1 7 0 1,250,000");
+    QCOMPARE(parse(lines).player(1).Value, 1);
+}
+
+void TestSquadSheet::turnIdFromFirstSheetOnly() {
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QStringList second = kingsmoorLines();
+    const int stars = lineOf(second, QString(40, u'*') + u' ' + demo::demoTurnId());
+    second[stars - 1] = QStringLiteral("*****21/03/2026 T13");  // shorter than 22
+    QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRsquad.txt"), second));
+    QCOMPARE(LoadSquadSheets(), 2);
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+
+    resetState();
+    QVERIFY(QFile::remove(folder_->file("Squadsheets/ASHVsquad.txt")));
+    LoadSquadSheets();
+    QCOMPARE(state().TurnId, QStringLiteral("*****21/03/2026 T13"));
+}
+
+void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    // Kingsmoor has an orderform that places slot 2 on C3 and gives it no player.
+    QStringList orderform{"Match Number:",
+                          " 1 ",
+                          "Club Name:",
+                          "Kingsmoor Rovers",
+                          "Password:",
+                          "",
+                          "Fixture - Premier Division:"};
+    for (int k = 1; k <= 13; ++k) {
+        orderform << "Player:" << (k == 1 ? "Gary Fenwick" : "")
+                  << "Field Area 1:" << (k == 2 ? "C3" : "") << "Field Area 2:"
+                  << "";
+    }
+    QVERIFY(QDir().mkpath(folder_->file("orderform")));
+    QVERIFY(platform::writeLines(folder_->file("orderform/KMR.txt"), orderform));
+    QCOMPARE(LoadSquadSheets(), 2);
+
+    const std::array<QPoint, 10> defaults = {{{600, 4920},
+                                              {2400, 4920},
+                                              {6000, 4920},
+                                              {7800, 4920},
+                                              {600, 2760},
+                                              {2400, 2760},
+                                              {6000, 2760},
+                                              {7800, 2760},
+                                              {2400, 600},
+                                              {6000, 600}}};
+    for (const FixtureRec& fixture : state().ManagedClubs[0].Fixtures) {
+        for (int s = 2; s <= 11; ++s) {
+            QCOMPARE(QPoint(fixture.slot(s).X1, fixture.slot(s).Y1), defaults[s - 2]);
+            QCOMPARE(fixture.slot(s).X2, 0);
+        }
+        QCOMPARE(fixture.slot(1).X1, 0);
+        QCOMPARE(fixture.slot(12).Y1, 0);
+    }
+    const FixtureRec& kmr = state().ManagedClubs[1].fixture(1);
+    QCOMPARE(kmr.slot(1).Label, QStringLiteral("Gary Fenwick"));
+    QCOMPARE(QPoint(kmr.slot(2).X1, kmr.slot(2).Y1), QPoint(4200, 2760));
+    // An area without a letter stands where the marker stands.
+    QCOMPARE(QPoint(kmr.slot(3).X1, kmr.slot(3).Y1), defaults[1]);
+}
+
+void TestSquadSheet::clubCode_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("squad") << "ASHVsquad.txt"
+                           << "ASHV";
+    QTest::newRow("any case") << "abSQUad.TXT"
+                              << "ab";
+    QTest::newRow("first squ") << "xsquysquad.txt"
+                               << "x";
+    QTest::newRow("sq without u") << "clubsq.txt"
+                                  << "clubsq.txt";
+}
+
+void TestSquadSheet::clubCode() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, code);
+    QCOMPARE(SquadSheetClubCode(fileName), code);
+}
+
+void TestSquadSheet::sheetsFoundWithoutRegardToCase() {
+    const QStringList sheet = kingsmoorLines();
+    QVERIFY(QDir().mkpath(folder_->file("squadsheets")));
+    QVERIFY(platform::writeLines(folder_->file("squadsheets/bsquad.txt"), sheet));
+    QVERIFY(platform::writeLines(folder_->file("squadsheets/Asquad.txt"), sheet));
+    QVERIFY(platform::writeLines(folder_->file("squadsheets/cSQ.TXT"), sheet));
+    QVERIFY(platform::writeLines(folder_->file("squadsheets/report.txt"), sheet));
+    QCOMPARE(LoadSquadSheets(), 3);
+    QStringList codes;
+    for (const ClubRec& c : state().ManagedClubs) {
+        codes << c.Code;
+    }
+    QCOMPARE(codes, (QStringList{"A", "b", "cSQ.TXT"}));
+}
+
+void TestSquadSheet::malformedSheet_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    const QStringList good = kingsmoorLines();
+    QTest::newRow("empty file") << QStringList{} << 0 << "ends before";
+    QTest::newRow("ends in the header") << good.mid(0, 10) << 10 << "ends before";
+    QTest::newRow("bad credits") << withLine(good, 3,
+                                             "CLUB COLOURS Red / Number of credits = many / Stamp "
+                                             "credits = 1")
+                                 << 3 << "\"many\" is not a number";
+    QTest::newRow("credits beyond 16 bits")
+        << withLine(good, 3, "CLUB COLOURS Red / Number of credits = 40000 / Stamp credits = 1")
+        << 3 << "not a number";
+    QTest::newRow("missing marker")
+        << withLine(good, 12, "Groundsman - 1 Physio 3 Scout - 2 Marketing - 1") << 12
+        << "\"Physio -\" is missing";
+    const int other = lineOf(good, "OTHER SQUAD DETAILS");
+    QTest::newRow("no players") << good.mid(0, 27) + good.mid(other - 2) << 29 << "no players";
+    QTest::newRow("short player row")
+        << withLine(good, 28, "Gary Fenwick                Scotland      AGKP 17 1 2") << 28
+        << "values where 18 are needed";
+    QTest::newRow("skill not a number")
+        << withLine(good, 28, QString(good[27]).replace(" 17 ", " 1x ")) << 28 << "\"1x\"";
+    const int contract = lineOf(good, "CONTRACT AND STATUS DETAILS");
+    QStringList extraRow = good;
+    extraRow.insert(contract - 1, QStringLiteral("Extra Man").leftJustified(26, u' ') +
+                                      "0 0 0 No No 0 0 0 1 7 0 10");
+    QTest::newRow("more rows than players") << extraRow << contract << "more rows";
+    QStringList noHeading = good;
+    noHeading.removeAt(lineOf(good, "CAREER RECORDS") - 1);
+    QTest::newRow("missing table heading")
+        << noHeading << lineOf(good, "CAREER RECORDS") << "more rows";
+    const int schedule = lineOf(good, "SCHEDULED MATCHES FOR NEXT WEEK");
+    QTest::newRow("no schedule heading")
+        << good.mid(0, schedule - 1) << schedule - 1 << "SCHEDULED MATCHES FOR NEXT WEEK";
+}
+
+void TestSquadSheet::malformedSheet() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    SquadSheetError error;
+    QVERIFY(!ParseSquadSheet(lines, QStringLiteral("K"), &error));
+    QCOMPARE(error.line, line);
+    QVERIFY2(error.reason.contains(reason), qPrintable(error.reason));
+}
+
+void TestSquadSheet::badSheetIsSkippedOthersLoad() {
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QStringList bad = kingsmoorLines();
+    bad[14] = QStringLiteral("Wage bill - lots Costs - 1 Gate Money - 2 Merchandise - 3");
+    QVERIFY(platform::writeLines(folder_->file("Squadsheets/BADsquad.txt"), bad));
+    state().TurnId.clear();
+    QCOMPARE(LoadSquadSheets(), 2);
+    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().ManagedClubs[0].Code, QStringLiteral("ASHV"));
+    QCOMPARE(state().ManagedClubs[1].Code, QStringLiteral("KMR"));
+    QCOMPARE(MainMenu::instance().TeamList->count(), 2);
+    const auto shown = platform::MessageBoxHook::shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Squad sheet not loaded"));
+    QCOMPARE(shown[0].icon, platform::Icon::Warning);
+    QVERIFY2(shown[0].text.contains(QStringLiteral("BADsquad.txt")), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(QStringLiteral("line 15")), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(QStringLiteral("\"lots\"")), qPrintable(shown[0].text));
+}
+
+QTEST_MAIN(TestSquadSheet)
+#include "tst_squad_sheet.moc"

@@ -1,0 +1,325 @@
+#include "tools/demo/DemoSquadSheets.h"
+
+#include <QDir>
+
+#include <array>
+#include <vector>
+
+#include "platform/TextFile.h"
+
+namespace demo {
+namespace {
+
+struct DemoPlayer {
+    QString name;
+    QString nationality;
+    QString position;
+    int age;
+    std::array<int, 11> skills;  // PA CO TA RU SH DR DF OF FL ST CR
+    int su = 0;
+    int inj = 0;
+    QString listed = QStringLiteral("No");
+    QString international = QStringLiteral("No");
+    QString seasonPerf = QStringLiteral("7");
+    QString wages = QStringLiteral("1200");
+    int loanWeeks = 0;
+    QString fourth = QStringLiteral("0");  // weeks in the reserves, or the loaning club
+    std::array<QString, 5> lastPerfs = {"7", "6", "8", "7", "6"};
+    QString special = QStringLiteral("-");
+    std::array<QString, 5> career = {"120", "14", "7", "3", "1"};
+};
+
+struct DemoClub {
+    QString fileName;
+    QString name;        // from column 33, trailing blanks kept
+    QStringList header;  // lines 2 to 18
+    std::vector<DemoPlayer> players;
+    QStringList report;
+    QStringList schedule;
+};
+
+int sum(const std::array<int, 11>& skills) {
+    int total = 0;
+    for (int s : skills) {
+        total += s;
+    }
+    return total;
+}
+
+// A squad of 16: a keeper, defenders, midfielders and attackers whose figures follow from their
+// place in the squad, so that every row differs.
+std::vector<DemoPlayer> squad(const QStringList& names, const QString& nationality) {
+    static const char* positions[16] = {"AGKP", "AGKP", "DEFL", "DEFC", "DEFC", "DEFR",
+                                        "DEFC", "MIDL", "MIDC", "MIDC", "MIDR", "MIDC",
+                                        "STRL", "STRC", "STRR", "STRC"};
+    std::vector<DemoPlayer> players;
+    for (int i = 0; i < names.size(); ++i) {
+        DemoPlayer p;
+        p.name = names[i];
+        p.nationality = nationality;
+        p.position = QString::fromLatin1(positions[i % 16]);
+        p.age = 17 + (i * 3) % 16;
+        for (int s = 0; s < 11; ++s) {
+            p.skills[static_cast<std::size_t>(s)] = 1 + (i * 7 + s * 5) % 20;
+        }
+        p.career = {QString::number(40 + i * 9), QString::number(i % 7), QString::number(6 + i % 3),
+                    QString::number(i % 4), QString::number(i % 2)};
+        players.push_back(p);
+    }
+    return players;
+}
+
+QString row(const QString& name, int column, const QStringList& values) {
+    return name.leftJustified(column - 1, u' ') + values.join(u' ');
+}
+
+QStringList sheetLines(const DemoClub& club) {
+    QStringList lines;
+    lines << QStringLiteral("VALMORA DEMO LEAGUE SQUAD SHEET").leftJustified(32, u' ') + club.name;
+    lines << club.header;
+    lines << QStringLiteral("PLEASE NOTE - all figures are in dollars");
+    lines << QString() << QStringLiteral("SQUAD DETAILS") << QString();
+    lines << QStringLiteral(
+        "NAME                        NATIONALITY   POS  AGE PA CO TA RU SH DR DF OF FL ST CR SK RS "
+        "TS "
+        "SU INJ");
+    lines << QStringLiteral(
+        "----                        -----------   ---  --- -- -- -- -- -- -- -- "
+        "-- -- -- -- -- -- -- -- ---");
+    lines << QString() << QString() << QString();  // lines 19 to 27
+
+    for (const DemoPlayer& p : club.players) {
+        const int ts = sum(p.skills);
+        QStringList v{p.position, QString::number(p.age)};
+        for (int s : p.skills) {
+            v << QString::number(s);
+        }
+        v << QString::number(ts / 11) << QString::number(ts - ts / 11) << QString::number(ts)
+          << QString::number(p.su) << QString::number(p.inj);
+        lines << p.name.leftJustified(28, u' ') + p.nationality.leftJustified(14, u' ') +
+                     v.join(u' ');
+    }
+    lines << QString() << QStringLiteral("OTHER SQUAD DETAILS");
+    lines << QString() << QStringLiteral("Bookings, dismissals, listings and form this season")
+          << QString()
+          << QStringLiteral(
+                 "NAME                      BK SO BT LIST INT SHIRT SIGN "
+                 "TL AGG PERF GLS VALUE")
+          << QString() << QString() << QString();
+    for (std::size_t i = 0; i < club.players.size(); ++i) {
+        const DemoPlayer& p = club.players[i];
+        const int n = static_cast<int>(i);
+        lines << row(p.name, 27,
+                     {QString::number(n % 3), QString::number(n % 2 == 0 && n % 5 == 0 ? 1 : 0),
+                      QString::number(n % 4), p.listed, p.international,
+                      QString::number(p.international == u"Yes" ? 9 : 0), QString::number(n % 6),
+                      QString::number(n % 2), QString::number(1 + n % 5), p.seasonPerf,
+                      QString::number(n % 9), QString::number(25000 * (n + 2))});
+    }
+    lines << QStringLiteral("CONTRACT AND STATUS DETAILS");
+    lines << QStringLiteral("NAME                      MONTHS WAGES LOAN RESERVES/LOANED FROM")
+          << QString();
+    for (std::size_t i = 0; i < club.players.size(); ++i) {
+        const DemoPlayer& p = club.players[i];
+        lines << row(p.name, 27,
+                     {QString::number(6 + static_cast<int>(i) * 2), p.wages,
+                      QString::number(p.loanWeeks), p.fourth});
+        if (i == 3) {
+            lines << QString();  // the game master's tool leaves a gap now and then
+        }
+    }
+    lines << QString()
+          << QStringLiteral("PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)");
+    lines << QString() << QStringLiteral("NAME                         1 2 3 4 5 POT SPEC")
+          << QString();
+    for (std::size_t i = 0; i < club.players.size(); ++i) {
+        const DemoPlayer& p = club.players[i];
+        QStringList v(p.lastPerfs.begin(), p.lastPerfs.end());
+        v << QString::number(150 + static_cast<int>(i) * 11) << p.special;
+        lines << row(p.name, 30, v);
+    }
+    lines << QStringLiteral("CAREER RECORDS");
+    lines << QStringLiteral(
+                 "NAME                                          APPS GLS PERF CAPS IGLS SHIRT A B")
+          << QString();
+    for (std::size_t i = 0; i < club.players.size(); ++i) {
+        const DemoPlayer& p = club.players[i];
+        QStringList v(p.career.begin(), p.career.end());
+        v << QString::number(1 + static_cast<int>(i) % 16) << QStringLiteral("0")
+          << QStringLiteral("0");
+        lines << row(p.name, 47, v);
+    }
+    lines << QStringLiteral("PORTRAIT FEATURES (face, hair, eyes, nose, mouth, ears, beard, skin)");
+    lines << QString() << QString();
+    for (std::size_t i = 0; i < club.players.size(); ++i) {
+        QStringList v;
+        for (int part = 0; part < 8; ++part) {
+            v << QString::number(100 * (part + 1) + (static_cast<int>(i) * 3 + part) % 12);
+        }
+        lines << row(club.players[i].name, 47, v);
+    }
+    lines << QString(40, u'*') + u' ' + demoTurnId();
+    lines << club.report;
+    lines << QStringLiteral("SCHEDULED MATCHES FOR NEXT WEEK");
+    lines << club.schedule;
+    return lines;
+}
+
+DemoClub ashVale() {
+    DemoClub c;
+    c.fileName = QStringLiteral("ASHVsquad.txt");
+    c.name = QStringLiteral("Ash Vale ");
+    c.header = {
+        QStringLiteral("Premier Division"),
+        QStringLiteral(
+            "CLUB COLOURS Claret and Sky Blue / Number of credits = 12 / Stamp credits = 3"),
+        QStringLiteral("Stadium - Mill Lane Capacity - 24,000 Facilities - 4"),
+        QStringLiteral("Ticket price - 12 Season ticket holders - 8,500 Potential crowd - 21,000 "
+                       "Crowd rating - 7"),
+        QStringLiteral("Games played - 11 Average gate - 17,250 Recent Performance average - 6.4"),
+        QStringLiteral("Main club sponsor - Harbour Ales"),
+        QStringLiteral("Capacity upgrade pending? - Y Facility upgrade pending? - N"),
+        QStringLiteral("Weeks until Physio coach upgrade is complete - 3"),
+        QString(),
+        QStringLiteral(
+            "Goalkeeper coach - 3 Defence coach - 4 Midfield coach - 2 Attack coach - 5"),
+        QStringLiteral("Groundsman - 2 Physio - 6 Scout - 3 Marketing - 4"),
+        QStringLiteral("Blend averages - Defence 12 Passing - 14.5 Crossing - 9.1"),
+        QString(),
+        QStringLiteral("Wage bill - 41,250 Costs - 5,100 Gate Money - 60,300 Merchandise - 8,000"),
+        QStringLiteral("Sponsorship --25,000 Sundries In - 1,200 Sundries Out - 300"),
+        QStringLiteral("Money bet - 500 Betting winnings - 1,250 Transfers recouped - 0 Transfers "
+                       "spent - 150,000"),
+        QStringLiteral("BALANCE - 1,234,567 PLEASE NOTE - an overdraft costs 10% a week"),
+    };
+    c.players =
+        squad({"Tom Harker", "Ben Oduya", "Lewis Crane", "Marco Vitti", "Sam Pryor",
+               "Dale Whitcombe", "Owen Lisle", "Zé Ribeiro", "Karl Jensen", "Niall Rourke",
+               "Peter Quist", "Jan Sørlie", "Ade Bakare", "Rui Falcão", "Iwan Pugh", "Colm Deasy"},
+              QStringLiteral("England"));
+    c.players[7].nationality = QStringLiteral("Portugal");
+    c.players[11].nationality = QStringLiteral("Norway");
+    c.players[2].inj = 4;
+    c.players[5].inj = 12;  // too injured to play or to be coached
+    c.players[9].su = 2;    // suspended
+    c.players[4].listed = QStringLiteral("TL");
+    c.players[6].international = QStringLiteral("Yes");
+    c.players[10].seasonPerf = QStringLiteral("#NULL#");
+    c.players[10].wages = QStringLiteral("#NULL#");
+    c.players[10].lastPerfs = {"#NULL#", "#NULL#", "6", "#NULL#", "5"};
+    c.players[10].career = {"#NULL#", "#NULL#", "#NULL#", "#NULL#", "#NULL#"};
+    c.players[12].loanWeeks = 6;  // on loan from a club with a name of two words
+    c.players[12].fourth = QStringLiteral("Kingsmoor Rovers");
+    c.players[13].loanWeeks = 1;
+    c.players[13].fourth = QStringLiteral("Harbour Town AFC");
+    c.players[14].fourth = QStringLiteral("3");  // three more weeks in the reserves
+    c.players[8].special = QStringLiteral("PENS");
+    c.players[0].special = QStringLiteral("CAP");
+    c.report = {
+        QString(),
+        QStringLiteral("DEPARTMENT REPORTS"),
+        QStringLiteral("Coaching - Karl Jensen improved his passing"),
+        QStringLiteral("Physio - Lewis Crane is recovering well"),
+        QStringLiteral("LAST RESULT"),
+        QStringLiteral("Ash Vale 2 Harbour Town 1"),
+        QString(),
+    };
+    c.schedule = {
+        QString(),
+        QStringLiteral("Home versus Kingsmoor Rovers in the Premier Division"),
+        QStringLiteral("This team's matches are played on Saturday"),
+        QStringLiteral("Away versus Harbour Town in the League Cup"),
+        QStringLiteral("If a club cannot field eleven players the match is forfeited"),
+        QStringLiteral("Neutral ground versus Eastbrook in the Charity Shield"),
+        QStringLiteral("Resurrection matches are played midweek"),
+        QStringLiteral("Capacity at neutral grounds is shared"),
+    };
+    return c;
+}
+
+DemoClub kingsmoor() {
+    DemoClub c;
+    c.fileName = QStringLiteral("KMRsquad.txt");
+    c.name = QStringLiteral("Kingsmoor Rovers");
+    c.header = {
+        QStringLiteral("First Division"),
+        QStringLiteral("CLUB COLOURS Green and Gold / Number of credits = 0 / Stamp credits = 1"),
+        QStringLiteral("Stadium - The Moor Capacity - 9,800 Facilities - 2"),
+        QStringLiteral("Ticket price - 8 Season ticket holders - 2,100 Potential crowd - 8,000 "
+                       "Crowd rating - 4"),
+        QStringLiteral(
+            "Games played - 0 Average gate - #NULL# Recent Performance average - #NULL#"),
+        QStringLiteral("Main club sponsor - Moorland Dairies"),
+        QStringLiteral("Capacity upgrade pending? - 2 weeks to completion Facility upgrade "
+                       "pending? - "),
+        QStringLiteral("No department upgrade in progress"),
+        QString(),
+        QStringLiteral(
+            "Goalkeeper coach - 1 Defence coach - 2 Midfield coach - 3 Attack coach - 1"),
+        QStringLiteral("Groundsman - 1 Physio - 3 Scout - 2 Marketing - 1"),
+        QStringLiteral("Blend averages - Defence 9 Passing - 10.2 Crossing - 8"),
+        QString(),
+        QStringLiteral("Wage bill - 18,400 Costs - 2,300 Gate Money - 0 Merchandise - 1,100"),
+        QStringLiteral("Sponsorship - 9,000 Sundries In - 0 Sundries Out - -450"),
+        QStringLiteral("Money bet - 0 Betting winnings - 0 Transfers recouped - 40,000 Transfers "
+                       "spent - 0"),
+        QStringLiteral("BALANCE - -12,500 PLEASE NOTE - an overdraft costs 10% a week"),
+    };
+    c.players = squad(
+        {"Gary Fenwick", "Rob Astley", "Mick Doyle", "Ian Thwaite", "Lee Carver", "Paul Brannigan",
+         "Stu Ellery", "Craig Moss", "Dean Hollis", "Aaron Pike", "Shaun Rudd", "Kevin Lowe",
+         "Tariq Malik", "Jon Everitt", "Barry Cole", "Nathan Royle"},
+        QStringLiteral("Scotland"));
+    c.players[3].loanWeeks = 4;
+    c.players[3].fourth = QStringLiteral("Ash Vale");
+    c.players[6].seasonPerf = QStringLiteral("#NULL#");
+    c.players[6].lastPerfs = {"#NULL#", "#NULL#", "#NULL#", "#NULL#", "#NULL#"};
+    c.players[15].career = {"0", "0", "#NULL#", "0", "0"};
+    c.players[15].wages = QStringLiteral("#NULL#");
+    c.report = {QStringLiteral("DEPARTMENT REPORTS"),
+                QStringLiteral("Scout - no report this week")};
+    c.schedule = {QStringLiteral("Away versus Ash Vale in the Premier Division")};
+    return c;
+}
+
+std::vector<DemoClub> demoClubs() {
+    return {ashVale(), kingsmoor()};
+}
+
+}  // namespace
+
+QString demoTurnId() {
+    return QStringLiteral("14/03/2026 Turn 12 VDL");
+}
+
+QStringList demoSquadSheetNames() {
+    QStringList names;
+    for (const DemoClub& club : demoClubs()) {
+        names << club.fileName;
+    }
+    return names;
+}
+
+QStringList demoSquadSheetLines(const QString& fileName) {
+    for (const DemoClub& club : demoClubs()) {
+        if (club.fileName == fileName) {
+            return sheetLines(club);
+        }
+    }
+    return {};
+}
+
+bool writeDemoSquadSheets(const QString& folder) {
+    const QString sheets = folder + QStringLiteral("/Squadsheets");
+    if (!QDir().mkpath(sheets)) {
+        return false;
+    }
+    for (const DemoClub& club : demoClubs()) {
+        if (!platform::writeLines(sheets + u'/' + club.fileName, sheetLines(club))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace demo
