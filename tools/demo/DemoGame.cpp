@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "tools/demo/DemoMatchReports.h"
 
 namespace demo {
 namespace {
@@ -55,7 +56,7 @@ bool makeDemoGame(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         return false;
     }
-    return writeGameIni(folder, demoSettings());
+    return writeGameIni(folder, demoSettings()) && writeDemoMatchReports(folder);
 }
 
 }  // namespace demo

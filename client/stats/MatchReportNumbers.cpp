@@ -1,0 +1,87 @@
+#include "client/stats/MatchReportNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/stats/MatchReportCodes.h"
+#include "platform/Numbers.h"
+
+namespace stats::reportnumbers {
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+}  // namespace
+
+double leadingValue(const QString& text) {
+    QString number;
+    bool sign = false;
+    bool point = false;
+    for (QChar c : text) {
+        if (isBlank(c)) {
+            continue;
+        }
+        if (number.isEmpty() && !sign && (c == u'-' || c == u'+')) {
+            sign = true;
+            number.append(c);
+        } else if (isDigit(c)) {
+            number.append(c);
+        } else if (c == u'.' && !point) {
+            point = true;
+            number.append(c);
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+std::int64_t leadingWhole(const QString& text, std::int64_t min, std::int64_t max) {
+    const auto whole = platform::leadingNumber(text, std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max());
+    if (!whole) {
+        return leadingValue(text) < 0 ? min : max;  // beyond 64 bits
+    }
+    return std::clamp(*whole, min, max);
+}
+
+bool startsWithNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        ++i;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+    }
+    return i < text.size() && isDigit(text[i]);
+}
+
+Blends parseBlends(const QString& figures) {
+    using codes::GetBetween;
+    const QString two = QStringLiteral("  ");
+    const std::int64_t def =
+        leadingWhole(GetBetween(figures, {}, QStringLiteral(" ")).trimmed(), INT32_MIN, INT32_MAX);
+    const QString defMark = QString::number(def) + two;
+    const std::int64_t mid = leadingWhole(
+        GetBetween(figures, defMark, QStringLiteral(" ")).trimmed(), INT32_MIN, INT32_MAX);
+    const std::int64_t att = leadingWhole(
+        GetBetween(figures, defMark + QString::number(mid) + two, QStringLiteral(" ")).trimmed(),
+        INT32_MIN, INT32_MAX);
+    auto byte = [](std::int64_t v) {
+        return static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255));
+    };
+    return {byte(def), byte(mid), byte(att)};
+}
+
+}  // namespace stats::reportnumbers
