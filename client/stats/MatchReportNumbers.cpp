@@ -17,38 +17,39 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// The number at the start of the text: blanks before it skipped, then an optional sign, digits
+// and one decimal point, up to the first character that cannot belong to it.
+QString leadingNumberText(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
+    }
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        ++i;
+    }
+    bool point = false;
+    while (i < text.size() && (isDigit(text[i]) || (text[i] == u'.' && !point))) {
+        point = point || text[i] == u'.';
+        ++i;
+    }
+    return text.mid(start, i - start);
+}
+
 }  // namespace
 
 double leadingValue(const QString& text) {
-    QString number;
-    bool sign = false;
-    bool point = false;
-    for (QChar c : text) {
-        if (isBlank(c)) {
-            continue;
-        }
-        if (number.isEmpty() && !sign && (c == u'-' || c == u'+')) {
-            sign = true;
-            number.append(c);
-        } else if (isDigit(c)) {
-            number.append(c);
-        } else if (c == u'.' && !point) {
-            point = true;
-            number.append(c);
-        } else {
-            break;
-        }
-    }
     bool ok = false;
-    const double value = number.toDouble(&ok);
+    const double value = leadingNumberText(text).toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
 std::int64_t leadingWhole(const QString& text, std::int64_t min, std::int64_t max) {
-    const auto whole = platform::leadingNumber(text, std::numeric_limits<std::int64_t>::min(),
+    const QString number = leadingNumberText(text);
+    const auto whole = platform::leadingNumber(number, std::numeric_limits<std::int64_t>::min(),
                                                std::numeric_limits<std::int64_t>::max());
     if (!whole) {
-        return leadingValue(text) < 0 ? min : max;  // beyond 64 bits
+        return number.startsWith(u'-') ? min : max;  // beyond 64 bits
     }
     return std::clamp(*whole, min, max);
 }

@@ -10,8 +10,8 @@
 // How the match report parser reads numbers and blend figures out of the report's texts.
 namespace stats::reportnumbers {
 
-// The number a text begins with, blanks skipped, as a value with a possible fraction; 0 when
-// the text does not begin with a number.
+// The number a text begins with, blanks before it skipped, as a value with a possible
+// fraction; 0 when the text does not begin with a number. A blank ends the number.
 double leadingValue(const QString& text);
 
 // The same, rounded to a whole number (a half to the even neighbour) and held within
