@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "tools/demo/DemoMatchReports.h"
+#include "tools/demo/StatsDatabaseFile.h"
 
 namespace demo {
 namespace {
@@ -54,6 +55,9 @@ bool writeGameIni(const QString& folder, const GameSettingsRec& s) {
 
 bool makeDemoGame(const QString& folder) {
     if (!QDir().mkpath(folder)) {
+        return false;
+    }
+    if (!makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace)) {
         return false;
     }
     return writeGameIni(folder, demoSettings()) && writeDemoMatchReports(folder);

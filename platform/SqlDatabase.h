@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+// The statistics database through Qt SQL (SQLite). Every value that comes from a file or from the
+// user reaches SQL as a bound value, never as part of the SQL text.
+namespace platform {
+
+class SqlDatabase;
+
+// One prepared statement. Values are bound by position in the order of the placeholders ("?" or
+// ":name"); a QDate is bound as its ISO text yyyy-MM-dd, the form the database stores dates in.
+class SqlStatement {
+public:
+    // Binds `values` and runs the statement; false when it is refused (see error()).
+    bool exec(const QVariantList& values = {});
+    // Steps to the next row of a query's result; false after the last row.
+    bool next() { return query_.next(); }
+    QVariant value(int column) const { return query_.value(column); }
+    QVariant value(const QString& column) const { return query_.value(column); }
+    // The key the database gave the row the last INSERT added.
+    QVariant lastInsertId() const { return query_.lastInsertId(); }
+    bool ok() const { return ok_; }
+    QString error() const { return error_; }
+    // The Qt query itself, for what the methods above do not cover (column names of a result).
+    QSqlQuery& query() { return query_; }
+
+private:
+    friend class SqlDatabase;
+    SqlStatement() = default;
+    QSqlQuery query_;
+    bool ok_ = false;
+    QString error_;
+};
+
+// One connection to a database file that already exists. Statements must be gone before their
+// database is: the connection is closed and removed when the object is destroyed.
+class SqlDatabase {
+public:
+    // Opens the database at `path` for reading and writing. A missing file is an error and is
+    // never created in its place; a file that is not a database is an error too. On failure
+    // `error` holds a message for the user.
+    static std::unique_ptr<SqlDatabase> openExisting(const QString& path, QString* error = nullptr);
+
+    ~SqlDatabase();
+    SqlDatabase(const SqlDatabase&) = delete;
+    SqlDatabase& operator=(const SqlDatabase&) = delete;
+
+    QString path() const { return path_; }
+
+    // Prepares `sql` once, for running it with different values (ok() is false when the SQL is
+    // refused; error() says why).
+    SqlStatement prepare(const QString& sql);
+    // Prepares and runs `sql` with `values`; for a query, step through the result with next().
+    SqlStatement run(const QString& sql, const QVariantList& values = {});
+    // Runs `sql` with `values` and tells only whether it succeeded; lastError() says why not.
+    bool exec(const QString& sql, const QVariantList& values = {});
+
+    // Transactions and savepoints. A savepoint name is a plain identifier (letters, digits, '_').
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    bool savepoint(const QString& name);
+    bool releaseSavepoint(const QString& name);
+    bool rollbackToSavepoint(const QString& name);
+
+    // The message of the last statement that failed through exec() or the transaction calls.
+    QString lastError() const { return lastError_; }
+
+private:
+    SqlDatabase(QString connectionName, QString path);
+    QString connectionName_;
+    QString path_;
+    QString lastError_;
+};
+
+// A transaction that is rolled back unless it is committed before it goes out of scope.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqlDatabase& db) : db_(db), active_(db.beginTransaction()) {}
+    ~SqlTransaction() {
+        if (active_) {
+            db_.rollback();
+        }
+    }
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+    // False when the transaction could not be started.
+    bool isActive() const { return active_; }
+    bool commit() {
+        if (!active_) {
+            return false;
+        }
+        active_ = false;
+        return db_.commit();
+    }
+
+private:
+    SqlDatabase& db_;
+    bool active_;
+};
+
+// A savepoint that undoes everything since it was set unless it is released before it goes out
+// of scope; either way it is gone afterwards.
+class SqlSavepoint {
+public:
+    SqlSavepoint(SqlDatabase& db, QString name)
+        : db_(db), name_(std::move(name)), active_(db.savepoint(name_)) {}
+    ~SqlSavepoint() {
+        if (active_) {
+            db_.rollbackToSavepoint(name_);
+            db_.releaseSavepoint(name_);
+        }
+    }
+    SqlSavepoint(const SqlSavepoint&) = delete;
+    SqlSavepoint& operator=(const SqlSavepoint&) = delete;
+    bool isActive() const { return active_; }
+    bool release() {
+        if (!active_) {
+            return false;
+        }
+        active_ = false;
+        return db_.releaseSavepoint(name_);
+    }
+
+private:
+    SqlDatabase& db_;
+    QString name_;
+    bool active_;
+};
+
+}  // namespace platform

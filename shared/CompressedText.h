@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+
+#include "platform/CodePage.h"
+
+// Compressed text: how the statistics database stores a match summary and how a statistics pack
+// carries each value. The form is the decimal number of characters of the plain text, ":", then
+// the bytes of zlib's compress() of the plain text, one character per byte.
+//
+// The plain text is turned into bytes through the game's code page (platform::gameCodePage()),
+// one byte per character. The zlib bytes are carried through compressedTextCodePage(), a fixed
+// page, so that a summary or a pack reads back whatever character set either side plays in. A
+// file that holds compressed text must write and read it through that page as well.
+
+// The error both functions raise; `number` is the program's error base 0x80040000 (as a signed
+// 32-bit number) plus the absolute value of zlib's result code.
+class CompressedTextError : public std::exception {
+public:
+    CompressedTextError(std::int32_t number, QString source, QString description);
+    std::int32_t number() const { return number_; }
+    // The procedure that raised it: "CompressString" or "UncompressString".
+    QString source() const { return source_; }
+    QString description() const { return description_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    std::int32_t number_;
+    QString source_;
+    QString description_;
+    QByteArray what_;
+};
+
+// The error number for a zlib result code.
+std::int32_t compressedTextErrorNumber(int zlibCode);
+
+// The page that carries the zlib bytes as characters (windows-1252; every byte round-trips).
+const platform::CodePage& compressedTextCodePage();
+
+// Longest plain text a reader accepts, in characters. A declared length above it is refused
+// before anything is allocated: a pack from another manager is not trusted to be honest.
+inline constexpr std::int64_t kMaxUncompressedLength = 16 * 1024 * 1024;
+
+// The compressed text of `text`. Throws CompressedTextError (source "CompressString") when zlib
+// fails.
+QString CompressString(const QString& text);
+
+// The plain text of a compressed text. Throws CompressedTextError (source "UncompressString")
+// when the text is not one: zlib refuses the data ("Cannot uncompress corrupt data" for a broken
+// stream, "Insufficient space in output buffer to uncompress string" when the data holds more
+// than the declared length), the length part is missing or above kMaxUncompressedLength, or the
+// data holds fewer characters than declared (both as corrupt data).
+QString UncompressString(const QString& compressed);

@@ -1,0 +1,394 @@
+#include <QtTest>
+
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
+
+// The lookups that turn the texts of the weekly files and match reports into stored numbers;
+// their first-match order and their answers for unknown texts are what the stored rows hold.
+class TestStatsCodeTables : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void getBetween_data();
+    void getBetween();
+    void getBetweenLongText();
+    void lookups_data();
+    void lookups();
+    void roundAfterCompetition_data();
+    void roundAfterCompetition();
+    void formationsAndPositions_data();
+    void formationsAndPositions();
+    void leagueTableNumber();
+    void viewerTexts_data();
+    void viewerTexts();
+    void viewerTextsChangeTheLookups();
+    void clubCodeLookup();
+    void clubCodeCachedRowAfterRefill();
+    void clubTableFull();
+};
+
+void TestStatsCodeTables::init() {
+    InitStatsTables(StatsProgram::Orderform);
+    ClearStatsClubTable();
+}
+
+void TestStatsCodeTables::cleanupTestCase() {
+    InitStatsTables(StatsProgram::Orderform);
+}
+
+void TestStatsCodeTables::getBetween_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("before the end marker") << "Arsenal - ARS"
+                                           << ""
+                                           << " - "
+                                           << "Arsenal";
+    QTest::newRow("after the start marker") << "Arsenal - ARS"
+                                            << " - "
+                                            << ""
+                                            << "ARS";
+    QTest::newRow("markers in other case") << "Club: Rovers TEAM: x"
+                                           << "club: "
+                                           << " team:"
+                                           << "Rovers";
+    QTest::newRow("start marker missing starts at its length") << "abcdef"
+                                                               << " ("
+                                                               << ")"
+                                                               << "bcdef";
+    QTest::newRow("end marker only before the start") << "x) abc (def"
+                                                      << " ("
+                                                      << ")"
+                                                      << "def";
+    QTest::newRow("no scheduled matches") << "No scheduled matches for next week"
+                                          << ""
+                                          << ""
+                                          << "";
+    QTest::newRow("no scheduled matches, other case is a text")
+        << "no scheduled matches for next week"
+        << "no "
+        << " for"
+        << "scheduled matches";
+    QTest::newRow("missing start marker longer than the text") << "ab"
+                                                               << "xyzw"
+                                                               << ""
+                                                               << "";
+    QTest::newRow("start marker at the very end") << "name - "
+                                                  << " - "
+                                                  << "x"
+                                                  << "";
+    QTest::newRow("empty text") << ""
+                                << "a"
+                                << "b"
+                                << "";
+}
+
+void TestStatsCodeTables::getBetween() {
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, result);
+    QCOMPARE(GetBetween(text, start, end), result);
+}
+
+void TestStatsCodeTables::getBetweenLongText() {
+    // Positions are 16-bit: past 32,767 the answer is empty, never a crash.
+    const QString head = QStringLiteral("Name - ABC");
+    QString longText = head + QString(40000, u'x');
+    QCOMPARE(GetBetween(longText, QString(), QStringLiteral(" - ")), QStringLiteral("Name"));
+    QCOMPARE(GetBetween(longText, QStringLiteral(" - "), QString()), QString());
+    QCOMPARE(GetBetween(QString(40000, u'x') + QStringLiteral("[a]"), QStringLiteral("["),
+                        QStringLiteral("]")),
+             QString());
+}
+
+// One row per lookup call: the function, its argument and what it must give.
+void TestStatsCodeTables::lookups_data() {
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("result");
+    QTest::newRow("skill code") << "SkillIndex"
+                                << "PA" << 1;
+    QTest::newRow("skill DE is defensive heading") << "SkillIndex"
+                                                   << "DE" << 7;
+    QTest::newRow("skill code in lower case") << "SkillIndex"
+                                              << "pa" << 11;
+    QTest::newRow("squad-sheet DF is no skill code") << "SkillIndex"
+                                                     << "DF" << 11;
+    QTest::newRow("skill code with a blank") << "SkillIndex"
+                                             << "PA " << 11;
+    QTest::newRow("prefix: European Cup before European Cup KO") << "CompetitionFromPrefix"
+                                                                 << "European Cup KO Last 16" << 22;
+    QTest::newRow("prefix ignores case") << "CompetitionFromPrefix"
+                                         << "english premier 12" << 2;
+    QTest::newRow("prefix: World Cup Finals") << "CompetitionFromPrefix"
+                                              << "World Cup Finals SF" << 36;
+    QTest::newRow("prefix: unknown") << "CompetitionFromPrefix"
+                                     << "Village Shield" << 50;
+    QTest::newRow("prefix: text shorter than a name") << "CompetitionFromPrefix"
+                                                      << "Engl" << 50;
+    QTest::newRow("prefix: Unknown is never matched") << "CompetitionFromPrefix"
+                                                      << "Unknown" << 50;
+    QTest::newRow("in text: European Cup KO") << "CompetitionInText"
+                                              << "the European Cup KO Final" << 22;
+    QTest::newRow("in text: World Cup Finals") << "CompetitionInText"
+                                               << "a World Cup Finals game" << 36;
+    QTest::newRow("in text: World Cup") << "CompetitionInText"
+                                        << "a World Cup game" << 37;
+    QTest::newRow("in text is case-sensitive") << "CompetitionInText"
+                                               << "english premier" << 50;
+    QTest::newRow("round in text") << "RoundInText"
+                                   << "Last 16 2nd Leg" << 17;
+    QTest::newRow("round: Final") << "RoundInText"
+                                  << "Final" << 27;
+    QTest::newRow("round: QF 1st Leg before QF") << "RoundInText"
+                                                 << " qf 1st leg" << 19;
+    QTest::newRow("round: No Round") << "RoundInText"
+                                     << "No Round" << 28;
+    QTest::newRow("round: match number") << "RoundInText"
+                                         << "Match 7" << 57;
+    QTest::newRow("round: match number in capitals") << "RoundInText"
+                                                     << "MATCH 12" << 62;
+    QTest::newRow("round: leading number") << "RoundInText"
+                                           << " 12" << 62;
+    QTest::newRow("round: nothing") << "RoundInText"
+                                    << "friendly" << 50;
+    QTest::newRow("round: number too large for 16 bits") << "RoundInText"
+                                                         << "99999" << 50;
+    QTest::newRow("goal: low shot is always 8") << "GoalTypeIndex"
+                                                << "a low shot" << 8;
+    QTest::newRow("goal: half volley before volley") << "GoalTypeIndex"
+                                                     << "a half volley" << 13;
+    QTest::newRow("goal: volley") << "GoalTypeIndex"
+                                  << "a crashing VOLLEY" << 16;
+    QTest::newRow("goal: unknown") << "GoalTypeIndex"
+                                   << "a tap in" << 21;
+    QTest::newRow("goal: Unknown text is not a type") << "GoalTypeIndex"
+                                                      << "Unknown" << 21;
+    QTest::newRow("tactic ignores case") << "TacticIndex"
+                                         << "route one" << 15;
+    QTest::newRow("tactic must be the whole text") << "TacticIndex"
+                                                   << "Route One " << 23;
+    QTest::newRow("tactic 0 is never matched") << "TacticIndex"
+                                               << "No Specific Tactic Employed" << 23;
+    QTest::newRow("tactic No Tactic") << "TacticIndex"
+                                      << "No Tactic" << 23;
+    QTest::newRow("tactic Sardines") << "TacticIndex"
+                                     << "Sardines" << 22;
+}
+
+void TestStatsCodeTables::lookups() {
+    QFETCH(QString, function);
+    QFETCH(QString, argument);
+    QFETCH(int, result);
+    int got = -1;
+    if (function == u"SkillIndex") {
+        got = SkillIndex(argument);
+    } else if (function == u"CompetitionFromPrefix") {
+        got = CompetitionFromPrefix(argument);
+    } else if (function == u"CompetitionInText") {
+        got = CompetitionInText(argument);
+    } else if (function == u"RoundInText") {
+        got = RoundInText(argument);
+    } else if (function == u"GoalTypeIndex") {
+        got = GoalTypeIndex(argument);
+    } else if (function == u"TacticIndex") {
+        got = TacticIndex(argument);
+    }
+    QCOMPARE(got, result);
+}
+
+void TestStatsCodeTables::roundAfterCompetition_data() {
+    QTest::addColumn<int>("competition");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::newRow("league match number") << 2 << "English Premier 12" << 62;
+    QTest::newRow("round name") << 13 << "League Cup Last 16 2nd Leg" << 17;
+    QTest::newRow("round name in other case") << 13 << "League Cup last 64" << 12;
+    QTest::newRow("final") << 22 << "European Cup Final" << 27;
+    QTest::newRow("no number") << 16 << "Friendly Match" << 50;
+    QTest::newRow("No Round is never matched") << 13 << "League Cup No Round" << 50;
+    QTest::newRow("competition out of range") << 99 << " 5" << 55;
+}
+
+void TestStatsCodeTables::roundAfterCompetition() {
+    QFETCH(int, competition);
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QCOMPARE(RoundAfterCompetition(competition, text), result);
+}
+
+void TestStatsCodeTables::formationsAndPositions_data() {
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("report formation") << "ReportFormationCode"
+                                      << "4  4  2"
+                                      << "2";
+    QTest::newRow("report formation with blanks around") << "ReportFormationCode"
+                                                         << "  2  4  4 "
+                                                         << "15";
+    QTest::newRow("report formation with one blank") << "ReportFormationCode"
+                                                     << "4 4 2"
+                                                     << "16";
+    QTest::newRow("report formation unknown") << "ReportFormationCode"
+                                              << "1  1  8"
+                                              << "16";
+    QTest::newRow("formation name") << "StatsFormationName"
+                                    << "5"
+                                    << "5 - 4 - 1";
+    QTest::newRow("formation name with blanks") << "StatsFormationName"
+                                                << " 15 "
+                                                << "2 - 4 - 4";
+    QTest::newRow("formation 0") << "StatsFormationName"
+                                 << "0"
+                                 << "";
+    QTest::newRow("formation 16") << "StatsFormationName"
+                                  << "16"
+                                  << "";
+    QTest::newRow("formation out of range") << "StatsFormationName"
+                                            << "17"
+                                            << "";
+    QTest::newRow("position") << "PositionIndex"
+                              << "AGKP"
+                              << "1";
+    QTest::newRow("position STRR") << "PositionIndex"
+                                   << " STRR "
+                                   << "10";
+    QTest::newRow("position is case-sensitive") << "PositionIndex"
+                                                << "midc"
+                                                << "0";
+    QTest::newRow("position unknown") << "PositionIndex"
+                                      << ""
+                                      << "0";
+}
+
+void TestStatsCodeTables::formationsAndPositions() {
+    QFETCH(QString, function);
+    QFETCH(QString, argument);
+    QFETCH(QString, result);
+    if (function == u"ReportFormationCode") {
+        QCOMPARE(ReportFormationCode(argument), result);
+    } else if (function == u"StatsFormationName") {
+        QCOMPARE(StatsFormationName(argument), result);
+    } else {
+        QCOMPARE(PositionIndex(argument), result);
+    }
+}
+
+void TestStatsCodeTables::leagueTableNumber() {
+    QCOMPARE(LeagueTableNumber(QStringLiteral("EngTabs.txt")), std::optional<int>(1));
+    QCOMPARE(LeagueTableNumber(QStringLiteral("SPATABS.TXT")), std::optional<int>(9));
+    QCOMPARE(LeagueTableNumber(QStringLiteral("ENG4TABS.TXT")), std::nullopt);
+    QCOMPARE(StatsFormationName(5), QStringLiteral("5 - 4 - 1"));
+    QCOMPARE(StatsTables().LeagueTableNames[9], QStringLiteral("Spanish Premier"));
+    QCOMPARE(StatsTables().LeagueTableNames[10], QString());
+}
+
+// The viewer's four texts, and that everything else stays as the client has it.
+void TestStatsCodeTables::viewerTexts_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("orderform");
+    QTest::addColumn<QString>("tallyview");
+    QTest::newRow("competition 1") << "competition" << 1 << "Iberian Premier"
+                                   << "Spanish Premier";
+    QTest::newRow("competition 2") << "competition" << 2 << "English Premier"
+                                   << "English Premier";
+    QTest::newRow("tactic 0") << "tactic" << 0 << "No Specific Tactic Employed"
+                              << "All";
+    QTest::newRow("tactic 23") << "tactic" << 23 << "No Tactic"
+                               << "No Tactic";
+    QTest::newRow("formation 0") << "formation" << 0 << ""
+                                 << "All";
+    QTest::newRow("formation 16") << "formation" << 16 << ""
+                                  << "? - ? - ?";
+    QTest::newRow("formation 1") << "formation" << 1 << "4 - 3 - 3"
+                                 << "4 - 3 - 3";
+    QTest::newRow("round 29") << "round" << 29 << "Unknown"
+                              << "Unknown";
+}
+
+void TestStatsCodeTables::viewerTexts() {
+    QFETCH(QString, table);
+    QFETCH(int, index);
+    QFETCH(QString, orderform);
+    QFETCH(QString, tallyview);
+    const auto text = [&] {
+        const StatsCodeTables& t = StatsTables();
+        if (table == u"competition") {
+            return t.CompetitionNames[index];
+        }
+        if (table == u"tactic") {
+            return t.TacticNames[index];
+        }
+        if (table == u"round") {
+            return t.RoundNames[index];
+        }
+        return StatsFormationName(index);
+    };
+    QCOMPARE(text(), orderform);
+    InitStatsTables(StatsProgram::Tallyview);
+    QCOMPARE(text(), tallyview);
+    InitStatsTables(StatsProgram::Orderform);
+    QCOMPARE(text(), orderform);
+}
+
+void TestStatsCodeTables::viewerTextsChangeTheLookups() {
+    QCOMPARE(CompetitionFromPrefix(QStringLiteral("Spanish Premier 3")), 50);
+    InitStatsTables(StatsProgram::Tallyview);
+    QCOMPARE(CompetitionFromPrefix(QStringLiteral("Spanish Premier 3")), 1);
+    QCOMPARE(RoundAfterCompetition(1, QStringLiteral("Spanish Premier 3")), 53);
+}
+
+void TestStatsCodeTables::clubCodeLookup() {
+    QVERIFY(
+        AddStatsClub(QStringLiteral("ARS"), QStringLiteral("Arsenal"), QStringLiteral("Arsenal")));
+    QVERIFY(AddStatsClub(QStringLiteral("RCL"), QStringLiteral("Real Club de Lagos Norte"),
+                         QStringLiteral("Real Club de Lagos Norte").left(15)));
+    QVERIFY(
+        AddStatsClub(QStringLiteral("ARS2"), QStringLiteral("Arsenal"), QStringLiteral("Arsenal")));
+    QCOMPARE(StatsClubCount(), 3);
+    QCOMPARE(StatsClub(2).Name, QStringLiteral("Real Club de Lagos N"));
+
+    // A short code comes back padded to five characters; the first of two namesakes wins.
+    QCOMPARE(LookupClubCode(QStringLiteral("  Arsenal ")), QStringLiteral("ARS  "));
+    QCOMPARE(StatsClubHit(), 1);
+    QCOMPARE(LookupClubCode(QStringLiteral("arsenal")), QStringLiteral("9999"));
+    QCOMPARE(StatsClubHit(), 4);
+    // The full name is longer than the 20 characters the table keeps: it never matches.
+    QCOMPARE(LookupClubCode(QStringLiteral("Real Club de Lagos Norte")), QStringLiteral("9999"));
+    QCOMPARE(LookupClubCode(QStringLiteral("Real Club de Lagos N")), QStringLiteral("RCL  "));
+    QCOMPARE(LookupClubCodeTruncated(QStringLiteral("Real Club de La")), QStringLiteral("RCL  "));
+    QCOMPARE(LookupClubCodeTruncated(QStringLiteral("Real Club de Lagos N")),
+             QStringLiteral("9999"));
+}
+
+void TestStatsCodeTables::clubCodeCachedRowAfterRefill() {
+    for (int i = 1; i <= 5; ++i) {
+        AddStatsClub(QStringLiteral("C%1").arg(i), QStringLiteral("Club %1").arg(i),
+                     QStringLiteral("Club %1").arg(i));
+    }
+    QCOMPARE(LookupClubCode(QStringLiteral("Club 5")), QStringLiteral("C5   "));
+    // A smaller table next week: the old hit row is gone and must not answer.
+    ClearStatsClubTable();
+    AddStatsClub(QStringLiteral("N1"), QStringLiteral("New 1"), QStringLiteral("New 1"));
+    QCOMPARE(LookupClubCode(QStringLiteral("Club 5")), QStringLiteral("9999"));
+    QCOMPARE(LookupClubCode(QStringLiteral("New 1")), QStringLiteral("N1   "));
+}
+
+void TestStatsCodeTables::clubTableFull() {
+    for (int i = 1; i <= kStatsClubRows; ++i) {
+        QVERIFY(AddStatsClub(QString::number(i), QStringLiteral("Club %1").arg(i), QString()));
+    }
+    QVERIFY(!AddStatsClub(QStringLiteral("X"), QStringLiteral("One too many"), QString()));
+    QCOMPARE(StatsClubCount(), kStatsClubRows);
+    QCOMPARE(LookupClubCode(QStringLiteral("Club 20000")), QStringLiteral("20000"));
+    QCOMPARE(LookupClubCode(QStringLiteral("One too many")), QStringLiteral("9999"));
+    QCOMPARE(LookupClubCode(QStringLiteral("One too many")), QStringLiteral("9999"));
+}
+
+QTEST_GUILESS_MAIN(TestStatsCodeTables)
+#include "tst_stats_code_tables.moc"
