@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "client/stats/MatchReportCodes.h"
 #include "client/stats/MatchReportNumbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
 
 namespace stats {
 namespace {
 
-using codes::GetBetween;
 using namespace reportnumbers;
 
 const QString kVersus = QStringLiteral(" v ");
@@ -185,7 +185,7 @@ void ReportParser::startMatch(const QString& title) {
     homeSide.name = GetBetween(title, {}, kVersus);
     awaySide.name = GetBetween(title, kVersus, {});
     for (ReportSide* side : {&homeSide, &awaySide}) {
-        side->code = lookup_ ? lookup_(side->name) : QStringLiteral("9999");
+        side->code = lookup_ ? lookup_(side->name) : LookupClubCode(side->name);
     }
     homeSide.venue = QStringLiteral("H");
     awaySide.venue = QStringLiteral("A");
@@ -205,11 +205,11 @@ bool ReportParser::readHeader() {
     const QString& tactic = header[3];
     const QString& blend = header[4];
 
-    match_.gameType = codes::CompetitionInText(competition);
-    const QString round = GetBetween(competition, codes::CompetitionName(match_.gameType) + u' ',
-                                     QStringLiteral(" played "));
-    match_.roundType =
-        static_cast<std::uint8_t>(std::clamp<int>(codes::RoundInText(round), 0, 255));
+    match_.gameType = static_cast<std::int16_t>(::CompetitionInText(competition));
+    const QString round =
+        GetBetween(competition, StatsTables().CompetitionNames[match_.gameType] + u' ',
+                   QStringLiteral(" played "));
+    match_.roundType = static_cast<std::uint8_t>(std::clamp<int>(::RoundInText(round), 0, 255));
     if (match_.roundType == 27) {
         match_.sides[1].venue = QStringLiteral("N");
         match_.sides[2].venue = QStringLiteral("N");
@@ -226,9 +226,9 @@ bool ReportParser::readHeader() {
                 ? GetBetween(formation, started, andMarker)
                 : GetBetween(formation, side.name + QStringLiteral(" with a formation of "),
                              andMarker);
-        side.startFormation = codes::ReportFormationCode(text);
-        side.startTactic = codes::TacticIndex(
-            GetBetween(tactic, side.name + QStringLiteral(" used the tactic "), andMarker));
+        side.startFormation = ::ReportFormationCode(text);
+        side.startTactic = static_cast<std::int16_t>(::TacticIndex(
+            GetBetween(tactic, side.name + QStringLiteral(" used the tactic "), andMarker)));
         side.startBlends = parseBlends(GetBetween(
             blend, side.name + QStringLiteral(" started the game with a blend of "), andMarker));
     }
@@ -483,7 +483,7 @@ void ReportParser::goalDetails(const QString& line) {
     }
     ReportGoal goal;
     goal.scorer = GetBetween(line, {}, QStringLiteral(" ("));
-    goal.type = codes::GoalTypeIndex(line);
+    goal.type = static_cast<std::int16_t>(::GoalTypeIndex(line));
     goal.minute =
         leadingValue(GetBetween(line, QStringLiteral(" after "), QStringLiteral(" minutes")));
     goals.push_back(goal);
@@ -530,9 +530,10 @@ void ReportParser::formationChange(const QString& line) {
     const QString club = GetBetween(line, {}, QStringLiteral(" adjusted themselves"));
     const int s = holds(club, home()) ? 1 : holds(club, away()) ? 2 : 1;
     ReportSide& side = match_.sides[s];
-    side.endFormation = codes::ReportFormationCode(
+    side.endFormation = ::ReportFormationCode(
         GetBetween(line, QStringLiteral("now playing a "), QStringLiteral(" formation and")));
-    side.endTactic = codes::TacticIndex(GetBetween(line, QStringLiteral("and the tactic "), {}));
+    side.endTactic = static_cast<std::int16_t>(
+        ::TacticIndex(GetBetween(line, QStringLiteral("and the tactic "), {})));
 }
 
 void ReportParser::blendsLine(const QString& line) {
@@ -610,7 +611,7 @@ Flow ReportParser::clubStatistics(const QString& title) {
             if (!readLine(line)) {
                 return Flow::EndOfFile;
             }
-        } while (holds(line, QStringLiteral("Pos/Skill")) || line.trimmed().isEmpty());
+        } while (holds(line, QStringLiteral("Pos/Skill")) || TrimBlanks(line).isEmpty());
         if (!holds(line, QStringLiteral("Finishing player strength"))) {
             playerLine(side.players[slot], line, slot == 1);
         }
@@ -643,7 +644,7 @@ void ReportParser::valuesLine(ReportSide& side, const QString& line) {
         side.endTactic = 23;
         side.shotsOn = leadingValue(tactic);
     } else {
-        side.endTactic = codes::TacticIndex(tactic.trimmed());
+        side.endTactic = static_cast<std::int16_t>(::TacticIndex(TrimBlanks(tactic)));
         side.shotsOn = leadingValue(take());
     }
     side.shotsOff = leadingValue(take());
@@ -654,15 +655,15 @@ void ReportParser::playerLine(PlayerStatsSlot& slot, const QString& line, bool k
     const qsizetype slash = line.indexOf(QStringLiteral("/ "));
     const QString head = slash < 0 ? line : line.left(slash);
     slot[10] = head.right(4);
-    slot[1] = head.left(std::max<qsizetype>(0, head.size() - 5)).trimmed();
+    slot[1] = TrimBlanks(head.left(std::max<qsizetype>(0, head.size() - 5)));
     const QString tail = slash < 0 ? QString() : line.mid(slash + 2);
     slot[11] = tail.left(2);
-    QString rest = tail.mid(2).trimmed();
+    QString rest = TrimBlanks(tail.mid(2));
     const int last = keeper ? 6 : 9;
     for (int f = 2; f <= last; ++f) {
         const qsizetype end = rest.indexOf(QStringLiteral("  "));
-        slot[f] = (end < 0 ? rest : rest.left(end)).trimmed();
-        rest = end < 0 ? QString() : rest.mid(end).trimmed();
+        slot[f] = TrimBlanks(end < 0 ? rest : rest.left(end));
+        rest = end < 0 ? QString() : TrimBlanks(rest.mid(end));
     }
 }
 

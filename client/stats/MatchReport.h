@@ -21,8 +21,8 @@ inline constexpr int kMaxListEntries = 13;  // bookings, sendings off and ball-c
 inline constexpr int kMaxEventLines = 100;
 
 // The club code of a club name as the statistics club table gives it: the 5-character code
-// field, or "9999" for a club the table lacks. The parser takes it as a function so that it
-// needs no database.
+// field, or "9999" for a club the table lacks. The parser takes it as a function so that tests
+// need no club table; without one it asks the statistics club table (LookupClubCode).
 using ClubCodeLookup = std::function<QString(const QString& clubName)>;
 
 // One goal of the commentary.
@@ -191,7 +191,7 @@ struct MatchReport {
     int droppedMatches = 0;               // given up because the next title came first
 };
 
-// Parses the lines of a match report file.
+// Parses the lines of a match report file. Any lines, however damaged, give a result.
 MatchReport parseMatchReport(const QStringList& lines, const ClubCodeLookup& lookup = {});
 
 // Reads and parses the match report `fileName`, a bare file name in the folder Squadsheets of

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/stats/MatchReportCodes.h"
 #include "platform/Numbers.h"
+#include "shared/StatsCodeTables.h"
 
 namespace stats::reportnumbers {
 namespace {
@@ -69,15 +69,14 @@ bool startsWithNumber(const QString& text) {
 }
 
 Blends parseBlends(const QString& figures) {
-    using codes::GetBetween;
     const QString two = QStringLiteral("  ");
-    const std::int64_t def =
-        leadingWhole(GetBetween(figures, {}, QStringLiteral(" ")).trimmed(), INT32_MIN, INT32_MAX);
+    const std::int64_t def = leadingWhole(TrimBlanks(GetBetween(figures, {}, QStringLiteral(" "))),
+                                          INT32_MIN, INT32_MAX);
     const QString defMark = QString::number(def) + two;
     const std::int64_t mid = leadingWhole(
-        GetBetween(figures, defMark, QStringLiteral(" ")).trimmed(), INT32_MIN, INT32_MAX);
+        TrimBlanks(GetBetween(figures, defMark, QStringLiteral(" "))), INT32_MIN, INT32_MAX);
     const std::int64_t att = leadingWhole(
-        GetBetween(figures, defMark + QString::number(mid) + two, QStringLiteral(" ")).trimmed(),
+        TrimBlanks(GetBetween(figures, defMark + QString::number(mid) + two, QStringLiteral(" "))),
         INT32_MIN, INT32_MAX);
     auto byte = [](std::int64_t v) {
         return static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255));

@@ -1,19 +1,18 @@
 #include <algorithm>
 
 #include "client/stats/MatchReport.h"
-#include "client/stats/MatchReportCodes.h"
 #include "client/stats/MatchReportNumbers.h"
+#include "shared/StatsCodeTables.h"
 
 // The values of a parsed match as the match tables store them. Player names are matched with
 // their blanks at both ends removed, exactly and with case.
 namespace stats {
 namespace {
 
-using codes::GetBetween;
 using reportnumbers::leadingValue;
 
 bool sameName(const QString& a, const QString& b) {
-    return a.trimmed() == b.trimmed();
+    return TrimBlanks(a) == TrimBlanks(b);
 }
 
 // The first slot whose player is called `name`.
@@ -66,11 +65,11 @@ MatchPlayerRow playerRow(const ReportSide& side, int slot) {
     const PlayerStatsSlot& f = side.players[slot];
     MatchPlayerRow row;
     row.club = side.code;
-    row.playerName = f[1].left(19).trimmed();
+    row.playerName = TrimBlanks(f[1].left(19));
     if (row.playerName.isEmpty()) {
         row.playerName = QStringLiteral("Unknown");
     }
-    row.position = codes::PositionIndex(f[10]).toDouble();
+    row.position = ::PositionIndex(f[10]).toDouble();
     row.number = static_cast<std::int16_t>(slot);
     row.skill = leadingValue(f[11]);
     pair(f[2], row.passAttempts, row.passSuccess);
@@ -113,8 +112,8 @@ MatchRows matchRows(const ParsedMatch& match) {
     rows.main.attendance = match.attendance;
     rows.main.gameType = match.gameType;
     rows.main.roundType = match.roundType;
-    rows.main.homeSide = match.sides[1].code.trimmed();
-    rows.main.awaySide = match.sides[2].code.trimmed();
+    rows.main.homeSide = TrimBlanks(match.sides[1].code);
+    rows.main.awaySide = TrimBlanks(match.sides[2].code);
     for (int s : {1, 2}) {
         const ReportSide& side = match.sides[s];
         rows.teams[s - 1] = teamRow(side);
@@ -130,7 +129,7 @@ MatchRows matchRows(const ParsedMatch& match) {
             row.time = goal.minute;
             row.type = goal.type;
             row.scorer = slotOf(side, goal.scorer);
-            if (!goal.assist.trimmed().isEmpty()) {
+            if (!TrimBlanks(goal.assist).isEmpty()) {
                 row.assist = slotOf(side, goal.assist);
             }
             rows.goals.push_back(row);

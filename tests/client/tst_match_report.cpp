@@ -4,6 +4,7 @@
 
 #include "client/stats/MatchReport.h"
 #include "platform/TextFile.h"
+#include "shared/StatsClubTable.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoMatchReports.h"
 
@@ -231,6 +232,7 @@ private slots:
     void truncatedReports();
     void demoReports();
     void readsFromSquadSheetsFolder();
+    void clubCodesFromTheClubTable();
     void garbledReportsNeverCrash();
 };
 
@@ -983,6 +985,21 @@ void TestMatchReport::readsFromSquadSheetsFolder() {
     QVERIFY(writeTestFile(folder.file("secret#.txt"), "x v y\r\n"));
     QVERIFY(!readMatchReport(QStringLiteral("../secret#.txt"), clubCode, &error));
     QVERIFY(!readMatchReport(QStringLiteral(".."), clubCode, &error));
+}
+
+void TestMatchReport::clubCodesFromTheClubTable() {
+    ClearStatsClubTable();
+    QVERIFY(AddStatsClub(QStringLiteral("RDA"), QStringLiteral("Redport Athletic"),
+                         QStringLiteral("Redport Athletic")));
+    const MatchReport report = parseMatchReport(demo::demoCupFinalReport());
+    ClearStatsClubTable();
+    QCOMPARE(report.matches.size(), size_t(1));
+    const MatchRows rows = matchRows(report.matches[0]);
+    QCOMPARE(rows.main.homeSide, QStringLiteral("9999"));
+    QCOMPARE(rows.main.awaySide, QStringLiteral("RDA"));
+    QCOMPARE(rows.teams[1].club, QStringLiteral("RDA  "));
+    QCOMPARE(rows.players[13].club, QStringLiteral("RDA  "));
+    QCOMPARE(rows.goals[2].club, QStringLiteral("RDA  "));
 }
 
 void TestMatchReport::garbledReportsNeverCrash() {
