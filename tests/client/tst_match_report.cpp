@@ -553,6 +553,10 @@ void TestMatchReport::commentaryEvents_data() {
         << QStringList{"Paul Kerr (H DEFC) committed a foul by the line",
                        "Paul Kerr has been SENT OFF", "next"}
         << "score 0-0; side 1: tally 0/0/0/0/1, off Paul Kerr@0";
+    QTest::newRow("minutes beyond a byte are held at 255")
+        << QStringList{"300 mins - x", "Ray Dunn (A MIDC) fouls Baxter", "Ray Dunn has been booked",
+                       "next"}
+        << "score 0-0; side 2: tally 0/0/0/1/0, booked Ray Dunn@255";
     QTest::newRow("booking before any foul of the match: side 0")
         << QStringList{"Ray Dunn has been booked", "next"}
         << "score 0-0; side 0: booked Ray Dunn@0; side 2: tally 0/0/0/1/0";
