@@ -916,7 +916,8 @@ void TestMatchReport::truncatedReports_data() {
     QTest::newRow("ends right after a tactic change")
         << 6 << QStringList{"Ashby Town adjusted themselves"} << false;
     QTest::newRow("ends right after the final whistle") << whistle + 1 << QStringList{} << true;
-    QTest::newRow("ends before Start Blends") << whistle + 3 << QStringList{} << true;
+    QTest::newRow("ends before Start Blends") << whistle + 2 << QStringList{} << true;
+    QTest::newRow("ends before the values line") << whistle + 3 << QStringList{} << true;
     QTest::newRow("ends before the player title") << whistle + 4 << QStringList{} << true;
     QTest::newRow("ends among the player lines") << whistle + 8 << QStringList{} << true;
     QTest::newRow("ends between the blocks") << whistle + 18 << QStringList{} << true;
