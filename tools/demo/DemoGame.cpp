@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
@@ -61,6 +62,7 @@ bool makeDemoGame(const QString& folder) {
     const bool written =
         makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace) &&
         writeDemoSquadSheets(folder) &&
+        writeDemoMatchReports(folder) &&
         writeGameIni(folder, demoSettings());
     return written;
 }

@@ -1,0 +1,300 @@
+#include "tools/demo/DemoMatchReports.h"
+
+#include <QDir>
+
+#include <array>
+
+#include "platform/TextFile.h"
+
+namespace demo {
+namespace {
+
+struct DemoPlayer {
+    const char* name;
+    const char* position;
+};
+
+struct DemoTeam {
+    QString name;
+    std::array<DemoPlayer, 13> players;
+};
+
+const DemoTeam kRedport = {QStringLiteral("Redport Athletic"),
+                           {{{"Pete Marsh", "AGKP"},
+                             {"Paul Kerr", "DEFC"},
+                             {"Owen Hart", "DEFC"},
+                             {"Gary Lund", "DEFL"},
+                             {"Mick Rowe", "DEFR"},
+                             {"Jack Moss", "MIDC"},
+                             {"Andy Pryce", "MIDC"},
+                             {"Phil Stone", "MIDL"},
+                             {"Carl Weir", "MIDR"},
+                             {"Tom Baxter", "STRC"},
+                             {"Dean Fox", "STRC"},
+                             {"Ian Hobbs", "MIDC"},
+                             {"Rob Finch", "STRC"}}}};
+
+const DemoTeam kAshby = {QStringLiteral("Ashby Town"),
+                         {{{"Jon Webb", "AGKP"},
+                           {"Sam Hale", "DEFC"},
+                           {"Kev Mills", "DEFC"},
+                           {"Rory Bain", "DEFL"},
+                           {"Luke Shaw", "DEFR"},
+                           {"Ray Dunn", "MIDC"},
+                           {"Matt Cole", "MIDC"},
+                           {"Ben Ford", "MIDL"},
+                           {"Nick Ash", "MIDR"},
+                           {"Lee Park", "STRC"},
+                           {"Gus Venn", "STRL"},
+                           {"Neil Wade", "MIDC"},
+                           {"Alf Ross", "STRC"}}}};
+
+const DemoTeam kKelso = {QStringLiteral("Kelso Rovers"),
+                         {{{"Hugh Grant", "AGKP"},
+                           {"Will Dale", "DEFC"},
+                           {"Don Reid", "DEFC"},
+                           {"Stan Kemp", "DEFL"},
+                           {"Vic Lowe", "DEFR"},
+                           {"Eddie Brook", "MIDC"},
+                           {"Frank Hay", "MIDC"},
+                           {"Joe Platt", "MIDL"},
+                           {"Les Rigg", "MIDR"},
+                           {"Bob Sykes", "STRC"},
+                           {"Cliff Tate", "STRC"},
+                           {"Ted Nash", "MIDC"},
+                           {"Roy Vance", "STRC"}}}};
+
+const DemoTeam kDunmore = {QStringLiteral("Dunmore City"),
+                           {{{"Ross Ogden", "AGKP"},
+                             {"Alan Pike", "DEFC"},
+                             {"Bill Quinn", "DEFC"},
+                             {"Colin Rae", "DEFL"},
+                             {"Dave Sim", "DEFR"},
+                             {"Eric Toms", "MIDC"},
+                             {"Fred Unwin", "MIDC"},
+                             {"Greg Vale", "MIDL"},
+                             {"Harry Wood", "MIDR"},
+                             {"Ivan Yates", "STRC"},
+                             {"Jim Abbot", "STRC"},
+                             {"Ken Bell", "MIDC"},
+                             {"Len Carr", "STRC"}}}};
+
+QString pairText(int attempts, int successes) {
+    return QString::number(attempts) + QStringLiteral(" / ") + QString::number(successes);
+}
+
+// One line of a side's player statistics: name and position, the skill after "/ ", then the
+// figures. The goalkeeper's line has four pairs and his performance; the others six pairs, the
+// performance and the minute of a substitution when there was one.
+QString playerLine(const DemoTeam& team, int slot, int subMinute) {
+    const DemoPlayer& p = team.players[slot - 1];
+    const int seed = slot * 7 + static_cast<int>(team.name.size());
+    QStringList figures;
+    figures << pairText(10 + seed % 20, 8 + seed % 11) << pairText(seed % 6, seed % 4)
+            << pairText(2 + seed % 5, 1 + seed % 3);
+    if (slot == 1) {
+        figures << pairText(4 + seed % 4, 3 + seed % 3) << QString::number(5 + seed % 4);
+    } else {
+        figures << pairText(seed % 7, seed % 5) << pairText(seed % 5, seed % 3)
+                << pairText(seed % 4, seed % 2) << QString::number(4 + seed % 5);
+        if (subMinute > 0) {
+            figures << QString::number(subMinute);
+        }
+    }
+    return QString::fromLatin1(p.name).leftJustified(20, u' ') + u' ' +
+           QString::fromLatin1(p.position) + QStringLiteral("/ ") +
+           QString::number(10 + seed % 9).rightJustified(2, u' ') + QStringLiteral("  ") +
+           figures.join(QStringLiteral("  "));
+}
+
+// The finishing statistics of one side: the club block with its values line, then the player
+// block opened by the man of the match.
+QStringList statsBlock(const DemoTeam& team, const QString& values, int momSlot, int subSlot = 0,
+                       int subMinute = 0) {
+    QStringList out;
+    out << QStringLiteral("Finishing Club statistics for ") + team.name << QString()
+        << QStringLiteral(
+               "Style   Movement   Passing   Crossing   Tackling   Start Blends   "
+               "Tactic   Shots On   Shots Off   Performance")
+        << values << QString()
+        << QStringLiteral("Player statistics for ") + team.name +
+               QStringLiteral(" - MAN OF THE MATCH - ") +
+               QString::fromLatin1(team.players[momSlot - 1].name) + QStringLiteral(" (") +
+               QString::fromLatin1(team.players[momSlot - 1].position) + u')'
+        << QStringLiteral(
+               "Name                 Pos/Skill  Passes   Crosses  Tackles  Dribbles  "
+               "Shots    Headers  Perf  Sub");
+    for (int slot = 1; slot <= 13; ++slot) {
+        out << playerLine(team, slot, slot == subSlot ? subMinute : 0);
+    }
+    out << QString() << QStringLiteral("Finishing player strength 151");
+    return out;
+}
+
+QStringList header(const DemoTeam& home, const DemoTeam& away, const QString& competition,
+                   int attendance, const QString& homeFormation, const QString& awayFormation,
+                   const QString& homeTactic, const QString& awayTactic, const QString& homeBlend,
+                   const QString& awayBlend) {
+    return {home.name + QStringLiteral(" v ") + away.name,
+            competition,
+            QStringLiteral("The attendance was ") + QString::number(attendance) +
+                QStringLiteral(" with both sets of fans in good voice"),
+            home.name + QStringLiteral(" started with a formation of ") + homeFormation +
+                QStringLiteral(" and ") + away.name + QStringLiteral(" with a formation of ") +
+                awayFormation,
+            home.name + QStringLiteral(" used the tactic ") + homeTactic + QStringLiteral(" and ") +
+                away.name + QStringLiteral(" used the tactic ") + awayTactic,
+            home.name + QStringLiteral(" started the game with a blend of ") + homeBlend +
+                QStringLiteral(" and ") + away.name +
+                QStringLiteral(" started the game with a blend of ") + awayBlend};
+}
+
+QString minute(int m, const DemoTeam& home, int hs, const DemoTeam& away, int as) {
+    return QString::number(m) + QStringLiteral(" mins - ") + home.name + u' ' +
+           QString::number(hs) + QStringLiteral(" - ") + QString::number(as) + u' ' + away.name;
+}
+
+const QString kDashes = QString(43, u'-');
+
+}  // namespace
+
+QStringList demoLeagueReport() {
+    const DemoTeam& h = kRedport;
+    const DemoTeam& a = kAshby;
+    QStringList out;
+    // A short preview of the first match opens the file; the full reports follow.
+    out << h.name + QStringLiteral(" v ") + a.name
+        << QStringLiteral("English Premier Match 12 played at Harbour Park")
+        << QStringLiteral("Result: 3 - 2") << QString();
+    out << header(h, a, QStringLiteral("English Premier Match 12 played at Harbour Park"), 23456,
+                  QStringLiteral("4  4  2"), QStringLiteral("4  3  3"), QStringLiteral("Pressure"),
+                  QStringLiteral("Blanket"), QStringLiteral("12  14  9"),
+                  QStringLiteral("10  11  13"));
+    out << QString() << QStringLiteral("M") << minute(1, h, 0, a, 0)
+        << QStringLiteral("Tom Baxter (H STRC) dummies Sam Hale (A DEFC) and races on")
+        << QStringLiteral("Tom Baxter (H STRC) fires the ball wide of the post")
+        << minute(9, h, 0, a, 0)
+        << QStringLiteral("Ray Dunn (A MIDC) fouls Tom Baxter (H STRC) from behind")
+        << QStringLiteral("Ray Dunn has been booked")
+        << QStringLiteral("The referee had no hesitation at all.") << minute(23, h, 0, a, 0)
+        << QStringLiteral("Jack Moss (H MIDC) takes the ball out wide")
+        << QStringLiteral(
+               "Tom Baxter (H STRC) SCORED with a low shot for Redport Athletic with "
+               "the keeper beaten after 23 minutes")
+        << QStringLiteral("And set up by Jack Moss which was a superb pass") << QStringLiteral("HG")
+        << minute(31, h, 1, a, 0)
+        << QStringLiteral("Lee Park (A STRC) HIT THE BAR with a thunderous drive")
+        << minute(38, h, 1, a, 0)
+        << QStringLiteral(
+               "Lee Park (A STRC) SCORED with a diving header for Ashby Town with "
+               "nobody near him after 38 minutes")
+        << QStringLiteral("And set up by Nick Ash which was a fine cross") << QStringLiteral("AG")
+        << minute(52, h, 1, a, 1)
+        << QStringLiteral("Great stop! Pete Marsh (H AGKP) saves from the edge of the box")
+        << minute(55, h, 1, a, 1)
+        << QStringLiteral(
+               "Sam Hale (A DEFC) SCORED an own goal, a powerful shot for Redport "
+               "Athletic with the keeper stranded after 55 minutes")
+        << minute(60, h, 2, a, 1)
+        << QStringLiteral(
+               "Ashby Town adjusted themselves and are now playing a 4  5  1 formation "
+               "and the tactic Bite Back")
+        << QStringLiteral("Their manager wants more from the midfield.")
+        << QStringLiteral(
+               "Redport Athletic's current blends are 13  14  10 and Ashby Town's "
+               "current blends are 11  12  12")
+        << minute(67, h, 2, a, 1)
+        << QStringLiteral("Ashby Town SUBSTITUTION. Neil Wade comes on for Ray Dunn")
+        << QStringLiteral("Neil Wade takes up his place in midfield") << minute(71, h, 2, a, 1)
+        << QStringLiteral("Lee Park (A STRC) loses control of the ball")
+        << QStringLiteral("Paul Kerr (H DEFC) fouls Lee Park (A STRC) as he breaks clear")
+        << QStringLiteral("Paul Kerr has been SENT OFF!")
+        << QStringLiteral("Redport Athletic are down to ten men.") << minute(78, h, 2, a, 1)
+        << QStringLiteral(
+               "Lee Park (A STRC) SCORED a clear cut penalty for Ashby Town with ease "
+               "after 78 minutes")
+        << minute(88, h, 2, a, 2)
+        << QStringLiteral(
+               "Dean Fox (H STRC) SCORED with a half volley for Redport Athletic with "
+               "a late winner after 88 minutes")
+        << minute(90, h, 3, a, 2) << QStringLiteral("REFEREE BLOWS FOR FULL TIME") << kDashes
+        << QStringLiteral("Redport Athletic 3 - 2 Ashby Town")
+        << QStringLiteral("A thrilling match at Harbour Park.") << QString();
+    out << statsBlock(
+        h, QStringLiteral("64   58   71   43   52   13  14  10   Pressure   7   5   72"), 10);
+    out << QString() << QString();
+    out << statsBlock(a, QStringLiteral("55   61   66   38   49   11  12  12   4   6   65"), 10, 12,
+                      67);
+    out << QString() << QStringLiteral("End of the report.") << QString();
+
+    // A friendly in which nobody scores and neither side has a shot on target.
+    const DemoTeam& k = kKelso;
+    out << header(k, h, QStringLiteral("Friendly Match played at Abbey Lane"), 4120,
+                  QStringLiteral("4  4  2"), QStringLiteral("3  5  2"), QStringLiteral("Standard"),
+                  QStringLiteral("Pass It"), QStringLiteral("9  10  8"),
+                  QStringLiteral("11  12  10"));
+    out << QString() << minute(1, k, 0, h, 0)
+        << QStringLiteral("Eddie Brook (H MIDC) controls the ball in the centre circle")
+        << minute(44, k, 0, h, 0)
+        << QStringLiteral("Bob Sykes (H STRC) shot is charged down by the defence")
+        << minute(70, k, 0, h, 0)
+        << QStringLiteral("Rob Finch (A STRC) is fouled by Will Dale (H DEFC)")
+        << QStringLiteral("Will Dale has been booked") << QStringLiteral("A silly challenge.")
+        << minute(90, k, 0, h, 0) << QStringLiteral("REFEREE BLOWS FOR FULL TIME")
+        << QStringLiteral("Kelso Rovers 0 - 0 Redport Athletic") << QString();
+    out << statsBlock(k, QStringLiteral("51   47   60   35   44   9  10  8   0   3   58"), 6);
+    out << statsBlock(
+        h, QStringLiteral("57   52   64   41   48   11  12  10   Pass It   0   2   61"), 6);
+    return out;
+}
+
+QStringList demoCupFinalReport() {
+    const DemoTeam& h = kDunmore;
+    const DemoTeam& a = kRedport;
+    QStringList out;
+    out << header(h, a, QStringLiteral("League Cup Final played at the National Stadium"), 61200,
+                  QStringLiteral("4  4  2"), QStringLiteral("4  4  2"), QStringLiteral("Route One"),
+                  QStringLiteral("Pressure"), QStringLiteral("14  13  12"),
+                  QStringLiteral("12  14  9"));
+    out << QString() << minute(1, h, 0, a, 0)
+        << QStringLiteral("Ivan Yates (H STRC) accelerates forward") << minute(34, h, 0, a, 0)
+        << QStringLiteral(
+               "Ivan Yates (H STRC) SCORED with a looping header for Dunmore City "
+               "with the keeper stranded after 34 minutes")
+        << QStringLiteral("And set up by Harry Wood which was whipped in") << minute(81, h, 1, a, 0)
+        << QStringLiteral(
+               "Tom Baxter (A STRC) SCORED with a volley for Redport Athletic with "
+               "venom after 81 minutes")
+        << minute(90, h, 1, a, 1) << QStringLiteral("The match goes to extra time.")
+        << minute(104, h, 1, a, 1) << QStringLiteral("Eric Toms (H MIDC) fouls Jack Moss (A MIDC)")
+        << QStringLiteral("Eric Toms has been booked")
+        << QStringLiteral("Dunmore City will have to be careful now.")
+        << QStringLiteral(
+               "Jack Moss (A MIDC) SCORED a disputed penalty for Redport Athletic "
+               "with the last kick after 105 minutes")
+        << minute(118, h, 1, a, 2)
+        << QStringLiteral(
+               "Len Carr (H STRC) SCORED with a chip over for Dunmore City with "
+               "seconds to go after 118 minutes")
+        << minute(120, h, 2, a, 2) << QStringLiteral("REFEREE BLOWS FOR FULL TIME")
+        << QStringLiteral("The final goes to penalties.")
+        << QStringLiteral("Redport Athletic win the shoot-out 4 - 3 on penalties.") << QString();
+    out << statsBlock(
+        h, QStringLiteral("60   55   68   40   50   13  12  12   Route One   6   7   66"), 13, 13,
+        95);
+    out << statsBlock(
+        a, QStringLiteral("58   60   70   42   51   12  14  9   Pressure   5   6   68"), 7);
+    return out;
+}
+
+bool writeDemoMatchReports(const QString& folder) {
+    const QString reports = folder + QStringLiteral("/Squadsheets");
+    if (!QDir().mkpath(reports)) {
+        return false;
+    }
+    return platform::writeLines(reports + QStringLiteral("/RDA#LEAGUE.TXT"), demoLeagueReport()) &&
+           platform::writeLines(reports + QStringLiteral("/RDA#CUPFINAL.TXT"),
+                                demoCupFinalReport());
+}
+
+}  // namespace demo
