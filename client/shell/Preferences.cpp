@@ -21,6 +21,7 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
+#include "client/shell/DefaultBackgrounds.h"
 #include "client/shell/MainMenu.h"
 #include "platform/FileDialog.h"
 #include "platform/FormRegistry.h"
@@ -128,7 +129,7 @@ void Preferences::Form_Load() {
     for (QLineEdit* box : {txtScoutFile, txtStatsFile}) {
         // Only the browse buttons change these paths.
         box->setReadOnly(true);
-        box->setMinimumWidth(380);
+        box->setMinimumWidth(300);
     }
     files->addWidget(caption(QStringLiteral("Scout History File"), this), 0, 0);
     files->addWidget(txtScoutFile, 0, 1);
@@ -178,7 +179,10 @@ void Preferences::Form_Load() {
     // Injury threshold and weekly reports on the left, the warnings on the right.
     auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    auto* injury = new QHBoxLayout;
+    // The sentence runs over two lines so that the warnings fit beside it.
+    auto* injury = new QGridLayout;
+    injury->setHorizontalSpacing(4);
+    injury->setVerticalSpacing(2);
     txtPhysio = new QLineEdit(QStringLiteral("10"), this);
     txtPhysio->setObjectName(QStringLiteral("txtPhysio"));
     txtPhysio->setFixedWidth(40);
@@ -188,12 +192,12 @@ void Preferences::Form_Load() {
     UpDown1->setRange(1, 10);
     UpDown1->setBuddy(txtPhysio);
     UpDown1->setFixedHeight(txtPhysio->sizeHint().height());
-    injury->setSpacing(4);
-    injury->addWidget(caption(QStringLiteral("Player is unavailable for selection with"), this));
-    injury->addWidget(txtPhysio);
-    injury->addWidget(UpDown1);
-    injury->addWidget(caption(QStringLiteral("or more injury points"), this));
-    injury->addStretch(1);
+    injury->addWidget(caption(QStringLiteral("Player is unavailable for selection with"), this), 0,
+                      0, 1, 4);
+    injury->addWidget(txtPhysio, 1, 0);
+    injury->addWidget(UpDown1, 1, 1);
+    injury->addWidget(caption(QStringLiteral("or more injury points"), this), 1, 2);
+    injury->setColumnStretch(3, 1);
     left->addLayout(injury);
     auto* reports = new QGroupBox(QStringLiteral(" Weekly Reports"), this);
     auto* reportsRow = new QHBoxLayout(reports);
@@ -205,7 +209,7 @@ void Preferences::Form_Load() {
     reportsRow->addStretch(1);
     left->addWidget(reports);
     left->addStretch(1);
-    middle->addLayout(left, 1);
+    middle->addLayout(left);
 
     auto* warnings = new QGroupBox(this);
     auto* warnGrid = new QGridLayout(warnings);
@@ -259,7 +263,7 @@ void Preferences::Form_Load() {
         VidiAlert[i] = new QComboBox(vidi);
         VidiAlert[i]->setObjectName(QStringLiteral("VidiAlert_%1").arg(i));
         VidiAlert[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        VidiAlert[i]->setMinimumContentsLength(14);
+        VidiAlert[i]->setMinimumContentsLength(11);
         VidiAlert[i]->addItem(kNoClubSelected);
         alerts->addWidget(VidiAlert[i], 1);
     }
@@ -268,7 +272,8 @@ void Preferences::Form_Load() {
     page->addStretch(1);
 
     Background->lower();
-    resize(sizeHint().expandedTo(QSize(800, 670)));
+    // The size the built-in pictures are drawn for.
+    resize(sizeHint().expandedTo(QSize(DefaultBackgrounds::kWidth, DefaultBackgrounds::kHeight)));
 
     // Handlers are connected only now: building the screen changes no preference.
     connect(btnBrowse, &QPushButton::clicked, this, &Preferences::btnBrowse_Click);
