@@ -1,5 +1,19 @@
 #include "client/orders/PrefsRec.h"
 
+#include "platform/Paths.h"
+
+QString DefaultReplayProgram() {
+    return platform::programFolder() + QStringLiteral("/Kickscope.exe");
+}
+
+QString DefaultScoutFile() {
+    return platform::programFolder() + QStringLiteral("/SCOUT.TXT");
+}
+
+QString DefaultStatsDbPath() {
+    return platform::programFolder() + QStringLiteral("/main.mdb");
+}
+
 PrefsRec& Prefs() {
     static PrefsRec prefs;
     return prefs;

@@ -6,6 +6,14 @@
 
 #include "client/loading/model/ClubRecords.h"
 
+// What an alert list shows, and stores, when no club is chosen.
+inline const QString kNoClubSelected = QStringLiteral("No Club Selected");
+
+// The default paths, in the program folder as it is when they are asked for.
+QString DefaultReplayProgram();
+QString DefaultScoutFile();
+QString DefaultStatsDbPath();
+
 // The manager's own settings, kept between runs in valmora.ini.
 struct PrefsRec {
     Integer MainPic = 0;  // background modes: 0 Default, 1 Off, 2 From File
@@ -26,24 +34,28 @@ struct PrefsRec {
     QString PrefPicFile;
     Integer AutoPic = 0;
     QString AutoPicFile;
-    Integer Physio = 0;    // injury threshold 1..10
+    Integer Physio = 10;   // injury threshold 1..10
     Integer Warnings = 0;  // weekly reports: 0 Memo, 1 Ticker Tape, 2 Off
-    Integer WarnInc = 0;   // incomplete-orderform check: 0 On Save, 1 On Send
+    Integer WarnInc = 1;   // incomplete-orderform check: 0 On Save, 1 On Send
     Integer WarnNot = 0;   // notes reminder at start-up: 0 Yes, 1 No
     Integer RetTurn = 0;   // retain orderforms on a new week: 0 Yes, 1 No
     QString ShirtPic;      // the current club's pictures, from its own picture file
     QString BadgePic;
     QString SquadZip;
     QString WeeklyZip;
-    Integer SqBackup = 0;  // 0 Backup, 1 Overwrite
-    Integer WkBackup = 0;
-    QString ReplayProgram;
+    Integer SqBackup = 1;  // 0 Backup, 1 Overwrite
+    Integer WkBackup = 1;
+    QString ReplayProgram = DefaultReplayProgram();
     QString LastTurnId;
-    std::array<Integer, 12> VidiWatch{};  // 1 watched
-    std::array<QString, 5> VidiAlert{};   // a club name, or "No Club Selected"
-    QString ScoutFile;
-    QString StatsDbPath;
-    Integer SaveProf = 0;  // save an order profile per fixture on every write: 0 Yes, 1 No
+    std::array<Integer, 12> VidiWatch{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // 1 watched
+    // A club name, or "No Club Selected".
+    std::array<QString, 5> VidiAlert{kNoClubSelected, kNoClubSelected, kNoClubSelected,
+                                     kNoClubSelected, kNoClubSelected};
+    QString ScoutFile = DefaultScoutFile();
+    QString StatsDbPath = DefaultStatsDbPath();
+    Integer SaveProf = 1;  // save an order profile per fixture on every write: 0 Yes, 1 No
 };
 
+// The one record of the running program. It holds the defaults above from its first use, so
+// that whatever saves it before the preferences file was ever read writes sound values.
 PrefsRec& Prefs();

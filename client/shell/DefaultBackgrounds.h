@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPixmap>
+
+// The built-in backgrounds of the screens, by their place in the main menu's picture list:
+// 1 the main menu's, 10 the general one, 11 the scouting one. They are drawn here rather than
+// shipped as files. Pale on purpose: the screens' captions stand on them in black.
+namespace DefaultBackgrounds {
+inline constexpr int kMainMenu = 1;
+inline constexpr int kGeneral = 10;
+inline constexpr int kScouting = 11;
+inline constexpr int kWidth = 795;
+inline constexpr int kHeight = 670;
+}  // namespace DefaultBackgrounds
+
+// The picture at `position`; a null pixmap for a position that holds none.
+QPixmap DefaultBackground(int position);
