@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "tools/demo/DemoWeekly.h"
 
 namespace demo {
 namespace {
@@ -55,7 +56,9 @@ bool makeDemoGame(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         return false;
     }
-    return writeGameIni(folder, demoSettings());
+    bool ok = writeGameIni(folder, demoSettings());
+    ok = writeDemoWeekly(folder) && ok;
+    return ok;
 }
 
 }  // namespace demo
