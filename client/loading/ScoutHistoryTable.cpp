@@ -1,9 +1,11 @@
 #include "client/loading/ScoutHistoryTable.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "client/loading/HistoryFiles.h"
 #include "client/orders/PrefsRec.h"
@@ -128,6 +130,18 @@ void ShowScoutHistory() {
     if (shown == 0) {
         grid.insertRow(0);
         grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("No Results")));
+    }
+    // The widths above suit the original's small font; a column whose values need more room
+    // grows so that nothing is clipped. The names' trailing blanks do not count.
+    const QFontMetrics metrics(grid.font());
+    for (int col = 1; col < 23; ++col) {
+        int needed = 0;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            if (const QTableWidgetItem* item = grid.item(row, col)) {
+                needed = std::max(needed, metrics.horizontalAdvance(item->text()) + 6);
+            }
+        }
+        grid.setColumnWidth(col, std::max(grid.columnWidth(col), needed));
     }
     grid.setSortingEnabled(sorting);
 }

@@ -57,6 +57,17 @@ void ScoutHistory::Form_Load() {
     grdScout->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdScout->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdScout->verticalHeader()->hide();
+    // The column widths are those of a grid drawn in a small font; a larger one would clip
+    // the positions, values and dates.
+    QFont small = grdScout->font();
+    small.setPointSize(8);
+    grdScout->setFont(small);
+    grdScout->horizontalHeader()->setFont(small);
+    grdScout->horizontalHeader()->setMinimumSectionSize(10);
+    grdScout->verticalHeader()->setDefaultSectionSize(18);
+    grdScout->setWordWrap(false);
+    grdScout->setTextElideMode(Qt::ElideNone);  // names keep their trailing blanks
+    grdScout->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
 
     auto* filters = new QGridLayout;
     auto addFilter = [&](int column, const QString& caption, QComboBox* combo) {
