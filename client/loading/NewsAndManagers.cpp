@@ -3,9 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 #include "client/admin/EmailPlayer.h"
 #include "client/orders/TextHelpers.h"
@@ -51,16 +50,16 @@ std::optional<QString> firstLine(const QString& path) {
 
 std::vector<ManagerRec> ParseManagerEmails(const QStringList& lines) {
     std::vector<ManagerRec> book;
+    QSet<QString> known;
     for (const QString& line : lines) {
         if (!line.contains(u'@')) {
             continue;
         }
         const QString name = TextBetween(line, QStringLiteral(" ("), QStringLiteral(")")).trimmed();
-        const bool known = std::any_of(book.begin(), book.end(),
-                                       [&](const ManagerRec& m) { return m.Name == name; });
-        if (known) {
+        if (known.contains(name)) {
             continue;  // a manager's first line decides his address
         }
+        known.insert(name);
         book.push_back({name, addressOf(line).trimmed()});
     }
     return book;

@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
+
 #include <algorithm>
+#include <vector>
 
 #include "client/loading/HistoryFiles.h"
 #include "client/orders/PrefsRec.h"
@@ -115,33 +117,31 @@ void ShowScoutHistory() {
     for (int col = 0; col < 23; ++col) {
         grid.setColumnWidth(col, widths[col] / 15);
     }
-    int shown = 0;
+    std::vector<const ScoutRec*> passing;
     for (const ScoutRec& rec : weeklyData().ScoutHist) {
-        if (!ScoutRecordPasses(rec, filter)) {
-            continue;
+        if (ScoutRecordPasses(rec, filter)) {
+            passing.push_back(&rec);
         }
-        const QStringList cells = ScoutGridCells(rec);
-        grid.insertRow(shown);
-        for (int col = 0; col < cells.size(); ++col) {
-            grid.setItem(shown, col, new QTableWidgetItem(cells[col]));
-        }
-        ++shown;
-    }
-    if (shown == 0) {
-        grid.insertRow(0);
-        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("No Results")));
     }
     // The widths above suit the original's small font; a column whose values need more room
     // grows so that nothing is clipped. The names' trailing blanks do not count.
     const QFontMetrics metrics(grid.font());
-    for (int col = 1; col < 23; ++col) {
-        int needed = 0;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            if (const QTableWidgetItem* item = grid.item(row, col)) {
-                needed = std::max(needed, metrics.horizontalAdvance(item->text()) + 6);
+    std::array<int, 23> needed{};
+    grid.setRowCount(std::max<int>(1, static_cast<int>(passing.size())));
+    for (int row = 0; row < static_cast<int>(passing.size()); ++row) {
+        const QStringList cells = ScoutGridCells(*passing[row]);
+        for (int col = 0; col < cells.size(); ++col) {
+            grid.setItem(row, col, new QTableWidgetItem(cells[col]));
+            if (col > 0) {
+                needed[col] = std::max(needed[col], metrics.horizontalAdvance(cells[col]) + 6);
             }
         }
-        grid.setColumnWidth(col, std::max(grid.columnWidth(col), needed));
+    }
+    if (passing.empty()) {
+        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("No Results")));
+    }
+    for (int col = 1; col < 23; ++col) {
+        grid.setColumnWidth(col, std::max(grid.columnWidth(col), needed[col]));
     }
     grid.setSortingEnabled(sorting);
 }

@@ -41,6 +41,7 @@ private slots:
     void addressBookRules_data();
     void addressBookRules();
     void recipientListOncePerLoad();
+    void moreThanFiveThousandManagers();
     void noAddressFileLeavesListEmpty();
     void newsList();
     void newsListWithoutWeeklyFolder();
@@ -111,6 +112,19 @@ void TestNewsManagers::recipientListOncePerLoad() {
              (QStringList{"(All Managers)", "Ann Hale            ", "Bo Strand           ",
                           "Cy Dene             ", "Maximilian Fitzgerald-Worthington"}));
     QCOMPARE(weeklyData().ManagerBook.size(), size_t(4));
+}
+
+void TestNewsManagers::moreThanFiveThousandManagers() {
+    QStringList lines{"heading", "heading"};
+    for (int i = 1; i <= 6000; ++i) {
+        lines.append(QString("Club %1 - m%1@x.example (Manager %1)").arg(i));
+        lines.append(QString("Second club %1 - other%1@x.example (Manager %1)").arg(i));
+    }
+    QVERIFY(writeTestFile(folder_->file("weekly/emails.txt"), platform::joinLines(lines)));
+    LoadManagerEmails();
+    QCOMPARE(weeklyData().ManagerBook.size(), size_t(6000));
+    QCOMPARE(weeklyData().ManagerBook.back().EMail, QString("m6000@x.example"));
+    QCOMPARE(EmailPlayer::instance().EmailTo->count(), 6001);
 }
 
 void TestNewsManagers::noAddressFileLeavesListEmpty() {

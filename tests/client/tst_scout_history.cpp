@@ -65,6 +65,7 @@ private slots:
     void gridShowsFilteredFileInOrder();
     void noResults_data();
     void noResults();
+    void moreThanTenThousandRecords();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -280,6 +281,18 @@ void TestScoutHistory::noResults() {
     QCOMPARE(grid->rowCount(), 1);
     QCOMPARE(grid->item(0, 0)->text(), QString("No Results"));
     QCOMPARE(grid->horizontalHeaderItem(5)->text(), QString("TL"));
+}
+
+void TestScoutHistory::moreThanTenThousandRecords() {
+    // A scout file grows every week: the table has no upper bound.
+    std::vector<ScoutRec> records(12000, scouted("Many", "MIDC", 3, 7));
+    records.back().Name = QString("The Last").leftJustified(30);
+    QVERIFY(writeTestFile(Prefs().ScoutFile, scoutFile(records)));
+    LoadScoutHistory();
+    QCOMPARE(weeklyData().ScoutHistCount(), 12000);
+    QTableWidget* grid = ScoutHistory::instance().grdScout;
+    QCOMPARE(grid->rowCount(), 12000);
+    QCOMPARE(grid->item(11999, 0)->text(), QString("The Last").leftJustified(30));
 }
 
 QTEST_MAIN(TestScoutHistory)

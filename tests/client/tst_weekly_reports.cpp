@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoWeekly.h"
 
 using platform::MessageBoxHook::shown;
@@ -109,6 +110,7 @@ private slots:
     void historyWriteFailureIsReported();
     void memosHaveNoUpperBound();
     void memoButtonsAndTicker();
+    void demoGameWeeklyFiles();
 
 private:
     void addClub(const QString& name, const QString& code, const QStringList& report);
@@ -506,6 +508,19 @@ void TestWeeklyReports::memoButtonsAndTicker() {
     state().TickerPos = int(state().TickerText.size()) - 3;
     ticker.Timer1_Timer();
     QCOMPARE(box->text(), state().TickerText.right(4) + QString(96, u' '));
+}
+
+void TestWeeklyReports::demoGameWeeklyFiles() {
+    const QString sheet = folder_->file("Squadsheets/NBUSQUAD.TXT");
+    QVERIFY(writeTestFile(sheet, platform::joinLines(kSheetHead + kSheetTail)));
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(demo::makeDemoGame(folder_->path()));  // a second run adds no second report
+    const auto lines = platform::readLines(sheet);
+    QVERIFY(lines);
+    QCOMPARE(*lines, kSheetHead + demo::demoReportLines() + kSheetTail);
+    for (const char* name : {"CLUBSQUA.TXT", "EMAILS.TXT", "NEWS.TXT", "TRANSFER.TXT"}) {
+        QVERIFY2(QFileInfo(folder_->file(QString("Weekly/") + name)).isFile(), name);
+    }
 }
 
 QTEST_MAIN(TestWeeklyReports)
