@@ -12,6 +12,7 @@
 #include "client/orders/PrefsRec.h"
 #include "client/reports/MemoForm.h"
 #include "client/reports/TickerForm.h"
+#include "client/shell/Welcome.h"
 #include "platform/FixedRecord.h"
 #include "platform/FormRegistry.h"
 #include "platform/MessageBox.h"
@@ -364,9 +365,13 @@ void TestWeeklyReports::newWeekSteps() {
     if (codes) {
         QVERIFY(writeTestFile(folder_->file("weekly/codes.txt"), "codes\r\n"));
     }
+    // The start-up shows its steps on the welcome window's status line.
+    auto* status = new QLabel(&Welcome::instance());
+    status->setObjectName("Status");
     Prefs().Warnings = 0;
     state().SameTurn = sameTurn;
     ProcessWeeklyReports();
+    QCOMPARE(status->text(), sameTurn ? QString() : QString("Populating Stats Database"));
     QCOMPARE(QFile::exists(folder_->file("adm.vlm")), admKept);
     QCOMPARE(shown().size(), messages);
     if (messages) {
