@@ -12,4 +12,8 @@ public:
     void Form_Load();
 
     QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    // Every club of the week, in the club squads file's order.
+    QComboBox* SCM_Team = nullptr;  // "Scout a clubs matches"
+    QComboBox* TR_Team = nullptr;   // "Trade Request"
+    QComboBox* LPO_Club = nullptr;  // "Loaning Players out"
 };

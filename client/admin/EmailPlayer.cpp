@@ -1,5 +1,7 @@
 #include "client/admin/EmailPlayer.h"
 
+#include <QComboBox>
+
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
 
@@ -9,4 +11,7 @@ EmailPlayer& EmailPlayer::instance() {
 
 void EmailPlayer::Form_Load() {
     RunFormLoadStep(*this);
+    EmailTo = new QComboBox(this);
+    EmailTo->setObjectName(QStringLiteral("EmailTo"));
+    EmailTo->setGeometry(8, 8, 240, 24);
 }

@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
+class QComboBox;
+
 class EmailPlayer : public QWidget {
     Q_OBJECT
 public:
     static EmailPlayer& instance();
     // The load step, run once when the form is created.
     void Form_Load();
+
+    QComboBox* EmailTo = nullptr;  // "(All Managers)", then every manager of the week
 };

@@ -2,10 +2,26 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
 class MemoForm : public QWidget {
     Q_OBJECT
 public:
     static MemoForm& instance();
     // The load step, run once when the form is created.
     void Form_Load();
+
+    // Shows memo n (from 1) of the week's memos and makes it the one shown.
+    void ShowMemo(int n);
+    void BtnPrevious_Click();
+    void BtnNext_Click();
+
+    QLabel* To = nullptr;
+    QLabel* From = nullptr;
+    QLabel* MemoNum = nullptr;
+    QPlainTextEdit* txtMemo = nullptr;
+    QPushButton* BtnPrevious = nullptr;
+    QPushButton* BtnNext = nullptr;
 };

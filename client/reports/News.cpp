@@ -1,6 +1,7 @@
 #include "client/reports/News.h"
 
 #include <QLabel>
+#include <QTreeWidget>
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
 
@@ -13,4 +14,8 @@ void News::Form_Load() {
     Background = new QLabel(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->lower();
+    lvwNewsFiles = new QTreeWidget(this);
+    lvwNewsFiles->setObjectName(QStringLiteral("lvwNewsFiles"));
+    lvwNewsFiles->setRootIsDecorated(false);
+    lvwNewsFiles->setGeometry(8, 8, 480, 400);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTreeWidget;
 
 class News : public QWidget {
     Q_OBJECT
@@ -11,5 +12,6 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QLabel* Background = nullptr;  // the screen's background picture
+    QLabel* Background = nullptr;         // the screen's background picture
+    QTreeWidget* lvwNewsFiles = nullptr;  // the week's files by their first line
 };

@@ -2,10 +2,19 @@
 
 #include <QWidget>
 
+class QLineEdit;
+class QTimer;
+
 class TickerForm : public QWidget {
     Q_OBJECT
 public:
     static TickerForm& instance();
     // The load step, run once when the form is created.
     void Form_Load();
+
+    // One step of the scroll: the 100 characters of the ticker text from TickerPos on.
+    void Timer1_Timer();
+
+    QLineEdit* txtTicker = nullptr;
+    QTimer* Timer1 = nullptr;  // 90 ms, switched on by whoever starts the ticker
 };

@@ -1,5 +1,6 @@
 #include "client/squad/PlayerAct.h"
 
+#include <QListWidget>
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
 
@@ -9,4 +10,7 @@ PlayerAct& PlayerAct::instance() {
 
 void PlayerAct::Form_Load() {
     RunFormLoadStep(*this);
+    lvwActionTeams = new QListWidget(this);
+    lvwActionTeams->setObjectName(QStringLiteral("lvwActionTeams"));
+    lvwActionTeams->setGeometry(8, 8, 240, 300);
 }

@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
+class QListWidget;
+
 class PlayerAct : public QWidget {
     Q_OBJECT
 public:
     static PlayerAct& instance();
     // The load step, run once when the form is created.
     void Form_Load();
+
+    QListWidget* lvwActionTeams = nullptr;  // every club of the week, item data = its section
 };

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
 
@@ -16,4 +17,7 @@ void Scout::Form_Load() {
     Background->lower();
     TeamList = new QComboBox(this);
     TeamList->setObjectName(QStringLiteral("TeamList"));
+    lvwScoutTeams = new QListWidget(this);
+    lvwScoutTeams->setObjectName(QStringLiteral("lvwScoutTeams"));
+    lvwScoutTeams->setGeometry(8, 40, 240, 400);
 }

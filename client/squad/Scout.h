@@ -4,6 +4,7 @@
 
 class QLabel;
 class QComboBox;
+class QListWidget;
 
 class Scout : public QWidget {
     Q_OBJECT
@@ -12,6 +13,7 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QLabel* Background = nullptr;   // the screen's background picture
-    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    QLabel* Background = nullptr;          // the screen's background picture
+    QComboBox* TeamList = nullptr;         // the managed clubs, row i = club i
+    QListWidget* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
 };

@@ -2,7 +2,13 @@
 
 #include <QWidget>
 
+#include <array>
+
+#include "client/loading/ScoutHistoryTable.h"
+
+class QComboBox;
 class QLabel;
+class QTableWidget;
 
 class ScoutHistory : public QWidget {
     Q_OBJECT
@@ -11,5 +17,27 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
+    // The filter lists' texts as ShowScoutHistory applies them.
+    ScoutFilter currentFilter() const;
+    // The thirteen filter lists, position and signing figure first, then the skills.
+    std::array<QComboBox*, 13> filterLists() const;
+
     QLabel* Background = nullptr;  // the screen's background picture
+    QComboBox* cboPos = nullptr;
+    QComboBox* cboSign = nullptr;
+    QComboBox* cboPA = nullptr;
+    QComboBox* cboCO = nullptr;
+    QComboBox* cboTA = nullptr;
+    QComboBox* cboRU = nullptr;
+    QComboBox* cboSH = nullptr;
+    QComboBox* cboDR = nullptr;
+    QComboBox* cboDH = nullptr;
+    QComboBox* cboOH = nullptr;
+    QComboBox* cboFL = nullptr;
+    QComboBox* cboST = nullptr;
+    QComboBox* cboCR = nullptr;
+    QTableWidget* grdScout = nullptr;
+
+private:
+    std::array<QComboBox*, 11> skillLists() const;
 };

@@ -90,7 +90,7 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
     QVERIFY(platform::MessageBoxHook::shown().isEmpty());
     const ProgramState& s = state();
     QCOMPARE(s.ClubCount(), 2);
-    QCOMPARE(s.TurnId, QStringLiteral("14/03/2026 Turn 12 VDL"));
+    QCOMPARE(s.TurnId, QStringLiteral("12/06/2026 Turn 23 VDL"));
 
     const ClubRec& ash = s.ManagedClubs[0];
     QCOMPARE(ash.Name, QStringLiteral("Ash Vale "));  // from column 33, trailing blank kept

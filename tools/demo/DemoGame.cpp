@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoSquadSheets.h"
+#include "tools/demo/DemoWeekly.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 namespace demo {
@@ -58,11 +59,11 @@ bool makeDemoGame(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         return false;
     }
-    // One writer per kind of file; each says whether it could write everything.
+    // One writer per kind of file; each says whether it could write everything. The weekly
+    // files come after the squad sheets, whose reports they complete.
     const bool written =
         makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace) &&
-        writeDemoSquadSheets(folder) &&
-        writeDemoMatchReports(folder) &&
+        writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) && writeDemoWeekly(folder) &&
         writeGameIni(folder, demoSettings());
     return written;
 }

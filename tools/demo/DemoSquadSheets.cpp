@@ -289,7 +289,7 @@ std::vector<DemoClub> demoClubs() {
 }  // namespace
 
 QString demoTurnId() {
-    return QStringLiteral("14/03/2026 Turn 12 VDL");
+    return QStringLiteral("12/06/2026 Turn 23 VDL");
 }
 
 QStringList demoSquadSheetNames() {

@@ -1,0 +1,193 @@
+#include "client/loading/ClubExports.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "client/admin/Admin.h"
+#include "client/orders/TextHelpers.h"
+#include "client/shell/Preferences.h"
+#include "client/squad/PlayerAct.h"
+#include "client/squad/Scout.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+const QString kExportFor = QStringLiteral("EXPORT FOR");
+const QString kNoClubSelected = QStringLiteral("No Club Selected");
+constexpr int kAlertListCount = 5;
+
+bool isManagedMark(const QString& token) {
+    return token == u"Y" || token == u"N";
+}
+
+QString joinTokens(const QStringList& tokens, qsizetype from, qsizetype to) {
+    return tokens.mid(from, to - from).join(u' ');
+}
+
+}  // namespace
+
+std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
+    const qsizetype separator = line.indexOf(QStringLiteral("- "));
+    if (separator < 0) {
+        return std::nullopt;
+    }
+    const QStringList tokens = SplitToCollection(line.mid(separator + 2).trimmed());
+    // Values 1 to 17, then the managed mark somewhere from value 18 on.
+    qsizetype mark = -1;
+    for (qsizetype i = 17; i < tokens.size(); ++i) {
+        if (isManagedMark(tokens[i])) {
+            mark = i;
+            break;
+        }
+    }
+    if (mark < 0) {
+        return std::nullopt;
+    }
+    ExportPlayerRec p;
+    p.Name = line.left(separator).trimmed();
+    p.Age = tokens[0];
+    p.Pos = tokens[1];
+    p.TotSk = tokens[2];
+    p.Sign = tokens[3];
+    p.Pld = tokens[4];
+    p.Perf = tokens[5];
+    p.Goals = tokens[6];
+    if (tokens[7] != platform::kNullText) {
+        const auto minValue = platform::wholeNumber<Long>(tokens[7]);
+        if (!minValue) {
+            return std::nullopt;
+        }
+        p.MinValue = *minValue;
+    }
+    p.MaxValue = tokens[8] == platform::kNullText ? QStringLiteral("0") : tokens[8];
+    for (int k = 0; k < 7; ++k) {
+        const auto part = platform::leadingNumber<Long>(tokens[9 + k]);
+        if (!part) {
+            return std::nullopt;
+        }
+        p.PortraitParts[k] = *part;
+    }
+    const auto loan = platform::leadingNumber<Integer>(tokens[16]);
+    if (!loan) {
+        return std::nullopt;
+    }
+    p.Loan = *loan;
+    p.LoaningClub = joinTokens(tokens, 17, mark);
+    p.Managed = tokens[mark];
+    p.Colours = joinTokens(tokens, mark + 1, tokens.size());
+    return p;
+}
+
+ClubExportsParse parseClubExports(const QStringList& lines) {
+    ClubExportsParse result;
+    auto fail = [&](int lineNumber, const QString& why) {
+        result.clubs.clear();
+        result.errorLine = lineNumber;
+        result.error = why;
+        return result;
+    };
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        const QString& line = lines[i];
+        if (line.startsWith(kExportFor)) {
+            ClubExportRec club;
+            club.ClubName = line.mid(kExportFor.size() + 1);
+            result.clubs.push_back(club);
+            i += 2;  // the headings line after it says nothing
+            continue;
+        }
+        if (line.trimmed().isEmpty()) {
+            ++i;
+            continue;
+        }
+        const int lineNumber = static_cast<int>(i + 1);
+        if (result.clubs.empty()) {
+            return fail(lineNumber, QStringLiteral("a player line before the first club"));
+        }
+        const auto player = parseExportPlayerLine(line);
+        if (!player) {
+            return fail(lineNumber, QStringLiteral("not a player line"));
+        }
+        result.clubs.back().Players.push_back(*player);
+        ++i;
+    }
+    if (result.clubs.empty()) {
+        return fail(1, QStringLiteral("no club in the file"));
+    }
+    return result;
+}
+
+QString ClubExportsPath() {
+    return platform::programPath(QStringLiteral("weekly/clubsqua.txt"));
+}
+
+namespace {
+
+void fillClubLists(const std::vector<ClubExportRec>& clubs) {
+    QListWidget& actionTeams = *PlayerAct::instance().lvwActionTeams;
+    QListWidget& scoutTeams = *Scout::instance().lvwScoutTeams;
+    Admin& admin = Admin::instance();
+    actionTeams.clear();
+    scoutTeams.clear();
+    admin.SCM_Team->clear();
+    admin.TR_Team->clear();
+    admin.LPO_Club->clear();
+    // The alert lists are the preferences screen's; they are filled where they exist.
+    std::vector<QComboBox*> alerts;
+    for (int k = 0; k < kAlertListCount; ++k) {
+        auto* alert =
+            Preferences::instance().findChild<QComboBox*>(QStringLiteral("VidiAlert_%1").arg(k));
+        if (alert) {
+            alert->clear();
+            alert->addItem(kNoClubSelected);
+            alerts.push_back(alert);
+        }
+    }
+    int index = 0;
+    for (const ClubExportRec& club : clubs) {
+        ++index;
+        auto* actionItem = new QListWidgetItem(club.ClubName, &actionTeams);
+        actionItem->setData(Qt::UserRole, index);
+        auto* scoutItem = new QListWidgetItem(club.ClubName, &scoutTeams);
+        scoutItem->setData(Qt::UserRole, index);
+        admin.SCM_Team->addItem(club.ClubName);
+        admin.TR_Team->addItem(club.ClubName);
+        admin.LPO_Club->addItem(club.ClubName);
+        for (QComboBox* alert : alerts) {
+            alert->addItem(club.ClubName);
+        }
+    }
+}
+
+}  // namespace
+
+void LoadClubExports() {
+    WeeklyData& data = weeklyData();
+    data.ClubExports.clear();
+    const QString title = QStringLiteral("Club squads not loaded");
+    const auto lines = platform::readLines(ClubExportsPath());
+    if (!lines) {
+        platform::messageBox(
+            QStringLiteral("The other clubs' squads could not be read: Weekly\\CLUBSQUA.TXT is "
+                           "missing or cannot be opened.\n\nThe scouting and club lists stay "
+                           "empty until the week's files are loaded again."),
+            platform::Buttons::Ok, platform::Icon::Warning, title);
+    } else {
+        ClubExportsParse parsed = parseClubExports(*lines);
+        if (parsed.ok()) {
+            data.ClubExports = std::move(parsed.clubs);
+        } else {
+            platform::messageBox(
+                QStringLiteral("The other clubs' squads could not be read: Weekly\\CLUBSQUA.TXT "
+                               "line %1 is not as expected (%2).\n\nThe scouting and club lists "
+                               "stay empty until the week's files are loaded again.")
+                    .arg(parsed.errorLine)
+                    .arg(parsed.error),
+                platform::Buttons::Ok, platform::Icon::Warning, title);
+        }
+    }
+    fillClubLists(data.ClubExports);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+#include "client/loading/model/WeeklyRecords.h"
+
+// The coaching history file (one per club, "<code>HST.TXT") and the scout history file (one for
+// all clubs): fixed records, numbered from 1, only ever appended to by the weekly report scan.
+namespace HistoryFile {
+inline constexpr int kCoachingRecordLength = 47;
+inline constexpr int kScoutRecordLength = 109;
+}  // namespace HistoryFile
+
+QByteArray encodeHistRec(const HistRec& rec);
+HistRec decodeHistRec(const QByteArray& record);
+QByteArray encodeScoutRec(const ScoutRec& rec);
+ScoutRec decodeScoutRec(const QByteArray& record);
+
+// The coaching history file of the club with this code, in the program folder.
+QString CoachingHistoryPath(const QString& clubCode);
+
+// The number of whole records in the file; 0 when it is missing. A partial last record does not
+// count: it is not read, and the next record appended takes its place.
+int wholeRecordCount(const QString& path, int length);
+
+// Creates the file empty when it does not exist. False when it cannot be made.
+bool ensureFileExists(const QString& path, QString* error = nullptr);
+
+// Writes `records` as records wholeRecordCount + 1 onwards, in one whole-file write.
+bool appendHistoryRecords(const QString& path, int length, const QList<QByteArray>& records,
+                          QString* error = nullptr);
+
+// Every whole record of the scout history file, in file order; empty when it cannot be read.
+std::vector<ScoutRec> readScoutFile(const QString& path);

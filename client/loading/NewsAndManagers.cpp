@@ -1,0 +1,111 @@
+#include "client/loading/NewsAndManagers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTreeWidget>
+
+#include "client/admin/EmailPlayer.h"
+#include "client/orders/TextHelpers.h"
+#include "client/reports/News.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+constexpr int kListNameWidth = 20;
+
+// The address sits between " - " and " (". A club name may itself hold " - ", so the address
+// starts after the last " - " before the bracket.
+QString addressOf(const QString& line) {
+    const qsizetype bracket = line.indexOf(QStringLiteral(" ("));
+    if (bracket >= 0) {
+        const qsizetype dash = line.lastIndexOf(QStringLiteral(" - "), bracket);
+        if (dash >= 0 && dash + 3 <= bracket) {
+            return line.mid(dash + 3, bracket - dash - 3);
+        }
+    }
+    return TextBetween(line, QStringLiteral(" - "), QStringLiteral(" ("));
+}
+
+// The first line of a file, decoded; nothing when the file is empty or cannot be read.
+std::optional<QString> firstLine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray line = file.readLine();
+    if (line.isEmpty()) {
+        return std::nullopt;
+    }
+    while (line.endsWith('\n') || line.endsWith('\r')) {
+        line.chop(1);
+    }
+    return platform::gameCodePage().decode(line);
+}
+
+}  // namespace
+
+std::vector<ManagerRec> ParseManagerEmails(const QStringList& lines) {
+    std::vector<ManagerRec> book;
+    QSet<QString> known;
+    for (const QString& line : lines) {
+        if (!line.contains(u'@')) {
+            continue;
+        }
+        const QString name = TextBetween(line, QStringLiteral(" ("), QStringLiteral(")")).trimmed();
+        if (known.contains(name)) {
+            continue;  // a manager's first line decides his address
+        }
+        known.insert(name);
+        book.push_back({name, addressOf(line).trimmed()});
+    }
+    return book;
+}
+
+QString ManagerListName(const ManagerRec& manager) {
+    return manager.Name.leftJustified(kListNameWidth, u' ');
+}
+
+void LoadWeeklyNewsList() {
+    QTreeWidget& list = *News::instance().lvwNewsFiles;
+    list.clear();
+    list.setColumnCount(2);
+    list.setHeaderLabels({QStringLiteral("Weekly News Item"), QString()});
+    list.setColumnWidth(0, 7050 / 15);
+    list.setColumnHidden(1, true);
+    const QString folder = platform::programPath(QStringLiteral("Weekly"));
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        if (name == u"CLUBSQUA.TXT") {
+            continue;
+        }
+        const auto title = firstLine(dir.filePath(name));
+        if (!title) {
+            continue;  // an empty file has no heading to list it by
+        }
+        auto* item = new QTreeWidgetItem(&list);
+        item->setText(0, *title);
+        item->setText(1, name);
+    }
+}
+
+void LoadManagerEmails() {
+    WeeklyData& data = weeklyData();
+    data.ManagerBook.clear();
+    QComboBox& recipients = *EmailPlayer::instance().EmailTo;
+    recipients.clear();
+    const auto lines =
+        platform::readLines(platform::programPath(QStringLiteral("weekly/Emails.txt")));
+    if (!lines) {
+        return;
+    }
+    data.ManagerBook = ParseManagerEmails(*lines);
+    recipients.addItem(QStringLiteral("(All Managers)"));
+    for (const ManagerRec& manager : data.ManagerBook) {
+        recipients.addItem(ManagerListName(manager));
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "client/loading/model/WeeklyRecords.h"
+
+// Two readers of the week's folder: the news screen's list of files and the managers' address
+// book from Weekly/EMAILS.TXT.
+
+// The address book from the lines of the address file: one entry per distinct manager name
+// (blanks around it ignored, letter case counted), with the address of his first line.
+std::vector<ManagerRec> ParseManagerEmails(const QStringList& lines);
+
+// A manager's name as the recipient list shows it: padded with blanks to 20 characters.
+QString ManagerListName(const ManagerRec& manager);
+
+// Lists every ordinary file of the weekly folder but CLUBSQUA.TXT on the news screen, one row
+// per file: its first line, and its name in the hidden second column.
+void LoadWeeklyNewsList();
+
+// Reads the address book and fills the player-details screen's recipient list. Without the file
+// both stay empty.
+void LoadManagerEmails();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "client/loading/model/WeeklyRecords.h"
+
+// The game master's report on the week just processed, at the end of every managed club's squad
+// sheet: it becomes the ticker text, the memos and, on a new week, the records appended to the
+// coaching and scout history files.
+
+// How one report line is taken, in the order the tests are made.
+enum class ReportLine {
+    Coaching,         // a memo from the coaching department and coaching history records
+    PhysioTreated,    // a memo from the physio department
+    PhysioUnable,     // a memo from the physio department
+    ScoutedBy,        // a memo from the club scout
+    ScoutReport,      // a scout record from this line and the next two
+    CoachKeyword,     // a memo from the first team coach
+    Ignored,          // match and money lines that say nothing new
+    MatchStatistics,  // the match statistics block, passed over whole
+    CoachOther,       // any other line with text: a memo from the first team coach
+    Nothing,          // a blank line or a booking
+};
+
+ReportLine classifyReportLine(const QString& line);
+
+// The department a memo of this kind comes from; empty for lines that give no memo.
+QString MemoDepartment(ReportLine kind);
+
+// The history records' date, yyyyMMdd, from the turn identifier that starts dd/MM/yyyy.
+QString TurnDate(const QString& turnId);
+
+// The coaching history records of a coaching line: the failure record first, then the success
+// record. A line without the brackets around the position code gives no record.
+std::vector<HistRec> CoachingRecords(const QString& line, const QString& date);
+
+// The scout record of a scout line `a` and the two lines after it; nothing when the lines do not
+// hold what the record needs (the brackets, the club before " was ", the age, eleven skills,
+// numbers that fit their fields).
+std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QString& c,
+                                    const QString& date);
+
+// What one club's report gives.
+struct ClubReport {
+    QString ticker;  // the reported lines, each followed by five blanks
+    std::vector<MemoRec> memos;
+    std::vector<HistRec> coaching;
+    std::vector<ScoutRec> scouts;
+};
+
+// Classifies the sheet's lines from the first one holding "Orderform processed" to the end.
+ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date);
+
+// The squad sheet of the club with this code: "Squadsheets/", the first 8 characters of the
+// code followed by "SQUAD", then ".TXT", found without regard to case.
+QString SquadSheetPath(const QString& clubCode);
+
+// The preferences file is written and applied by the preferences code; the start-up code
+// connects these so that the scan can store a repaired scout file path. Unset, the repaired
+// path lives in memory only.
+struct WeeklyScanHooks {
+    std::function<void()> SavePreferences;
+    std::function<void()> ApplyPreferences;
+};
+WeeklyScanHooks& weeklyScanHooks();
+
+// Rebuilds TickerText and the memos from every managed club's report; on a new week appends the
+// history records, deletes adm.vlm and refreshes the statistics database; then shows the ticker
+// or the first memo as the manager prefers.
+void ProcessWeeklyReports();

@@ -1,0 +1,10 @@
+#include "client/loading/model/WeeklyRecords.h"
+
+WeeklyData& weeklyData() {
+    static WeeklyData data;
+    return data;
+}
+
+void resetWeeklyData() {
+    weeklyData() = WeeklyData{};
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "client/loading/model/ClubRecords.h"
+
+// What the week's files say beyond the managed clubs' own sheets: the other clubs' squads, the
+// managers' address book, the weekly-report memos and the scout history. All of it is rebuilt
+// on every load. As in ClubRecords.h the containers are 0-based and the `at(n)` helpers take
+// the 1-based numbers that list item data and screens use.
+
+// One player line of the club squads export. The texts keep the file's token as written.
+struct ExportPlayerRec {
+    QString Name;
+    QString Age;
+    QString Pos;
+    QString TotSk;
+    QString Sign;
+    QString Pld;
+    QString Perf;
+    QString Goals;
+    Long MinValue = 0;
+    QString MaxValue;
+    std::array<Long, 7> PortraitParts{};  // parts 1..7 at 0..6
+    QString Colours;                      // kit description of the player's club
+    Integer Loan = 0;                     // weeks still on loan, 0 when not on loan
+    QString LoaningClub;
+    QString Managed;  // "Y" when a manager runs the player's club, else "N"
+};
+
+// One club section of the club squads export.
+struct ClubExportRec {
+    QString ClubName;  // kept as written, leading blanks included
+    std::vector<ExportPlayerRec> Players;
+
+    int playerCount() const { return static_cast<int>(Players.size()); }
+    const ExportPlayerRec& player(int n) const { return Players.at(n - 1); }
+};
+
+// One reported line of the week, as the memo window shows it.
+struct MemoRec {
+    QString MemoTo;    // the club's name and " manager"
+    QString MemoFrom;  // the sending department
+    QString MemoText;  // the report line, unchanged
+};
+
+// One manager of the address book. Name and address are kept whole: a cut address would send
+// a player's details nowhere, and a cut name would no longer match the manager's next line.
+struct ManagerRec {
+    QString Name;
+    QString EMail;
+};
+
+// One coaching result of the club's coaching history file.
+struct HistRec {
+    QString Date;      // yyyyMMdd of the week's turn
+    QString Player;    // 30 characters
+    QString Position;  // 4 characters
+    QString Result;    // "Y" success, "N" failure, "P" potential reached
+    QString Skill;     // 2 characters
+    Integer NewValue = 0;
+};
+
+// One scout report of the scout history file. A blank name marks a player removed from the
+// history; such records stay in the file and are never shown.
+struct ScoutRec {
+    QString Date;      // yyyyMMdd of the week's turn
+    QString Name;      // 30 characters
+    QString Position;  // 4 characters
+    QString Club;      // 20 characters, as cut from the report (it may begin with a blank)
+    std::array<Integer, 11> Skills{};  // PA, CO, TA, RU, SH, DR, DH, OH, FL, ST, CR
+    Integer TS = 0;
+    Integer TL = 0;
+    Integer Goals = 0;
+    Integer Age = 0;
+    Integer Potential = 0;
+    Integer Perf = 0;
+    Integer Sign = 0;
+    double Value = 0;
+    QString International;  // 1 character each
+    QString Retiring;
+    QString Flinging;
+};
+
+struct WeeklyData {
+    std::vector<ClubExportRec> ClubExports;  // section n at n - 1
+    std::vector<ManagerRec> ManagerBook;     // distinct managers in the order of their first line
+    std::vector<MemoRec> Memos;              // memo n at n - 1
+    int MemoShown = 1;
+    std::vector<ScoutRec> ScoutHist;  // record n of the scout history file at n - 1
+
+    int MemoCount() const { return static_cast<int>(Memos.size()); }
+    int ScoutHistCount() const { return static_cast<int>(ScoutHist.size()); }
+    const ClubExportRec& clubExport(int n) const { return ClubExports.at(n - 1); }
+    const MemoRec& memo(int n) const { return Memos.at(n - 1); }
+};
+
+WeeklyData& weeklyData();
+
+// Back to a fresh program's weekly data (tests start every case from it).
+void resetWeeklyData();

@@ -1,0 +1,533 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "client/loading/HistoryFiles.h"
+#include "client/loading/WeeklyReports.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/PrefsRec.h"
+#include "client/reports/MemoForm.h"
+#include "client/reports/TickerForm.h"
+#include "client/shell/Welcome.h"
+#include "platform/FixedRecord.h"
+#include "platform/FormRegistry.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoSquadSheets.h"
+#include "tools/demo/DemoWeekly.h"
+
+using platform::MessageBoxHook::shown;
+
+namespace {
+
+// A squad sheet's lines before the report, and its schedule after it.
+const QStringList kSheetHead{"Club: Northbridge United", "League: Premier Division",
+                             "J Carter is injured and unhappy"};
+const QStringList kSheetTail{"SCHEDULED MATCHES FOR NEXT WEEK",
+                             "Home vs Harbour City in the League versus"};
+
+// The second club's report: three lines worth a memo.
+const QStringList kShortReport{"Orderform processed", "A Bell (AGKP) increases his PA to 6",
+                               "B Cole was treated with 2 physio points",
+                               "Gate receipts were 9000"};
+
+// The memo lines of the demo report, in order, with their departments.
+const QList<std::pair<QString, QString>> kDemoMemos{
+    {"Attempt to coach J Carter (DEFC) in PA failed", "Coaching department"},
+    {"Attempt to coach M Okafor (MIDL) in CO failed, potential reached", "Coaching department"},
+    {"T Brennan (STRC) increases his SH to 8", "Coaching department"},
+    {"P Lindqvist was treated with 3 physio points", "Physio department"},
+    {"D Moreau will be unable to play for 2 weeks", "Physio department"},
+    {"K Tanaka (MIDR) Harbour City was scouted this week by Riverside Athletic", "Club Scout"},
+    {"Your team's blend figure is now 64", "First team coach"},
+    {"R Silva is UNHAPPY with his place in the team", "First team coach"},
+    {"Northbridge United versus Harbour City: the crowd was unhappy", "First team coach"},
+    {"Gate receipts were 45000", "First team coach"},
+};
+
+QByteArray text(const char* value, int width) {
+    QByteArray field(value);
+    field.append(QByteArray(width - field.size(), ' '));
+    return field;
+}
+
+QByteArray int16le(int v) {
+    QByteArray b(2, '\0');
+    b[0] = char(v & 0xff);
+    b[1] = char((v >> 8) & 0xff);
+    return b;
+}
+
+// The demo report's coaching history records, written out by hand.
+QByteArray expectedCoachingBytes() {
+    return text("20260612", 8) + text("J Carter", 30) + "DEFC" + "N" + "PA" + int16le(0) +
+           text("20260612", 8) + text("M Okafor", 30) + "MIDL" + "P" + "CO" + int16le(0) +
+           text("20260612", 8) + text("T Brennan", 30) + "STRC" + "Y" + "SH" + int16le(8);
+}
+
+QByteArray expectedScoutBytes() {
+    QByteArray b = text("20260612", 8) + text("S Varga", 30) + "DEFL" + " Riverside Athletic ";
+    for (int v : {7, 6, 8, 5, 4, 3, 6, 2, 5, 7, 4}) {
+        b += int16le(v);
+    }
+    for (int v : {45, 4, 3, 24, 72, 65, 3}) {  // TS, TL, goals, age, potential, perf, sign
+        b += int16le(v);
+    }
+    b += QByteArray("\x00\x00\x00\x00\x60\xe3\x36\x41", 8);  // 1500000.0
+    b += "YNN";
+    return b;
+}
+
+}  // namespace
+
+// The weekly report scan: the ticker, the memos, and on a new week the history records, the
+// administration file and the statistics refresh.
+class TestWeeklyReports : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void classify_data();
+    void classify();
+    void coachingRecords_data();
+    void coachingRecords();
+    void scoutRecordFromDemoReport();
+    void scoutRecordRefused_data();
+    void scoutRecordRefused();
+    void demoReportGivesMemosInOrder();
+    void tickerTextOfTwoClubs();
+    void newWeekAppendsRecordsOnce();
+    void newWeekSteps_data();
+    void newWeekSteps();
+    void presentation_data();
+    void presentation();
+    void scoutFileRepaired_data();
+    void scoutFileRepaired();
+    void historyWriteFailureIsReported();
+    void memosHaveNoUpperBound();
+    void memoButtonsAndTicker();
+    void demoGameWeeklyFiles();
+
+private:
+    void addClub(const QString& name, const QString& code, const QStringList& report);
+    std::unique_ptr<ProgramFolderFixture> folder_;
+    int saves_ = 0;
+    int applies_ = 0;
+};
+
+void TestWeeklyReports::init() {
+    resetState();
+    resetWeeklyData();
+    Prefs() = PrefsRec{};
+    Prefs().LastTurnId = demo::demoTurnId();
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    platform::MessageBoxHook::clear();
+    saves_ = applies_ = 0;
+    weeklyScanHooks().SavePreferences = [this] { ++saves_; };
+    weeklyScanHooks().ApplyPreferences = [this] { ++applies_; };
+}
+
+void TestWeeklyReports::cleanup() {
+    platform::FormRegistry::unloadAll();
+    weeklyScanHooks() = WeeklyScanHooks{};
+    folder_.reset();
+}
+
+void TestWeeklyReports::addClub(const QString& name, const QString& code,
+                                const QStringList& report) {
+    ClubRec club;
+    club.Name = name;
+    club.Code = code;
+    state().ManagedClubs.push_back(club);
+    if (report.isEmpty()) {
+        return;  // no squad sheet
+    }
+    const QString sheet = folder_->file("Squadsheets/" + (code + "SQUAD").left(8) + ".TXT");
+    QVERIFY(writeTestFile(sheet, platform::joinLines(kSheetHead + kSheetTail)));
+    if (report == demo::demoReportLines()) {
+        QVERIFY(demo::addDemoReport(sheet));
+    } else {
+        QVERIFY(writeTestFile(sheet, platform::joinLines(kSheetHead + report + kSheetTail)));
+    }
+}
+
+void TestWeeklyReports::classify_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("kind");
+    using K = ReportLine;
+    QTest::newRow("coaching attempt") << "Attempt to coach X (DEFC) in PA" << int(K::Coaching);
+    QTest::newRow("coaching success") << "X (DEFC) increases his PA to 7" << int(K::Coaching);
+    QTest::newRow("treated") << "X was treated with 2 points" << int(K::PhysioTreated);
+    QTest::newRow("unable") << "X will be unable to play" << int(K::PhysioUnable);
+    QTest::newRow("scouted by beats scouted")
+        << "X (MIDC) Y was scouted this week by Z" << int(K::ScoutedBy);
+    QTest::newRow("scout report") << "X (MIDC) Y was scouted and reported" << int(K::ScoutReport);
+    QTest::newRow("keyword in capitals") << "TEAM TALK WAS ROUSING" << int(K::CoachKeyword);
+    QTest::newRow("keyword before versus") << "A versus B left him unhappy" << int(K::CoachKeyword);
+    QTest::newRow("position") << "He wants a new Position" << int(K::CoachKeyword);
+    QTest::newRow("versus") << "A versus B 2 - 1" << int(K::Ignored);
+    QTest::newRow("start marker") << "Orderform processed" << int(K::Ignored);
+    QTest::newRow("sent off") << "X was SENT OFF" << int(K::Ignored);
+    QTest::newRow("exempt") << "Club's are exempt from tax" << int(K::Ignored);
+    QTest::newRow("match statistics") << "Away shots On/Off 3/4" << int(K::MatchStatistics);
+    QTest::newRow("booked") << "X was BOOKED" << int(K::Nothing);
+    QTest::newRow("booked in lower case is news") << "X was booked" << int(K::CoachOther);
+    QTest::newRow("blanks") << "    " << int(K::Nothing);
+    QTest::newRow("empty") << "" << int(K::Nothing);
+    QTest::newRow("anything else") << "Gate receipts were 100" << int(K::CoachOther);
+    QTest::newRow("attempt in other case") << "attempt to coach X (DEFC)" << int(K::CoachOther);
+}
+
+void TestWeeklyReports::classify() {
+    QFETCH(QString, line);
+    QFETCH(int, kind);
+    QCOMPARE(int(classifyReportLine(line)), kind);
+}
+
+void TestWeeklyReports::coachingRecords_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("records");  // player|position|result|skill|value
+    QTest::newRow("failure") << "Attempt to coach J Carter (DEFC) in PA failed"
+                             << QStringList{"J Carter|DEFC|N|PA|0"};
+    QTest::newRow("potential reached")
+        << "Attempt to coach M Okafor (MIDL) in CO - potential reached"
+        << QStringList{"M Okafor|MIDL|P|CO|0"};
+    QTest::newRow("success") << "T Brennan (STRC) increases his SH to 8"
+                             << QStringList{"T Brennan|STRC|Y|SH|8"};
+    QTest::newRow("success to two digits")
+        << "T Brennan (STRC) increases his SH to 12 now" << QStringList{"T Brennan|STRC|Y|SH|12"};
+    QTest::newRow("both, failure first")
+        << "Attempt to coach J Carter (DEFC) in PA, increases his CO"
+        << QStringList{"J Carter|DEFC|N|PA|0", "Attempt to coach J Carter|DEFC|Y|CO|0"};
+    QTest::newRow("no bracket: memo only") << "Attempt to coach J Carter in PA" << QStringList{};
+    QTest::newRow("bracket too early for a name")
+        << "Attempt to coach (DEFC) in PA" << QStringList{};
+    QTest::newRow("success with bracket first") << "(STRC) increases his SH to 8" << QStringList{};
+}
+
+void TestWeeklyReports::coachingRecords() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, records);
+    QStringList got;
+    for (const HistRec& rec : CoachingRecords(line, "20260612")) {
+        QCOMPARE(rec.Date, QString("20260612"));
+        got.append(QStringList{rec.Player, rec.Position, rec.Result, rec.Skill,
+                               QString::number(rec.NewValue)}
+                       .join(u'|'));
+    }
+    QCOMPARE(got, records);
+}
+
+void TestWeeklyReports::scoutRecordFromDemoReport() {
+    const QStringList report = demo::demoReportLines();
+    const qsizetype at =
+        report.indexOf("S Varga (DEFL) Riverside Athletic was scouted and reported as follows");
+    QVERIFY(at > 0);
+    const auto rec = ScoutRecord(report[at], report[at + 1], report[at + 2], "20260612");
+    QVERIFY(rec);
+    QCOMPARE(rec->Name, QString("S Varga"));
+    QCOMPARE(rec->Position, QString("DEFL"));
+    QCOMPARE(rec->Club, QString(" Riverside Athletic "));
+    QCOMPARE(rec->Age, Integer(24));
+    QCOMPARE(rec->TS, Integer(45));
+    QCOMPARE(rec->Skills, (std::array<Integer, 11>{7, 6, 8, 5, 4, 3, 6, 2, 5, 7, 4}));
+    QCOMPARE(rec->Potential, Integer(72));
+    QCOMPARE(rec->Perf, Integer(65));
+    QCOMPARE(rec->Goals, Integer(3));
+    QCOMPARE(rec->TL, Integer(4));
+    QCOMPARE(rec->Sign, Integer(3));
+    QCOMPARE(rec->Value, 1500000.0);
+    QCOMPARE(rec->International, QString("Y"));
+    QCOMPARE(rec->Retiring, QString("N"));
+    QCOMPARE(rec->Flinging, QString("N"));
+    QCOMPARE(encodeScoutRec(*rec), expectedScoutBytes());
+}
+
+void TestWeeklyReports::scoutRecordRefused_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    const QString a = "S Varga (DEFL) Riverside was scouted";
+    const QString b = "Age 24  TS 045  ELEVEN MAIN SKILLS : 7 6 8 5 4 3 6 2 5 7 4";
+    QTest::newRow("no bracket") << "S Varga DEFL Riverside was scouted" << b;
+    QTest::newRow("bracket first") << "(DEFL) Riverside was scouted" << b;
+    QTest::newRow("club after was") << "S Varga was scouted (DEFL)" << b;
+    QTest::newRow("age not a number")
+        << a << "Age xx  TS 045  ELEVEN MAIN SKILLS : 7 6 8 5 4 3 6 2 5 7 4";
+    QTest::newRow("ten skills") << a << "Age 24  TS 045  ELEVEN MAIN SKILLS : 7 6 8 5 4 3 6 2 5 7";
+    QTest::newRow("skill beyond 16 bits")
+        << a << "Age 24  TS 045  ELEVEN MAIN SKILLS : 7 6 8 5 4 3 6 2 5 7 99999";
+}
+
+void TestWeeklyReports::scoutRecordRefused() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const QString c = "POTENTIAL 72 PERF 65 GLS 3 TL FIGURE 4 SIGNING FIGURE 3 VALUE 1";
+    QVERIFY(!ScoutRecord(a, b, c, "20260612"));
+}
+
+void TestWeeklyReports::demoReportGivesMemosInOrder() {
+    const ClubReport report =
+        ScanClubReport(kSheetHead + demo::demoReportLines() + kSheetTail, "Northbridge", "x");
+    QCOMPARE(report.memos.size(), size_t(kDemoMemos.size()));
+    for (qsizetype i = 0; i < kDemoMemos.size(); ++i) {
+        QCOMPARE(report.memos[i].MemoTo, QString("Northbridge manager"));
+        QCOMPARE(report.memos[i].MemoText, kDemoMemos[i].first);
+        QCOMPARE(report.memos[i].MemoFrom, kDemoMemos[i].second);
+    }
+    QCOMPARE(report.coaching.size(), size_t(3));
+    QCOMPARE(report.scouts.size(), size_t(1));
+    // A report cut off inside the match statistics or a scout report ends quietly.
+    QStringList cut = demo::demoReportLines();
+    cut = cut.mid(0, cut.indexOf("Possession 55 - 45"));
+    QCOMPARE(ScanClubReport(cut, "N", "x").memos.size(), size_t(9));
+    const QStringList scoutCut{"Orderform processed", "S Varga (DEFL) R was scouted and more",
+                               "Age 24"};
+    const ClubReport shortScout = ScanClubReport(scoutCut, "N", "x");
+    QVERIFY(shortScout.scouts.empty());
+    QVERIFY(shortScout.memos.empty());
+    // Without the start marker nothing is reported.
+    QVERIFY(ScanClubReport(kSheetHead + kSheetTail, "N", "x").memos.empty());
+}
+
+void TestWeeklyReports::tickerTextOfTwoClubs() {
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    addClub("Riverside Athletic", "RIVER", kShortReport);
+    addClub("No Sheet FC", "NSF", {});
+    Prefs().Warnings = 2;
+    ProcessWeeklyReports();
+    QString expected = QString(90, u' ') + "Northbridge United:     ";
+    for (const auto& memo : kDemoMemos) {
+        expected += memo.first + "     ";
+    }
+    expected += "Riverside Athletic:     ";
+    for (const QString& line : kShortReport.mid(1)) {
+        expected += line + "     ";
+    }
+    QCOMPARE(state().TickerText, expected);
+    QCOMPARE(weeklyData().MemoCount(), kDemoMemos.size() + 3);
+    QCOMPARE(weeklyData().memo(11).MemoTo, QString("Riverside Athletic manager"));
+    QCOMPARE(weeklyData().memo(11).MemoFrom, QString("Coaching department"));
+    // The five-letter code gives the sheet name RIVERSQU.TXT.
+    QVERIFY(SquadSheetPath("RIVER").endsWith("/RIVERSQU.TXT"));
+    QVERIFY(!QFile::exists(folder_->file("NSFHST.TXT")));
+}
+
+void TestWeeklyReports::newWeekAppendsRecordsOnce() {
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    const QByteArray earlier = QByteArray(47, 'E');
+    // A partial record after the whole one is not a record: the next one takes its place.
+    QVERIFY(writeTestFile(folder_->file("NBUHST.TXT"), earlier + "partial"));
+    Prefs().Warnings = 2;
+    state().SameTurn = false;
+    ProcessWeeklyReports();
+    QVERIFY(shown().isEmpty() || shown().first().title == "Stats database not updated");
+    QCOMPARE(readTestFile(folder_->file("NBUHST.TXT")), earlier + expectedCoachingBytes());
+    QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), expectedScoutBytes());
+
+    // The same week loaded again: the memos come back, the files stay as they are.
+    state().SameTurn = true;
+    ProcessWeeklyReports();
+    QCOMPARE(weeklyData().MemoCount(), kDemoMemos.size());
+    QCOMPARE(readTestFile(folder_->file("NBUHST.TXT")), earlier + expectedCoachingBytes());
+    QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), expectedScoutBytes());
+
+    // The records read back as written.
+    const auto second = platform::readRecord(folder_->file("NBUHST.TXT"), 47, 3);
+    QVERIFY(second);
+    const HistRec rec = decodeHistRec(*second);
+    QCOMPARE(rec.Player, QString("M Okafor").leftJustified(30));
+    QCOMPARE(rec.Result, QString("P"));
+    QCOMPARE(rec.NewValue, Integer(0));
+}
+
+void TestWeeklyReports::newWeekSteps_data() {
+    QTest::addColumn<bool>("sameTurn");
+    QTest::addColumn<bool>("codes");
+    QTest::addColumn<bool>("admKept");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("new week with CODES.TXT") << false << true << false << 0;
+    QTest::newRow("new week without CODES.TXT") << false << false << false << 1;
+    QTest::newRow("same week") << true << false << true << 0;
+}
+
+void TestWeeklyReports::newWeekSteps() {
+    QFETCH(bool, sameTurn);
+    QFETCH(bool, codes);
+    QFETCH(bool, admKept);
+    QFETCH(int, messages);
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    QVERIFY(writeTestFile(folder_->file("adm.vlm"), QByteArray(3524, 'a')));
+    if (codes) {
+        QVERIFY(writeTestFile(folder_->file("weekly/codes.txt"), "codes\r\n"));
+    }
+    // The start-up shows its steps on the welcome window's status line.
+    QLabel* status = Welcome::instance().Status;
+    const QString before = status->text();
+    Prefs().Warnings = 0;
+    state().SameTurn = sameTurn;
+    ProcessWeeklyReports();
+    QCOMPARE(status->text(), sameTurn ? before : QString("Populating Stats Database"));
+    QCOMPARE(QFile::exists(folder_->file("adm.vlm")), admKept);
+    QCOMPARE(shown().size(), messages);
+    if (messages) {
+        QCOMPARE(shown().first().title, QString("Stats database not updated"));
+        QVERIFY(shown().first().text.contains("CODES.TXT is missing"));
+        QCOMPARE(shown().first().icon, platform::Icon::Warning);
+    }
+    // The load goes on to present the reports.
+    QCOMPARE(MemoForm::instance().isVisible(), !sameTurn);
+}
+
+void TestWeeklyReports::presentation_data() {
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<bool>("sameTurn");
+    QTest::addColumn<bool>("memoShown");
+    QTest::addColumn<bool>("tickerShown");
+    QTest::newRow("memo, new week") << 0 << false << true << false;
+    QTest::newRow("memo, same week") << 0 << true << false << false;
+    QTest::newRow("ticker, new week") << 1 << false << false << true;
+    QTest::newRow("ticker, same week") << 1 << true << false << true;
+    QTest::newRow("off") << 2 << false << false << false;
+}
+
+void TestWeeklyReports::presentation() {
+    QFETCH(int, warnings);
+    QFETCH(bool, sameTurn);
+    QFETCH(bool, memoShown);
+    QFETCH(bool, tickerShown);
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    QVERIFY(writeTestFile(folder_->file("Weekly/CODES.TXT"), "codes\r\n"));
+    Prefs().Warnings = Integer(warnings);
+    state().SameTurn = sameTurn;
+    state().TickerPos = 55;
+    ProcessWeeklyReports();
+    QCOMPARE(platform::formLoaded<MemoForm>() && MemoForm::instance().isVisible(), memoShown);
+    QCOMPARE(platform::formLoaded<TickerForm>() && TickerForm::instance().isVisible(), tickerShown);
+    if (tickerShown) {
+        QCOMPARE(state().TickerPos, 0);
+        QVERIFY(TickerForm::instance().findChild<QTimer*>("Timer1")->isActive());
+    }
+    if (warnings == 0) {
+        // Filled on every load, shown only on a new week.
+        MemoForm& memo = MemoForm::instance();
+        QCOMPARE(memo.findChild<QLabel*>("To")->text(), QString("To: Northbridge United manager"));
+        QCOMPARE(memo.findChild<QLabel*>("From")->text(), QString("From: Coaching department"));
+        QCOMPARE(memo.findChild<QPlainTextEdit*>("txtMemo")->toPlainText(), kDemoMemos[0].first);
+        QCOMPARE(memo.findChild<QLabel*>("MemoNum")->text(), QString("1 of 10"));
+        QVERIFY(!memo.findChild<QPushButton*>("BtnPrevious")->isEnabled());
+        QVERIFY(memo.findChild<QPushButton*>("BtnNext")->isEnabled());
+        QCOMPARE(weeklyData().MemoShown, 1);
+    }
+}
+
+void TestWeeklyReports::scoutFileRepaired_data() {
+    QTest::addColumn<QString>("scoutFile");
+    QTest::addColumn<bool>("repaired");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("a missing file") << "gone/SCOUTS.TXT" << true;
+    QTest::newRow("an existing file") << "MYSCOUT.TXT" << false;
+}
+
+void TestWeeklyReports::scoutFileRepaired() {
+    QFETCH(QString, scoutFile);
+    QFETCH(bool, repaired);
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    addClub("Riverside Athletic", "RVA", kShortReport);
+    if (!repaired) {
+        QVERIFY(writeTestFile(folder_->file(scoutFile), QByteArray()));
+    }
+    Prefs().ScoutFile = scoutFile.isEmpty() ? QString() : folder_->file(scoutFile);
+    Prefs().Warnings = 2;
+    ProcessWeeklyReports();
+    const QString expected = repaired ? folder_->path() + "/SCOUT.TXT" : folder_->file(scoutFile);
+    QCOMPARE(Prefs().ScoutFile, expected);
+    QCOMPARE(saves_, repaired ? 1 : 0);
+    QCOMPARE(applies_, repaired ? 1 : 0);
+    // Created empty on a reload of the same week, as both coaching history files are.
+    QVERIFY(QFileInfo(expected).isFile());
+    QCOMPARE(QFileInfo(expected).size(), 0);
+    QVERIFY(QFileInfo(folder_->file("NBUHST.TXT")).isFile());
+    QVERIFY(QFileInfo(folder_->file("RVAHST.TXT")).isFile());
+}
+
+void TestWeeklyReports::historyWriteFailureIsReported() {
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    QVERIFY(QDir().mkpath(folder_->file("NBUHST.TXT")));  // a folder where the file should be
+    QVERIFY(writeTestFile(folder_->file("Weekly/CODES.TXT"), "codes\r\n"));
+    Prefs().Warnings = 2;
+    state().SameTurn = false;
+    ProcessWeeklyReports();
+    QVERIFY(!shown().isEmpty());
+    for (const auto& message : shown()) {
+        QCOMPARE(message.title, QString("History not saved"));
+        QVERIFY(message.text.contains("NBUHST.TXT"));
+    }
+    QCOMPARE(weeklyData().MemoCount(), kDemoMemos.size());
+    QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), expectedScoutBytes());
+}
+
+void TestWeeklyReports::memosHaveNoUpperBound() {
+    QStringList report{"Orderform processed"};
+    for (int i = 1; i <= 600; ++i) {
+        report.append(QString("Note %1 from the training ground").arg(i));
+    }
+    addClub("Northbridge United", "NBU", report);
+    Prefs().Warnings = 2;
+    ProcessWeeklyReports();
+    QCOMPARE(weeklyData().MemoCount(), 600);
+    QCOMPARE(weeklyData().memo(600).MemoText, QString("Note 600 from the training ground"));
+}
+
+void TestWeeklyReports::memoButtonsAndTicker() {
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    QVERIFY(writeTestFile(folder_->file("Weekly/CODES.TXT"), "codes\r\n"));
+    Prefs().Warnings = 0;
+    state().SameTurn = false;
+    ProcessWeeklyReports();
+    MemoForm& memo = MemoForm::instance();
+    auto* next = memo.findChild<QPushButton*>("BtnNext");
+    auto* previous = memo.findChild<QPushButton*>("BtnPrevious");
+    for (int i = 0; i < 9; ++i) {
+        QTest::mouseClick(next, Qt::LeftButton);
+    }
+    QCOMPARE(memo.findChild<QLabel*>("MemoNum")->text(), QString("10 of 10"));
+    QCOMPARE(memo.findChild<QLabel*>("From")->text(), QString("From: First team coach"));
+    QVERIFY(!next->isEnabled());
+    QVERIFY(previous->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(weeklyData().MemoShown, 9);
+    memo.grab().save(testOutputFolder() + "/memo_window.png");
+
+    // The ticker shows 100 characters from TickerPos on, 0 counting as 1.
+    TickerForm& ticker = TickerForm::instance();
+    state().TickerPos = 0;
+    ticker.Timer1_Timer();
+    auto* box = ticker.findChild<QLineEdit*>("txtTicker");
+    QCOMPARE(box->text(), state().TickerText.left(100));
+    QCOMPARE(state().TickerPos, 2);
+    state().TickerPos = int(state().TickerText.size()) - 3;
+    ticker.Timer1_Timer();
+    QCOMPARE(box->text(), state().TickerText.right(4) + QString(96, u' '));
+}
+
+void TestWeeklyReports::demoGameWeeklyFiles() {
+    const QString sheet = folder_->file("Squadsheets/NBUSQUAD.TXT");
+    QVERIFY(writeTestFile(sheet, platform::joinLines(kSheetHead + kSheetTail)));
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(demo::makeDemoGame(folder_->path()));  // a second run adds no second report
+    const auto lines = platform::readLines(sheet);
+    QVERIFY(lines);
+    QCOMPARE(*lines, kSheetHead + demo::demoReportLines() + kSheetTail);
+    for (const char* name : {"CLUBSQUA.TXT", "EMAILS.TXT", "NEWS.TXT", "TRANSFER.TXT"}) {
+        QVERIFY2(QFileInfo(folder_->file(QString("Weekly/") + name)).isFile(), name);
+    }
+}
+
+QTEST_MAIN(TestWeeklyReports)
+#include "tst_weekly_reports.moc"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The demo game's weekly files: the other clubs' squads, the managers' addresses and the news
+// files of the folder Weekly, and the game master's report on the week in every squad sheet.
+namespace demo {
+
+QStringList demoClubSquadsLines();
+QStringList demoEmailsLines();
+// One club's report on the week, from the "Orderform processed" line on: every kind of line
+// the weekly report scan tells apart.
+QStringList demoReportLines();
+
+// Puts the demo report into a squad sheet that has none, before its schedule heading (at the
+// end when it has no such heading). A sheet that already holds a report is left as it is.
+bool addDemoReport(const QString& sheetPath);
+
+// Writes Weekly/CLUBSQUA.TXT, Weekly/EMAILS.TXT and the news files into `folder`, and the report
+// into every squad sheet of its Squadsheets folder.
+bool writeDemoWeekly(const QString& folder);
+
+}  // namespace demo
