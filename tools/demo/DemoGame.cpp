@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "tools/demo/DemoStatsWeeks.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 namespace demo {
@@ -57,6 +58,9 @@ bool makeDemoGame(const QString& folder) {
         return false;
     }
     if (!makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace)) {
+        return false;
+    }
+    if (!writeDemoStatsWeeks(folder)) {
         return false;
     }
     return writeGameIni(folder, demoSettings());
