@@ -164,6 +164,9 @@ StatsRefreshResult RunStatsRefresh(int flag) {
                       QStringLiteral(" could not be opened: ") + error);
         return result;
     }
+    // A refresh touches index pages all over a database that grows by a week each time; a
+    // larger page cache for this connection keeps the later weeks nearly as fast as the first.
+    db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
     // One transaction for the whole week: the database holds either this refresh or none of
     // it, whatever happens on the way; each file has its own savepoint inside it.
     platform::SqlTransaction transaction(*db);

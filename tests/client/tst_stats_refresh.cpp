@@ -300,10 +300,13 @@ void TestStatsRefresh::secondRefreshCannotStartWhileOneRuns() {
     bool fired = false;
     bool runningSeen = false;
     bool nestedRan = true;
+    int clubsSeenMidway = -1;
     QTimer::singleShot(0, [&] {
         fired = true;
         runningSeen = StatsRefreshRunning();
         nestedRan = RunStatsRefresh(1).ran;
+        // The week is one transaction: another reader sees none of it before its end.
+        clubsSeenMidway = f.count("Clubs");
     });
     QVERIFY(!StatsRefreshRunning());
     const StatsRefreshResult result = RunStatsRefresh(0);
@@ -311,6 +314,8 @@ void TestStatsRefresh::secondRefreshCannotStartWhileOneRuns() {
     QVERIFY2(fired, "the refresh never let the event loop run");
     QVERIFY(runningSeen);
     QVERIFY(!nestedRan);
+    QCOMPARE(clubsSeenMidway, 0);
+    QVERIFY(f.count("Clubs") > 0);
     QVERIFY(!StatsRefreshRunning());
 }
 
