@@ -11,7 +11,7 @@
 #include "client/reports/MemoForm.h"
 #include "client/reports/TickerForm.h"
 #include "client/shell/Welcome.h"
-#include "client/stats/RefreshStats.h"
+#include "client/stats/StatsRefresh.h"
 #include "platform/FormRegistry.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"

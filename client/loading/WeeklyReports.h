@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/loading/model/WeeklyRecords.h"
+#include "client/orders/PreferencesFile.h"
 
 // The game master's report on the week just processed, at the end of every managed club's squad
 // sheet: it becomes the ticker text, the memos and, on a new week, the records appended to the
@@ -60,12 +61,11 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
 // code followed by "SQUAD", then ".TXT", found without regard to case.
 QString SquadSheetPath(const QString& clubCode);
 
-// The preferences file is written and applied by the preferences code; the start-up code
-// connects these so that the scan can store a repaired scout file path. Unset, the repaired
-// path lives in memory only.
+// How the scan stores and applies a repaired scout file path: the preferences file's own
+// writer and applier, which a test may replace.
 struct WeeklyScanHooks {
-    std::function<void()> SavePreferences;
-    std::function<void()> ApplyPreferences;
+    std::function<void()> SavePreferences = [] { ::SavePreferences(); };
+    std::function<void()> ApplyPreferences = [] { ::ApplyPreferences(); };
 };
 WeeklyScanHooks& weeklyScanHooks();
 

@@ -351,9 +351,13 @@ void TestWeeklyReports::newWeekSteps_data() {
     QTest::addColumn<bool>("codes");
     QTest::addColumn<bool>("admKept");
     QTest::addColumn<int>("messages");
-    QTest::newRow("new week with CODES.TXT") << false << true << false << 0;
-    QTest::newRow("new week without CODES.TXT") << false << false << false << 1;
-    QTest::newRow("same week") << true << false << true << 0;
+    QTest::addColumn<QString>("title");
+    // With CODES.TXT the refresh itself runs, and this folder has no statistics database.
+    QTest::newRow("new week with CODES.TXT")
+        << false << true << false << 1 << "Stats database not found";
+    QTest::newRow("new week without CODES.TXT")
+        << false << false << false << 1 << "Stats database not updated";
+    QTest::newRow("same week") << true << false << true << 0 << "";
 }
 
 void TestWeeklyReports::newWeekSteps() {
@@ -361,6 +365,7 @@ void TestWeeklyReports::newWeekSteps() {
     QFETCH(bool, codes);
     QFETCH(bool, admKept);
     QFETCH(int, messages);
+    QFETCH(QString, title);
     addClub("Northbridge United", "NBU", demo::demoReportLines());
     QVERIFY(writeTestFile(folder_->file("adm.vlm"), QByteArray(3524, 'a')));
     if (codes) {
@@ -376,7 +381,9 @@ void TestWeeklyReports::newWeekSteps() {
     QCOMPARE(QFile::exists(folder_->file("adm.vlm")), admKept);
     QCOMPARE(shown().size(), messages);
     if (messages) {
-        QCOMPARE(shown().first().title, QString("Stats database not updated"));
+        QCOMPARE(shown().first().title, title);
+    }
+    if (!sameTurn && !codes) {
         QVERIFY(shown().first().text.contains("CODES.TXT is missing"));
         QCOMPARE(shown().first().icon, platform::Icon::Warning);
     }
@@ -464,10 +471,16 @@ void TestWeeklyReports::historyWriteFailureIsReported() {
     state().SameTurn = false;
     ProcessWeeklyReports();
     QVERIFY(!shown().isEmpty());
+    int historyMessages = 0;
     for (const auto& message : shown()) {
+        if (message.title == QString("Stats database not found")) {
+            continue;  // this folder has no statistics database
+        }
         QCOMPARE(message.title, QString("History not saved"));
         QVERIFY(message.text.contains("NBUHST.TXT"));
+        ++historyMessages;
     }
+    QVERIFY(historyMessages > 0);
     QCOMPARE(weeklyData().MemoCount(), kDemoMemos.size());
     QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), expectedScoutBytes());
 }

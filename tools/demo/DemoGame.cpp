@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoSquadSheets.h"
+#include "tools/demo/DemoStatsWeeks.h"
 #include "tools/demo/DemoWeekly.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
@@ -63,7 +64,8 @@ bool makeDemoGame(const QString& folder) {
     // files come after the squad sheets, whose reports they complete.
     const bool written =
         makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace) &&
-        writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) && writeDemoWeekly(folder) &&
+        writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) &&
+        writeDemoStatsWeeks(folder) && writeDemoWeekly(folder) &&
         writeGameIni(folder, demoSettings());
     return written;
 }

@@ -1,0 +1,98 @@
+#include "client/stats/ClubCodesLoader.h"
+
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Paths.h"
+#include "platform/SqlDatabase.h"
+#include "platform/TextFile.h"
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" - ");
+
+void fillClubTableFromDatabase(platform::SqlDatabase& db) {
+    ClearStatsClubTable();
+    platform::SqlStatement clubs =
+        db.run(QStringLiteral("SELECT Club, ClubName FROM Clubs WHERE Club <> ? ORDER BY rowid"),
+               {QString::fromUtf16(kUnknownClubCode)});
+    while (clubs.next()) {
+        const QString name = clubs.value(1).toString();
+        AddStatsClub(clubs.value(0).toString(), name, name.left(kStatsClubTruncatedWidth));
+    }
+}
+
+}  // namespace
+
+StatsLine readClubCodeLine(const QString& line) {
+    if (!line.contains(kSeparator)) {
+        return StatsLine::skip();
+    }
+    const QString name = TrimBlanks(GetBetween(line, QString(), kSeparator));
+    const QString code = TrimBlanks(GetBetween(line, kSeparator, QString()));
+    if (name == platform::kNullText || code == platform::kNullText) {
+        return StatsLine::skip();
+    }
+    if (name.isEmpty() || code.isEmpty()) {
+        return StatsLine::refused(QStringLiteral("a club without a name or a code"));
+    }
+    if (code.size() > kStatsClubCodeWidth) {
+        return StatsLine::refused(
+            QStringLiteral("the club code \"%1\" is longer than %2 characters")
+                .arg(code)
+                .arg(kStatsClubCodeWidth));
+    }
+    return StatsLine::row({code, name, name.left(kStatsClubTruncatedWidth)});
+}
+
+bool LoadClubCodes(StatsSession& session) {
+    platform::SqlDatabase& db = session.db();
+    StatsRowWriter writer(
+        db, QStringLiteral("Clubs"),
+        {QStringLiteral("Club"), QStringLiteral("ClubName"), QStringLiteral("Truncated")},
+        {QStringLiteral("Club")});
+    // The in-memory table takes the clubs the database kept, in file order, once the file
+    // is kept as a whole.
+    QList<QVariantList> kept;
+    StatsFileOptions options;
+    options.before = [&db](QString* error) {
+        if (!db.exec(QStringLiteral("DELETE FROM Clubs"))) {
+            *error = db.lastError();
+            return false;
+        }
+        return true;
+    };
+    options.after = [&writer](QString* error) {
+        // The row that stands for every club a lookup cannot find; not in the memory table.
+        const QString unknown = QStringLiteral("Unknown");
+        if (writer.store({QString::fromUtf16(kUnknownClubCode), unknown, unknown}) ==
+            StatsRowWriter::Result::Refused) {
+            *error = writer.error();
+            return false;
+        }
+        return true;
+    };
+    options.stored = [&kept](const QVariantList& values) { kept.append(values); };
+    options.alreadyStoredReason = QStringLiteral("a second club with the same code");
+    const QString path = platform::programPath(QStringLiteral("Weekly/CODES.TXT"));
+    const bool loaded = loadStatsFile(
+        session, path, writer,
+        [&kept](const QString& text, int) {
+            StatsLine line = readClubCodeLine(text);
+            if (line.kind == StatsLine::Kind::Row && kept.size() >= kStatsClubRows) {
+                return StatsLine::refused(QStringLiteral("more than %1 clubs").arg(kStatsClubRows));
+            }
+            return line;
+        },
+        options);
+    if (!loaded) {
+        fillClubTableFromDatabase(db);
+        return false;
+    }
+    ClearStatsClubTable();
+    for (const QVariantList& club : kept) {
+        AddStatsClub(club[0].toString(), club[1].toString(), club[2].toString());
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+#include "client/stats/CoachingLoader.h"
+
+#include <array>
+
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
+
+namespace {
+
+constexpr int kNameColumns = 15;
+constexpr int kCoachingType = 1;
+
+bool isSkippedLine(const QString& line) {
+    static const std::array<QString, 5> titles = {
+        QStringLiteral("Coaching results"), QStringLiteral("Player name"),
+        QStringLiteral("PA = Passing"), QStringLiteral("DR = Dribbling"),
+        QStringLiteral("Please note")};
+    for (const QString& title : titles) {
+        if (line.startsWith(title)) {
+            return true;
+        }
+    }
+    return TrimBlanks(line).isEmpty();
+}
+
+}  // namespace
+
+StatsRowWriter coachingWriter(StatsSession& session) {
+    return StatsRowWriter(
+        session.db(), QStringLiteral("Coaching"),
+        {QStringLiteral("Date"), QStringLiteral("TruncatedName"), QStringLiteral("Club"),
+         QStringLiteral("Skill"), QStringLiteral("Value"), QStringLiteral("Type")},
+        // One change of one skill per player, club, kind and week.
+        {QStringLiteral("Date"), QStringLiteral("TruncatedName"), QStringLiteral("Club"),
+         QStringLiteral("Skill"), QStringLiteral("Type")});
+}
+
+StatsLine readCoachingLine(const QString& line) {
+    if (isSkippedLine(line)) {
+        return StatsLine::skip();
+    }
+    const QString player = TrimBlanks(line.left(kNameColumns));
+    // Blanks after the value are taken as padding, not as a missing value.
+    QString rest = line.mid(kNameColumns);
+    while (rest.endsWith(u' ')) {
+        rest.chop(1);
+    }
+    // From the end: the value after the last blank, the skill code after the blank before it,
+    // and the club's name, which may hold blanks, before that.
+    const qsizetype valueBlank = rest.lastIndexOf(u' ');
+    if (valueBlank <= 0) {
+        return StatsLine::refused(QStringLiteral("no club, skill and value after the name"));
+    }
+    const qsizetype skillBlank = rest.lastIndexOf(u' ', valueBlank - 1);
+    if (skillBlank < 0) {
+        return StatsLine::refused(QStringLiteral("no club before the skill"));
+    }
+    const auto value = platform::wholeNumber<quint8>(rest.mid(valueBlank + 1));
+    if (!value) {
+        return StatsLine::refused(QStringLiteral("the new value is not a number from 0 to 255"));
+    }
+    const int skill = SkillIndex(rest.mid(skillBlank + 1, 2));
+    const QString club = LookupClubCode(TrimBlanks(rest.left(skillBlank)));
+    return StatsLine::row({player, club, skill, static_cast<int>(*value), kCoachingType});
+}
+
+bool LoadCoaching(StatsSession& session) {
+    StatsRowWriter writer = coachingWriter(session);
+    const QDate week = session.weekDate();
+    return loadStatsFile(session, platform::programPath(QStringLiteral("Weekly/COACHING.TXT")),
+                         writer, [&week](const QString& text, int) {
+                             StatsLine line = readCoachingLine(text);
+                             line.values.prepend(week);
+                             return line;
+                         });
+}

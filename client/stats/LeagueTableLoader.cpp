@@ -1,0 +1,103 @@
+#include "client/stats/LeagueTableLoader.h"
+
+#include <algorithm>
+
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
+
+namespace {
+constexpr int kPositionColumns = 4;
+
+// Upper case character by character, so that every column keeps its position ("ß" stays).
+QString upperInPlace(const QString& text) {
+    QString upper = text;
+    for (QChar& c : upper) {
+        c = c.toUpper();
+    }
+    return upper;
+}
+
+constexpr int kNameColumn = 5;  // from 0
+constexpr int kNameColumns = 20;
+}  // namespace
+
+StatsLine LeagueTableReader::read(const QString& line) {
+    return headingFound_ ? readRow(line) : readHeading(line);
+}
+
+StatsLine LeagueTableReader::readHeading(const QString& line) {
+    const QString upper = upperInPlace(line);
+    if (!upper.contains(QStringLiteral(" MGD "))) {
+        return StatsLine::skip();
+    }
+    headingFound_ = true;
+    played_ = upper.indexOf(QStringLiteral("PYD "));
+    const qsizetype gd = upper.indexOf(QStringLiteral(" GD "));
+    goalDifference_ = gd < 0 ? -1 : gd + 1;
+    points_ = upper.indexOf(QStringLiteral(" PTS"));
+    if (played_ < 0 || goalDifference_ < 0 || points_ < 0) {
+        return StatsLine::stop(QStringLiteral("the table heading lacks PYD, GD or PTS"));
+    }
+    return StatsLine::skip();
+}
+
+StatsLine LeagueTableReader::readRow(const QString& line) const {
+    const auto position = platform::leadingNumber<qint32>(line.left(kPositionColumns));
+    if (!position || *position <= 0) {
+        return StatsLine::skip();  // a rule, a blank line or a footnote
+    }
+    const auto played = platform::leadingNumber<quint8>(line.mid(played_, 2));
+    if (!played) {
+        return StatsLine::refused(QStringLiteral("games played is not a number from 0 to 255"));
+    }
+    const auto goalDifference = platform::leadingNumber<qint16>(line.mid(goalDifference_, 4));
+    if (!goalDifference) {
+        return StatsLine::refused(QStringLiteral("the goal difference is out of range"));
+    }
+    const auto points = platform::leadingNumber<qint32>(line.mid(points_));
+    if (!points) {
+        return StatsLine::refused(QStringLiteral("the points are out of range"));
+    }
+    const QString club = LookupClubCode(TrimBlanks(line.mid(kNameColumn, kNameColumns)));
+    return StatsLine::row({league_, static_cast<double>(*position), club, static_cast<int>(*played),
+                           static_cast<int>(*goalDifference),
+                           static_cast<double>(std::max(*points, 0))});
+}
+
+QString LeagueTableReader::endProblem() const {
+    return headingFound_ ? QString() : QStringLiteral("no table heading (\"Mgd  Frm\") was found");
+}
+
+bool LoadLeagueTable(StatsSession& session, const QString& fileName) {
+    const std::optional<int> league = LeagueTableNumber(fileName);
+    if (!league) {
+        return false;
+    }
+    StatsRowWriter writer(
+        session.db(), QStringLiteral("Tables"),
+        {QStringLiteral("Date"), QStringLiteral("League"), QStringLiteral("Position"),
+         QStringLiteral("Club"), QStringLiteral("Played"), QStringLiteral("GD"),
+         QStringLiteral("Points")},
+        // One row per place of a league's table in a week.
+        {QStringLiteral("Date"), QStringLiteral("League"), QStringLiteral("Position"),
+         QStringLiteral("Club")});
+    LeagueTableReader reader(*league);
+    const QDate week = session.weekDate();
+    StatsFileOptions options;
+    options.after = [&reader](QString* error) {
+        *error = reader.endProblem();
+        return error->isEmpty();
+    };
+    return loadStatsFile(
+        session, platform::programPath(QStringLiteral("Weekly/") + fileName), writer,
+        [&](const QString& text, int) {
+            StatsLine line = reader.read(text);
+            line.values.prepend(week);
+            return line;
+        },
+        options);
+}

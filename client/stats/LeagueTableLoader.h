@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "client/stats/StatsFileLoad.h"
+
+class StatsSession;
+
+// One league table file of Weekly (ENGTABS.TXT to SPATABS.TXT) into the table Tables.
+
+// Reads a league table file line by line: titles up to the heading line, whose headings place
+// the columns, then one row per line that starts with a position.
+class LeagueTableReader {
+public:
+    explicit LeagueTableReader(int league) : league_(league) {}
+
+    // A row (League, Position, Club, Played, GD, Points), or a line that is none.
+    StatsLine read(const QString& line);
+    // After the last line: why the file gave no table, or an empty text.
+    QString endProblem() const;
+
+private:
+    StatsLine readHeading(const QString& line);
+    StatsLine readRow(const QString& line) const;
+
+    int league_;
+    bool headingFound_ = false;
+    qsizetype played_ = -1;
+    qsizetype goalDifference_ = -1;
+    qsizetype points_ = -1;
+};
+
+// `fileName` as the listing of Weekly gives it; its upper-cased name gives the league number.
+bool LoadLeagueTable(StatsSession& session, const QString& fileName);

@@ -1,0 +1,50 @@
+#include "client/stats/ManagersLoader.h"
+
+#include "client/stats/StatsFileLoad.h"
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Paths.h"
+#include "platform/SqlDatabase.h"
+#include "shared/StatsCodeTables.h"
+
+bool LoadManagers(StatsSession& session) {
+    platform::SqlDatabase& db = session.db();
+    StatsRowWriter writer(
+        db, QStringLiteral("Managers"),
+        {QStringLiteral("Club"), QStringLiteral("Manager"), QStringLiteral("Date")},
+        {QStringLiteral("Club"), QStringLiteral("Manager"), QStringLiteral("Date")});
+    // Club names hold apostrophes: the name is always a bound value. The column compares
+    // without regard to case; trailing blanks do not count, as stored names have none.
+    platform::SqlStatement clubOf =
+        db.prepare(QStringLiteral("SELECT Club FROM Clubs WHERE ClubName = ? ORDER BY rowid"));
+    const QDate week = session.weekDate();
+    StatsFileOptions options;
+    options.yieldPerLine = false;  // the address file is short
+    options.skipFirstLines = 2;    // its title lines, whatever they hold
+    const QString path = platform::programPath(QStringLiteral("Weekly/EMAILS.TXT"));
+    return loadStatsFile(
+        session, path, writer,
+        [&](const QString& line, int) {
+            if (TrimBlanks(line).isEmpty()) {
+                return StatsLine::skip();
+            }
+            QString club = GetBetween(line, QString(), QStringLiteral(" - "));
+            while (club.endsWith(u' ')) {
+                club.chop(1);
+            }
+            const QString manager = GetBetween(line, QStringLiteral(" ("), QStringLiteral(")"));
+            if (manager.size() > 255) {
+                return StatsLine::refused(QStringLiteral("a manager's name over 255 characters"));
+            }
+            if (!clubOf.exec({club})) {
+                return StatsLine::stop(clubOf.error());
+            }
+            if (!clubOf.next()) {
+                return StatsLine::skip();
+            }
+            const QString code = clubOf.value(0).toString();
+            clubOf.query().finish();
+            return StatsLine::row({code, manager, week});
+        },
+        options);
+}

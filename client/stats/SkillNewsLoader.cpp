@@ -1,0 +1,62 @@
+#include "client/stats/SkillNewsLoader.h"
+
+#include "client/stats/CoachingLoader.h"
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
+
+namespace {
+constexpr int kNameColumns = 15;
+}
+
+std::optional<int> SkillNewsType(const QString& fileName) {
+    const QString upper = fileName.toUpper();
+    if (upper == u"NEWSINC.TXT") {
+        return 2;
+    }
+    if (upper == u"NEWSDEC.TXT") {
+        return 3;
+    }
+    if (upper == u"NEWSINT.TXT") {
+        return 4;
+    }
+    return std::nullopt;
+}
+
+StatsLine readSkillNewsLine(const QString& line, int type) {
+    if (line.contains(QStringLiteral("News -")) || TrimBlanks(line).isEmpty()) {
+        return StatsLine::skip();
+    }
+    const QString club = GetBetween(line, QString(), QStringLiteral(" - "));
+    const QString player = GetBetween(line, QStringLiteral(" - "), QStringLiteral(" ("));
+    const QString skillName =
+        GetBetween(line, QStringLiteral("by one point in "), QStringLiteral(" "));
+    const QString valueText =
+        GetBetween(line, QStringLiteral("new value is "), QStringLiteral(" "));
+    // "12." at the end of the sentence is 12; a text without a number is 0.
+    const auto value = platform::leadingNumber<qint64>(valueText);
+    if (!value || *value < 0 || *value > 255) {
+        return StatsLine::refused(QStringLiteral("the new value is not a number from 0 to 255"));
+    }
+    return StatsLine::row({player.left(kNameColumns), LookupClubCode(club),
+                           SkillIndex(skillName.left(2).toUpper()), static_cast<int>(*value),
+                           type});
+}
+
+bool LoadSkillNews(StatsSession& session, const QString& fileName) {
+    const std::optional<int> type = SkillNewsType(fileName);
+    if (!type) {
+        return false;
+    }
+    StatsRowWriter writer = coachingWriter(session);
+    const QDate week = session.weekDate();
+    return loadStatsFile(session, platform::programPath(QStringLiteral("Weekly/") + fileName),
+                         writer, [&week, &type](const QString& text, int) {
+                             StatsLine line = readSkillNewsLine(text, *type);
+                             line.values.prepend(week);
+                             return line;
+                         });
+}

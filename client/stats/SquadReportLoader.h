@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "client/stats/StatsFileLoad.h"
+
+class StatsSession;
+
+// The player moves named in the weekly squad report, Weekly/SQUADREP.TXT, into the table Trades
+// (type 3).
+
+// One line of the squad report: a row (TruncPlayer, FromClub, ToClub, Contract, Value,
+// Incentive, Type), or a title or blank line to skip.
+StatsLine readSquadReportLine(const QString& line);
+
+bool LoadSquadReportMoves(StatsSession& session);

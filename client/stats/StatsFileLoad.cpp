@@ -1,0 +1,87 @@
+#include "client/stats/StatsFileLoad.h"
+
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Paths.h"
+#include "platform/SqlDatabase.h"
+#include "platform/TextFile.h"
+
+bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
+                   const StatsLineReader& read, const StatsFileOptions& options) {
+    const QString name = platform::baseName(path);
+    StatsLoadReport& report = session.report();
+    const std::optional<QStringList> lines = platform::readLines(path);
+    if (!lines) {
+        report.fileNotLoaded(name, QStringLiteral("the file could not be read"));
+        return false;
+    }
+    platform::SqlSavepoint savepoint(session.db(), QStringLiteral("stats_file"));
+    if (!savepoint.isActive()) {
+        report.fileNotLoaded(name, session.db().lastError());
+        return false;
+    }
+    QString error;
+    if (options.before && !options.before(&error)) {
+        report.fileNotLoaded(name, error);
+        return false;
+    }
+    // Counted apart and added only when the file is kept, so that the totals never count
+    // rows that the savepoint took back.
+    int stored = 0;
+    int alreadyStored = 0;
+    QList<StatsLoadReport::RefusedRow> refused;
+    for (qsizetype i = options.skipFirstLines; i < lines->size(); ++i) {
+        if (options.yieldPerLine) {
+            session.yieldToEventLoop();
+        }
+        const int number = static_cast<int>(i + 1);
+        const StatsLine line = read(lines->at(i), number);
+        switch (line.kind) {
+            case StatsLine::Kind::Skip:
+                break;
+            case StatsLine::Kind::Refused:
+                refused.append({name, number, line.reason});
+                break;
+            case StatsLine::Kind::Stop:
+                report.fileNotLoaded(name, line.reason);
+                return false;
+            case StatsLine::Kind::Row:
+                switch (writer.store(line.values)) {
+                    case StatsRowWriter::Result::Stored:
+                        ++stored;
+                        if (options.stored) {
+                            options.stored(line.values);
+                        }
+                        break;
+                    case StatsRowWriter::Result::AlreadyStored:
+                        if (options.alreadyStoredReason.isEmpty()) {
+                            ++alreadyStored;
+                        } else {
+                            refused.append({name, number, options.alreadyStoredReason});
+                        }
+                        break;
+                    case StatsRowWriter::Result::Refused:
+                        report.fileNotLoaded(name,
+                                             QStringLiteral("the database refused line %1 (%2)")
+                                                 .arg(number)
+                                                 .arg(writer.error()));
+                        return false;
+                }
+                break;
+        }
+    }
+    if (options.after && !options.after(&error)) {
+        report.fileNotLoaded(name, error);
+        return false;
+    }
+    if (!savepoint.release()) {
+        report.fileNotLoaded(name, session.db().lastError());
+        return false;
+    }
+    for (const auto& row : refused) {
+        report.rowRefused(row.file, row.line, row.reason);
+    }
+    report.addRowsStored(stored);
+    report.addRowsAlreadyStored(alreadyStored);
+    return true;
+}

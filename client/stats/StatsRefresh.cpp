@@ -1,0 +1,236 @@
+#include "client/stats/StatsRefresh.h"
+
+#include "client/orders/PreferencesFile.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include "client/orders/PrefsRec.h"
+#include "client/stats/ClubCodesLoader.h"
+#include "client/stats/CoachingLoader.h"
+#include "client/stats/LeagueTableLoader.h"
+#include "client/stats/ManagersLoader.h"
+#include "client/stats/SkillNewsLoader.h"
+#include "client/stats/SquadReportLoader.h"
+#include "client/stats/StatsSession.h"
+#include "client/stats/TradesLoader.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/SqlDatabase.h"
+#include "shared/StatsCodeTables.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNotUpdated =
+    QStringLiteral("The stats database was not updated with this weeks data");
+const QString kUseRefresh = QStringLiteral(
+    "Please use the 'Refresh Stats Database' Option on the main menu to load this week into "
+    "the database");
+
+bool g_running = false;
+QDate g_weekDate;
+// The preferences file's own writer; a test may put another in its place.
+std::function<void()> g_savePreferences = [] { SavePreferences(); };
+
+class RunningFlag {
+public:
+    RunningFlag() { g_running = true; }
+    ~RunningFlag() { g_running = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+};
+
+void notUpdatedBox(const QString& why) {
+    platform::messageBox(kNotUpdated + kCrLf + kCrLf + why + kCrLf + kCrLf + kUseRefresh,
+                         platform::Buttons::Ok, platform::Icon::Warning,
+                         QStringLiteral("Stats database not updated"));
+}
+
+void databaseNotFoundBox(const QString& path) {
+    platform::messageBox(
+        kNotUpdated + kCrLf + kCrLf +
+            QStringLiteral("This program is expecting the stats database (main.mdb) to be "
+                           "located in ") +
+            path + kCrLf + kCrLf +
+            QStringLiteral("This folder can be changed in the preferences screen") + kCrLf + kCrLf +
+            kUseRefresh,
+        platform::Buttons::Ok, platform::Icon::Information,
+        QStringLiteral("Stats database not found"));
+}
+
+// The loaders of the weekly files other than the club codes and the managers, by upper-cased
+// name; every other name is passed over.
+void loadWeeklyFile(StatsSession& session, const QString& fileName) {
+    const QString upper = fileName.toUpper();
+    if (upper == u"COACHING.TXT") {
+        LoadCoaching(session);
+    } else if (LeagueTableNumber(fileName)) {
+        LoadLeagueTable(session, fileName);
+    } else if (upper == u"LOANS.TXT" || upper == u"TRANSFER.TXT") {
+        LoadTrades(session, fileName);
+    } else if (SkillNewsType(fileName)) {
+        LoadSkillNews(session, fileName);
+    } else if (upper == u"SQUADREP.TXT") {
+        LoadSquadReportMoves(session);
+    }
+}
+
+// Call point of the match report loader: every file of Squadsheets whose name holds "#".
+void loadMatchReports(StatsSession& session) {
+    const QString folder = platform::programPath(QStringLiteral("Squadsheets"));
+    for (const QString& path : platform::listFiles(folder, QStringLiteral("*#*"))) {
+        session.yieldToEventLoop();
+        Q_UNUSED(path);  // LoadMatchReport(session, platform::baseName(path)) goes here.
+    }
+}
+
+// Call point of the squad-sheet loaders: every file of Squadsheets whose name holds "SQU",
+// first its skills, then its last result's extra figures.
+void loadSquadSheets(StatsSession& session) {
+    const QString folder = platform::programPath(QStringLiteral("Squadsheets"));
+    for (const QString& path : platform::listFiles(folder, QStringLiteral("*SQU*"))) {
+        session.yieldToEventLoop();
+        Q_UNUSED(path);  // LoadSquadSheetSkills(...) then LoadSquadSheetResults(...) go here.
+    }
+}
+
+void closingBox(int flag, const StatsLoadReport& report) {
+    if (report.complete()) {
+        if (flag == 1) {
+            platform::messageBox(QStringLiteral("Stats Database refreshed"), platform::Buttons::Ok,
+                                 platform::Icon::Information,
+                                 QStringLiteral("Stats load complete"));
+        }
+        return;
+    }
+    // Shown after a new week's load as well: a week that is only partly in the database
+    // must not look loaded.
+    platform::messageBox(
+        QStringLiteral("Stats Database refreshed, but not everything was loaded") + kCrLf + kCrLf +
+            report.problemText() + kCrLf + kCrLf +
+            QStringLiteral("Once the files are right, use the 'Refresh Stats Database' Option "
+                           "on the main menu: what is already loaded is not loaded twice"),
+        platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Stats load incomplete"));
+}
+
+}  // namespace
+
+bool StatsRefreshRunning() {
+    return g_running;
+}
+
+QDate StatsWeekDate() {
+    return g_weekDate;
+}
+
+void SetStatsPreferencesSaver(std::function<void()> savePreferences) {
+    g_savePreferences = std::move(savePreferences);
+}
+
+StatsRefreshResult RunStatsRefresh(int flag) {
+    StatsRefreshResult result;
+    if (g_running) {
+        return result;
+    }
+    RunningFlag running;
+    // InitCommentaryPhrases() of the match report loader goes here.
+
+    // The week date is the day the club codes file was written, taken from the file system:
+    // no date text in a locale's format is read back.
+    const QFileInfo codes(platform::programPath(QStringLiteral("Weekly/CODES.TXT")));
+    if (!codes.isFile()) {
+        notUpdatedBox(
+            QStringLiteral("The club codes file CODES.TXT was not found in the Weekly "
+                           "folder, so the date of this week is not known"));
+        return result;
+    }
+    g_weekDate = codes.lastModified().date();
+    result.weekDate = g_weekDate;
+
+    PrefsRec& prefs = Prefs();
+    if (prefs.StatsDbPath.trimmed().isEmpty()) {
+        prefs.StatsDbPath = platform::programFolder() + QStringLiteral("/main.mdb");
+        if (g_savePreferences) {
+            g_savePreferences();
+        }
+    }
+    if (!QFileInfo(prefs.StatsDbPath).isFile()) {
+        databaseNotFoundBox(prefs.StatsDbPath);
+        return result;
+    }
+    QString error;
+    const std::unique_ptr<platform::SqlDatabase> db =
+        platform::SqlDatabase::openExisting(prefs.StatsDbPath, &error);
+    if (!db) {
+        notUpdatedBox(QStringLiteral("The stats database ") + prefs.StatsDbPath +
+                      QStringLiteral(" could not be opened: ") + error);
+        return result;
+    }
+    // A refresh touches index pages all over a database that grows by a week each time; a
+    // larger page cache for this connection keeps the later weeks nearly as fast as the first.
+    db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    // One transaction for the whole week: the database holds either this refresh or none of
+    // it, whatever happens on the way; each file has its own savepoint inside it.
+    platform::SqlTransaction transaction(*db);
+    if (!transaction.isActive()) {
+        notUpdatedBox(QStringLiteral("The stats database could not be written: ") +
+                      db->lastError());
+        return result;
+    }
+    StatsSession session(*db, g_weekDate);
+    LoadClubCodes(session);
+    if (QFileInfo(platform::programPath(QStringLiteral("Weekly/EMAILS.TXT"))).isFile()) {
+        LoadManagers(session);
+    }
+    for (const QString& path :
+         platform::listFiles(platform::programPath(QStringLiteral("Weekly")))) {
+        loadWeeklyFile(session, platform::baseName(path));
+    }
+    loadMatchReports(session);
+    loadSquadSheets(session);
+    if (!transaction.commit()) {
+        notUpdatedBox(QStringLiteral("The stats database could not be written: ") +
+                      db->lastError());
+        return result;
+    }
+    result.ran = true;
+    result.report = session.report();
+    closingBox(flag, result.report);
+    return result;
+}
+
+void RefreshStatsDatabase(int flag) {
+    RunStatsRefresh(flag);
+}
+
+void RefreshStatsOnDemand(QWidget* busyWindow) {
+    if (StatsRefreshRunning()) {
+        return;  // the button of a refresh that is still running
+    }
+    const platform::Answer answer = platform::messageBox(
+        QStringLiteral("This option allows you to refresh the stats database with this weeks "
+                       "turn.") +
+            kCrLf + kCrLf +
+            QStringLiteral("This normally is updated automatically, but you can use this option "
+                           "if you have had problems loading this weeks turn") +
+            kCrLf + kCrLf + QStringLiteral("Continue to refresh the stats database ?"),
+        platform::Buttons::YesNo, platform::Icon::Question, QStringLiteral("Refresh Database ?"));
+    if (answer != platform::Answer::Yes) {
+        return;
+    }
+    if (busyWindow != nullptr) {
+        busyWindow->setCursor(Qt::WaitCursor);
+    }
+    RefreshStatsDatabase(1);
+    if (busyWindow != nullptr) {
+        busyWindow->unsetCursor();
+    }
+}
+
+void RefreshStatsForNewWeek(const std::function<void(const QString&)>& setStatus) {
+    if (setStatus) {
+        setStatus(QStringLiteral("Populating Stats Database"));
+    }
+    RefreshStatsDatabase(0);
+}

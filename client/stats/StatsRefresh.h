@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+#include "client/stats/StatsLoadReport.h"
+
+class QWidget;
+
+// The statistics refresh: one week of the game into the statistics database, from the weekly
+// files of Weekly and the match reports and squad sheets of Squadsheets.
+
+// Brings this week into the database. `flag` 1: asked for from the main menu, so the end is
+// reported in a box; any other value: part of loading a new week, silent unless something did
+// not load. Does nothing while a refresh is already running.
+void RefreshStatsDatabase(int flag);
+
+// What the last refresh did, for its callers and tests.
+struct StatsRefreshResult {
+    bool ran = false;  // false: stopped before loading anything (see the box it showed)
+    QDate weekDate;
+    StatsLoadReport report;
+};
+StatsRefreshResult RunStatsRefresh(int flag);
+
+// True from the start to the end of a refresh. The refresh lets the windows repaint while it
+// works, so a second refresh, a reload of the week or the club history could start in the
+// middle of it: each of them checks this first and does not start.
+bool StatsRefreshRunning();
+
+// The week date of the last refresh: the day CODES.TXT was last changed.
+QDate StatsWeekDate();
+
+// The main menu's "Refresh Stats Database" button: asks whether to go on, then refreshes with
+// the hourglass on `busyWindow` (may be null).
+void RefreshStatsOnDemand(QWidget* busyWindow);
+
+// The new-week step of the weekly-report processing: puts "Populating Stats Database" on the
+// start-up status line through `setStatus` (the welcome window's Status label once the shell
+// has it; may be empty) and refreshes silently.
+void RefreshStatsForNewWeek(const std::function<void(const QString&)>& setStatus);
+
+// The refresh saves the preferences when it fills in the default database path. The
+// preferences writer lives with the preferences; it is handed in here so that this code does
+// not depend on the screens. Without it the default path holds for this run only.
+void SetStatsPreferencesSaver(std::function<void()> savePreferences);

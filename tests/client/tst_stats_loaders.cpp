@@ -1,0 +1,293 @@
+#include <QtTest>
+
+#include "client/stats/ClubCodesLoader.h"
+#include "client/stats/CoachingLoader.h"
+#include "client/stats/LeagueTableLoader.h"
+#include "client/stats/SkillNewsLoader.h"
+#include "client/stats/SquadReportLoader.h"
+#include "client/stats/TradesLoader.h"
+#include "shared/StatsClubTable.h"
+#include "stats_week_fixture.h"
+
+Q_DECLARE_METATYPE(StatsLine::Kind)
+
+// The line readers of the weekly statistics files: what each kind of line gives.
+class TestStatsLoaders : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void clubCodeLine_data();
+    void clubCodeLine();
+    void coachingLine_data();
+    void coachingLine();
+    void skillNewsLine_data();
+    void skillNewsLine();
+    void skillNewsTypeByName();
+    void leagueTable_data();
+    void leagueTable();
+    void tradeLine_data();
+    void tradeLine();
+    void squadReportLine_data();
+    void squadReportLine();
+};
+
+namespace {
+
+// The values of a row joined by "|", or the kind of a line that is no row.
+QString describe(const StatsLine& line) {
+    switch (line.kind) {
+        case StatsLine::Kind::Skip:
+            return QStringLiteral("skip");
+        case StatsLine::Kind::Refused:
+            return QStringLiteral("refused");
+        case StatsLine::Kind::Stop:
+            return QStringLiteral("stop");
+        case StatsLine::Kind::Row:
+            break;
+    }
+    QStringList values;
+    for (const QVariant& v : line.values) {
+        values.append(v.toString());
+    }
+    return values.join(u'|');
+}
+
+}  // namespace
+
+void TestStatsLoaders::init() {
+    ClearStatsClubTable();
+    AddStatsClub("RCL", "Real Club", "Real Club");
+    AddStatsClub("OT", "Old Town", "Old Town");
+    AddStatsClub("KBA", "Kingsbridge Athletic", "Kingsbridge Ath");
+    AddStatsClub("STM", "St. Mary's", "St. Mary's");
+}
+
+void TestStatsLoaders::clubCodeLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("club line") << "Real Club - RCL"
+                               << "RCL|Real Club|Real Club";
+    QTest::newRow("blanks around") << "  Real Club   -   RCL  "
+                                   << "RCL|Real Club|Real Club";
+    QTest::newRow("long name truncated") << "King's Lynn Rovers - KLR"
+                                         << "KLR|King's Lynn Rovers|King's Lynn Rov";
+    QTest::newRow("title") << "Club codes for week 3"
+                           << "skip";
+    QTest::newRow("blank") << ""
+                           << "skip";
+    QTest::newRow("null name") << "#NULL# - ABC"
+                               << "skip";
+    QTest::newRow("null code") << "Real Club - #NULL#"
+                               << "skip";
+    // Cut at the first separator: the rest is too long for a code.
+    QTest::newRow("separator in name") << "Old - Town - OTN"
+                                       << "refused";
+    QTest::newRow("no name") << " - ABC"
+                             << "refused";
+}
+
+void TestStatsLoaders::clubCodeLine() {
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    QCOMPARE(describe(readClubCodeLine(line)), result);
+}
+
+void TestStatsLoaders::coachingLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("club with blanks") << "J. Smith       Real Club SH 12"
+                                      << "J. Smith|RCL  |5|12|1";
+    QTest::newRow("short code padded club") << "B. Jones       Old Town DE 3"
+                                            << "B. Jones|OT   |7|3|1";
+    QTest::newRow("flair has no code") << "J. Smith       Real Club FL 12"
+                                       << "J. Smith|RCL  |11|12|1";
+    QTest::newRow("lower-case code") << "J. Smith       Real Club pa 12"
+                                     << "J. Smith|RCL  |11|12|1";
+    QTest::newRow("unknown club") << "J. Smith       Far Away FC DR 0"
+                                  << "J. Smith|9999|6|0|1";
+    QTest::newRow("blanks after value") << "J. Smith       Real Club SH 12   "
+                                        << "J. Smith|RCL  |5|12|1";
+    QTest::newRow("name of 15") << "A. Worthington-Kingsbridge Athletic PA 9"
+                                << "A. Worthington-|KBA  |1|9|1";
+    QTest::newRow("legend PA") << "PA = Passing"
+                               << "skip";
+    QTest::newRow("legend DR") << "DR = Dribbling"
+                               << "skip";
+    QTest::newRow("heading") << "Player name    Club Skill Value"
+                             << "skip";
+    QTest::newRow("note") << "Please note: figures after training"
+                          << "skip";
+    QTest::newRow("blank") << "    "
+                           << "skip";
+    QTest::newRow("other legend") << "SH = Shooting"
+                                  << "refused";
+    QTest::newRow("value too big") << "J. Smith       Real Club SH 300"
+                                   << "refused";
+    QTest::newRow("value not a number") << "J. Smith       Real Club SH x"
+                                        << "refused";
+    QTest::newRow("value only") << "J. Smith       12"
+                                << "refused";
+}
+
+void TestStatsLoaders::coachingLine() {
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    // Club codes come as the club table holds them, padded to 5 characters.
+    QCOMPARE(describe(readCoachingLine(line)), result);
+}
+
+void TestStatsLoaders::skillNewsLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("result");
+    const QString dec =
+        "St. Mary's - Tom Hardy-Wellington (DEFC) has gone down by one point in "
+        "Defensive heading, new value is 11.";
+    QTest::newRow("decrease, name cut") << dec << 3 << "Tom Hardy-Welli|STM  |7|11|3";
+    QTest::newRow("same line as increase") << dec << 2 << "Tom Hardy-Welli|STM  |7|11|2";
+    QTest::newRow("passing") << "Real Club - J. Smith (STRC) has improved by one point in "
+                                "Passing, new value is 13"
+                             << 4 << "J. Smith|RCL  |1|13|4";
+    QTest::newRow("markers in other case") << "Real Club - J. Smith (STRC) has improved BY ONE "
+                                              "POINT IN stamina, NEW VALUE IS 8."
+                                           << 2 << "J. Smith|RCL  |9|8|2";
+    QTest::newRow("flair") << "Old Town - B. Jones (MIDC) has improved by one point in Flair, "
+                              "new value is 4."
+                           << 2 << "B. Jones|OT   |11|4|2";
+    QTest::newRow("no value") << "Old Town - B. Jones (MIDC) has improved by one point in Flair, "
+                                 "new value is unknown"
+                              << 2 << "B. Jones|OT   |11|0|2";
+    QTest::newRow("title") << "News - skill increases" << 2 << "skip";
+    QTest::newRow("blank") << "" << 2 << "skip";
+    QTest::newRow("value too big") << "Old Town - B. Jones (MIDC) has improved by one point in "
+                                      "Flair, new value is 999."
+                                   << 2 << "refused";
+}
+
+void TestStatsLoaders::skillNewsLine() {
+    QFETCH(QString, line);
+    QFETCH(int, type);
+    QFETCH(QString, result);
+    QCOMPARE(describe(readSkillNewsLine(line, type)), result);
+}
+
+void TestStatsLoaders::skillNewsTypeByName() {
+    QCOMPARE(SkillNewsType("NEWSINC.TXT"), std::optional<int>(2));
+    QCOMPARE(SkillNewsType("newsdec.txt"), std::optional<int>(3));
+    QCOMPARE(SkillNewsType("NewsInt.Txt"), std::optional<int>(4));
+    QCOMPARE(SkillNewsType("NEWS.TXT"), std::nullopt);
+    QCOMPARE(TradeType("transfer.txt"), 1);
+    QCOMPARE(TradeType("LOANS.TXT"), 2);
+}
+
+void TestStatsLoaders::leagueTable_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("endProblem");
+    const QString h = kLeagueHeading;
+    QTest::newRow("table") << QStringList{"English Premier",
+                                          h,
+                                          QString(72, u'-'),
+                                          leagueTableRow(h, "1.", "Real Club", 5, 10, 15),
+                                          leagueTableRow(h, "2", "Old Town", 5, -12, -3),
+                                          leagueTableRow(h, "3.", "Nowhere", 38, 0, 120),
+                                          "",
+                                          "Mgd = managed"}
+                           << QStringList{"skip",
+                                          "skip",
+                                          "skip",
+                                          "1|1|RCL  |5|10|15",
+                                          "1|2|OT   |5|-12|0",
+                                          "1|3|9999|38|0|120",
+                                          "skip",
+                                          "skip"}
+                           << QString();
+    QTest::newRow("heading in lower case")
+        << QStringList{h.toLower(), leagueTableRow(h, "1.", "Real Club", 5, 10, 15)}
+        << QStringList{"skip", "1|1|RCL  |5|10|15"} << QString();
+    QTest::newRow("no points heading")
+        << QStringList{"Pos  Club                 Mgd  Frm    PYD  W   D   L   GF  GA   GD"}
+        << QStringList{"stop"} << QString();
+    QTest::newRow("no heading") << QStringList{"English Premier", "  1. Real Club"}
+                                << QStringList{"skip", "skip"} << "no table heading";
+    QTest::newRow("played out of range")
+        << QStringList{h, leagueTableRow(h, "1.", "Real Club", 5, 10, 15).replace(38, 2, "-1")}
+        << QStringList{"skip", "refused"} << QString();
+}
+
+void TestStatsLoaders::leagueTable() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, results);
+    QFETCH(QString, endProblem);
+    LeagueTableReader reader(1);
+    QStringList got;
+    for (const QString& line : lines) {
+        const StatsLine read = reader.read(line);
+        got.append(describe(read));
+        if (read.kind == StatsLine::Kind::Stop) {
+            break;
+        }
+    }
+    QCOMPARE(got, results);
+    QVERIFY2(reader.endProblem().contains(endProblem), qPrintable(reader.endProblem()));
+    QCOMPARE(reader.endProblem().isEmpty(), endProblem.isEmpty());
+}
+
+void TestStatsLoaders::tradeLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("transfer") << tradeFileLine("J. Smith", "Kingsbridge Ath", "Real Club", "24",
+                                               "900 + 100")
+                              << 1 << "J. Smith|RCL  |KBA  |24|900|100|1";
+    QTest::newRow("loan") << tradeFileLine("J. Smith", "Kingsbridge Ath", "Real Club", "24",
+                                           "900 + 100")
+                          << 2 << "J. Smith|RCL  |KBA  |24|900|100|2";
+    QTest::newRow("full name is no truncated name")
+        << tradeFileLine("B. Jones", "Kingsbridge Athletic", "Old Town", " 6", "0 + 0") << 1
+        << "B. Jones|OT   |KBA  |6|0|0|1";
+    QTest::newRow("unknown clubs")
+        << tradeFileLine("B. Jones", "Far Away", "Nowhere", "6", "1,000 + 5") << 1
+        << "B. Jones|9999|9999|6|1|5|1";
+    QTest::newRow("transfer title") << "Transfers - players transfered this week" << 1 << "skip";
+    QTest::newRow("loan title") << "  Loan deals organised this week" << 2 << "skip";
+    QTest::newRow("blank") << "   " << 1 << "skip";
+    QTest::newRow("no incentive") << tradeFileLine("B. Jones", "Old Town", "Real Club", "6", "900")
+                                  << 1 << "refused";
+    QTest::newRow("short line") << "End of list" << 1 << "refused";
+    QTest::newRow("incentive over 32 bits")
+        << tradeFileLine("B. Jones", "Old Town", "Real Club", "6", "9 + 99999999999") << 1
+        << "refused";
+}
+
+void TestStatsLoaders::tradeLine() {
+    QFETCH(QString, line);
+    QFETCH(int, type);
+    QFETCH(QString, result);
+    QCOMPARE(describe(readTradeLine(line, type)), result);
+}
+
+void TestStatsLoaders::squadReportLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("move") << "J. Smith        joins Real Club from Old Town because of a dispute."
+                          << "J. Smith|OT   |RCL  |0|0|0|3";
+    QTest::newRow("apostrophe") << "B. Jones        joins St. Mary's from Kingsbridge Athletic "
+                                   "because he asked"
+                                << "B. Jones|KBA  |STM  |0|0|0|3";
+    QTest::newRow("no markers") << "Some other sentence"
+                                << "Some other sent|9999|9999|0|0|0|3";
+    QTest::newRow("title") << "Transfers - squad report"
+                           << "skip";
+    QTest::newRow("blank") << ""
+                           << "skip";
+}
+
+void TestStatsLoaders::squadReportLine() {
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    QCOMPARE(describe(readSquadReportLine(line)), result);
+}
+
+QTEST_GUILESS_MAIN(TestStatsLoaders)
+#include "tst_stats_loaders.moc"

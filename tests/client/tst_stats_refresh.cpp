@@ -1,0 +1,371 @@
+#include <QtTest>
+
+#include "client/orders/PrefsRec.h"
+#include "client/stats/StatsRefresh.h"
+#include "platform/MessageBox.h"
+#include "platform/SqlDatabase.h"
+#include "shared/StatsClubTable.h"
+#include "stats_week_fixture.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoStatsWeeks.h"
+
+using platform::MessageBoxHook::shown;
+
+// The weekly files of one hand-made week into the statistics database, and what the refresh
+// tells the manager.
+class TestStatsRefresh : public QObject {
+    Q_OBJECT
+private slots:
+    void handMadeWeekGivesExactRows();
+    void sameWeekTwiceAddsNothingTwice();
+    void refusedRowUndoesItsFileOnly();
+    void closingBoxSaysWhatDidNotLoad();
+    void closingBoxOnSuccess_data();
+    void closingBoxOnSuccess();
+    void weekDateIsTheDayCodesWasWritten();
+    void missingCodesStopsWithMessage();
+    void missingDatabaseIsNotCreated();
+    void emptyPathTakesDefaultAndSavesIt();
+    void secondRefreshCannotStartWhileOneRuns();
+    void onDemandAsksFirst();
+    void newWeekSetsStatusLine();
+    void demoWeeksLoad();
+};
+
+namespace {
+
+const QDate kWeek(2026, 3, 4);
+
+// A week whose files hold every kind of line the loaders meet; some names in lower case, the
+// folder itself spelt "weekly".
+void writeHandMadeWeek(const StatsWeekFolder& f) {
+    const QString weekly = QStringLiteral("weekly");
+    f.writeWeekly(QStringLiteral("CODES.TXT"),
+                  {"Club codes for this week", "", "Real Club - RCL", "St. Mary's - STM",
+                   "Kingsbridge Athletic - KBA", "Old Town - OT", "#NULL# - XYZ"},
+                  weekly);
+    f.writeWeekly(
+        QStringLiteral("Emails.txt"),
+        {"Real Club - first@example.com (Not A Manager)", "",
+         "Real Club - rc@example.com (Anna Reed)", "st. mary's - sm@example.com (Tom O'Brien)",
+         "Nowhere FC - nf@example.com (Nobody)", "   "},
+        weekly);
+    f.writeWeekly(
+        QStringLiteral("coaching.txt"),
+        {"Coaching results", "PA = Passing", "DR = Dribbling", "Player name    Club Skill Value",
+         "J. Smith       Real Club SH 12", "A. Worthington-Kingsbridge Athletic PA 9",
+         "B. Jones       Old Town FL 7", "C. Brown       Unknown Side CO 4", ""},
+        weekly);
+    f.writeWeekly(QStringLiteral("NEWSDEC.TXT"),
+                  {"News - skill decreases",
+                   "St. Mary's - Tom Hardy-Wellington (DEFC) has gone down by one point in "
+                   "Defensive heading, new value is 11."},
+                  weekly);
+    f.writeWeekly(QStringLiteral("newsinc.txt"),
+                  {"News - skill increases",
+                   "Real Club - J. Smith (STRC) has improved by one point in Passing, new value "
+                   "is 13."},
+                  weekly);
+    f.writeWeekly(
+        QStringLiteral("engtabs.txt"),
+        {"English Premier", kLeagueHeading, QString(72, u'-'),
+         leagueTableRow(kLeagueHeading, "1.", "Real Club", 5, 10, 15),
+         leagueTableRow(kLeagueHeading, "2.", "St. Mary's", 5, 0, 7),
+         leagueTableRow(kLeagueHeading, "3.", "Old Town", 5, -12, -3), "", "Mgd = managed"},
+        weekly);
+    f.writeWeekly(QStringLiteral("TRANSFER.TXT"),
+                  {"Transfers - players transfered this week", "",
+                   tradeFileLine("J. Smith", "Kingsbridge Ath", "Real Club", "24", "900 + 100")},
+                  weekly);
+    f.writeWeekly(QStringLiteral("Loans.txt"),
+                  {"Loan deals organised this week",
+                   tradeFileLine("B. Jones", "St. Mary's", "Old Town", " 6", "0 + 0")},
+                  weekly);
+    f.writeWeekly(QStringLiteral("SQUADREP.TXT"),
+                  {"Transfers - squad report",
+                   "C. Brown        joins Real Club from Old Town because of a dispute."},
+                  weekly);
+    // Not a file of the statistics: passed over although it looks like a league table.
+    f.writeWeekly(QStringLiteral("CL_TABLE.TXT"),
+                  {kLeagueHeading, "", leagueTableRow(kLeagueHeading, "1.", "Real Club", 1, 1, 3)},
+                  weekly);
+    f.dateCodes(kWeek, weekly);
+}
+
+const QString kDate = QStringLiteral("2026-03-04");
+
+}  // namespace
+
+void TestStatsRefresh::handMadeWeekGivesExactRows() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    const StatsRefreshResult result = RunStatsRefresh(1);
+    QVERIFY(result.ran);
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+
+    QCOMPARE(f.rows("SELECT Club, ClubName, Truncated FROM Clubs ORDER BY rowid"),
+             QStringList({"RCL|Real Club|Real Club", "STM|St. Mary's|St. Mary's",
+                          "KBA|Kingsbridge Athletic|Kingsbridge Ath", "OT|Old Town|Old Town",
+                          "9999|Unknown|Unknown"}));
+    QCOMPARE(StatsClubCount(), 4);
+    QCOMPARE(f.rows("SELECT Club, Manager, Date FROM Managers ORDER BY rowid"),
+             QStringList({"RCL|Anna Reed|" + kDate, "STM|Tom O'Brien|" + kDate}));
+    QCOMPARE(
+        f.rows("SELECT Date, TruncatedName, Club, Skill, Value, Type FROM Coaching ORDER BY rowid"),
+        QStringList({kDate + "|J. Smith|RCL|5|12|1", kDate + "|A. Worthington-|KBA|1|9|1",
+                     kDate + "|B. Jones|OT|11|7|1", kDate + "|C. Brown|9999|2|4|1",
+                     kDate + "|Tom Hardy-Welli|STM|7|11|3", kDate + "|J. Smith|RCL|1|13|2"}));
+    QCOMPARE(f.rows("SELECT Date, League, Position, Club, Played, GD, Points FROM Tables "
+                    "ORDER BY rowid"),
+             QStringList({kDate + "|1|1|RCL|5|10|15", kDate + "|1|2|STM|5|0|7",
+                          kDate + "|1|3|OT|5|-12|0"}));
+    QCOMPARE(f.rows("SELECT Date, TruncPlayer, FromClub, ToClub, Contract, Value, Incentive, "
+                    "Type FROM Trades ORDER BY rowid"),
+             QStringList({kDate + "|B. Jones|OT|STM|6|0|0|2", kDate + "|C. Brown|OT|RCL|0|0|0|3",
+                          kDate + "|J. Smith|RCL|KBA|24|900|100|1"}));
+    // The padded code of a short club is stored without its blanks, and found in any case.
+    QCOMPARE(f.rows("SELECT count(*) FROM Tables WHERE Club = 'ot'"), QStringList{"1"});
+}
+
+void TestStatsRefresh::sameWeekTwiceAddsNothingTwice() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    QVERIFY(RunStatsRefresh(0).ran);
+    const QStringList tables = {"Clubs", "Managers", "Coaching", "Tables", "Trades"};
+    QList<int> first;
+    for (const QString& t : tables) {
+        first.append(f.count(t));
+    }
+    const StatsRefreshResult again = RunStatsRefresh(1);
+    QVERIFY(again.ran);
+    QCOMPARE(again.report.rowsStored(), 4);  // only the clubs, which every refresh empties
+    QVERIFY(again.report.rowsAlreadyStored() > 10);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        QCOMPARE(f.count(tables[i]), first[i]);
+    }
+    QCOMPARE(shown().last().text, QStringLiteral("Stats Database refreshed"));
+
+    // A line that was missing the first time goes in; the rest is still not doubled.
+    f.writeWeekly(QStringLiteral("coaching.txt"),
+                  {"J. Smith       Real Club SH 12", "D. New         Old Town TA 8"},
+                  QStringLiteral("weekly"));
+    f.dateCodes(kWeek, QStringLiteral("weekly"));
+    QVERIFY(RunStatsRefresh(0).ran);
+    QCOMPARE(f.count("Coaching"), first[2] + 1);
+    QCOMPARE(f.rows("SELECT Club, Skill, Value FROM Coaching WHERE TruncatedName = 'D. New'"),
+             QStringList{"OT|3|8"});
+}
+
+void TestStatsRefresh::refusedRowUndoesItsFileOnly() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    {
+        // The database refuses the second transfer: the first one must go too.
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        QVERIFY(
+            db->exec("CREATE TRIGGER RefuseBad BEFORE INSERT ON Trades "
+                     "WHEN NEW.TruncPlayer = 'Bad Player' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    }
+    f.writeWeekly(QStringLiteral("TRANSFER.TXT"),
+                  {"Transfers - players transfered this week",
+                   tradeFileLine("J. Smith", "Kingsbridge Ath", "Real Club", "24", "900 + 100"),
+                   tradeFileLine("Bad Player", "Old Town", "Real Club", "10", "5 + 1"),
+                   tradeFileLine("Z. Later", "Old Town", "Real Club", "10", "5 + 1")},
+                  QStringLiteral("weekly"));
+    const StatsRefreshResult result = RunStatsRefresh(1);
+    QVERIFY(result.ran);
+    QCOMPARE(f.rows("SELECT TruncPlayer FROM Trades WHERE Type = 1"), QStringList{});
+    QCOMPARE(f.count("Trades"), 2);  // the loan and the squad report move stay
+    QCOMPARE(f.count("Coaching"), 6);
+    QCOMPARE(result.report.filesNotLoaded().size(), 1);
+    QCOMPARE(result.report.filesNotLoaded().first().file, QStringLiteral("TRANSFER.TXT"));
+    QVERIFY(result.report.filesNotLoaded().first().reason.contains("line 3"));
+}
+
+void TestStatsRefresh::closingBoxSaysWhatDidNotLoad() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    f.writeWeekly(
+        QStringLiteral("coaching.txt"),
+        {"J. Smith       Real Club SH 12", "K. Broken      Real Club SH x", "L. Short       12"},
+        QStringLiteral("weekly"));
+    f.writeWeekly(QStringLiteral("SPATABS.TXT"), {"Spanish table", "no heading here"},
+                  QStringLiteral("weekly"));
+    f.dateCodes(kWeek, QStringLiteral("weekly"));
+    platform::MessageBoxHook::clear();
+    QVERIFY(RunStatsRefresh(0).ran);  // also after a new week's load
+    QCOMPARE(shown().size(), 1);
+    const platform::ShownMessage box = shown().first();
+    QCOMPARE(box.title, QStringLiteral("Stats load incomplete"));
+    QCOMPARE(box.icon, platform::Icon::Warning);
+    QVERIFY2(box.text.contains("SPATABS.TXT: no table heading"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("coaching.txt line 2: the new value"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("coaching.txt line 3: no club"), qPrintable(box.text));
+    // The good line of the same file is kept.
+    QCOMPARE(f.rows("SELECT TruncatedName FROM Coaching WHERE Type = 1"), QStringList{"J. Smith"});
+}
+
+void TestStatsRefresh::closingBoxOnSuccess_data() {
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("on demand") << 1 << 1;
+    QTest::newRow("new week") << 0 << 0;
+}
+
+void TestStatsRefresh::closingBoxOnSuccess() {
+    QFETCH(int, flag);
+    QFETCH(int, boxes);
+    StatsWeekFolder f;
+    // Only the club codes: the other files are missing, which is no failure.
+    f.writeWeekly(QStringLiteral("CODES.TXT"), {"Real Club - RCL"});
+    f.dateCodes(kWeek);
+    platform::MessageBoxHook::clear();
+    QVERIFY(RunStatsRefresh(flag).ran);
+    QCOMPARE(shown().size(), boxes);
+    if (boxes > 0) {
+        QCOMPARE(shown().first().title, QStringLiteral("Stats load complete"));
+        QCOMPARE(shown().first().icon, platform::Icon::Information);
+    }
+}
+
+void TestStatsRefresh::weekDateIsTheDayCodesWasWritten() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    // A month-first locale must not turn 4 March into 3 April.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const StatsRefreshResult result = RunStatsRefresh(0);
+    QLocale::setDefault(before);
+    QCOMPARE(result.weekDate, kWeek);
+    QCOMPARE(StatsWeekDate(), kWeek);
+    for (const char* table : {"Managers", "Coaching", "Tables", "Trades"}) {
+        QCOMPARE(f.rows(QStringLiteral("SELECT DISTINCT Date FROM ") + QLatin1String(table)),
+                 QStringList{kDate});
+    }
+}
+
+void TestStatsRefresh::missingCodesStopsWithMessage() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    QFile::remove(f.file("weekly/CODES.TXT"));
+    platform::MessageBoxHook::clear();
+    QVERIFY(!RunStatsRefresh(0).ran);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QStringLiteral("Stats database not updated"));
+    QVERIFY(shown().first().text.contains("CODES.TXT was not found"));
+    for (const char* table : {"Clubs", "Managers", "Coaching", "Tables", "Trades"}) {
+        QCOMPARE(f.count(table), 0);
+    }
+}
+
+void TestStatsRefresh::missingDatabaseIsNotCreated() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    Prefs().StatsDbPath = f.file("elsewhere/main.mdb");
+    platform::MessageBoxHook::clear();
+    QVERIFY(!RunStatsRefresh(1).ran);
+    QCOMPARE(shown().size(), 1);  // and no closing box after it
+    const platform::ShownMessage box = shown().first();
+    QCOMPARE(box.title, QStringLiteral("Stats database not found"));
+    QCOMPARE(box.icon, platform::Icon::Information);
+    QCOMPARE(box.text,
+             "The stats database was not updated with this weeks data\r\n\r\nThis program is "
+             "expecting the stats database (main.mdb) to be located in " +
+                 f.file("elsewhere/main.mdb") +
+                 "\r\n\r\nThis folder can be changed in the preferences screen\r\n\r\nPlease use "
+                 "the 'Refresh Stats Database' Option on the main menu to load this week into "
+                 "the database");
+    QVERIFY(!QFileInfo::exists(f.file("elsewhere/main.mdb")));
+}
+
+void TestStatsRefresh::emptyPathTakesDefaultAndSavesIt() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    Prefs().StatsDbPath = QStringLiteral("   ");
+    QString saved;
+    SetStatsPreferencesSaver([&saved] { saved = Prefs().StatsDbPath; });
+    const StatsRefreshResult result = RunStatsRefresh(0);
+    SetStatsPreferencesSaver({});
+    QVERIFY(result.ran);
+    QCOMPARE(QFileInfo(Prefs().StatsDbPath), QFileInfo(f.databasePath()));
+    QCOMPARE(saved, Prefs().StatsDbPath);
+    QCOMPARE(f.count("Clubs"), 5);
+}
+
+void TestStatsRefresh::secondRefreshCannotStartWhileOneRuns() {
+    StatsWeekFolder f;
+    // A week big enough for the refresh to let the event loop run while it works.
+    QVERIFY(demo::writeStatsWeek(f.path(), 1, demo::heavyStatsWeek()));
+    bool fired = false;
+    bool runningSeen = false;
+    bool nestedRan = true;
+    int clubsSeenMidway = -1;
+    QTimer::singleShot(0, [&] {
+        fired = true;
+        runningSeen = StatsRefreshRunning();
+        nestedRan = RunStatsRefresh(1).ran;
+        // The week is one transaction: another reader sees none of it before its end.
+        clubsSeenMidway = f.count("Clubs");
+    });
+    QVERIFY(!StatsRefreshRunning());
+    const StatsRefreshResult result = RunStatsRefresh(0);
+    QVERIFY(result.ran);
+    QVERIFY2(fired, "the refresh never let the event loop run");
+    QVERIFY(runningSeen);
+    QVERIFY(!nestedRan);
+    QCOMPARE(clubsSeenMidway, 0);
+    QVERIFY(f.count("Clubs") > 0);
+    QVERIFY(!StatsRefreshRunning());
+}
+
+void TestStatsRefresh::onDemandAsksFirst() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    QWidget window;
+    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook::setNextAnswer(platform::Answer::No);
+    RefreshStatsOnDemand(&window);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QStringLiteral("Refresh Database ?"));
+    QCOMPARE(shown().first().buttons, platform::Buttons::YesNo);
+    QVERIFY(shown().first().text.endsWith("\r\n\r\nContinue to refresh the stats database ?"));
+    QCOMPARE(f.count("Clubs"), 0);
+
+    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    RefreshStatsOnDemand(&window);
+    QCOMPARE(f.count("Clubs"), 5);
+    QCOMPARE(shown().last().text, QStringLiteral("Stats Database refreshed"));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestStatsRefresh::newWeekSetsStatusLine() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    QStringList status;
+    platform::MessageBoxHook::clear();
+    RefreshStatsForNewWeek([&status](const QString& s) { status.append(s); });
+    QCOMPARE(status, QStringList{"Populating Stats Database"});
+    QCOMPARE(shown().size(), 0);
+    QCOMPARE(f.count("Trades"), 3);
+}
+
+void TestStatsRefresh::demoWeeksLoad() {
+    StatsWeekFolder f;
+    for (int week = 1; week <= 3; ++week) {
+        QVERIFY(demo::writeStatsWeek(f.path(), week));
+        const StatsRefreshResult result = RunStatsRefresh(0);
+        QVERIFY(result.ran);
+        QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+        QCOMPARE(result.weekDate, demo::statsWeekDate(week));
+    }
+    QCOMPARE(f.rows("SELECT count(DISTINCT Date) FROM Tables"), QStringList{"3"});
+    // The demo's clubs are all known: no row fell back to the unknown club.
+    QCOMPARE(f.rows("SELECT count(*) FROM Coaching WHERE Club = '9999'"), QStringList{"0"});
+    QCOMPARE(f.rows("SELECT count(*) FROM Trades WHERE FromClub = '9999' OR ToClub = '9999'"),
+             QStringList{"0"});
+    QCOMPARE(f.rows("SELECT count(*) FROM Managers WHERE Club = 'STM'"), QStringList{"3"});
+}
+
+QTEST_MAIN(TestStatsRefresh)
+#include "tst_stats_refresh.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The weekly files that the statistics refresh reads, for any week of a made-up season: club
+// codes, managers' addresses, coaching results, the three skill news files, the league tables,
+// transfers, loans and the squad report. A week's files replace the previous week's in Weekly,
+// as the week import does; the tables move on from week to week.
+namespace demo {
+
+struct StatsWeekShape {
+    int leagues = 3;          // league table files, from ENGTABS.TXT on (1 to 9)
+    int clubsPerLeague = 12;  // rows per league table (a full league has 20)
+    int otherClubs = 4;       // clubs in the club codes file that play in no league table
+    int coachingPerClub = 2;  // coaching result lines per club
+    int newsPerFile = 6;      // lines per skill news file
+    int transfers = 5;
+    int loans = 3;
+    int moves = 3;  // squad report lines
+};
+
+// A week of many thousand lines, as a big game sends it.
+StatsWeekShape heavyStatsWeek();
+
+// The date of week `week` (from 1): the day its CODES.TXT was written.
+QDate statsWeekDate(int week);
+
+// The clubs of a game of `count` clubs, in club code file order; names with an apostrophe and
+// names longer than 15 characters are among them.
+QStringList statsClubNames(int count);
+QStringList statsClubCodes(int count);
+
+// Writes week `week` into `folder`/Weekly (made when missing), replacing the files of the
+// previous week; CODES.TXT is dated statsWeekDate(week).
+bool writeStatsWeek(const QString& folder, int week, const StatsWeekShape& shape = {});
+
+// The demo game's weekly statistics files: its current week.
+bool writeDemoStatsWeeks(const QString& folder);
+
+}  // namespace demo
