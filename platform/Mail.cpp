@@ -7,6 +7,8 @@
 #include <vmime/platforms/posix/posixHandler.hpp>
 #include <vmime/vmime.hpp>
 
+#include <cctype>
+#include <cstring>
 #include <sstream>
 
 #include "platform/CodePage.h"
@@ -39,6 +41,34 @@ std::string charsetName(const CodePage& codePage) {
 
 std::string bytes(const QByteArray& b) {
     return std::string(b.constData(), b.size());
+}
+
+// The Subject: header as RFC 2047 encoded words, so that every character of the subject comes
+// through, blanks at its end and runs of blanks included (a plain header loses them).
+QByteArray encodedSubject(const QByteArray& subject, const std::string& charset) {
+    const QByteArray start = "=?" + QByteArray::fromStdString(charset) + "?Q?";
+    const QByteArray end = "?=";
+    const int room = 75 - static_cast<int>(start.size() + end.size());
+    QList<QByteArray> words;
+    QByteArray word;
+    for (const char ch : subject) {
+        const auto c = static_cast<unsigned char>(ch);
+        QByteArray piece;
+        if (c == ' ') {
+            piece = "_";
+        } else if (std::isalnum(c) || (c > 32 && c < 127 && std::strchr("!*+-/", c))) {
+            piece = QByteArray(1, ch);
+        } else {
+            piece = "=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+        }
+        if (word.size() + piece.size() > room) {
+            words.append(start + word + end);
+            word.clear();
+        }
+        word += piece;
+    }
+    words.append(start + word + end);
+    return "Subject: " + words.join("\r\n ") + "\r\n";
 }
 
 QString findMailProgram() {
@@ -78,7 +108,6 @@ QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
     recipients->appendAddress(vmime::make_shared<vmime::mailbox>(
         vmime::emailAddress(message.to.trimmed().toStdString())));
     header->To()->setValue(recipients);
-    header->Subject()->setValue(vmime::text(bytes(codePage.encode(message.subject)), charset));
     header->Date()->setValue(vmime::datetime::now());
     header->MimeVersion()->setValue(std::string("1.0"));
     msg->getBody()->setContents(
@@ -88,7 +117,8 @@ QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
     vmime::utility::outputStreamAdapter adapter(out);
     msg->generate(adapter);
     const std::string text = out.str();
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return encodedSubject(codePage.encode(message.subject), charsetName(codePage)) +
+           QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString noMailProgramText() {

@@ -98,7 +98,10 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
         h.shown.append({shownTitle, text, icon, buttons, answer});
         return answer;
     }
-    QMessageBox box(toQtIcon(icon), shownTitle, text, standardButtons(buttons), parent);
+    // The program's texts break lines with CR LF; the window wants plain line feeds.
+    QString shownText = text;
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(toQtIcon(icon), shownTitle, shownText, standardButtons(buttons), parent);
     box.setTextFormat(Qt::PlainText);
     return toAnswer(box.exec());
 }

@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "MailSink_fixture.h"
 #include "platform/CodePage.h"
 #include "platform/Mail.h"
+#include "support/MailSink.h"
 
 // Messages go through a real sendmail-compatible program (msmtp) to a local SMTP sink.
 class TestMail : public QObject {
@@ -25,7 +25,9 @@ void TestMail::deliversSubjectAndBodyExactly() {
     QVERIFY2(session.signOn(&error), qPrintable(error));
     const QString body =
         QString::fromUtf8("Club Name:\r\nF\u00e9rreira's \u20ac 10 \r\n.\r\nlast \r\n ");
-    const QString subject = QString::fromUtf8("DIV1 - Valmora Orderform For Caf\u00e9 United");
+    // Long enough to fold, with a run of blanks and blanks at the end that must all arrive.
+    const QString subject = QString::fromUtf8(
+        "Northern Premier League Division One - Valmora Orderform For Caf\u00e9  United   ");
     QVERIFY2(session.send({"gm@valmora.example", subject, body}, &error), qPrintable(error));
     session.signOff();
     const QList<QByteArray> delivered = sink.messages(1);

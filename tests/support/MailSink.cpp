@@ -1,4 +1,4 @@
-#include "MailSink_fixture.h"
+#include "support/MailSink.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,0 +1,259 @@
+#include <QtTest>
+
+#include "client/loading/SquadSheet.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/GameSettings.h"
+#include "client/orders/OrderformWriter.h"
+#include "client/orders/PrefsRec.h"
+#include "client/orders/SendOrderforms.h"
+#include "platform/CodePage.h"
+#include "platform/FormRegistry.h"
+#include "platform/Mail.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "support/MailSink.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+
+using platform::MessageBoxHook::shown;
+
+// The week's orderforms reach the game master only through this path: a failure must never
+// look like a send that worked.
+class TestSendOrderforms : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void mailOfFile_data();
+    void mailOfFile();
+    void demoOrderformsReachTheSink();
+    void incompleteTeamSheetOnSend_data();
+    void incompleteTeamSheetOnSend();
+    void incompleteTeamSheetOnSaveInformsThenSends();
+    void mailProgramFailureNamesTheFiles_data();
+    void mailProgramFailureNamesTheFiles();
+    void noOrderformFileSaysNothingWasSent();
+    void unusableGameMasterAddressIsRefused();
+    void saveQuestionComesOnce_data();
+    void saveQuestionComesOnce();
+
+private:
+    void loadDemoGame();
+    std::unique_ptr<ProgramFolderFixture> folder_;
+};
+
+void TestSendOrderforms::init() {
+    resetState();
+    Prefs() = PrefsRec{};
+    Prefs().SaveProf = 1;
+    SendConfirmed() = false;
+    folder_ = std::make_unique<ProgramFolderFixture>();
+}
+
+void TestSendOrderforms::cleanup() {
+    platform::MailHook::reset();
+    folder_.reset();
+    platform::FormRegistry::unloadAll();
+}
+
+void TestSendOrderforms::loadDemoGame() {
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    LoadGameSettings();
+    QVERIFY(LoadSquadSheets() >= 2);
+    // A complete team sheet for every fixture, so that the check has nothing to say.
+    for (ClubRec& club : state().ManagedClubs) {
+        for (FixtureRec& fixture : club.Fixtures) {
+            for (int n = 1; n <= 13; ++n) {
+                fixture.slot(n).Label = club.player(n).Name;
+            }
+        }
+    }
+}
+
+void TestSendOrderforms::mailOfFile_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("fixture") << QStringList{"League Number", "DIV1", "Club Name:", "Ash Vale",
+                                            "Match 1"}
+                             << "DIV1 - Game Orderform For Ash Vale"
+                             << "DIV1\r\nClub Name:\r\nAsh Vale\r\nMatch 1\r\n ";
+    QTest::newRow("no fixture keeps the plain subject")
+        << QStringList{"League Number", "DIV2", "Coaching"} << "Game Orderform"
+        << "DIV2\r\nCoaching\r\n ";
+    QTest::newRow("empty file") << QStringList{} << "Game Orderform"
+                                << " ";
+    QTest::newRow("file ends after the key")
+        << QStringList{"x", "League Number"} << "Game Orderform"
+        << "x\r\n ";
+}
+
+void TestSendOrderforms::mailOfFile() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, subject);
+    QFETCH(QString, body);
+    const OrderformMail mail = BuildOrderformMail(lines, "Game");
+    QCOMPARE(mail.subject, subject);
+    QCOMPARE(mail.body, body);
+}
+
+void TestSendOrderforms::demoOrderformsReachTheSink() {
+    loadDemoGame();
+    MailSinkFixture sink;
+    QVERIFY2(sink.started(), qPrintable(sink.error()));
+    sink.useForMail();
+    SendOrderforms();
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().last().text, QString("Orderform Sent OK"));
+    QCOMPARE(shown().last().title, QString("Orderform sent"));
+    QCOMPARE(shown().last().icon, platform::Icon::Information);
+
+    const QList<QByteArray> delivered = sink.messages(state().ClubCount());
+    QCOMPARE(delivered.size(), state().ClubCount());
+    QMap<QString, DecodedMail> bySubject;
+    for (const QByteArray& raw : delivered) {
+        const DecodedMail mail = decodeMail(raw);
+        bySubject.insert(mail.subject, mail);
+    }
+    for (const ClubRec& club : state().ManagedClubs) {
+        // What the game master must get, built here from the file itself.
+        const QStringList lines = *platform::readLines(OrderformPath(club.Code));
+        const qsizetype key = lines.indexOf("League Number");
+        QVERIFY(key >= 0);
+        const QString league = lines[key + 1];
+        const QString name = lines[lines.indexOf("Club Name:") + 1];
+        QStringList bodyLines = lines;
+        bodyLines.removeAt(key);
+        const QString subject = league + " - " + gameSettings().GameName + " Orderform For " + name;
+        QVERIFY2(bySubject.contains(subject), qPrintable(subject));
+        const DecodedMail& mail = bySubject[subject];
+        QCOMPARE(mail.to, gameSettings().GameMasterEmail);
+        // The sink stores LF line ends and ends the message with one.
+        QByteArray expected = platform::gameCodePage().encode(bodyLines.join("\r\n") + "\r\n ");
+        expected.replace("\r\n", "\n");
+        QCOMPARE(mail.body, expected + "\n");
+    }
+}
+
+void TestSendOrderforms::incompleteTeamSheetOnSend_data() {
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::newRow("No sends nothing") << platform::Answer::No;
+    QTest::newRow("Yes sends") << platform::Answer::Yes;
+}
+
+void TestSendOrderforms::incompleteTeamSheetOnSend() {
+    QFETCH(platform::Answer, answer);
+    loadDemoGame();
+    Prefs().WarnInc = 1;
+    ClubRec& club = state().ManagedClubs[0];
+    club.fixture(1).slot(5).Label.clear();
+    platform::MailHook::setProgram("/bin/true");
+    platform::MessageBoxHook::setNextAnswer(answer);
+    SendOrderforms();
+    const auto first = shown().first();
+    QCOMPARE(first.title, QString("Warning of incomplete orderform"));
+    QCOMPARE(first.text, club.Name + " do not have all players selected for game against " +
+                             club.fixture(1).Opponent +
+                             "\r\n\r\nDo you still want to send this "
+                             "orderform ?");
+    QCOMPARE(first.icon, platform::Icon::Warning);
+    if (answer == platform::Answer::No) {
+        QCOMPARE(shown().size(), 1);
+        QVERIFY(!QFileInfo::exists(OrderformPath(club.Code)));
+    } else {
+        QVERIFY(QFileInfo::exists(OrderformPath(club.Code)));
+        QCOMPARE(shown().last().text, QString("Orderform Sent OK"));
+    }
+}
+
+void TestSendOrderforms::incompleteTeamSheetOnSaveInformsThenSends() {
+    loadDemoGame();
+    Prefs().WarnInc = 0;
+    ClubRec& club = state().ManagedClubs[0];
+    club.fixture(1).slot(13).Label = "LBLNAME";  // the marker nobody was dragged onto
+    platform::MailHook::setProgram("/bin/true");
+    SendOrderforms();
+    QCOMPARE(shown().size(), 2);
+    QVERIFY(shown().first().text.endsWith("\r\n\r\nYour orderform has been saved."));
+    QCOMPARE(shown().last().text, QString("Orderform Sent OK"));
+}
+
+void TestSendOrderforms::mailProgramFailureNamesTheFiles_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("refused") << "/bin/false"
+                             << "exit code 1";
+    QTest::newRow("not installed") << "/nonexistent/sendmail"
+                                   << "No mail program";
+}
+
+void TestSendOrderforms::mailProgramFailureNamesTheFiles() {
+    QFETCH(QString, program);
+    QFETCH(QString, reason);
+    loadDemoGame();
+    platform::MailHook::setProgram(program);
+    SendOrderforms();
+    QCOMPARE(shown().size(), 1);
+    const auto box = shown().last();
+    QCOMPARE(box.title, QString("Orderform not sent"));
+    QCOMPARE(box.icon, platform::Icon::Critical);
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    QVERIFY(box.text.contains("saved in the folder Orderform"));
+    if (program == "/bin/false") {
+        for (const ClubRec& club : state().ManagedClubs) {
+            QVERIFY(box.text.contains(club.Code + ".txt"));
+        }
+    }
+    // The orderforms are on disk for sending by hand.
+    for (const ClubRec& club : state().ManagedClubs) {
+        QVERIFY(QFileInfo::exists(OrderformPath(club.Code)));
+    }
+}
+
+void TestSendOrderforms::noOrderformFileSaysNothingWasSent() {
+    QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
+    LoadGameSettings();
+    platform::MailHook::setProgram("/bin/true");
+    SendOrderforms();
+    QCOMPARE(shown().size(), 1);
+    QVERIFY(shown().first().text.startsWith("Nothing was sent"));
+}
+
+void TestSendOrderforms::unusableGameMasterAddressIsRefused() {
+    loadDemoGame();
+    gameSettings().GameMasterEmail = "-oQ/tmp/x gm@valmora.example";
+    // A program that would fail loudly if it ran at all.
+    platform::MailHook::setProgram("/bin/false");
+    SendOrderforms();
+    QCOMPARE(shown().size(), 1);
+    QVERIFY(shown().first().text.contains("game master's address"));
+}
+
+void TestSendOrderforms::saveQuestionComesOnce_data() {
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes saves") << platform::Answer::Yes << true;
+    QTest::newRow("No does not") << platform::Answer::No << false;
+}
+
+void TestSendOrderforms::saveQuestionComesOnce() {
+    QFETCH(platform::Answer, answer);
+    QFETCH(bool, saved);
+    loadDemoGame();
+    state().OrdersChanged = true;
+    platform::MessageBoxHook::setNextAnswer(answer);
+    AskSaveOrderforms();
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QString("Save Changes ?"));
+    QCOMPARE(shown().first().text,
+             QString("Changes have been made to the orderform\r\n\r\nDo you want to save the "
+                     "orderform ?"));
+    QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[0].Code)), saved);
+    QVERIFY(!state().OrdersChanged);
+    state().OrdersChanged = true;
+    AskSaveOrderforms();
+    QCOMPARE(shown().size(), 1);
+}
+
+QTEST_MAIN(TestSendOrderforms)
+#include "tst_send_orderforms.moc"
