@@ -97,54 +97,57 @@ int recordCount(const QString& path, int length) {
     return static_cast<int>((size + length - 1) / length);
 }
 
-bool writeRecord(const QString& path, int length, int number, const QByteArray& record,
-                 QString* error) {
-    QByteArray content;
+namespace {
+
+// The whole file, empty when it does not exist yet; no value when it cannot be read.
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
     QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (error) {
-                *error = file.errorString();
-            }
-            return false;
+    if (!file.exists()) {
+        return QByteArray();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) {
+            *error = file.errorString();
         }
-        content = file.readAll();
-        file.close();
+        return std::nullopt;
     }
-    const qint64 offset = static_cast<qint64>(number - 1) * length;
-    if (content.size() < offset + length) {
-        content.append(QByteArray(offset + length - content.size(), '\0'));
-    }
+    return file.readAll();
+}
+
+QByteArray fitted(const QByteArray& record, int length) {
     QByteArray field = record.left(length);
     field.append(QByteArray(length - field.size(), '\0'));
-    content.replace(offset, length, field);
-    return writeFileAtomic(path, content, error);
+    return field;
+}
+
+}  // namespace
+
+bool writeRecord(const QString& path, int length, int number, const QByteArray& record,
+                 QString* error) {
+    std::optional<QByteArray> content = readWholeFile(path, error);
+    if (!content) {
+        return false;
+    }
+    const qint64 offset = static_cast<qint64>(number - 1) * length;
+    if (content->size() < offset + length) {
+        content->append(QByteArray(offset + length - content->size(), '\0'));
+    }
+    content->replace(offset, length, fitted(record, length));
+    return writeFileAtomic(path, *content, error);
 }
 
 bool appendRecords(const QString& path, int length, const QList<QByteArray>& records,
                    QString* error) {
-    QByteArray content;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (error) {
-                *error = file.errorString();
-            }
-            return false;
-        }
-        content = file.readAll();
-        file.close();
+    std::optional<QByteArray> content = readWholeFile(path, error);
+    if (!content) {
+        return false;
     }
-    // A partial last record is completed so that the new ones start on a record boundary.
-    if (content.size() % length != 0) {
-        content.append(QByteArray(length - content.size() % length, '\0'));
-    }
+    // The next record goes after the last whole one, over any partial record at the end.
+    content->truncate(content->size() / length * length);
     for (const QByteArray& record : records) {
-        QByteArray field = record.left(length);
-        field.append(QByteArray(length - field.size(), '\0'));
-        content.append(field);
+        content->append(fitted(record, length));
     }
-    return writeFileAtomic(path, content, error);
+    return writeFileAtomic(path, *content, error);
 }
 
 }  // namespace platform

@@ -57,7 +57,8 @@ int recordCount(const QString& path, int length);
 bool writeRecord(const QString& path, int length, int number, const QByteArray& record,
                  QString* error = nullptr);
 
-// Appends records after the last one in a single whole-file write.
+// Appends records after the last whole one (over a partial record at the end) in a single
+// whole-file write.
 bool appendRecords(const QString& path, int length, const QList<QByteArray>& records,
                    QString* error = nullptr);
 

@@ -104,25 +104,7 @@ bool ensureFileExists(const QString& path, QString* error) {
 
 bool appendHistoryRecords(const QString& path, int length, const QList<QByteArray>& records,
                           QString* error) {
-    QByteArray content;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (error) {
-                *error = file.errorString();
-            }
-            return false;
-        }
-        content = file.readAll();
-        file.close();
-    }
-    content.truncate(content.size() / length * length);
-    for (const QByteArray& record : records) {
-        QByteArray field = record.left(length);
-        field.append(QByteArray(length - field.size(), '\0'));
-        content.append(field);
-    }
-    return platform::writeFileAtomic(path, content, error);
+    return platform::appendRecords(path, length, records, error);
 }
 
 std::vector<ScoutRec> readScoutFile(const QString& path) {

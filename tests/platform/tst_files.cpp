@@ -141,6 +141,9 @@ void TestFiles::writeRecordGrowsWithZeroRecords() {
     QCOMPARE(readTestFile(folder.file("adm.vlm")), QByteArray("ab\0\0\0\0xyz", 9));
     QVERIFY(platform::appendRecords(folder.file("adm.vlm"), 3, {"123", "4"}));
     QCOMPARE(readTestFile(folder.file("adm.vlm")), QByteArray("ab\0\0\0\0xyz1234\0\0", 15));
+    QVERIFY(writeTestFile(folder.file("part.dat"), "abcd"));  // one record and a torn one
+    QVERIFY(platform::appendRecords(folder.file("part.dat"), 3, {"xyz"}));
+    QCOMPARE(readTestFile(folder.file("part.dat")), QByteArray("abcxyz"));
 }
 
 void TestFiles::failedAtomicWriteKeepsOldFile() {
