@@ -17,22 +17,25 @@ struct NamedClub {
     const char* code;
 };
 
-// The hand-made clubs come first: an apostrophe, names of exactly and over 15 characters.
+// The hand-made clubs come first: an apostrophe, names of exactly and over 15 characters. Then
+// the clubs the demo game's other files name: the two managed clubs (Ash Vale in the first
+// league table, Kingsmoor Rovers in the second, as their squad sheets say), their opponents in
+// the match reports and fixtures, and the clubs of the other clubs' squads and the news.
 constexpr std::array<NamedClub, 16> kClubs = {{
     {"Real Club", "RCL"},
     {"Old Town", "OTN"},
     {"St. Mary's", "STM"},
     {"King's Lynn Rovers", "KLR"},
     {"Kingsbridge Athletic", "KBA"},
-    {"Northfield United", "NFU"},
+    {"Ash Vale", "ASHV"},
     {"Harbour City", "HBC"},
-    {"Eastmoor Wanderers", "EMW"},
-    {"Castleton", "CST"},
-    {"Riverside Albion", "RSA"},
-    {"Westbrook Harriers", "WBH"},
-    {"Millbank Rangers", "MBR"},
-    {"Ashford Town", "ASH"},
-    {"Lakeside", "LKS"},
+    {"Harbour Town", "HBT"},
+    {"Northbridge United", "NBU"},
+    {"Riverside Athletic", "RVA"},
+    {"Eastbrook", "EBK"},
+    {"Port Vale Rovers", "PVR"},
+    {"Kingsmoor Rovers", "KMR"},
+    {"Eastgate Town", "EGT"},
     {"Oakham Celtic", "OKC"},
     {"Fernhill Park", "FHP"},
 }};
