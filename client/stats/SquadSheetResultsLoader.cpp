@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "client/stats/MatchReportNumbers.h"
 #include "client/loading/SquadSheet.h"
+#include "client/stats/MatchReportNumbers.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
 #include "platform/SqlDatabase.h"

@@ -14,6 +14,7 @@
 #include "stats_week_fixture.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoSquadSheets.h"
 
 // The match reports and the squad sheets of a week into the match tables and Skills: the rows
 // the viewer reads.
@@ -31,6 +32,7 @@ private slots:
     void resultBlocksRead_data();
     void resultBlocksRead();
     void resultBlockEdges();
+    void garbledSheetsNeverCrash();
     void resultsCompleteOnlyThisWeeksRows();
     void goalValueByMinuteAlone();
     void demoGameFillsTheDatabase();
@@ -508,6 +510,69 @@ void TestStatsMatchRows::resultBlockEdges() {
     QCOMPARE(many[0].sides[1].goals[20].minute, 29.0);
 }
 
+void TestStatsMatchRows::garbledSheetsNeverCrash() {
+    const QStringList markers = {"Home shots On/Off",
+                                 " H ",
+                                 " A ",
+                                 " N ",
+                                 "SCORERS FOR ",
+                                 "MAN OF THE MATCH",
+                                 "( 1",
+                                 " SK ",
+                                 " PF ",
+                                 " (",
+                                 " )",
+                                 " - ",
+                                 "Performance",
+                                 " SU ",
+                                 "Possession % ",
+                                 "Movement  "};
+    const QList<QStringList> sources = {demo::demoSquadSheetLines(QStringLiteral("ASHVsquad.txt")),
+                                        demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt")),
+                                        northfieldBlock()};
+    QRandomGenerator rng(1313);
+    for (int round = 0; round < 600; ++round) {
+        QStringList lines = sources[round % sources.size()];
+        for (int op = 0; op < 1 + round % 6 && !lines.isEmpty(); ++op) {
+            const auto at = static_cast<qsizetype>(rng.bounded(static_cast<int>(lines.size())));
+            switch (rng.bounded(6)) {
+                case 0:
+                    lines.removeAt(at);
+                    break;
+                case 1:
+                    lines[at].truncate(rng.bounded(static_cast<int>(lines[at].size()) + 1));
+                    break;
+                case 2:
+                    lines.insert(at, lines[at]);
+                    break;
+                case 3:
+                    lines[at].insert(rng.bounded(static_cast<int>(lines[at].size()) + 1),
+                                     markers[rng.bounded(static_cast<int>(markers.size()))]);
+                    break;
+                case 4:
+                    lines[at].replace(QRegularExpression(QStringLiteral("\\d")),
+                                      QString::number(rng.bounded(1000)));
+                    break;
+                default:
+                    lines = lines.mid(0, at);  // the file ends early
+                    break;
+            }
+        }
+        for (const SheetResultBlock& b : readSheetResults(lines, QStringLiteral("ASHV"), lookup)) {
+            for (int side : {1, 2}) {
+                QVERIFY(b.sides[side].score >= 0 && b.sides[side].score <= 255);
+                QVERIFY(b.sides[side].goalSlots() <= stats::kMaxGoals);
+                QVERIFY(b.sides[side].penalties >= 0 && b.sides[side].penalties <= 255);
+            }
+        }
+        SkillsSheetReader reader;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const StatsLine line = reader.read(lines[i], static_cast<int>(i + 1));
+            QVERIFY(line.kind != StatsLine::Kind::Row || line.values.size() == 14);
+        }
+    }
+}
+
 void TestStatsMatchRows::resultsCompleteOnlyThisWeeksRows() {
     StatsWeekFolder f;
     // Week 1: the report alone.
@@ -576,6 +641,8 @@ void TestStatsMatchRows::demoGameFillsTheDatabase() {
     QVERIFY(first.ran);
     QVERIFY2(first.report.complete(), qPrintable(first.report.problemText()));
     QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    // The week of the statistics is the week of the squad sheets' turn.
+    QCOMPARE(first.weekDate, QDate::fromString(demo::demoTurnId().left(10), "dd/MM/yyyy"));
 
     const auto db = platform::SqlDatabase::openExisting(Prefs().StatsDbPath);
     QVERIFY(db);

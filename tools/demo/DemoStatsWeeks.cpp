@@ -201,7 +201,8 @@ StatsWeekShape heavyStatsWeek() {
 }
 
 QDate statsWeekDate(int week) {
-    return QDate(2026, 8, 1).addDays(7 * (week - 1));
+    // Week 3, the demo game's, is the week of the squad sheets' turn (12/06/2026).
+    return QDate(2026, 5, 29).addDays(7 * (week - 1));
 }
 
 QStringList statsClubNames(int count) {
