@@ -10,8 +10,11 @@
 #include "client/stats/CoachingLoader.h"
 #include "client/stats/LeagueTableLoader.h"
 #include "client/stats/ManagersLoader.h"
+#include "client/stats/MatchReportLoader.h"
 #include "client/stats/SkillNewsLoader.h"
 #include "client/stats/SquadReportLoader.h"
+#include "client/stats/SquadSheetResultsLoader.h"
+#include "client/stats/SquadSheetSkillsLoader.h"
 #include "client/stats/StatsSession.h"
 #include "client/stats/TradesLoader.h"
 #include "platform/MessageBox.h"
@@ -81,7 +84,7 @@ void loadMatchReports(StatsSession& session) {
     const QString folder = platform::programPath(QStringLiteral("Squadsheets"));
     for (const QString& path : platform::listFiles(folder, QStringLiteral("*#*"))) {
         session.yieldToEventLoop();
-        Q_UNUSED(path);  // LoadMatchReport(session, platform::baseName(path)) goes here.
+        LoadMatchReport(session, platform::baseName(path));
     }
 }
 
@@ -91,7 +94,9 @@ void loadSquadSheets(StatsSession& session) {
     const QString folder = platform::programPath(QStringLiteral("Squadsheets"));
     for (const QString& path : platform::listFiles(folder, QStringLiteral("*SQU*"))) {
         session.yieldToEventLoop();
-        Q_UNUSED(path);  // LoadSquadSheetSkills(...) then LoadSquadSheetResults(...) go here.
+        const QString name = platform::baseName(path);
+        LoadSquadSheetSkills(session, name);
+        LoadSquadSheetResults(session, name);
     }
 }
 

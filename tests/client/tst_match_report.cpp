@@ -950,9 +950,9 @@ void TestMatchReport::demoReports() {
     QCOMPARE(m.firstLine, 5);  // after the preview
     QCOMPARE(eventsText(m),
              QStringLiteral(
-                 "score 3-2; side 1: tally 0/0/1/0/1, goal Tom Baxter@23 t8 a[Jack Moss], goal "
-                 "Sam Hale@55 t10 a[], goal Dean Fox@88 t13 a[], off Paul Kerr@71, control Tom "
-                 "Baxter 1/1, control Jack Moss 1/1; side 2: tally 1/1/0/1/0, goal Lee Park@38 "
+                 "score 3-2; side 1: tally 0/0/1/0/1, goal Colm Deasy@23 t8 a[Karl Jensen], goal "
+                 "Sam Hale@55 t10 a[], goal Iwan Pugh@88 t13 a[], off Marco Vitti@71, control Colm "
+                 "Deasy 1/1, control Karl Jensen 1/1; side 2: tally 1/1/0/1/0, goal Lee Park@38 "
                  "t6 a[Nick Ash], goal Lee Park@78 t17 a[], booked Ray Dunn@9, control Lee Park "
                  "1/0, formation 4"));
     const MatchRows rows = matchRows(m);
@@ -981,7 +981,7 @@ void TestMatchReport::readsFromSquadSheetsFolder() {
     ProgramFolderFixture folder;
     QVERIFY(demo::writeDemoMatchReports(folder.path()));
     QString error;
-    const auto report = readMatchReport(QStringLiteral("rda#league.txt"), clubCode, &error);
+    const auto report = readMatchReport(QStringLiteral("ashv#league.txt"), clubCode, &error);
     QVERIFY2(report, qPrintable(error));
     QCOMPARE(report->matches.size(), size_t(2));
 
@@ -994,17 +994,17 @@ void TestMatchReport::readsFromSquadSheetsFolder() {
 
 void TestMatchReport::clubCodesFromTheClubTable() {
     ClearStatsClubTable();
-    QVERIFY(AddStatsClub(QStringLiteral("RDA"), QStringLiteral("Redport Athletic"),
-                         QStringLiteral("Redport Athletic")));
+    QVERIFY(AddStatsClub(QStringLiteral("ASHV"), QStringLiteral("Ash Vale"),
+                         QStringLiteral("Ash Vale")));
     const MatchReport report = parseMatchReport(demo::demoCupFinalReport());
     ClearStatsClubTable();
     QCOMPARE(report.matches.size(), size_t(1));
     const MatchRows rows = matchRows(report.matches[0]);
     QCOMPARE(rows.main.homeSide, QStringLiteral("9999"));
-    QCOMPARE(rows.main.awaySide, QStringLiteral("RDA"));
-    QCOMPARE(rows.teams[1].club, QStringLiteral("RDA  "));
-    QCOMPARE(rows.players[13].club, QStringLiteral("RDA  "));
-    QCOMPARE(rows.goals[2].club, QStringLiteral("RDA  "));
+    QCOMPARE(rows.main.awaySide, QStringLiteral("ASHV"));
+    QCOMPARE(rows.teams[1].club, QStringLiteral("ASHV "));
+    QCOMPARE(rows.players[13].club, QStringLiteral("ASHV "));
+    QCOMPARE(rows.goals[2].club, QStringLiteral("ASHV "));
 }
 
 void TestMatchReport::garbledReportsNeverCrash() {

@@ -19,65 +19,65 @@ struct DemoTeam {
     std::array<DemoPlayer, 13> players;
 };
 
-const DemoTeam kRedport = {QStringLiteral("Redport Athletic"),
-                           {{{"Pete Marsh", "AGKP"},
-                             {"Paul Kerr", "DEFC"},
-                             {"Owen Hart", "DEFC"},
-                             {"Gary Lund", "DEFL"},
-                             {"Mick Rowe", "DEFR"},
-                             {"Jack Moss", "MIDC"},
-                             {"Andy Pryce", "MIDC"},
-                             {"Phil Stone", "MIDL"},
-                             {"Carl Weir", "MIDR"},
-                             {"Tom Baxter", "STRC"},
-                             {"Dean Fox", "STRC"},
-                             {"Ian Hobbs", "MIDC"},
-                             {"Rob Finch", "STRC"}}}};
+const DemoTeam kAshVale = {QStringLiteral("Ash Vale"),
+                           {{{"Tom Harker", "AGKP"},
+                             {"Marco Vitti", "DEFC"},
+                             {"Sam Pryor", "DEFC"},
+                             {"Lewis Crane", "DEFL"},
+                             {"Dale Whitcombe", "DEFR"},
+                             {"Karl Jensen", "MIDC"},
+                             {"Niall Rourke", "MIDC"},
+                             {"Owen Lisle", "MIDL"},
+                             {"Peter Quist", "MIDR"},
+                             {"Colm Deasy", "STRC"},
+                             {"Iwan Pugh", "STRC"},
+                             {"Ade Bakare", "MIDC"},
+                             {"Ben Oduya", "STRC"}}}};
 
-const DemoTeam kAshby = {QStringLiteral("Ashby Town"),
-                         {{{"Jon Webb", "AGKP"},
-                           {"Sam Hale", "DEFC"},
-                           {"Kev Mills", "DEFC"},
-                           {"Rory Bain", "DEFL"},
-                           {"Luke Shaw", "DEFR"},
-                           {"Ray Dunn", "MIDC"},
-                           {"Matt Cole", "MIDC"},
-                           {"Ben Ford", "MIDL"},
-                           {"Nick Ash", "MIDR"},
-                           {"Lee Park", "STRC"},
-                           {"Gus Venn", "STRL"},
-                           {"Neil Wade", "MIDC"},
-                           {"Alf Ross", "STRC"}}}};
+const DemoTeam kHarbourTown = {QStringLiteral("Harbour Town"),
+                               {{{"Jon Webb", "AGKP"},
+                                 {"Sam Hale", "DEFC"},
+                                 {"Kev Mills", "DEFC"},
+                                 {"Rory Bain", "DEFL"},
+                                 {"Luke Shaw", "DEFR"},
+                                 {"Ray Dunn", "MIDC"},
+                                 {"Matt Cole", "MIDC"},
+                                 {"Ben Ford", "MIDL"},
+                                 {"Nick Ash", "MIDR"},
+                                 {"Lee Park", "STRC"},
+                                 {"Gus Venn", "STRL"},
+                                 {"Neil Wade", "MIDC"},
+                                 {"Alf Ross", "STRC"}}}};
 
-const DemoTeam kKelso = {QStringLiteral("Kelso Rovers"),
-                         {{{"Hugh Grant", "AGKP"},
-                           {"Will Dale", "DEFC"},
-                           {"Don Reid", "DEFC"},
-                           {"Stan Kemp", "DEFL"},
-                           {"Vic Lowe", "DEFR"},
-                           {"Eddie Brook", "MIDC"},
-                           {"Frank Hay", "MIDC"},
-                           {"Joe Platt", "MIDL"},
-                           {"Les Rigg", "MIDR"},
-                           {"Bob Sykes", "STRC"},
-                           {"Cliff Tate", "STRC"},
-                           {"Ted Nash", "MIDC"},
-                           {"Roy Vance", "STRC"}}}};
+const DemoTeam kKingsmoor = {QStringLiteral("Kingsmoor Rovers"),
+                             {{{"Gary Fenwick", "AGKP"},
+                               {"Ian Thwaite", "DEFC"},
+                               {"Lee Carver", "DEFC"},
+                               {"Mick Doyle", "DEFL"},
+                               {"Paul Brannigan", "DEFR"},
+                               {"Dean Hollis", "MIDC"},
+                               {"Aaron Pike", "MIDC"},
+                               {"Craig Moss", "MIDL"},
+                               {"Shaun Rudd", "MIDR"},
+                               {"Jon Everitt", "STRC"},
+                               {"Nathan Royle", "STRC"},
+                               {"Kevin Lowe", "MIDC"},
+                               {"Barry Cole", "STRC"}}}};
 
-const DemoTeam kDunmore = {QStringLiteral("Dunmore City"),
-                           {{{"Ross Ogden", "AGKP"},
-                             {"Alan Pike", "DEFC"},
-                             {"Bill Quinn", "DEFC"},
-                             {"Colin Rae", "DEFL"},
-                             {"Dave Sim", "DEFR"},
-                             {"Eric Toms", "MIDC"},
-                             {"Fred Unwin", "MIDC"},
-                             {"Greg Vale", "MIDL"},
-                             {"Harry Wood", "MIDR"},
-                             {"Ivan Yates", "STRC"},
-                             {"Jim Abbot", "STRC"},
-                             {"Ken Bell", "MIDC"},
-                             {"Len Carr", "STRC"}}}};
+const DemoTeam kEastbrook = {QStringLiteral("Eastbrook"),
+                             {{{"Ross Ogden", "AGKP"},
+                               {"Alan Pike", "DEFC"},
+                               {"Bill Quinn", "DEFC"},
+                               {"Colin Rae", "DEFL"},
+                               {"Dave Sim", "DEFR"},
+                               {"Eric Toms", "MIDC"},
+                               {"Fred Unwin", "MIDC"},
+                               {"Greg Vale", "MIDL"},
+                               {"Harry Wood", "MIDR"},
+                               {"Ivan Yates", "STRC"},
+                               {"Jim Abbot", "STRC"},
+                               {"Ken Bell", "MIDC"},
+                               {"Len Carr", "STRC"}}}};
 
 QString pairText(int attempts, int successes) {
     return QString::number(attempts) + QStringLiteral(" / ") + QString::number(successes);
@@ -159,8 +159,8 @@ const QString kDashes = QString(43, u'-');
 }  // namespace
 
 QStringList demoLeagueReport() {
-    const DemoTeam& h = kRedport;
-    const DemoTeam& a = kAshby;
+    const DemoTeam& h = kAshVale;
+    const DemoTeam& a = kHarbourTown;
     QStringList out;
     // A short preview of the first match opens the file; the full reports follow.
     out << h.name + QStringLiteral(" v ") + a.name
@@ -171,54 +171,54 @@ QStringList demoLeagueReport() {
                   QStringLiteral("Blanket"), QStringLiteral("12  14  9"),
                   QStringLiteral("10  11  13"));
     out << QString() << QStringLiteral("M") << minute(1, h, 0, a, 0)
-        << QStringLiteral("Tom Baxter (H STRC) dummies Sam Hale (A DEFC) and races on")
-        << QStringLiteral("Tom Baxter (H STRC) fires the ball wide of the post")
+        << QStringLiteral("Colm Deasy (H STRC) dummies Sam Hale (A DEFC) and races on")
+        << QStringLiteral("Colm Deasy (H STRC) fires the ball wide of the post")
         << minute(9, h, 0, a, 0)
-        << QStringLiteral("Ray Dunn (A MIDC) fouls Tom Baxter (H STRC) from behind")
+        << QStringLiteral("Ray Dunn (A MIDC) fouls Colm Deasy (H STRC) from behind")
         << QStringLiteral("Ray Dunn has been booked")
         << QStringLiteral("The referee had no hesitation at all.") << minute(23, h, 0, a, 0)
-        << QStringLiteral("Jack Moss (H MIDC) takes the ball out wide")
+        << QStringLiteral("Karl Jensen (H MIDC) takes the ball out wide")
         << QStringLiteral(
-               "Tom Baxter (H STRC) SCORED with a low shot for Redport Athletic with "
+               "Colm Deasy (H STRC) SCORED with a low shot for Ash Vale with "
                "the keeper beaten after 23 minutes")
-        << QStringLiteral("And set up by Jack Moss which was a superb pass") << QStringLiteral("HG")
-        << minute(31, h, 1, a, 0)
+        << QStringLiteral("And set up by Karl Jensen which was a superb pass")
+        << QStringLiteral("HG") << minute(31, h, 1, a, 0)
         << QStringLiteral("Lee Park (A STRC) HIT THE BAR with a thunderous drive")
         << minute(38, h, 1, a, 0)
         << QStringLiteral(
-               "Lee Park (A STRC) SCORED with a diving header for Ashby Town with "
+               "Lee Park (A STRC) SCORED with a diving header for Harbour Town with "
                "nobody near him after 38 minutes")
         << QStringLiteral("And set up by Nick Ash which was a fine cross") << QStringLiteral("AG")
         << minute(52, h, 1, a, 1)
-        << QStringLiteral("Great stop! Pete Marsh (H AGKP) saves from the edge of the box")
+        << QStringLiteral("Great stop! Tom Harker (H AGKP) saves from the edge of the box")
         << minute(55, h, 1, a, 1)
         << QStringLiteral(
-               "Sam Hale (A DEFC) SCORED an own goal, a powerful shot for Redport "
-               "Athletic with the keeper stranded after 55 minutes")
+               "Sam Hale (A DEFC) SCORED an own goal, a powerful shot for Ash Vale "
+               "with the keeper stranded after 55 minutes")
         << minute(60, h, 2, a, 1)
         << QStringLiteral(
-               "Ashby Town adjusted themselves and are now playing a 4  5  1 formation "
+               "Harbour Town adjusted themselves and are now playing a 4  5  1 formation "
                "and the tactic Bite Back")
         << QStringLiteral("Their manager wants more from the midfield.")
         << QStringLiteral(
-               "Redport Athletic's current blends are 13  14  10 and Ashby Town's "
+               "Ash Vale's current blends are 13  14  10 and Harbour Town's "
                "current blends are 11  12  12")
         << minute(67, h, 2, a, 1)
-        << QStringLiteral("Ashby Town SUBSTITUTION. Neil Wade comes on for Ray Dunn")
+        << QStringLiteral("Harbour Town SUBSTITUTION. Neil Wade comes on for Ray Dunn")
         << QStringLiteral("Neil Wade takes up his place in midfield") << minute(71, h, 2, a, 1)
         << QStringLiteral("Lee Park (A STRC) loses control of the ball")
-        << QStringLiteral("Paul Kerr (H DEFC) fouls Lee Park (A STRC) as he breaks clear")
-        << QStringLiteral("Paul Kerr has been SENT OFF!")
-        << QStringLiteral("Redport Athletic are down to ten men.") << minute(78, h, 2, a, 1)
+        << QStringLiteral("Marco Vitti (H DEFC) fouls Lee Park (A STRC) as he breaks clear")
+        << QStringLiteral("Marco Vitti has been SENT OFF!")
+        << QStringLiteral("Ash Vale are down to ten men.") << minute(78, h, 2, a, 1)
         << QStringLiteral(
-               "Lee Park (A STRC) SCORED a clear cut penalty for Ashby Town with ease "
+               "Lee Park (A STRC) SCORED a clear cut penalty for Harbour Town with ease "
                "after 78 minutes")
         << minute(88, h, 2, a, 2)
         << QStringLiteral(
-               "Dean Fox (H STRC) SCORED with a half volley for Redport Athletic with "
+               "Iwan Pugh (H STRC) SCORED with a half volley for Ash Vale with "
                "a late winner after 88 minutes")
         << minute(90, h, 3, a, 2) << QStringLiteral("REFEREE BLOWS FOR FULL TIME") << kDashes
-        << QStringLiteral("Redport Athletic 3 - 2 Ashby Town")
+        << QStringLiteral("Ash Vale 3 - 2 Harbour Town")
         << QStringLiteral("A thrilling match at Harbour Park.") << QString();
     out << statsBlock(
         h, QStringLiteral("64   58   71   43   52   13  14  10   Pressure   7   5   72"), 10);
@@ -228,20 +228,20 @@ QStringList demoLeagueReport() {
     out << QString() << QStringLiteral("End of the report.") << QString();
 
     // A friendly in which nobody scores and neither side has a shot on target.
-    const DemoTeam& k = kKelso;
+    const DemoTeam& k = kKingsmoor;
     out << header(k, h, QStringLiteral("Friendly Match played at Abbey Lane"), 4120,
                   QStringLiteral("4  4  2"), QStringLiteral("3  5  2"), QStringLiteral("Standard"),
                   QStringLiteral("Pass It"), QStringLiteral("9  10  8"),
                   QStringLiteral("11  12  10"));
     out << QString() << minute(1, k, 0, h, 0)
-        << QStringLiteral("Eddie Brook (H MIDC) controls the ball in the centre circle")
+        << QStringLiteral("Dean Hollis (H MIDC) controls the ball in the centre circle")
         << minute(44, k, 0, h, 0)
-        << QStringLiteral("Bob Sykes (H STRC) shot is charged down by the defence")
+        << QStringLiteral("Jon Everitt (H STRC) shot is charged down by the defence")
         << minute(70, k, 0, h, 0)
-        << QStringLiteral("Rob Finch (A STRC) is fouled by Will Dale (H DEFC)")
-        << QStringLiteral("Will Dale has been booked") << QStringLiteral("A silly challenge.")
+        << QStringLiteral("Ben Oduya (A STRC) is fouled by Ian Thwaite (H DEFC)")
+        << QStringLiteral("Ian Thwaite has been booked") << QStringLiteral("A silly challenge.")
         << minute(90, k, 0, h, 0) << QStringLiteral("REFEREE BLOWS FOR FULL TIME")
-        << QStringLiteral("Kelso Rovers 0 - 0 Redport Athletic") << QString();
+        << QStringLiteral("Kingsmoor Rovers 0 - 0 Ash Vale") << QString();
     out << statsBlock(k, QStringLiteral("51   47   60   35   44   9  10  8   0   3   58"), 6);
     out << statsBlock(
         h, QStringLiteral("57   52   64   41   48   11  12  10   Pass It   0   2   61"), 6);
@@ -249,8 +249,8 @@ QStringList demoLeagueReport() {
 }
 
 QStringList demoCupFinalReport() {
-    const DemoTeam& h = kDunmore;
-    const DemoTeam& a = kRedport;
+    const DemoTeam& h = kEastbrook;
+    const DemoTeam& a = kAshVale;
     QStringList out;
     out << header(h, a, QStringLiteral("League Cup Final played at the National Stadium"), 61200,
                   QStringLiteral("4  4  2"), QStringLiteral("4  4  2"), QStringLiteral("Route One"),
@@ -259,26 +259,27 @@ QStringList demoCupFinalReport() {
     out << QString() << minute(1, h, 0, a, 0)
         << QStringLiteral("Ivan Yates (H STRC) accelerates forward") << minute(34, h, 0, a, 0)
         << QStringLiteral(
-               "Ivan Yates (H STRC) SCORED with a looping header for Dunmore City "
+               "Ivan Yates (H STRC) SCORED with a looping header for Eastbrook "
                "with the keeper stranded after 34 minutes")
         << QStringLiteral("And set up by Harry Wood which was whipped in") << minute(81, h, 1, a, 0)
         << QStringLiteral(
-               "Tom Baxter (A STRC) SCORED with a volley for Redport Athletic with "
+               "Colm Deasy (A STRC) SCORED with a volley for Ash Vale with "
                "venom after 81 minutes")
         << minute(90, h, 1, a, 1) << QStringLiteral("The match goes to extra time.")
-        << minute(104, h, 1, a, 1) << QStringLiteral("Eric Toms (H MIDC) fouls Jack Moss (A MIDC)")
+        << minute(104, h, 1, a, 1)
+        << QStringLiteral("Eric Toms (H MIDC) fouls Karl Jensen (A MIDC)")
         << QStringLiteral("Eric Toms has been booked")
-        << QStringLiteral("Dunmore City will have to be careful now.")
+        << QStringLiteral("Eastbrook will have to be careful now.")
         << QStringLiteral(
-               "Jack Moss (A MIDC) SCORED a disputed penalty for Redport Athletic "
+               "Karl Jensen (A MIDC) SCORED a disputed penalty for Ash Vale "
                "with the last kick after 105 minutes")
         << minute(118, h, 1, a, 2)
         << QStringLiteral(
-               "Len Carr (H STRC) SCORED with a chip over for Dunmore City with "
+               "Len Carr (H STRC) SCORED with a chip over for Eastbrook with "
                "seconds to go after 118 minutes")
         << minute(120, h, 2, a, 2) << QStringLiteral("REFEREE BLOWS FOR FULL TIME")
         << QStringLiteral("The final goes to penalties.")
-        << QStringLiteral("Redport Athletic win the shoot-out 4 - 3 on penalties.") << QString();
+        << QStringLiteral("Ash Vale win the shoot-out 4 - 3 on penalties.") << QString();
     out << statsBlock(
         h, QStringLiteral("60   55   68   40   50   13  12  12   Route One   6   7   66"), 13, 13,
         95);
@@ -287,13 +288,25 @@ QStringList demoCupFinalReport() {
     return out;
 }
 
+QStringList demoMatchTeam(const QString& club) {
+    QStringList names;
+    for (const DemoTeam* team : {&kAshVale, &kHarbourTown, &kKingsmoor, &kEastbrook}) {
+        if (team->name == club) {
+            for (const DemoPlayer& p : team->players) {
+                names << QString::fromLatin1(p.name);
+            }
+        }
+    }
+    return names;
+}
+
 bool writeDemoMatchReports(const QString& folder) {
     const QString reports = folder + QStringLiteral("/Squadsheets");
     if (!QDir().mkpath(reports)) {
         return false;
     }
-    return platform::writeLines(reports + QStringLiteral("/RDA#LEAGUE.TXT"), demoLeagueReport()) &&
-           platform::writeLines(reports + QStringLiteral("/RDA#CUPFINAL.TXT"),
+    return platform::writeLines(reports + QStringLiteral("/ASHV#LEAGUE.TXT"), demoLeagueReport()) &&
+           platform::writeLines(reports + QStringLiteral("/ASHV#CUPFINAL.TXT"),
                                 demoCupFinalReport());
 }
 

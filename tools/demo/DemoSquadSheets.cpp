@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/TextFile.h"
+#include "tools/demo/DemoMatchReports.h"
 
 namespace demo {
 namespace {
@@ -77,8 +78,11 @@ QStringList sheetLines(const DemoClub& club) {
     QStringList lines;
     lines << QStringLiteral("VALMORA DEMO LEAGUE SQUAD SHEET").leftJustified(32, u' ') + club.name;
     lines << club.header;
+    // Lines 19 to 27, which the club's loader passes over. The player table's heading and its
+    // rule stand right above the first player (line 28), where the statistics look for them.
     lines << QStringLiteral("PLEASE NOTE - all figures are in dollars");
-    lines << QString() << QStringLiteral("SQUAD DETAILS") << QString();
+    lines << QString() << QString() << QString() << QString() << QStringLiteral("SQUAD DETAILS")
+          << QString();
     lines << QStringLiteral(
         "NAME                        NATIONALITY   POS  AGE PA CO TA RU SH DR DF OF FL ST CR SK RS "
         "TS "
@@ -86,7 +90,6 @@ QStringList sheetLines(const DemoClub& club) {
     lines << QStringLiteral(
         "----                        -----------   ---  --- -- -- -- -- -- -- -- "
         "-- -- -- -- -- -- -- -- ---");
-    lines << QString() << QString() << QString();  // lines 19 to 27
 
     for (const DemoPlayer& p : club.players) {
         const int ts = sum(p.skills);
@@ -165,6 +168,41 @@ QStringList sheetLines(const DemoClub& club) {
     return lines;
 }
 
+// One side's two team lines of a result block: players 1 to 6, then 7 to 13, each entry
+// "( number place)name SK skill PF performance ".
+QStringList teamLines(const QStringList& names) {
+    static const char* places[13] = {"GK", "DF", "DF", "DF", "DF", "MF", "MF",
+                                     "MF", "MF", "FW", "FW", "SB", "SB"};
+    QStringList lines = {QString(), QString()};
+    for (int i = 0; i < 13 && i < names.size(); ++i) {
+        lines[i < 6 ? 0 : 1] += QStringLiteral("( %1 %2)%3 SK %4 PF %5 ")
+                                    .arg(i + 1)
+                                    .arg(QLatin1String(places[i]), names[i])
+                                    .arg(10 + (i * 3) % 9)
+                                    .arg(5 + i % 4);
+    }
+    return lines;
+}
+
+// The squad sheet's account of a last result: the result line, the figures line, then each
+// side's team, scorers and man of the match (own side first). The figures are those of the
+// match report, so that the statistics find the match's rows.
+QStringList resultBlock(const QString& resultLine, const QString& figuresLine,
+                        const QString& ownName, const QStringList& ownScorers,
+                        const QString& ownBest, const QString& otherName,
+                        const QStringList& otherScorers, const QString& otherBest) {
+    QStringList lines = {resultLine, figuresLine};
+    auto side = [&lines](const QString& name, const QStringList& scorers, const QString& best) {
+        lines << teamLines(demoMatchTeam(name));
+        lines << QStringLiteral("SCORERS FOR ") + name.toUpper();
+        lines << (scorers.isEmpty() ? QStringList{QStringLiteral("None")} : scorers);
+        lines << QStringLiteral("MAN OF THE MATCH ") + best;
+    };
+    side(ownName, ownScorers, ownBest);
+    side(otherName, otherScorers, otherBest);
+    return lines;
+}
+
 DemoClub ashVale() {
     DemoClub c;
     c.fileName = QStringLiteral("ASHVsquad.txt");
@@ -211,19 +249,32 @@ DemoClub ashVale() {
     c.players[12].loanWeeks = 6;  // on loan from a club with a name of two words
     c.players[12].fourth = QStringLiteral("Kingsmoor Rovers");
     c.players[13].loanWeeks = 1;
-    c.players[13].fourth = QStringLiteral("Harbour Town AFC");
+    c.players[13].fourth = QStringLiteral("Harbour Town");
     c.players[14].fourth = QStringLiteral("3");  // three more weeks in the reserves
     c.players[8].special = QStringLiteral("PENS");
     c.players[0].special = QStringLiteral("CAP");
-    c.report = {
-        QString(),
-        QStringLiteral("DEPARTMENT REPORTS"),
-        QStringLiteral("Coaching - Karl Jensen improved his passing"),
-        QStringLiteral("Physio - Lewis Crane is recovering well"),
-        QStringLiteral("LAST RESULT"),
-        QStringLiteral("Ash Vale 2 Harbour Town 1"),
-        QString(),
-    };
+    c.report =
+        QStringList{
+            QString(),
+            QStringLiteral("DEPARTMENT REPORTS"),
+            QStringLiteral("Coaching - Karl Jensen improved his passing"),
+            QStringLiteral("Physio - Lewis Crane is recovering well"),
+            QStringLiteral("LAST RESULT"),
+        } +
+        resultBlock(QStringLiteral("Ash Vale   H 3 - 2  Harbour Town   Performance  72 - 65 "
+                                   "Possession % 54 46 Home shots On/Off target 7 / 5 "
+                                   "Away shots On/Off target 4 / 6"),
+                    QStringLiteral("Movement  58 - 61 Style  64 - 55 Attendance - 23456 "
+                                   "Home support was 15200 away support was 8256 "),
+                    QStringLiteral("Ash Vale"),
+                    {QStringLiteral("Colm Deasy 23 ( 8 )"),
+                     QStringLiteral("Sam Hale 55 ( 3 )"),  // an own goal
+                     QStringLiteral("Iwan Pugh 88 ( 9 )")},
+                    QStringLiteral("Colm Deasy  CAP  7 PENS  8 CORN  6 FK  5 "),
+                    QStringLiteral("Harbour Town"),
+                    {QStringLiteral("Lee Park 38 ( 7 ) Lee Park 78 ( 6 )")},
+                    QStringLiteral("Lee Park  CAP  5 PENS  9 CORN  4 FK  6 ")) +
+        QStringList{QString()};
     c.schedule = {
         QString(),
         QStringLiteral("Home versus Kingsmoor Rovers in the Premier Division"),
@@ -276,8 +327,18 @@ DemoClub kingsmoor() {
     c.players[6].lastPerfs = {"#NULL#", "#NULL#", "#NULL#", "#NULL#", "#NULL#"};
     c.players[15].career = {"0", "0", "#NULL#", "0", "0"};
     c.players[15].wages = QStringLiteral("#NULL#");
-    c.report = {QStringLiteral("DEPARTMENT REPORTS"),
-                QStringLiteral("Scout - no report this week")};
+    c.report =
+        QStringList{QStringLiteral("DEPARTMENT REPORTS"),
+                    QStringLiteral("Scout - no report this week"), QStringLiteral("LAST RESULT")} +
+        resultBlock(QStringLiteral("Kingsmoor Rovers   H 0 - 0  Ash Vale   Performance  "
+                                   "58 - 61 Possession % 48 52 Home shots On/Off target "
+                                   "0 / 3 Away shots On/Off target 0 / 2"),
+                    QStringLiteral("Movement  47 - 52 Style  51 - 57 Attendance - 4120 Home "
+                                   "support was 3000 away support was 1120 "),
+                    QStringLiteral("Kingsmoor Rovers"), {},
+                    QStringLiteral("Dean Hollis  CAP  6 PENS  4 CORN  5 FK  3 "),
+                    QStringLiteral("Ash Vale"), {},
+                    QStringLiteral("Karl Jensen  CAP  7 PENS  8 CORN  4 FK  4 "));
     c.schedule = {QStringLiteral("Away versus Ash Vale in the Premier Division")};
     return c;
 }

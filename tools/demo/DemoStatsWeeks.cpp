@@ -17,22 +17,25 @@ struct NamedClub {
     const char* code;
 };
 
-// The hand-made clubs come first: an apostrophe, names of exactly and over 15 characters.
+// The hand-made clubs come first: an apostrophe, names of exactly and over 15 characters. Then
+// the clubs the demo game's other files name: the two managed clubs (Ash Vale in the first
+// league table, Kingsmoor Rovers in the second, as their squad sheets say), their opponents in
+// the match reports and fixtures, and the clubs of the other clubs' squads and the news.
 constexpr std::array<NamedClub, 16> kClubs = {{
     {"Real Club", "RCL"},
     {"Old Town", "OTN"},
     {"St. Mary's", "STM"},
     {"King's Lynn Rovers", "KLR"},
     {"Kingsbridge Athletic", "KBA"},
-    {"Northfield United", "NFU"},
+    {"Ash Vale", "ASHV"},
     {"Harbour City", "HBC"},
-    {"Eastmoor Wanderers", "EMW"},
-    {"Castleton", "CST"},
-    {"Riverside Albion", "RSA"},
-    {"Westbrook Harriers", "WBH"},
-    {"Millbank Rangers", "MBR"},
-    {"Ashford Town", "ASH"},
-    {"Lakeside", "LKS"},
+    {"Harbour Town", "HBT"},
+    {"Northbridge United", "NBU"},
+    {"Riverside Athletic", "RVA"},
+    {"Eastbrook", "EBK"},
+    {"Port Vale Rovers", "PVR"},
+    {"Kingsmoor Rovers", "KMR"},
+    {"Eastgate Town", "EGT"},
     {"Oakham Celtic", "OKC"},
     {"Fernhill Park", "FHP"},
 }};
@@ -198,7 +201,8 @@ StatsWeekShape heavyStatsWeek() {
 }
 
 QDate statsWeekDate(int week) {
-    return QDate(2026, 8, 1).addDays(7 * (week - 1));
+    // Week 3, the demo game's, is the week of the squad sheets' turn (12/06/2026).
+    return QDate(2026, 5, 29).addDays(7 * (week - 1));
 }
 
 QStringList statsClubNames(int count) {

@@ -117,15 +117,12 @@ bool writeDemoWeekly(const QString& folder) {
     if (!QDir().mkpath(weekly)) {
         return false;
     }
+    // EMAILS.TXT and TRANSFER.TXT are the statistics week's (DemoStatsWeeks): one writer per
+    // file, so that the managers' addresses and the transfers name the week's clubs.
     bool ok = platform::writeLines(weekly + QStringLiteral("/CLUBSQUA.TXT"), demoClubSquadsLines());
-    ok = platform::writeLines(weekly + QStringLiteral("/EMAILS.TXT"), demoEmailsLines()) && ok;
     ok = platform::writeLines(weekly + QStringLiteral("/NEWS.TXT"),
                               {QStringLiteral("Valmora Weekly News"),
                                QStringLiteral("Northbridge United top the Premier Division.")}) &&
-         ok;
-    ok = platform::writeLines(weekly + QStringLiteral("/TRANSFER.TXT"),
-                              {QStringLiteral("Transfers and loans of the week"),
-                               QStringLiteral("C Rivers joins Northbridge United on loan.")}) &&
          ok;
     for (const QString& sheet : platform::listFiles(folder + QStringLiteral("/Squadsheets"),
                                                     QStringLiteral("*squ*.txt"))) {

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// The demo game's weekly files: the other clubs' squads, the managers' addresses and the news
-// files of the folder Weekly, and the game master's report on the week in every squad sheet.
+// The demo game's weekly files: the other clubs' squads and the news files of the folder Weekly,
+// and the game master's report on the week in every squad sheet. (The managers' addresses and
+// the transfers come with the statistics week, DemoStatsWeeks.)
 namespace demo {
 
 QStringList demoClubSquadsLines();
+// A managers' address file with every kind of line the address book meets (a club name holding
+// " - ", a blank line, one manager of several clubs), for the address book's tests.
 QStringList demoEmailsLines();
 // One club's report on the week, from the "Orderform processed" line on: every kind of line
 // the weekly report scan tells apart.
@@ -17,7 +20,7 @@ QStringList demoReportLines();
 // end when it has no such heading). A sheet that already holds a report is left as it is.
 bool addDemoReport(const QString& sheetPath);
 
-// Writes Weekly/CLUBSQUA.TXT, Weekly/EMAILS.TXT and the news files into `folder`, and the report
+// Writes Weekly/CLUBSQUA.TXT and the news files into `folder`, and the report
 // into every squad sheet of its Squadsheets folder.
 bool writeDemoWeekly(const QString& folder);
 

@@ -1,0 +1,271 @@
+#include "client/stats/MatchReportLoader.h"
+
+#include <QVariantList>
+
+#include <limits>
+
+#include "client/stats/StatsSession.h"
+#include "platform/SqlDatabase.h"
+#include "shared/CompressedText.h"
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
+
+using stats::MatchRows;
+using stats::ParsedMatch;
+
+namespace {
+
+const QString kMatchSavepoint = QStringLiteral("stats_match");
+
+QVariant value(const std::optional<double>& v) {
+    return v.value_or(0.0);
+}
+
+template <typename T>
+QVariant value(const std::optional<T>& v) {
+    return static_cast<int>(v.value_or(T{}));
+}
+
+// Formation codes arrive as texts of digits; a header that gave none leaves the column at 0.
+int formation(const QString& code) {
+    bool ok = false;
+    const int n = TrimBlanks(code).toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString placeholders(int count) {
+    QStringList marks;
+    for (int i = 0; i < count; ++i) {
+        marks.append(QStringLiteral("?"));
+    }
+    return marks.join(QStringLiteral(", "));
+}
+
+QString insertSql(const QString& table, const QStringList& columns) {
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")),
+             placeholders(static_cast<int>(columns.size())));
+}
+
+const QStringList kMainColumns = {"Date",      "Attendance", "GameType",
+                                  "RoundType", "HomeSide",   "AwaySide"};
+const QStringList kTeamColumns = {
+    "MatchCode",      "Club",         "Venue",         "StartTactic",   "EndTactic",
+    "Performance",    "ShotsOn",      "ShotsOff",      "Movement",      "Style",
+    "StartFormation", "EndFormation", "StartDefBlend", "StartMidBlend", "StartAttBlend",
+    "EndDefBlend",    "EndMidBlend",  "EndAttBlend",   "MOM",           "Score"};
+const QStringList kPlayerColumns = {
+    "MatchCode",    "Club",           "PlayerName",     "Position",        "Number",
+    "Skill",        "Perf",           "PassAttempts",   "PassSuccess",     "CrossAttempts",
+    "CrossSuccess", "TackleAttempts", "TackleSuccess",  "DribbleAttempts", "DribbleSuccess",
+    "ShotAttempts", "ShotSuccess",    "HeaderAttempts", "HeaderSuccess",   "TimeSub",
+    "BookedTime",   "SentOffTime",    "ControlSuccess", "ControlAttempts"};
+const QStringList kGoalColumns = {"MatchCode", "Club", "Time", "Type", "Scorer", "Assist"};
+const QStringList kSummaryColumns = {"MatchCode", "Summary"};
+
+QVariantList teamValues(std::int32_t code, const stats::MatchTeamRow& t) {
+    const stats::Blends end = t.endBlends.value_or(stats::Blends{});
+    return {code,
+            t.club,
+            t.venue,
+            t.startTactic,
+            value(t.endTactic),
+            value(t.performance),
+            value(t.shotsOn),
+            value(t.shotsOff),
+            value(t.movement),
+            value(t.style),
+            formation(t.startFormation),
+            formation(t.endFormation),
+            t.startBlends[0],
+            t.startBlends[1],
+            t.startBlends[2],
+            end[0],
+            end[1],
+            end[2],
+            t.mom,
+            t.score};
+}
+
+QVariantList playerValues(std::int32_t code, const stats::MatchPlayerRow& p) {
+    return {code,
+            p.club,
+            p.playerName,
+            p.position,
+            p.number,
+            p.skill,
+            p.perf,
+            p.passAttempts,
+            p.passSuccess,
+            p.crossAttempts,
+            p.crossSuccess,
+            p.tackleAttempts,
+            p.tackleSuccess,
+            value(p.dribbleAttempts),
+            value(p.dribbleSuccess),
+            p.shotAttempts,
+            p.shotSuccess,
+            value(p.headerAttempts),
+            value(p.headerSuccess),
+            value(p.timeSub),
+            value(p.bookedTime),
+            value(p.sentOffTime),
+            value(p.controlSuccess),
+            value(p.controlAttempts)};
+}
+
+QVariantList goalValues(std::int32_t code, const stats::MatchGoalRow& g) {
+    return {code, g.club, g.time, g.type, value(g.scorer), value(g.assist)};
+}
+
+}  // namespace
+
+struct MatchStore::Statements {
+    explicit Statements(platform::SqlDatabase& db)
+        : existing(db.prepare(QStringLiteral(
+              "SELECT m.MatchCode FROM MatchMain m JOIN Summary s ON s.MatchCode = m.MatchCode "
+              "WHERE m.HomeSide = ? AND m.Date = ? AND m.AwaySide = ? AND m.GameType = ? "
+              "AND m.RoundType = ? AND m.Attendance = ? AND s.Summary = ? LIMIT 1"))),
+          main(db.prepare(insertSql(QStringLiteral("MatchMain"), kMainColumns))),
+          team(db.prepare(insertSql(QStringLiteral("MatchTeam"), kTeamColumns))),
+          player(db.prepare(insertSql(QStringLiteral("MatchPlayer"), kPlayerColumns))),
+          goal(db.prepare(insertSql(QStringLiteral("MatchGoal"), kGoalColumns))),
+          summary(db.prepare(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {}
+
+    QString prepareError() const {
+        for (const platform::SqlStatement* s :
+             {&existing, &main, &team, &player, &goal, &summary}) {
+            if (!s->ok()) {
+                return s->error();
+            }
+        }
+        return {};
+    }
+
+    platform::SqlStatement existing;
+    platform::SqlStatement main;
+    platform::SqlStatement team;
+    platform::SqlStatement player;
+    platform::SqlStatement goal;
+    platform::SqlStatement summary;
+};
+
+MatchStore::MatchStore(platform::SqlDatabase& db, const QDate& weekDate)
+    : db_(db), weekDate_(weekDate), statements_(std::make_unique<Statements>(db)) {}
+
+MatchStore::~MatchStore() = default;
+
+MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
+    Outcome outcome;
+    Statements& s = *statements_;
+    if (const QString error = s.prepareError(); !error.isEmpty()) {
+        outcome.error = error;
+        return outcome;
+    }
+    QString summary;
+    try {
+        summary = CompressString(match.storedSummary());
+    } catch (const CompressedTextError& e) {
+        outcome.error = e.description();
+        return outcome;
+    }
+    const MatchRows rows = stats::matchRows(match);
+
+    if (!s.existing.exec({rows.main.homeSide, weekDate_, rows.main.awaySide, rows.main.gameType,
+                          rows.main.roundType, rows.main.attendance, summary})) {
+        outcome.error = s.existing.error();
+        return outcome;
+    }
+    if (s.existing.next()) {
+        outcome.result = Result::AlreadyStored;
+        outcome.matchCode = s.existing.value(0).toInt();
+        s.existing.query().finish();
+        return outcome;
+    }
+    s.existing.query().finish();
+
+    // All five tables or none: a row refused halfway must not leave a match without its
+    // sides, players or summary for the viewer to trip over.
+    platform::SqlSavepoint savepoint(db_, kMatchSavepoint);
+    if (!savepoint.isActive()) {
+        outcome.error = db_.lastError();
+        return outcome;
+    }
+    auto refused = [&outcome](const platform::SqlStatement& statement, const QString& table) {
+        outcome.error = table + QStringLiteral(": ") + statement.error();
+        outcome.matchCode = 0;
+        return outcome;
+    };
+    if (!s.main.exec({weekDate_, rows.main.attendance, rows.main.gameType, rows.main.roundType,
+                      rows.main.homeSide, rows.main.awaySide})) {
+        return refused(s.main, QStringLiteral("MatchMain"));
+    }
+    bool keyOk = false;
+    const qlonglong key = s.main.lastInsertId().toLongLong(&keyOk);
+    if (!keyOk || key <= 0 || key > std::numeric_limits<std::int32_t>::max()) {
+        outcome.error = QStringLiteral("MatchMain: the database gave the match no key");
+        return outcome;
+    }
+    const auto code = static_cast<std::int32_t>(key);
+    for (const stats::MatchTeamRow& team : rows.teams) {
+        if (!s.team.exec(teamValues(code, team))) {
+            return refused(s.team, QStringLiteral("MatchTeam"));
+        }
+    }
+    for (const stats::MatchPlayerRow& player : rows.players) {
+        if (!s.player.exec(playerValues(code, player))) {
+            return refused(s.player, QStringLiteral("MatchPlayer"));
+        }
+    }
+    for (const stats::MatchGoalRow& goal : rows.goals) {
+        if (!s.goal.exec(goalValues(code, goal))) {
+            return refused(s.goal, QStringLiteral("MatchGoal"));
+        }
+    }
+    if (!s.summary.exec({code, summary})) {
+        return refused(s.summary, QStringLiteral("Summary"));
+    }
+    if (!savepoint.release()) {
+        outcome.error = db_.lastError();
+        return outcome;
+    }
+    outcome.result = Result::Stored;
+    outcome.matchCode = code;
+    return outcome;
+}
+
+void LoadMatchReport(StatsSession& session, const QString& fileName) {
+    StatsLoadReport& report = session.report();
+    QString error;
+    const std::optional<stats::MatchReport> parsed = stats::readMatchReport(
+        fileName, [](const QString& name) { return LookupClubCode(name); }, &error);
+    if (!parsed) {
+        report.fileNotLoaded(fileName, error);
+        return;
+    }
+    MatchStore store(session.db(), session.weekDate());
+    int stored = 0;
+    int alreadyStored = 0;
+    for (const ParsedMatch& match : parsed->matches) {
+        const MatchStore::Outcome outcome = store.store(match);
+        if (outcome.result == MatchStore::Result::Refused) {
+            report.rowRefused(fileName, match.firstLine,
+                              QStringLiteral("the database refused this match (%1); it and the "
+                                             "matches after it in the file were not loaded")
+                                  .arg(outcome.error));
+            break;
+        }
+        // A match counts as the rows it stored: MatchMain, two sides, 26 players, its goals and
+        // its summary.
+        const int rowCount = 1 + 2 + 2 * stats::kPlayerSlots +
+                             static_cast<int>(stats::matchRows(match).goals.size()) + 1;
+        (outcome.result == MatchStore::Result::Stored ? stored : alreadyStored) += rowCount;
+    }
+    for (const ParsedMatch& match : parsed->unfinished) {
+        report.rowRefused(fileName, match.firstLine,
+                          QStringLiteral("the match ends before the referee's final whistle, so "
+                                         "it was not loaded"));
+    }
+    report.addRowsStored(stored);
+    report.addRowsAlreadyStored(alreadyStored);
+}

@@ -1,0 +1,454 @@
+#include "client/stats/SquadSheetResultsLoader.h"
+
+#include <QSqlRecord>
+
+#include <cmath>
+#include <limits>
+
+#include "client/loading/SquadSheet.h"
+#include "client/stats/MatchReportNumbers.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Paths.h"
+#include "platform/SqlDatabase.h"
+#include "platform/TextFile.h"
+#include "shared/StatsClubTable.h"
+#include "shared/StatsCodeTables.h"
+
+using stats::reportnumbers::leadingAs;
+using stats::reportnumbers::leadingValue;
+
+namespace {
+
+// A number as it is written back into a marker: plain decimal digits, a fraction only when
+// there is one.
+QString plain(double v) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) {
+        return QString::number(static_cast<qint64>(v));
+    }
+    return QString::number(v, 'g', 15);
+}
+
+QString between(const QString& text, const QString& start, const QString& end) {
+    return GetBetween(text, start, end);
+}
+
+int byteFigure(const QString& text) {
+    return leadingAs<std::uint8_t>(text);
+}
+
+// The two characters right before the 0-based position `at`, or what there is of them.
+QString twoBefore(const QString& line, qsizetype at) {
+    if (at <= 0) {
+        return {};
+    }
+    return at >= 2 ? line.mid(at - 2, 2) : line.left(at);
+}
+
+QString opposite(const QString& venue) {
+    if (venue == u"H") {
+        return QStringLiteral("A");
+    }
+    if (venue == u"A") {
+        return QStringLiteral("H");
+    }
+    return venue;
+}
+
+class SheetReader {
+public:
+    SheetReader(const QStringList& lines, const QString& ownCode,
+                const stats::ClubCodeLookup& lookup)
+        : lines_(lines), ownCode_(ownCode.toUpper()), lookup_(lookup) {}
+
+    std::vector<SheetResultBlock> run();
+
+private:
+    // The next line, false at the end of the file.
+    bool next(QString& line) {
+        if (at_ >= lines_.size()) {
+            return false;
+        }
+        line = lines_[at_++];
+        return true;
+    }
+    void clearMarkers() { seen_ = ownDone_ = ready_ = false; }
+    bool resultLine(QString& line);
+    void teamLine(SheetResultSide& side, const QString& line, int firstSlot, int entries);
+    bool scorers(QString& line, SheetResultSide& side);
+    void manOfTheMatch(const QString& line, SheetResultSide& side);
+
+    const QStringList& lines_;
+    QString ownCode_;
+    const stats::ClubCodeLookup& lookup_;
+    qsizetype at_ = 0;
+    // The block being read. Its values are replaced by the next block's as they are read, as
+    // the sheet gives them.
+    SheetResultBlock block_;
+    bool seen_ = false;
+    bool ownDone_ = false;
+    bool ready_ = false;
+};
+
+std::vector<SheetResultBlock> SheetReader::run() {
+    std::vector<SheetResultBlock> blocks;
+    QString line;
+    while (next(line)) {
+        if (line.contains(QStringLiteral("Home shots On/Off"))) {
+            if (!resultLine(line)) {
+                continue;
+            }
+        }
+        if (ownDone_ && line.contains(QStringLiteral("( 1")) &&
+            line.contains(QStringLiteral(" SK "))) {
+            teamLine(block_.sides[2], line, 1, 6);
+            if (!next(line)) {
+                break;
+            }
+            teamLine(block_.sides[2], line, 7, 7);
+            if (!next(line)) {
+                break;
+            }
+        }
+        if (seen_ && line.contains(QStringLiteral("SCORERS FOR "))) {
+            if (!scorers(line, block_.sides[ownDone_ ? 2 : 1])) {
+                break;
+            }
+        }
+        if (seen_ && line.contains(QStringLiteral("MAN OF THE MATCH"))) {
+            const bool own = !ownDone_;
+            manOfTheMatch(line, block_.sides[own ? 1 : 2]);
+            (own ? ownDone_ : ready_) = true;
+        }
+        if (ready_) {
+            blocks.push_back(block_);
+            clearMarkers();
+        }
+    }
+    // A block that the end of the file cut short is not stored.
+    return blocks;
+}
+
+// The result line and the three lines after it. False when the block is dropped or the file
+// ends inside it.
+bool SheetReader::resultLine(QString& line) {
+    // A new result line starts a new block, even after one that never reached its end.
+    clearMarkers();
+    seen_ = true;
+    block_.firstLine = static_cast<int>(at_);
+    SheetResultSide& own = block_.sides[1];
+    SheetResultSide& other = block_.sides[2];
+    if (line.contains(QStringLiteral(" H "))) {
+        own.venue = QStringLiteral("H");
+    } else if (line.contains(QStringLiteral(" A "))) {
+        own.venue = QStringLiteral("A");
+    } else if (line.contains(QStringLiteral(" N "))) {
+        own.venue = QStringLiteral("N");
+    } else {
+        clearMarkers();
+        return false;
+    }
+    other.venue = opposite(own.venue);
+    own.code = ownCode_;
+
+    own.score = byteFigure(between(line, u' ' + own.venue + u' ', QStringLiteral(" -")));
+    other.score = byteFigure(between(line, QStringLiteral(" - "), QStringLiteral("  ")));
+    QString opponent;
+    if (line.contains(QStringLiteral(" Performance "))) {
+        own.performance =
+            leadingValue(between(line, QStringLiteral("Performance"), QStringLiteral(" - ")));
+        other.performance = leadingValue(between(
+            line, QStringLiteral("Performance  ") + plain(own.performance) + QStringLiteral(" - "),
+            QStringLiteral(" Possession")));
+        opponent = TrimBlanks(between(line, QStringLiteral(" - ") + QString::number(other.score),
+                                      QStringLiteral("Performance")));
+    } else {
+        opponent = TrimBlanks(between(
+            line, QStringLiteral("- ") + QString::number(other.score) + QStringLiteral("  "),
+            QStringLiteral("   ")));
+        own.performance = leadingValue(between(line, opponent, QStringLiteral(" - ")));
+        other.performance = leadingValue(between(
+            line, plain(own.performance) + QStringLiteral(" - "), QStringLiteral(" Possesion")));
+    }
+    other.code = lookup_ ? lookup_(opponent) : LookupClubCode(opponent);
+
+    own.possession =
+        leadingValue(between(line, QStringLiteral("Possession % "), QStringLiteral(" ")));
+    other.possession = leadingValue(between(
+        line, QStringLiteral("Possession % ") + plain(own.possession), QStringLiteral(" Home")));
+
+    const double home = leadingValue(
+        between(line, QStringLiteral("Home shots On/Off target"), QStringLiteral(" /")));
+    const double away = leadingValue(
+        between(line, QStringLiteral("Away shots On/Off target"), QStringLiteral(" /")));
+    own.shotsOn = own.venue == u"H" ? home : away;
+    other.shotsOn = own.venue == u"H" ? away : home;
+
+    if (!next(line)) {
+        return false;
+    }
+    own.movement = leadingValue(between(line, QStringLiteral("Movement  "), QStringLiteral(" -")));
+    other.movement = leadingValue(
+        between(line, QStringLiteral("Movement  ") + plain(own.movement) + QStringLiteral(" - "),
+                QStringLiteral(" ")));
+    own.style = leadingValue(between(line, QStringLiteral("Style  "), QStringLiteral(" -")));
+    other.style = leadingValue(
+        between(line, QStringLiteral("Style  ") + plain(own.style) + QStringLiteral(" - "),
+                QStringLiteral(" ")));
+    own.support = 0;
+    other.support = 0;
+    if (line.contains(QStringLiteral("Attendance -")) &&
+        line.contains(QStringLiteral("Home support was"))) {
+        // The home figure is side 1's whatever the venue, as the sheet writes it.
+        own.support = leadingAs<std::int32_t>(
+            between(line, QStringLiteral("Home support was "), QStringLiteral(" ")));
+        other.support = leadingAs<std::int32_t>(
+            between(line, QStringLiteral("away support was "), QStringLiteral(" ")));
+    }
+
+    if (!next(line)) {
+        return false;
+    }
+    teamLine(own, line, 1, 6);
+    if (!next(line)) {
+        return false;
+    }
+    teamLine(own, line, 7, 7);
+    return true;
+}
+
+// Entries "( number text)name SK skill PF perf " from left to right; R is what has been read.
+void SheetReader::teamLine(SheetResultSide& side, const QString& line, int firstSlot, int entries) {
+    QString read;
+    for (int j = 0; j < entries; ++j) {
+        const int slot = firstSlot + j;
+        const auto number = leadingAs<std::int16_t>(
+            between(line, read + QStringLiteral("( "), QStringLiteral(" ")));
+        read += QStringLiteral("( ") + QString::number(number) + u' ';
+        const QString text = between(line, read, QStringLiteral(")"));
+        read += text + u')';
+        const QString name = between(line, read, QStringLiteral(" SK "));
+        read += name + QStringLiteral(" SK ");
+        const int skill = byteFigure(between(line, read, QStringLiteral(" PF ")));
+        read += QString::number(skill) + QStringLiteral(" PF ");
+        const QString performance = between(line, read, QStringLiteral(" "));
+        read += performance + u' ';
+        side.numbers[static_cast<size_t>(slot)] = number;
+        side.names[static_cast<size_t>(slot)] = name;
+    }
+}
+
+// The scorer lines under a "SCORERS FOR " heading: one line per goal, or several goals on one
+// line. False when the file ends inside them.
+bool SheetReader::scorers(QString& line, SheetResultSide& side) {
+    if (side.score == 0) {
+        return next(line);  // the line under the heading says there were none
+    }
+    int slot = 1;
+    while (slot <= side.score) {
+        if (!next(line)) {
+            return false;
+        }
+        QString rest = line;
+        for (;;) {
+            bool sameLine = true;
+            qsizetype open = rest.indexOf(QStringLiteral(" ("));
+            QString name;
+            if (open >= 0) {
+                name = TrimBlanks(rest.left(std::max<qsizetype>(open - 3, 0)));
+            } else {
+                // The name fills the line; the minute and value follow on the next.
+                name = TrimBlanks(rest);
+                if (!next(line)) {
+                    return false;
+                }
+                rest = line;
+                sameLine = false;
+                open = rest.indexOf(QStringLiteral(" ("));
+            }
+            const double minute = leadingValue(twoBefore(rest, open));
+            const qsizetype close = rest.indexOf(QStringLiteral(" )"));
+            const int value = byteFigure(twoBefore(rest, close));
+            if (minute < 10 && sameLine && open >= 0) {
+                name = TrimBlanks(rest.left(std::max<qsizetype>(open - 2, 0)));
+            }
+            if (slot <= stats::kMaxGoals) {
+                SheetGoal& goal = side.goals[static_cast<size_t>(slot)];
+                goal.scorer = name;
+                goal.minute = minute;
+                goal.value = value;
+                goal.number.reset();
+                for (int p = 1; p <= stats::kPlayerSlots; ++p) {
+                    if (TrimBlanks(side.names[static_cast<size_t>(p)]) == name) {
+                        goal.number = side.numbers[static_cast<size_t>(p)];
+                    }
+                }
+            }
+            ++slot;
+            // More goals follow when the line goes on after the value's " )". (Comparing the
+            // position of " )" with the trimmed line's length instead would misread every line
+            // that starts with a blank, as the rest after a first goal always does.)
+            if (close < 0 || TrimBlanks(rest.mid(close + 2)).isEmpty() || slot > side.score) {
+                break;
+            }
+            rest = rest.mid(close + 2);
+        }
+    }
+    return true;
+}
+
+void SheetReader::manOfTheMatch(const QString& line, SheetResultSide& side) {
+    side.captain = leadingValue(between(line, QStringLiteral(" CAP  "), QStringLiteral(" ")));
+    side.penalties = byteFigure(between(line, QStringLiteral(" PENS  "), QStringLiteral(" ")));
+    side.corners = leadingValue(between(line, QStringLiteral(" CORN  "), QStringLiteral(" ")));
+    side.freeKicks = leadingValue(between(line, QStringLiteral(" FK  "), QStringLiteral(" ")));
+}
+
+}  // namespace
+
+std::vector<SheetResultBlock> readSheetResults(const QStringList& lines, const QString& ownCode,
+                                               const stats::ClubCodeLookup& lookup) {
+    return SheetReader(lines, ownCode, lookup).run();
+}
+
+struct SheetResultStore::Statements {
+    explicit Statements(platform::SqlDatabase& db)
+        : team(db.prepare(QStringLiteral(
+              "SELECT t.rowid, t.MatchCode FROM MatchTeam t "
+              "JOIN MatchMain m ON m.MatchCode = t.MatchCode "
+              "WHERE t.Club = ? AND t.ShotsOn = ? AND t.Score = ? AND t.Performance = ? "
+              "AND t.Style = ? AND t.Movement = ? AND m.Date = ? ORDER BY t.rowid LIMIT 1"))),
+          setTeam(db.prepare(
+              QStringLiteral("UPDATE MatchTeam SET Possession = ?, Cap = ?, Pens = ?, Corners = ?, "
+                             "FreeKicks = ? WHERE rowid = ?"))),
+          setSupport(
+              db.prepare(QStringLiteral("UPDATE MatchTeam SET Support = ? WHERE rowid = ?"))),
+          goalByScorer(db.prepare(QStringLiteral(
+              "SELECT rowid FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Scorer = ? "
+              "AND Time = ? ORDER BY rowid LIMIT 1"))),
+          goalByTime(db.prepare(QStringLiteral(
+              "SELECT rowid FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Time = ? "
+              "ORDER BY rowid LIMIT 1"))),
+          setGoal(db.prepare(QStringLiteral("UPDATE MatchGoal SET Value = ? WHERE rowid = ?"))) {}
+
+    platform::SqlStatement team;
+    platform::SqlStatement setTeam;
+    platform::SqlStatement setSupport;
+    platform::SqlStatement goalByScorer;
+    platform::SqlStatement goalByTime;
+    platform::SqlStatement setGoal;
+};
+
+SheetResultStore::SheetResultStore(platform::SqlDatabase& db, const QDate& weekDate)
+    : db_(db), weekDate_(weekDate), statements_(std::make_unique<Statements>(db)) {}
+
+SheetResultStore::~SheetResultStore() = default;
+
+namespace {
+
+// The first row of a one-column or two-column query, or none; false when the query failed.
+bool firstRow(platform::SqlStatement& query, const QVariantList& values,
+              std::optional<QVariantList>& row, QString& error) {
+    row.reset();
+    if (!query.exec(values)) {
+        error = query.error();
+        return false;
+    }
+    if (query.next()) {
+        QVariantList found;
+        for (int c = 0; c < query.query().record().count(); ++c) {
+            found.append(query.value(c));
+        }
+        row = found;
+    }
+    query.query().finish();
+    return true;
+}
+
+}  // namespace
+
+SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& block) {
+    Statements& s = *statements_;
+    error_.clear();
+    std::optional<QVariantList> row;
+    QVariant matchCode;
+    for (int side : {1, 2}) {
+        const SheetResultSide& r = block.sides[static_cast<size_t>(side)];
+        // Stored codes have no trailing blanks; the lookup pads them.
+        if (!firstRow(s.team,
+                      {TrimBlanks(r.code), r.shotsOn, r.score, r.performance, r.style, r.movement,
+                       weekDate_},
+                      row, error_)) {
+            return Result::Refused;
+        }
+        if (!row) {
+            return Result::NoMatch;
+        }
+        const QVariant rowId = row->at(0);
+        matchCode = row->at(1);
+        if (!s.setTeam.exec(
+                {r.possession, r.captain, r.penalties, r.corners, r.freeKicks, rowId})) {
+            error_ = s.setTeam.error();
+            return Result::Refused;
+        }
+        // No support figure leaves what is stored.
+        if (r.support > 0 && !s.setSupport.exec({r.support, rowId})) {
+            error_ = s.setSupport.error();
+            return Result::Refused;
+        }
+    }
+    // Both sides' goals are looked for under the match found for side 2.
+    for (int side : {1, 2}) {
+        const SheetResultSide& r = block.sides[static_cast<size_t>(side)];
+        const QString club = TrimBlanks(r.code);
+        for (int slot = 1; slot <= r.goalSlots(); ++slot) {
+            const SheetGoal& goal = r.goals[static_cast<size_t>(slot)];
+            row.reset();
+            // A scorer whose name matches no player has no number: only the minute can find
+            // his goal.
+            if (goal.number &&
+                !firstRow(s.goalByScorer, {club, matchCode, *goal.number, goal.minute}, row,
+                          error_)) {
+                return Result::Refused;
+            }
+            if (!row && !firstRow(s.goalByTime, {club, matchCode, goal.minute}, row, error_)) {
+                return Result::Refused;
+            }
+            if (!row) {
+                continue;  // the goal is passed over
+            }
+            if (!s.setGoal.exec({goal.value, row->at(0)})) {
+                error_ = s.setGoal.error();
+                return Result::Refused;
+            }
+        }
+    }
+    return Result::Completed;
+}
+
+void LoadSquadSheetResults(StatsSession& session, const QString& fileName) {
+    StatsLoadReport& report = session.report();
+    const std::optional<QStringList> lines =
+        platform::readLines(platform::programPath(QStringLiteral("Squadsheets/") + fileName));
+    if (!lines) {
+        report.fileNotLoaded(fileName, QStringLiteral("the file could not be read"));
+        return;
+    }
+    const std::vector<SheetResultBlock> blocks =
+        readSheetResults(*lines, SquadSheetClubCode(fileName));
+    SheetResultStore store(session.db(), session.weekDate());
+    for (const SheetResultBlock& block : blocks) {
+        session.yieldToEventLoop();
+        // Each block is kept whole or not at all, unless its opponent's row is simply missing
+        // (then what its own side got stays, as a missing match row drops only the rest).
+        platform::SqlSavepoint savepoint(session.db(), QStringLiteral("stats_result"));
+        const SheetResultStore::Result result = store.complete(block);
+        if (result == SheetResultStore::Result::Refused) {
+            report.rowRefused(fileName, block.firstLine,
+                              QStringLiteral("the database refused the figures of this result "
+                                             "(%1)")
+                                  .arg(store.error()));
+            continue;  // the savepoint takes the block back
+        }
+        savepoint.release();
+    }
+}

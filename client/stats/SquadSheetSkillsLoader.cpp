@@ -1,0 +1,98 @@
+#include "client/stats/SquadSheetSkillsLoader.h"
+
+#include "client/loading/SquadSheet.h"
+#include "client/orders/TextHelpers.h"
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "shared/StatsCodeTables.h"
+
+namespace {
+
+constexpr int kNameColumns = 20;
+constexpr int kRestColumn = 29;  // from 1
+// The position code starts at character 15 of the rest, or at 18 where the nationality is
+// written three characters wider.
+constexpr int kPositionAt = 15;
+constexpr int kWidePositionAt = 18;
+constexpr int kItems = 13;  // position, age and the eleven skills
+
+const QString kPositionInitials = QStringLiteral("ADMS");
+
+}  // namespace
+
+StatsLine readSkillsRow(const QString& line) {
+    const QString name = TrimBlanks(line.left(kNameColumns));
+    const QString rest = TrimBlanks(line.mid(kRestColumn - 1));
+    const int start =
+        rest.size() >= kPositionAt && kPositionInitials.contains(rest[kPositionAt - 1])
+            ? kPositionAt
+            : kWidePositionAt;
+    const QStringList items = SplitToCollection(rest.mid(start - 1), QStringLiteral(" "));
+    if (items.size() < kItems) {
+        return StatsLine::refused(
+            QStringLiteral("a player row without a position, an age and eleven skills"));
+    }
+    QVariantList values = {name, PositionIndex(items[0]).toDouble()};
+    for (int i = 1; i < kItems; ++i) {
+        const auto figure = platform::wholeNumber<qint16>(items[i]);
+        if (!figure) {
+            return StatsLine::refused(
+                QStringLiteral("the age or a skill of %1 is not a whole number").arg(name));
+        }
+        values.append(static_cast<int>(*figure));
+    }
+    return StatsLine::row(values);
+}
+
+StatsLine SkillsSheetReader::read(const QString& line, int) {
+    switch (state_) {
+        case State::Searching:
+            if (line.contains(QStringLiteral(" SU "))) {
+                state_ = State::BelowHeading;
+            }
+            return StatsLine::skip();
+        case State::BelowHeading:
+            state_ = State::InTable;
+            return StatsLine::skip();
+        case State::InTable:
+            if (TrimBlanks(line).isEmpty()) {
+                state_ = State::Searching;
+                return StatsLine::skip();
+            }
+            return readSkillsRow(line);
+    }
+    return StatsLine::skip();
+}
+
+bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName) {
+    // One row per player, club and week: a week refreshed again adds nothing twice. Position and
+    // age belong to the key so that two players of one name in a squad both keep their row.
+    StatsRowWriter writer(
+        session.db(), QStringLiteral("Skills"),
+        {QStringLiteral("PlayerName"), QStringLiteral("Date"), QStringLiteral("Club"),
+         QStringLiteral("Position"), QStringLiteral("Age"), QStringLiteral("PA"),
+         QStringLiteral("CO"), QStringLiteral("TA"), QStringLiteral("RU"), QStringLiteral("SH"),
+         QStringLiteral("DR"), QStringLiteral("DF"), QStringLiteral("OF"), QStringLiteral("FL"),
+         QStringLiteral("ST"), QStringLiteral("CR")},
+        {QStringLiteral("PlayerName"), QStringLiteral("Date"), QStringLiteral("Club"),
+         QStringLiteral("Position"), QStringLiteral("Age")});
+    const QDate week = session.weekDate();
+    // The club code as the file name spells it: the text before the first "SQU", in any case.
+    const QString club = SquadSheetClubCode(fileName);
+    SkillsSheetReader reader;
+    StatsFileOptions options;
+    options.skipFirstLines = 1;  // the sheet's title line is never a table heading
+    return loadStatsFile(
+        session, platform::programPath(QStringLiteral("Squadsheets/") + fileName), writer,
+        [&](const QString& text, int number) {
+            StatsLine line = reader.read(text, number);
+            if (line.kind == StatsLine::Kind::Row) {
+                line.values.insert(1, week);
+                line.values.insert(2, club);
+            }
+            return line;
+        },
+        options);
+}

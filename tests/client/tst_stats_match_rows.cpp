@@ -1,0 +1,689 @@
+#include <QtTest>
+
+#include "client/loading/SquadSheet.h"
+#include "client/orders/PrefsRec.h"
+#include "client/stats/MatchReport.h"
+#include "client/stats/SquadSheetResultsLoader.h"
+#include "client/stats/SquadSheetSkillsLoader.h"
+#include "client/stats/StatsRefresh.h"
+#include "platform/MessageBox.h"
+#include "platform/SqlDatabase.h"
+#include "platform/TextFile.h"
+#include "shared/CompressedText.h"
+#include "shared/StatsClubTable.h"
+#include "stats_week_fixture.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoSquadSheets.h"
+
+// The match reports and the squad sheets of a week into the match tables and Skills: the rows
+// the viewer reads.
+class TestStatsMatchRows : public QObject {
+    Q_OBJECT
+private slots:
+    void handMadeReportGivesExactRows();
+    void refusedRowLeavesNoOrphanMatch_data();
+    void refusedRowLeavesNoOrphanMatch();
+    void unfinishedMatchIsReported();
+    void squadSheetClubCode_data();
+    void squadSheetClubCode();
+    void squadSheetSkillsRows();
+    void skillsRowRefusedIsReported();
+    void resultBlocksRead_data();
+    void resultBlocksRead();
+    void resultBlockEdges();
+    void garbledSheetsNeverCrash();
+    void resultsCompleteOnlyThisWeeksRows();
+    void goalValueByMinuteAlone();
+    void demoGameFillsTheDatabase();
+};
+
+namespace {
+
+const QDate kWeek(2026, 9, 5);
+const QString kReportName = QStringLiteral("NFD#LEAGUE.TXT");
+
+QStringList handMadeReport() {
+    const auto lines =
+        platform::readLines(QStringLiteral(TEST_SOURCE_DIR "/data/match_report_two_matches.txt"));
+    return lines.value_or(QStringList{});
+}
+
+void writeCodes(const StatsWeekFolder& f, const QDate& day = kWeek) {
+    f.writeWeekly(QStringLiteral("CODES.TXT"),
+                  {"Club codes", "", "Northfield - NFD", "Southgate - SGATE", "Westbury - WB",
+                   "St. Mary's - STM"});
+    f.dateCodes(day);
+}
+
+void writeSheet(const StatsWeekFolder& f, const QString& name, const QStringList& lines) {
+    QDir().mkpath(f.file(QStringLiteral("Squadsheets")));
+    QVERIFY(platform::writeLines(f.file(QStringLiteral("Squadsheets/") + name), lines));
+}
+
+StatsRefreshResult refresh() {
+    platform::MessageBoxHook::clear();
+    return RunStatsRefresh(0);
+}
+
+// The counts of every table a refresh writes.
+QStringList counts(const StatsWeekFolder& f) {
+    QStringList out;
+    for (const char* table : {"Clubs", "Skills", "MatchMain", "MatchTeam", "MatchPlayer",
+                              "MatchGoal", "Summary", "Managers", "Coaching", "Tables", "Trades"}) {
+        out << QStringLiteral("%1 %2").arg(QLatin1String(table)).arg(f.count(table));
+    }
+    return out;
+}
+
+// Team line entries "( n XX)name SK s PF p " for the names given, numbered from `first`.
+QString teamLine(const QStringList& names, int first) {
+    QString line;
+    for (int i = 0; i < names.size(); ++i) {
+        line += QStringLiteral("( %1 XX)%2 SK 1%3 PF 6 ").arg(first + i).arg(names[i]).arg(i % 10);
+    }
+    return line;
+}
+
+const QStringList kNorthfield = {"Gus Hill", "Al Brown", "Bo Kent", "Ed Ames", "Fin Bell",
+                                 "Gil Cox",  "Hal Day",  "Ike Eve", "Jo Fry",  "Kit Gale",
+                                 "Lou Hay",  "Mo Ince",  "Ned Jay"};
+const QStringList kSouthgate = {"Pat Quin",  "Cy Dean",  "Maximilian", "Ola Kerr", "Pip Lamb",
+                                "Quin Moss", "Rik Nunn", "Stu Oak",    "Tod Pell", "Uli Quay",
+                                "Vin Rudd",  "Wes Sale", "Xav Toll"};
+
+// Northfield's block of its 1 - 0 win over Southgate, as Northfield's squad sheet gives it.
+QStringList northfieldBlock(const QString& scorerLine = QStringLiteral("Bo Kent 20 ( 8 )")) {
+    return {
+        "Northfield   H 1 - 0  Southgate   Performance  70.5 - 62 Possession % 55 45 Home shots "
+        "On/Off target 5 / 4 Away shots On/Off target 0 / 3",
+        "Movement  50 - 45 Style  60 - 55 Attendance - 12500 Home support was 9000 away support "
+        "was 3500 ",
+        teamLine(kNorthfield.mid(0, 6), 1),
+        teamLine(kNorthfield.mid(6), 7),
+        "SCORERS FOR NORTHFIELD",
+        scorerLine,
+        "MAN OF THE MATCH Bo Kent  CAP  7 PENS  8 CORN  6 FK  5 ",
+        teamLine(kSouthgate.mid(0, 6), 1),
+        teamLine(kSouthgate.mid(6), 7),
+        "SCORERS FOR SOUTHGATE",
+        "None",
+        "MAN OF THE MATCH Cy Dean  CAP  4 PENS  2 CORN  3 FK  1 ",
+        "Referee: L Brandt",
+    };
+}
+
+QString block(const SheetResultBlock& b) {
+    QStringList sides;
+    for (int s : {1, 2}) {
+        const SheetResultSide& r = b.sides[s];
+        QStringList goals;
+        for (int g = 1; g <= r.goalSlots(); ++g) {
+            const SheetGoal& goal = r.goals[g];
+            goals << QStringLiteral("%1@%2=%3#%4")
+                         .arg(goal.scorer)
+                         .arg(goal.minute)
+                         .arg(goal.value)
+                         .arg(goal.number ? QString::number(*goal.number) : QStringLiteral("-"));
+        }
+        sides << QStringLiteral("%1 %2 %3 perf %4 poss %5 on %6 move %7 style %8 sup %9 ")
+                         .arg(r.code, r.venue)
+                         .arg(r.score)
+                         .arg(r.performance)
+                         .arg(r.possession)
+                         .arg(r.shotsOn)
+                         .arg(r.movement)
+                         .arg(r.style)
+                         .arg(r.support) +
+                     QStringLiteral("cap %1 pens %2 corn %3 fk %4 [%5]")
+                         .arg(r.captain)
+                         .arg(r.penalties)
+                         .arg(r.corners)
+                         .arg(r.freeKicks)
+                         .arg(goals.join(u' '));
+    }
+    return sides.join(QStringLiteral(" / "));
+}
+
+QString lookup(const QString& name) {
+    if (name == u"Southgate") {
+        return QStringLiteral("SGATE");
+    }
+    if (name == u"Northfield") {
+        return QStringLiteral("NFD");
+    }
+    return QStringLiteral("9999");
+}
+
+const QString kTeamColumns = QStringLiteral(
+    "MatchCode, Club, Venue, StartTactic, EndTactic, Performance, ShotsOn, ShotsOff, Movement, "
+    "Style, StartFormation, EndFormation, StartDefBlend, StartMidBlend, StartAttBlend, "
+    "EndDefBlend, EndMidBlend, EndAttBlend, MOM, Score, Possession, Cap, Pens, Corners, "
+    "FreeKicks, Support");
+
+}  // namespace
+
+void TestStatsMatchRows::handMadeReportGivesExactRows() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    writeSheet(f, kReportName, handMadeReport());
+    const StatsRefreshResult result = refresh();
+    QVERIFY(result.ran);
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    const QString week = kWeek.toString(Qt::ISODate);
+
+    QCOMPARE(f.rows("SELECT * FROM MatchMain ORDER BY MatchCode"),
+             QStringList(
+                 {"1|" + week + "|12500|2|57|NFD|SGATE", "2|" + week + "|50000|13|27|WB|SGATE"}));
+    QCOMPARE(f.rows("SELECT " + kTeamColumns + " FROM MatchTeam ORDER BY rowid"),
+             QStringList({"1|NFD|H|1|1|70.5|5|4|50|60|2|2|12|14|9|13|14|10|3|1|0|0|0|0|0|0",
+                          "1|SGATE|A|2|23|62|0|3|45|55|1|1|10|11|13|11|12|12|1|0|0|0|0|0|0|0",
+                          "2|WB|N|15|15|64|3|5|52|58|6|6|8|9|10|9|9|10|1|0|0|0|0|0|0|0",
+                          "2|SGATE|N|10|2|69|4|2|57|61|4|2|11|12|12|12|12|13|3|1|0|0|0|0|0|0"}));
+    QCOMPARE(f.rows("SELECT MatchCode, Club, Time, Type, Scorer, Assist, Value FROM MatchGoal "
+                    "ORDER BY rowid"),
+             QStringList({"1|NFD|20|8|3|2|0", "2|SGATE|60|13|3|2|0"}));
+
+    // Every player row of the league match, column by column.
+    const QString filler = QStringLiteral("|11|6|12|10|1|1|3|2|2|1|1|0|2|1|0|0|0|0|0");
+    const QString awayFiller = QStringLiteral("|10|5|10|8|1|0|2|1|1|0|0|0|1|1|0|0|0|0|0");
+    const QStringList players = {
+        "NFD|Gus Hill|1|1|15|7|20|15|1|0|4|3|0|0|6|5|0|0|0|0|0|0|0",
+        "NFD|Al Brown|3|2|12|6|30|25|2|1|8|6|1|1|0|0|5|4|0|12|0|0|0",
+        "NFD|Bo Kent|9|3|17|8|18|12|0|0|1|0|6|4|5|3|3|2|75|0|0|1|1",
+        "NFD|Ed Ames|2|4" + filler,
+        "NFD|Fin Bell|4|5" + filler,
+        "NFD|Gil Cox|3|6" + filler,
+        "NFD|Hal Day|5|7" + filler,
+        "NFD|Ike Eve|6|8" + filler,
+        "NFD|Jo Fry|7|9" + filler,
+        "NFD|Kit Gale|8|10" + filler,
+        "NFD|Lou Hay|10|11" + filler,
+        "NFD|Mo Ince|6|12" + filler,
+        "NFD|Ned Jay|0|13|9|5|4|3|0|0|1|1|0|0|1|1|0|0|75|0|0|0|0",
+        "SGATE|Pat Quin|1|1|14|6|18|12|0|0|2|2|0|0|5|4|0|0|0|0|0|0|0",
+        "SGATE|Cy Dean|9|2|16|5|15|11|1|0|2|1|4|2|3|1|2|0|0|0|0|0|1",
+        "SGATE|Maximilian Oberstra|6|3|13|7|25|20|2|2|4|3|1|1|1|0|1|1|0|0|0|0|0",
+        "SGATE|Ola Kerr|2|4" + awayFiller,
+        "SGATE|Pip Lamb|4|5" + awayFiller,
+        "SGATE|Quin Moss|3|6" + awayFiller,
+        "SGATE|Rik Nunn|3|7" + awayFiller,
+        "SGATE|Stu Oak|5|8" + awayFiller,
+        "SGATE|Tod Pell|7|9" + awayFiller,
+        "SGATE|Uli Quay|8|10" + awayFiller,
+        "SGATE|Vin Rudd|10|11" + awayFiller,
+        "SGATE|Wes Sale|6|12" + awayFiller,
+        "SGATE|Unknown|0|13|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0",
+    };
+    QCOMPARE(f.rows("SELECT Club, PlayerName, Position, Number, Skill, Perf, PassAttempts, "
+                    "PassSuccess, CrossAttempts, CrossSuccess, TackleAttempts, TackleSuccess, "
+                    "DribbleAttempts, DribbleSuccess, ShotAttempts, ShotSuccess, HeaderAttempts, "
+                    "HeaderSuccess, TimeSub, BookedTime, SentOffTime, ControlSuccess, "
+                    "ControlAttempts FROM MatchPlayer WHERE MatchCode = 1 ORDER BY rowid"),
+             players);
+    QCOMPARE(f.rows("SELECT MatchCode, Club, Number, PlayerName, SentOffTime FROM MatchPlayer "
+                    "WHERE MatchCode = 2 AND Number IN (2, 12) ORDER BY rowid"),
+             QStringList({"2|WB|2|Uri Wren|0", "2|WB|12|Tim Vale|0", "2|SGATE|2|Cy Dean|70",
+                          "2|SGATE|12|Wes Sale|0"}));
+
+    // The summary is the header and the summary text, compressed, under its own match's key.
+    const stats::MatchReport parsed = stats::parseMatchReport(handMadeReport(), lookup);
+    QCOMPARE(parsed.matches.size(), size_t(2));
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    QVERIFY(db);
+    platform::SqlStatement summaries =
+        db->run(QStringLiteral("SELECT MatchCode, Summary FROM Summary ORDER BY rowid"));
+    for (int code = 1; code <= 2; ++code) {
+        QVERIFY(summaries.next());
+        QCOMPARE(summaries.value(0).toInt(), code);
+        const QString text = UncompressString(summaries.value(1).toString());
+        QCOMPARE(text, parsed.matches[code - 1].storedSummary());
+    }
+    QVERIFY(!summaries.next());
+    QVERIFY(parsed.matches[0].storedSummary().startsWith("Northfield v Southgate\r\n"));
+
+    // Refreshing the same week again stores no match twice.
+    const QStringList before = counts(f);
+    QVERIFY(refresh().report.complete());
+    QCOMPARE(counts(f), before);
+}
+
+void TestStatsMatchRows::refusedRowLeavesNoOrphanMatch_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("when");
+    // The second match of the file (the cup final) is refused in each of its tables in turn.
+    const QString second = QStringLiteral("(SELECT count(*) FROM MatchMain) >= 2");
+    QTest::newRow("MatchMain") << "MatchMain"
+                               << "(SELECT count(*) FROM MatchMain) >= 1";
+    QTest::newRow("MatchTeam") << "MatchTeam" << second;
+    QTest::newRow("MatchPlayer, last player") << "MatchPlayer" << second + " AND NEW.Number = 13";
+    QTest::newRow("MatchGoal") << "MatchGoal" << second;
+    QTest::newRow("Summary") << "Summary" << second;
+}
+
+void TestStatsMatchRows::refusedRowLeavesNoOrphanMatch() {
+    QFETCH(QString, table);
+    QFETCH(QString, when);
+    StatsWeekFolder f;
+    writeCodes(f);
+    // The cup final first, the league match after it: a refused final keeps nothing of itself
+    // and the file ends there.
+    QStringList lines = handMadeReport();
+    const qsizetype split = lines.indexOf(QStringLiteral("Westbury v Southgate"));
+    QVERIFY(split > 0);
+    writeSheet(f, kReportName, lines.mid(0, split));
+    writeSheet(f, QStringLiteral("WB#CUP.TXT"), lines.mid(split) + lines.mid(0, split));
+    {
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        QVERIFY(db->exec("CREATE TRIGGER refuse BEFORE INSERT ON " + table + " WHEN " + when +
+                         " BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    }
+    const StatsRefreshResult result = refresh();
+    QVERIFY(result.ran);
+    // NFD#LEAGUE.TXT is listed first and stores the league match; the final of WB#CUP.TXT is
+    // refused and the league match after it is not read.
+    QCOMPARE(result.report.rowsRefused().size(), 1);
+    QCOMPARE(result.report.rowsRefused()[0].file, QStringLiteral("WB#CUP.TXT"));
+    QCOMPARE(result.report.rowsRefused()[0].line, 1);
+    QVERIFY(result.report.rowsRefused()[0].reason.contains("refused for the test"));
+    QCOMPARE(counts(f).mid(2, 5), QStringList({"MatchMain 1", "MatchTeam 2", "MatchPlayer 26",
+                                               "MatchGoal 1", "Summary 1"}));
+    // Every row left belongs to the one stored match.
+    for (const char* t : {"MatchTeam", "MatchPlayer", "MatchGoal", "Summary"}) {
+        QCOMPARE(f.rows(QStringLiteral("SELECT count(*) FROM %1 WHERE MatchCode NOT IN "
+                                       "(SELECT MatchCode FROM MatchMain)")
+                            .arg(QLatin1String(t))),
+                 QStringList{"0"});
+    }
+    QCOMPARE(f.rows("SELECT HomeSide FROM MatchMain"), QStringList{"NFD"});
+}
+
+void TestStatsMatchRows::unfinishedMatchIsReported() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    QStringList lines = handMadeReport();
+    const qsizetype cut = lines.indexOf(QStringLiteral("Southgate win the cup!")) - 1;
+    writeSheet(f, kReportName, lines.mid(0, cut));  // ends before the final's whistle
+    const StatsRefreshResult result = refresh();
+    QCOMPARE(f.count("MatchMain"), 1);
+    QCOMPARE(result.report.rowsRefused().size(), 1);
+    QCOMPARE(result.report.rowsRefused()[0].line,
+             static_cast<int>(lines.indexOf(QStringLiteral("Westbury v Southgate")) + 1));
+    QVERIFY(result.report.rowsRefused()[0].reason.contains("final whistle"));
+    QCOMPARE(platform::MessageBoxHook::shown().size(), 1);
+    QCOMPARE(platform::MessageBoxHook::shown()[0].title, QStringLiteral("Stats load incomplete"));
+}
+
+void TestStatsMatchRows::squadSheetClubCode_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("three letters") << "ABCSQUAD.TXT"
+                                   << "ABC";
+    QTest::newRow("four letters") << "ABCDSQUA.TXT"
+                                  << "ABCD";
+    QTest::newRow("five letters") << "ABCDESQU.TXT"
+                                  << "ABCDE";
+    QTest::newRow("lower case keeps its case") << "abcsquad.txt"
+                                               << "abc";
+    QTest::newRow("mixed case marker") << "KMRsQuad.txt"
+                                       << "KMR";
+}
+
+void TestStatsMatchRows::squadSheetClubCode() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, code);
+    QCOMPARE(SquadSheetClubCode(fileName), code);
+}
+
+void TestStatsMatchRows::squadSheetSkillsRows() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    auto row = [](const QString& name, const QString& nationality, const QString& figures) {
+        return name.leftJustified(28, u' ') + nationality + figures;
+    };
+    const QString heading =
+        QStringLiteral("NAME    POS  AGE PA CO TA RU SH DR DF OF FL ST CR SK SU INJ");
+    writeSheet(f, QStringLiteral("abcsquad.txt"),
+               {heading,  // the first line is never a heading
+                "Some header line", heading,
+                row("Below Heading", "England       ", "AGKP 20 1 1 1 1 1 1 1 1 1 1 1"),
+                row("Tom Harker", "England       ", "AGKP 17 1 6 11 16 1 6 11 16 1 6 11 9 0 0"),
+                row("Marco Vitti", "Italy         ", "DEFC 23 8 13 18 3 8 13 18 3 8 13 18"),
+                // Character 15 of the rest is a blank or a lower-case a: the code is at 18.
+                row("Zed Wide", "Netherlands      ", "MIDR 30 2 3 4 5 6 7 8 9 10 11 12"),
+                row("Al Lower", "Bosnia and Heaa  ", "STRC 19 12 11 10 9 8 7 6 5 4 3 2"),
+                row("Odd Position", "England       ", "DEFX 25 5 5 5 5 5 5 5 5 5 5 5"), "",
+                row("Not In A Table", "England       ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11"),
+                "Reserves  SU ", "----",
+                row("Second Table Man", "Wales         ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11")});
+    const StatsRefreshResult result = refresh();
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    const QString week = kWeek.toString(Qt::ISODate);
+    QCOMPARE(f.rows("SELECT * FROM Skills ORDER BY rowid"),
+             QStringList({"Tom Harker|" + week + "|abc|1|17|1|6|11|16|1|6|11|16|1|6|11",
+                          "Marco Vitti|" + week + "|abc|3|23|8|13|18|3|8|13|18|3|8|13|18",
+                          "Zed Wide|" + week + "|abc|7|30|2|3|4|5|6|7|8|9|10|11|12",
+                          "Al Lower|" + week + "|abc|9|19|12|11|10|9|8|7|6|5|4|3|2",
+                          "Odd Position|" + week + "|abc|0|25|5|5|5|5|5|5|5|5|5|5|5",
+                          "Second Table Man|" + week + "|abc|10|22|1|2|3|4|5|6|7|8|9|10|11"}));
+    QCOMPARE(f.rows("SELECT typeof(Age), typeof(PA), typeof(Position) FROM Skills LIMIT 1"),
+             QStringList{"integer|integer|real"});
+    // The same week again adds no row twice.
+    refresh();
+    QCOMPARE(f.count("Skills"), 6);
+}
+
+void TestStatsMatchRows::skillsRowRefusedIsReported() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    writeSheet(f, QStringLiteral("XYZSQUAD.TXT"),
+               {"title", "NAME  SU INJ", "----",
+                QStringLiteral("Short Row").leftJustified(28) + "England       AGKP 20 1 2",
+                QStringLiteral("Letters").leftJustified(28) + "England       AGKP xx 1 2 3 4 5 "
+                                                              "6 7 8 9 10 11",
+                QStringLiteral("Good Row").leftJustified(28) + "England       AGKP 20 1 2 3 4 5 "
+                                                               "6 7 8 9 10 11"});
+    const StatsRefreshResult result = refresh();
+    QCOMPARE(f.rows("SELECT PlayerName, Club FROM Skills"), QStringList{"Good Row|XYZ"});
+    QCOMPARE(result.report.rowsRefused().size(), 2);
+    QCOMPARE(result.report.rowsRefused()[0].line, 4);
+    QCOMPARE(result.report.rowsRefused()[1].line, 5);
+}
+
+void TestStatsMatchRows::resultBlocksRead_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("ownCode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("home win, one goal, none against")
+        << northfieldBlock() << "nfd"
+        << "NFD H 1 perf 70.5 poss 55 on 5 move 50 style 60 sup 9000 cap 7 pens 8 corn 6 fk 5 "
+           "[Bo Kent@20=8#3] / SGATE A 0 perf 62 poss 45 on 0 move 45 style 55 sup 3500 cap 4 "
+           "pens 2 corn 3 fk 1 []";
+
+    // The away side's own sheet: the home shots are the opponent's, the home support is its own.
+    QStringList away = {
+        "Southgate   A 0 - 1  Northfield   Performance  62 - 70.5 Possession % 45 55 Home shots "
+        "On/Off target 5 / 4 Away shots On/Off target 0 / 3",
+        "Movement  45 - 50 Style  55 - 60 Attendance - 12500 Home support was 9000 away support "
+        "was 3500 ",
+        teamLine(kSouthgate.mid(0, 6), 1),
+        teamLine(kSouthgate.mid(6), 7),
+        "SCORERS FOR SOUTHGATE",
+        "None",
+        "MAN OF THE MATCH Cy Dean  CAP  4 PENS  2 CORN  3 FK  1 ",
+        teamLine(kNorthfield.mid(0, 6), 1),
+        teamLine(kNorthfield.mid(6), 7),
+        "SCORERS FOR NORTHFIELD",
+        "Bo Kent 20 ( 8 )",
+        "MAN OF THE MATCH Bo Kent  CAP  7 PENS  8 CORN  6 FK  5 "};
+    QTest::newRow("away venue")
+        << away << "SGATE"
+        << "SGATE A 0 perf 62 poss 45 on 0 move 45 style 55 sup 9000 cap 4 pens 2 corn 3 fk 1 [] / "
+           "NFD H 1 perf 70.5 poss 55 on 5 move 50 style 60 sup 3500 cap 7 pens 8 corn 6 fk 5 "
+           "[Bo Kent@20=8#3]";
+
+    // Two goals on one line fill two slots; the next line is the third goal. A minute of 9
+    // keeps one more character of the name; a scorer not in the team has no number.
+    QStringList many = northfieldBlock();
+    many[0].replace(" H 1 - 0 ", " H 3 - 0 ");
+    many[5] = "Bo Kent 20 ( 8 ) Mo Ince 9 ( 12 )";
+    many.insert(6, "A Stranger 77 ( 3 )");
+    QTest::newRow("several goals on a line")
+        << many << "NFD"
+        << "NFD H 3 perf 70.5 poss 55 on 5 move 50 style 60 sup 9000 cap 7 pens 8 corn 6 fk 5 "
+           "[Bo Kent@20=8#3 Mo Ince@9=12#12 A Stranger@77=3#-] / SGATE A 0 perf 62 poss 45 on 0 "
+           "move 45 style 55 sup 3500 cap 4 pens 2 corn 3 fk 1 []";
+
+    // A scorer's name alone on its line: the minute and the value follow on the next.
+    QStringList wrapped = northfieldBlock(QStringLiteral("Bo Kent"));
+    wrapped.insert(6, "    20 ( 8 )");
+    QTest::newRow("name on a line of its own")
+        << wrapped << "NFD"
+        << "NFD H 1 perf 70.5 poss 55 on 5 move 50 style 60 sup 9000 cap 7 pens 8 corn 6 fk 5 "
+           "[Bo Kent@20=8#3] / SGATE A 0 perf 62 poss 45 on 0 move 45 style 55 sup 3500 cap 4 "
+           "pens 2 corn 3 fk 1 []";
+}
+
+void TestStatsMatchRows::resultBlocksRead() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, ownCode);
+    QFETCH(QString, expected);
+    const std::vector<SheetResultBlock> blocks =
+        readSheetResults(QStringList{"Sheet title"} + lines, ownCode, lookup);
+    QCOMPARE(blocks.size(), size_t(1));
+    QCOMPARE(blocks[0].firstLine, 2);
+    QCOMPARE(block(blocks[0]), expected);
+}
+
+void TestStatsMatchRows::resultBlockEdges() {
+    // No venue: the block is dropped, and its man-of-the-match lines start nothing.
+    QStringList noVenue = northfieldBlock();
+    noVenue[0].replace(" H 1 - 0 ", " 1 - 0 ");
+    QCOMPARE(readSheetResults(noVenue, "NFD", lookup).size(), size_t(0));
+
+    // The older form: no " Performance ", the opponent between the score and three blanks.
+    QStringList old = northfieldBlock();
+    old[0] =
+        "Northfield   H 1 - 0  Southgate   70.5 - 62 Possesion % 55 45 Home shots On/Off "
+        "target 5 / 4 Away shots On/Off target 0 / 3";
+    const auto older = readSheetResults(old, "NFD", lookup);
+    QCOMPARE(older.size(), size_t(1));
+    QCOMPARE(older[0].sides[2].code, QStringLiteral("SGATE"));
+    QCOMPARE(older[0].sides[1].performance, 70.5);
+    QCOMPARE(older[0].sides[2].performance, 62.0);
+    QCOMPARE(older[0].sides[1].shotsOn, 5.0);
+
+    // Two blocks one after the other, the second a neutral final.
+    QStringList neutral = northfieldBlock();
+    neutral[0].replace(" H 1 - 0 ", " N 1 - 0 ");
+    const auto two = readSheetResults(northfieldBlock() + neutral, "NFD", lookup);
+    QCOMPARE(two.size(), size_t(2));
+    QCOMPARE(two[1].sides[1].venue, QStringLiteral("N"));
+    QCOMPARE(two[1].sides[2].venue, QStringLiteral("N"));
+    QCOMPARE(two[1].firstLine, static_cast<int>(northfieldBlock().size()) + 1);
+
+    // A sheet that ends anywhere inside a block gives no block and no crash; so does an
+    // opponent's side that never comes (a new result line starts over).
+    const QStringList whole = northfieldBlock();
+    for (qsizetype cut = 1; cut < whole.size() - 1; ++cut) {
+        QCOMPARE(readSheetResults(whole.mid(0, cut), "NFD", lookup).size(), size_t(0));
+    }
+    QStringList restarted = whole.mid(0, 7) + whole;
+    QCOMPARE(readSheetResults(restarted, "NFD", lookup).size(), size_t(1));
+
+    // A score far beyond the goal list's 20 slots reads at most 20 goals.
+    QStringList flood = northfieldBlock();
+    flood[0].replace(" H 1 - 0 ", " H 250 - 0 ");
+    const auto flooded = readSheetResults(flood, "NFD", lookup);
+    QCOMPARE(flooded.size(), size_t(0));  // the scorer lines ate the rest of the file
+    QStringList goals = northfieldBlock();
+    goals[0].replace(" H 1 - 0 ", " H 22 - 0 ");
+    QString line;
+    for (int g = 0; g < 22; ++g) {
+        line += QStringLiteral("Bo Kent %1 ( 1 ) ").arg(10 + g);
+    }
+    goals[5] = line.trimmed();
+    const auto many = readSheetResults(goals, "NFD", lookup);
+    QCOMPARE(many.size(), size_t(1));
+    QCOMPARE(many[0].sides[1].score, 22);
+    QCOMPARE(many[0].sides[1].goalSlots(), 20);
+    QCOMPARE(many[0].sides[1].goals[20].minute, 29.0);
+}
+
+void TestStatsMatchRows::garbledSheetsNeverCrash() {
+    const QStringList markers = {"Home shots On/Off",
+                                 " H ",
+                                 " A ",
+                                 " N ",
+                                 "SCORERS FOR ",
+                                 "MAN OF THE MATCH",
+                                 "( 1",
+                                 " SK ",
+                                 " PF ",
+                                 " (",
+                                 " )",
+                                 " - ",
+                                 "Performance",
+                                 " SU ",
+                                 "Possession % ",
+                                 "Movement  "};
+    const QList<QStringList> sources = {demo::demoSquadSheetLines(QStringLiteral("ASHVsquad.txt")),
+                                        demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt")),
+                                        northfieldBlock()};
+    QRandomGenerator rng(1313);
+    for (int round = 0; round < 600; ++round) {
+        QStringList lines = sources[round % sources.size()];
+        for (int op = 0; op < 1 + round % 6 && !lines.isEmpty(); ++op) {
+            const auto at = static_cast<qsizetype>(rng.bounded(static_cast<int>(lines.size())));
+            switch (rng.bounded(6)) {
+                case 0:
+                    lines.removeAt(at);
+                    break;
+                case 1:
+                    lines[at].truncate(rng.bounded(static_cast<int>(lines[at].size()) + 1));
+                    break;
+                case 2:
+                    lines.insert(at, lines[at]);
+                    break;
+                case 3:
+                    lines[at].insert(rng.bounded(static_cast<int>(lines[at].size()) + 1),
+                                     markers[rng.bounded(static_cast<int>(markers.size()))]);
+                    break;
+                case 4:
+                    lines[at].replace(QRegularExpression(QStringLiteral("\\d")),
+                                      QString::number(rng.bounded(1000)));
+                    break;
+                default:
+                    lines = lines.mid(0, at);  // the file ends early
+                    break;
+            }
+        }
+        for (const SheetResultBlock& b : readSheetResults(lines, QStringLiteral("ASHV"), lookup)) {
+            for (int side : {1, 2}) {
+                QVERIFY(b.sides[side].score >= 0 && b.sides[side].score <= 255);
+                QVERIFY(b.sides[side].goalSlots() <= stats::kMaxGoals);
+                QVERIFY(b.sides[side].penalties >= 0 && b.sides[side].penalties <= 255);
+            }
+        }
+        SkillsSheetReader reader;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const StatsLine line = reader.read(lines[i], static_cast<int>(i + 1));
+            QVERIFY(line.kind != StatsLine::Kind::Row || line.values.size() == 14);
+        }
+    }
+}
+
+void TestStatsMatchRows::resultsCompleteOnlyThisWeeksRows() {
+    StatsWeekFolder f;
+    // Week 1: the report alone.
+    writeCodes(f, kWeek.addDays(-7));
+    writeSheet(f, kReportName, handMadeReport());
+    QVERIFY(refresh().report.complete());
+    // Week 2: the same match again (an identical older row exists) and Northfield's sheet.
+    writeCodes(f, kWeek);
+    writeSheet(f, QStringLiteral("NFDSQUAD.TXT"),
+               QStringList{"Northfield sheet"} + northfieldBlock());
+    const StatsRefreshResult result = refresh();
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    QCOMPARE(f.count("MatchMain"), 4);
+    QCOMPARE(f.rows("SELECT m.Date, t.Club, t.Possession, t.Cap, t.Pens, t.Corners, t.FreeKicks, "
+                    "t.Support FROM MatchTeam t JOIN MatchMain m ON m.MatchCode = t.MatchCode "
+                    "WHERE m.GameType = 2 ORDER BY t.rowid"),
+             QStringList({"2026-08-29|NFD|0|0|0|0|0|0", "2026-08-29|SGATE|0|0|0|0|0|0",
+                          "2026-09-05|NFD|55|7|8|6|5|9000", "2026-09-05|SGATE|45|4|2|3|1|3500"}));
+    QCOMPARE(f.rows("SELECT m.Date, g.Value FROM MatchGoal g JOIN MatchMain m ON m.MatchCode = "
+                    "g.MatchCode WHERE g.Club = 'NFD' ORDER BY g.rowid"),
+             QStringList({"2026-08-29|0", "2026-09-05|8"}));
+
+    // The same week once more: nothing is added, the figures stay.
+    const QStringList before = counts(f);
+    QVERIFY(refresh().report.complete());
+    QCOMPARE(counts(f), before);
+    QCOMPARE(f.rows("SELECT count(*) FROM MatchTeam WHERE Possession > 0"), QStringList{"2"});
+}
+
+void TestStatsMatchRows::goalValueByMinuteAlone() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    writeSheet(f, kReportName, handMadeReport());
+    // The sheet spells the scorer differently (so his number is not found: no query by an empty
+    // number) and gives the opponent an apostrophe; a support of 0 leaves the stored one.
+    QStringList lines = northfieldBlock(QStringLiteral("B. O'Kent 20 ( 8 )"));
+    lines[1] = "Movement  50 - 45 Style  60 - 55 ";
+    writeSheet(f, QStringLiteral("NFDSQUAD.TXT"), QStringList{"title"} + lines);
+    const StatsRefreshResult result = refresh();
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    QCOMPARE(f.rows("SELECT Scorer, Value FROM MatchGoal WHERE Club = 'NFD'"), QStringList{"3|8"});
+    QCOMPARE(f.rows("SELECT Support, Possession FROM MatchTeam WHERE MatchCode = 1"),
+             QStringList({"0|55", "0|45"}));
+
+    // A block whose opponent (a name with an apostrophe) has no row of this match finds no row
+    // for side 2: side 1 keeps what it got, the goals are not touched.
+    StatsWeekFolder g;
+    writeCodes(g);
+    writeSheet(g, kReportName, handMadeReport());
+    QStringList unknown = northfieldBlock(QStringLiteral("Bo Kent 20 ( 9 )"));
+    unknown[0].replace("Southgate", "St. Mary's");
+    writeSheet(g, QStringLiteral("NFDSQUAD.TXT"), QStringList{"title"} + unknown);
+    QVERIFY(refresh().report.complete());
+    QCOMPARE(g.rows("SELECT Club, Possession FROM MatchTeam WHERE MatchCode = 1"),
+             QStringList({"NFD|55", "SGATE|0"}));
+    QCOMPARE(g.rows("SELECT Value FROM MatchGoal WHERE Club = 'NFD'"), QStringList{"0"});
+}
+
+void TestStatsMatchRows::demoGameFillsTheDatabase() {
+    ProgramFolderFixture folder;
+    QVERIFY(demo::makeDemoGame(folder.path()));
+    Prefs() = PrefsRec();
+    Prefs().StatsDbPath = folder.file(QStringLiteral("main.mdb"));
+    ClearStatsClubTable();
+    const StatsRefreshResult first = refresh();
+    QVERIFY(first.ran);
+    QVERIFY2(first.report.complete(), qPrintable(first.report.problemText()));
+    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    // The week of the statistics is the week of the squad sheets' turn.
+    QCOMPARE(first.weekDate, QDate::fromString(demo::demoTurnId().left(10), "dd/MM/yyyy"));
+
+    const auto db = platform::SqlDatabase::openExisting(Prefs().StatsDbPath);
+    QVERIFY(db);
+    auto one = [&db](const QString& sql) {
+        platform::SqlStatement q = db->run(sql);
+        return q.next() ? q.value(0).toString() : QStringLiteral("none");
+    };
+    // Both managed clubs' squads, and their matches under the codes of the club codes file.
+    QCOMPARE(one("SELECT count(*) FROM Skills WHERE Club = 'ASHV'"), QStringLiteral("16"));
+    QCOMPARE(one("SELECT count(*) FROM Skills WHERE Club = 'KMR'"), QStringLiteral("16"));
+    QCOMPARE(one("SELECT count(*) FROM MatchMain"), QStringLiteral("3"));
+    QCOMPARE(one("SELECT count(*) FROM MatchTeam WHERE Club NOT IN (SELECT Club FROM Clubs)"),
+             QStringLiteral("0"));
+    QCOMPARE(one("SELECT count(*) FROM MatchMain WHERE HomeSide IN ('ASHV', 'KMR') OR "
+                 "AwaySide IN ('ASHV', 'KMR')"),
+             QStringLiteral("3"));
+    QCOMPARE(one("SELECT count(*) FROM MatchPlayer WHERE PlayerName NOT IN (SELECT PlayerName "
+                 "FROM Skills) AND Club IN ('ASHV', 'KMR')"),
+             QStringLiteral("0"));
+    // The squad sheets' last results completed their matches.
+    QCOMPARE(one("SELECT count(*) FROM MatchTeam WHERE Possession > 0"), QStringLiteral("4"));
+    QCOMPARE(one("SELECT count(*) FROM MatchGoal WHERE Value > 0"), QStringLiteral("5"));
+    QVERIFY(one("SELECT count(*) FROM Managers").toInt() > 0);
+
+    const QStringList before = [&] {
+        QStringList c;
+        for (const char* t : {"Clubs", "Skills", "MatchMain", "MatchTeam", "MatchPlayer",
+                              "MatchGoal", "Summary", "Managers", "Coaching", "Tables", "Trades"}) {
+            c << one(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(t));
+        }
+        return c;
+    }();
+    const StatsRefreshResult second = refresh();
+    QVERIFY(second.report.complete());
+    QStringList after;
+    for (const char* t : {"Clubs", "Skills", "MatchMain", "MatchTeam", "MatchPlayer", "MatchGoal",
+                          "Summary", "Managers", "Coaching", "Tables", "Trades"}) {
+        after << one(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(t));
+    }
+    QCOMPARE(after, before);
+}
+
+QTEST_MAIN(TestStatsMatchRows)
+#include "tst_stats_match_rows.moc"
