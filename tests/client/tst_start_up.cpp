@@ -23,6 +23,7 @@
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoLargeGame.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 using platform::MessageBoxHook::shown;
@@ -43,6 +44,7 @@ private slots:
     void notesReminder_data();
     void notesReminder();
     void reloadAfterFirstRunFindsTheClubs();
+    void moreThanTwentyClubs();
 
 private:
     int endedAtOnce_ = 0;
@@ -334,6 +336,24 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
     QCOMPARE(menu.TeamList->count(), 2);
     QCOMPARE(AutoTurn::instance().TeamList->count(), 3);
     QVERIFY(!platform::formLoaded<Welcome>());
+}
+
+void TestStartUp::moreThanTwentyClubs() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    demo::LargeGameShape shape;
+    shape.managedClubs = 21;
+    shape.exportedClubs = 3;
+    shape.scoutRecords = 10;
+    QVERIFY(demo::makeLargeDemoGame(folder.path(), shape));
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(state().ClubCount(), 21);
+    QCOMPARE(MainMenu::instance().TeamList->count(), 21);
+    // The auto turn keeps a row for every club, the twenty-first too.
+    QCOMPARE(AutoTurn::instance().TeamList->count(), 22);
+    QCOMPARE(autoTurnSettings().AutoPickMethod.size(), size_t(22));
+    AutoTurn::instance().TeamList->setCurrentIndex(21);
+    QCOMPARE(AutoTurn::instance().PickForm->currentText(), QString("Auto Pick"));
 }
 
 QTEST_MAIN(TestStartUp)
