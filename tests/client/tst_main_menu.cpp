@@ -433,6 +433,10 @@ void TestMainMenu::notepadKeepsItsText() {
         QTest::keyClick(pad.txtNotes, Qt::Key_Backspace);
         QCOMPARE(readTestFile(folder_->file("notepad.vlm")), stored);
     }
+    // Pressed again while open, the button shows what the file holds now.
+    QVERIFY(writeTestFile(folder_->file("notepad.vlm"), "changed\r\n"));
+    QTest::mouseClick(MainMenu::instance().btnNote, Qt::LeftButton);
+    QCOMPARE(Notepad::instance().txtNotes->toPlainText(), QString("changed"));
 }
 
 void TestMainMenu::refreshQuestion() {
