@@ -1,5 +1,6 @@
 #include "client/shell/Welcome.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "client/orders/GameSettings.h"
@@ -48,11 +49,29 @@ void Welcome::Form_Load() {
         Image2->setGeometry(twipsToPixels(8), Image2->y(), twipsToPixels(312), Image2->height());
         if (QWidget* logo =
                 MainMenu::instance().findChild<QWidget*>(QStringLiteral("ValmoraLogoImage"))) {
-            logo->setGeometry(twipsToPixels(4000), logo->y(), twipsToPixels(4000), logo->height());
+            // The menu lays its controls out itself: the logo takes the wider size in its place.
+            logo->setFixedWidth(twipsToPixels(4000));
         }
     }
     const QPixmap logo = GameLogoFromFile();
     if (!logo.isNull()) {
         Image2->setPixmap(logo);
     }
+}
+
+QStringList& WelcomeStatusLines() {
+    static QStringList lines;
+    return lines;
+}
+
+void ShowWelcomeStatus(const QString& text) {
+    WelcomeStatusLines().append(text);
+    if (!platform::formLoaded<Welcome>()) {
+        return;
+    }
+    Welcome& welcome = Welcome::instance();
+    welcome.Status->setText(text);
+    welcome.Status->repaint();
+    // The load runs inside one handler; this is where the window gets to show its progress.
+    QCoreApplication::processEvents();
 }
