@@ -1,5 +1,7 @@
 #include "client/shell/ExitRoutine.h"
 
+#include "client/orders/SendOrderforms.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -56,7 +58,7 @@ void runGuarded(const std::function<void()>& step) {
 }  // namespace
 
 std::function<void()>& AskSaveOrderformsHook() {
-    static std::function<void()> hook;
+    static std::function<void()> hook = [] { AskSaveOrderforms(); };
     return hook;
 }
 

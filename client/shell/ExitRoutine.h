@@ -21,8 +21,8 @@ void RouteMainScreensThroughExitRoutine();
 // vidiprinter stops its timer and its pop-up).
 void SetStepsBeforeExit(QWidget& screen, std::function<void()> steps);
 
-// The save question: called when orders changed since they were last written. Nothing until
-// the orderform sender hands in its question.
+// The save question, called when orders changed since they were last written: the orderform
+// sender's own question, which a test may replace.
 std::function<void()>& AskSaveOrderformsHook();
 
 // How the program ends. The default ends the event loop; tests record the call instead.

@@ -142,6 +142,7 @@ public:
     void btnChangeBadge_Click();
     void BtnChangeShirt_Click();
     void Command2_Click();
+    void Command3_Click();
     void btnQuit_Click();
 
     // The weekly choices' entries, first entry first.

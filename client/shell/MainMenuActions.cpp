@@ -21,6 +21,7 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
+#include "client/orders/SendOrderforms.h"
 #include "client/reports/Kickscope.h"
 #include "client/reports/LastWk.h"
 #include "client/reports/MemoForm.h"
@@ -141,6 +142,7 @@ void MainMenu::connectHandlers() {
         {btnChangeBadge, &MainMenu::btnChangeBadge_Click},
         {BtnChangeShirt, &MainMenu::BtnChangeShirt_Click},
         {Command2, &MainMenu::Command2_Click},
+        {Command3, &MainMenu::Command3_Click},
         {btnQuit, &MainMenu::btnQuit_Click},
     };
     for (const auto& [b, handler] : buttons) {
@@ -149,7 +151,6 @@ void MainMenu::connectHandlers() {
     for (int i = 0; i < 2; ++i) {
         connect(btnClear[i], &QPushButton::clicked, this, [this, i] { btnClear_Click(i); });
     }
-    // Command3 (Send) is connected by the orderform sender.
 }
 
 void MainMenu::TeamList_Click(int index) {
@@ -352,6 +353,10 @@ void MainMenu::ChangeClubPicture(bool badge) {
 
 void MainMenu::Command2_Click() {
     WriteOrderforms();
+}
+
+void MainMenu::Command3_Click() {
+    SendOrderforms();
 }
 
 void MainMenu::btnQuit_Click() {

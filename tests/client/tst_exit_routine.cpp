@@ -8,7 +8,9 @@
 #include "client/fixtures/PitchGrid.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
+#include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
+#include "client/orders/SendOrderforms.h"
 #include "client/reports/LastWk.h"
 #include "client/reports/News.h"
 #include "client/reports/Vidi.h"
@@ -37,6 +39,8 @@ private slots:
     void savedQuestionAskedOncePerRun();
     void sideWindowClosesOnlyItself();
     void stepsBeforeExitRunFirst();
+    void realSaveQuestionOnClose_data();
+    void realSaveQuestionOnClose();
 
 private:
     // Starts the demo game with the given answer queued for the save question.
@@ -66,7 +70,7 @@ void TestExitRoutine::init() {
 void TestExitRoutine::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::FormRegistry::unloadAll();
-    AskSaveOrderformsHook() = nullptr;
+    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
     folder_.reset();
 }
 
@@ -186,6 +190,28 @@ void TestExitRoutine::stepsBeforeExitRunFirst() {
     AskSaveOrderformsHook() = [&order] { order << "asked"; };
     vidi->close();
     QCOMPARE(order, QStringList({"timer stopped", "asked"}));
+}
+
+void TestExitRoutine::realSaveQuestionOnClose_data() {
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes saves") << platform::Answer::Yes << true;
+    QTest::newRow("No does not") << platform::Answer::No << false;
+}
+
+void TestExitRoutine::realSaveQuestionOnClose() {
+    QFETCH(platform::Answer, answer);
+    QFETCH(bool, saved);
+    startDemo();
+    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
+    state().OrdersChanged = true;
+    platform::MessageBoxHook::setNextAnswer(answer);
+    screen("Fixt")->close();
+    const auto boxes = platform::MessageBoxHook::shown();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QString("Save Changes ?"));
+    QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[0].Code)), saved);
+    QCOMPARE(ended_, 1);
 }
 
 QTEST_MAIN(TestExitRoutine)
