@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "client/loading/LoadAllTurnData.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/GameSettings.h"
@@ -62,13 +63,13 @@ QString explanation() {
         "The backups will be stored in a dated folder under the squadsheets and weekly folders");
 }
 
-// The first line of one of the main menu's administration lists; the list's own text when the
-// menu has it, the text it always starts with otherwise.
-QString firstLineOf(const char* comboName, const QString& fallback) {
-    const auto* combo = MainMenu::instance().findChild<QComboBox*>(QLatin1String(comboName));
+// The first line of one of the main menu's administration lists.
+QString firstLineOf(const QComboBox* combo, const QString& fallback) {
     return combo && combo->count() > 0 ? combo->itemText(0) : fallback;
 }
 
+// The scouting screen's order lists come with the squad actions; until then there is nothing
+// to empty.
 void emptyScoutList(const char* name) {
     if (auto* list = Scout::instance().findChild<QListWidget*>(QLatin1String(name))) {
         list->clear();
@@ -288,8 +289,8 @@ void LoadTurn::OKButton_Click() {
     hide();
     MainMenu::instance().hide();
     TickerForm::instance().Timer1->stop();
-    if (const auto& reload = ReloadTurnData()) {
-        reload();
+    if (!LoadAllTurnData()) {
+        return;  // game.ini has gone: the program is ending
     }
     finishNewWeek(request.keepOrderforms);
 }
@@ -297,9 +298,10 @@ void LoadTurn::OKButton_Click() {
 void LoadTurn::finishNewWeek(bool keepOrderforms) {
     DeleteOrderformFiles();
     const AdminChoices defaults = DefaultAdminChoices();
+    const MainMenu& menu = MainMenu::instance();
     const AdminChoices firstLines = {
-        firstLineOf("ComboBet", defaults[0]), firstLineOf("ComboFac", defaults[1]),
-        firstLineOf("ComboCap", defaults[2]), firstLineOf("ComboDept", defaults[3])};
+        firstLineOf(menu.ComboBet, defaults[0]), firstLineOf(menu.ComboFac, defaults[1]),
+        firstLineOf(menu.ComboCap, defaults[2]), firstLineOf(menu.ComboDept, defaults[3])};
     for (ClubRec& club : state().ManagedClubs) {
         ClearNewWeekOrders(club, firstLines);
     }

@@ -312,8 +312,3 @@ void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines) {
     club.CapacityOrder = firstLines[2];
     club.DeptOrder = firstLines[3];
 }
-
-std::function<void()>& ReloadTurnData() {
-    static std::function<void()> reload;
-    return reload;
-}

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 class cUnzip;
 struct ClubRec;
@@ -69,7 +68,3 @@ AdminChoices DefaultAdminChoices();
 // A new week's club keeps none of last week's scouting requests and player moves, and its four
 // administration choices go back to the first line of their lists.
 void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines);
-
-// The reload the import runs after unpacking (the start-up and reload sequence). Nothing until
-// the program sets it.
-std::function<void()>& ReloadTurnData();

@@ -10,13 +10,18 @@
 
 #include <sys/stat.h>
 
+#include "client/loading/LoadAllTurnData.h"
 #include "client/loading/SquadSheet.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
+#include "client/reports/MemoForm.h"
+#include "client/shell/ExitRoutine.h"
 #include "client/shell/LoadTurn.h"
 #include "client/shell/MainMenu.h"
 #include "client/shell/WeekImport.h"
+#include "client/shell/Welcome.h"
 #include "orderform_fixture.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -26,6 +31,7 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoSquadSheets.h"
 
 using platform::MessageBoxHook::shown;
 
@@ -93,18 +99,6 @@ QString today() {
     return QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
 }
 
-// Stands in for the start-up and reload sequence: the squad sheets are read again.
-int reloads = 0;
-bool reloadAfterMessage = false;
-void testReload() {
-    ++reloads;
-    reloadAfterMessage = !shown().isEmpty() && shown().last().title == "New turn loaded !";
-    state().ManagedClubs.clear();
-    state().TurnId.clear();
-    LoadSquadSheets();
-    state().SameTurn = false;
-}
-
 }  // namespace
 
 class TestWeekImport : public QObject {
@@ -143,15 +137,18 @@ void TestWeekImport::init() {
     folder_ = std::make_unique<ProgramFolderFixture>();
     QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
     platform::MessageBoxHook::clear();
-    reloads = 0;
-    reloadAfterMessage = false;
-    ReloadTurnData() = testReload;
+    resetWeeklyData();
+    WelcomeStatusLines().clear();
+    EndProgramAtOnceHook() = [] { QFAIL("the program would end"); };
+    EndProgramHook() = [] { QFAIL("the program would end"); };
 }
 
 void TestWeekImport::cleanup() {
-    ReloadTurnData() = nullptr;
     QLocale::setDefault(QLocale::c());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetProgram();
+    resetWeeklyData();
+    WelcomeStatusLines().clear();
     folder_.reset();
 }
 
@@ -426,7 +423,7 @@ void TestWeekImport::okChecksInOrder() {
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     QCOMPARE(snapshot(folder_->path()), before);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(reloads, 0);
+    QVERIFY(WelcomeStatusLines().isEmpty());  // no reload
 }
 
 void TestWeekImport::brokenArchiveAtOkChangesNothing_data() {
@@ -482,6 +479,8 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     }
     const auto before = snapshot(folder_->path());
     const int clubs = state().ClubCount();
+    platform::MessageBoxHook::clear();
+    WelcomeStatusLines().clear();
 
     click(dialog.OKButton);
     QCOMPARE(shown().size(), 1);
@@ -489,17 +488,20 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     QVERIFY2(shown()[0].text.contains("Nothing has been changed"), qPrintable(shown()[0].text));
     QCOMPARE(snapshot(folder_->path()), before);
-    QCOMPARE(reloads, 0);
+    QVERIFY(WelcomeStatusLines().isEmpty());
     QCOMPARE(state().ClubCount(), clubs);
     QVERIFY(dialog.isVisible());
 }
 
 void TestWeekImport::openDemoGame() {
     QVERIFY(demo::makeDemoGame(folder_->path()));
-    QCOMPARE(LoadSquadSheets(), 2);
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    platform::MessageBoxHook::clear();
+    click(menu.BtnLoadTurn);
     LoadTurn& dialog = LoadTurn::instance();
-    dialog.show();
-    MainMenu::instance().show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 }
 
@@ -529,6 +531,8 @@ void TestWeekImport::secondDemoWeek() {
     const QStringList givenCoaching = coachingOf(ash);
     QVERIFY(WriteOrderforms());
     Prefs().RetTurn = static_cast<Integer>(retTurn);
+    WelcomeStatusLines().clear();
+    state().CurFixture = 3;  // the manager was on Ash Vale's third fixture
     const auto lastWeekSheets = snapshot(folder_->file("Squadsheets"));
     const auto lastWeekWeekly = snapshot(folder_->file("Weekly"));
 
@@ -538,12 +542,15 @@ void TestWeekImport::secondDemoWeek() {
     click(dialog.btnWkBackup[0]);
     click(dialog.OKButton);
 
-    QCOMPARE(shown().size(), 1);
+    QStringList boxes;
+    for (const platform::ShownMessage& m : shown()) {
+        boxes << m.title + ": " + m.text;
+    }
+    QVERIFY2(shown().size() == 1, qPrintable(boxes.join("\n")));
     QCOMPARE(shown()[0].title, QString("New turn loaded !"));
     QCOMPARE(shown()[0].text, QString("New turn loaded OK"));
     QCOMPARE(shown()[0].icon, platform::Icon::Information);
-    QCOMPARE(reloads, 1);
-    QVERIFY(reloadAfterMessage);
+    QVERIFY(WelcomeStatusLines().contains("Loading Squadsheets"));  // the reload ran
 
     // Last week's files in the backup folders, the new week in place.
     QMap<QString, QByteArray> backedUp;
@@ -566,7 +573,10 @@ void TestWeekImport::secondDemoWeek() {
     // The clubs of the new week, without last week's scouting and moves.
     QCOMPARE(state().ClubCount(), 2);
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
-    QCOMPARE(state().LastClub, -1);
+    // The reload's selection of club 0 was a change of club: back to its first fixture.
+    QCOMPARE(state().CurClub, 0);
+    QCOMPARE(state().CurFixture, 1);
+    QVERIFY(!state().SameClub);
     for (const ClubRec& club : state().ManagedClubs) {
         for (int slot = 0; slot < 4; ++slot) {
             QVERIFY(club.ScoutPlayer[slot].isEmpty() && club.ScoutClub[slot].isEmpty());
@@ -581,6 +591,12 @@ void TestWeekImport::secondDemoWeek() {
         QCOMPARE(club.CapacityOrder, QString("No capacity increase this week"));
         QCOMPARE(club.DeptOrder, QString("No department increase this week"));
     }
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(MainMenu::instance().isVisible());
+    // A new week: its first memo is in front.
+    QVERIFY(!state().SameTurn);
+    QVERIFY(weeklyData().MemoCount() > 0);
+    QVERIFY(MemoForm::instance().isVisible());
     if (retTurn == 0) {
         // Other orders come through the new week; the file holds the cleared ones.
         QCOMPARE(coachingOf(state().ManagedClubs[0]), givenCoaching);
@@ -596,8 +612,6 @@ void TestWeekImport::secondDemoWeek() {
         QVERIFY(QDir(folder_->file("Orderform")).entryList(QDir::Files).isEmpty());
         QVERIFY(coachingOf(state().ManagedClubs[0]) != givenCoaching);
     }
-    QVERIFY(!dialog.isVisible());
-    QVERIFY(MainMenu::instance().isVisible());
 }
 
 void TestWeekImport::screenshot() {

@@ -75,6 +75,15 @@ bool writeDemoArchives(const QString& folder) {
         !writeDemoWeekly(week.path())) {
         return false;
     }
+    // The news writer's short TRANSFER.TXT replaced the week's transfer list, which the
+    // statistics refresh reads: the archive carries the list, as the game master's does.
+    QTemporaryDir stats;
+    const QString transfers = QStringLiteral("/Weekly/TRANSFER.TXT");
+    if (!stats.isValid() || !writeStatsWeek(stats.path(), kSecondStatsWeek) ||
+        !QFile::remove(week.path() + transfers) ||
+        !QFile::copy(stats.path() + transfers, week.path() + transfers)) {
+        return false;
+    }
     QList<Member> sheets;
     for (const QString& sheet : platform::listFiles(week.path() + QStringLiteral("/Squadsheets"),
                                                     QStringLiteral("*squ*.txt"))) {
