@@ -317,7 +317,9 @@ void LoadTurn::finishNewWeek(bool keepOrderforms) {
             ticker.show();
             ticker.activateWindow();
         }
-        if (weeklyData().MemoCount() > 0) {
+        // As at start-up: the memo window only when memos are preferred. The weekly report scan
+        // fills it with the first memo only then; otherwise it would show empty or stale.
+        if (Prefs().Warnings == 0 && weeklyData().MemoCount() > 0) {
             MemoForm& memo = MemoForm::instance();
             memo.show();
             memo.activateWindow();

@@ -15,8 +15,10 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
 #include "client/reports/MemoForm.h"
+#include "client/reports/TickerForm.h"
 #include "client/shell/ExitRoutine.h"
 #include "client/shell/LoadTurn.h"
 #include "client/shell/MainMenu.h"
@@ -369,6 +371,11 @@ void TestWeekImport::browseCancelled() {
     QCOMPARE(Prefs().SquadZip, QString("/earlier/choice.zip"));
     QVERIFY(shown().isEmpty());
     QVERIFY(!QFile::exists(folder_->file("valmora.ini")));
+
+    dialog.show();
+    click(dialog.CancelButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(Prefs().SquadZip, QString("/earlier/choice.zip"));
 }
 
 void TestWeekImport::okChecksInOrder_data() {
@@ -518,12 +525,14 @@ void TestWeekImport::chooseDemoArchives() {
 
 void TestWeekImport::secondDemoWeek_data() {
     QTest::addColumn<int>("retTurn");
-    QTest::newRow("orderforms retained") << 0;
-    QTest::newRow("orderforms removed") << 1;
+    QTest::addColumn<bool>("ticker");  // the weekly reports as a ticker tape, else as memos
+    QTest::newRow("orderforms retained, memos") << 0 << false;
+    QTest::newRow("orderforms removed, ticker") << 1 << true;
 }
 
 void TestWeekImport::secondDemoWeek() {
     QFETCH(int, retTurn);
+    QFETCH(bool, ticker);
     openDemoGame();
     ClubRec& ash = state().ManagedClubs[0];
     giveEveryOrder(ash);
@@ -531,6 +540,9 @@ void TestWeekImport::secondDemoWeek() {
     const QStringList givenCoaching = coachingOf(ash);
     QVERIFY(WriteOrderforms());
     Prefs().RetTurn = static_cast<Integer>(retTurn);
+    Prefs().Warnings = ticker ? 1 : 0;
+    QVERIFY(SavePreferences());   // what the reload reads
+    MemoForm::instance().hide();  // the manager has read last week's memos
     WelcomeStatusLines().clear();
     state().CurFixture = 3;  // the manager was on Ash Vale's third fixture
     const auto lastWeekSheets = snapshot(folder_->file("Squadsheets"));
@@ -593,10 +605,12 @@ void TestWeekImport::secondDemoWeek() {
     }
     QVERIFY(!dialog.isVisible());
     QVERIFY(MainMenu::instance().isVisible());
-    // A new week: its first memo is in front.
+    // A new week: the ticker or the first memo is in front.
     QVERIFY(!state().SameTurn);
-    QVERIFY(weeklyData().MemoCount() > 0);
-    QVERIFY(MemoForm::instance().isVisible());
+    QVERIFY(weeklyData().MemoCount() > 0 || ticker);
+    QCOMPARE(TickerForm::instance().isVisible(), ticker);
+    QCOMPARE(TickerForm::instance().Timer1->isActive(), ticker);
+    QCOMPARE(MemoForm::instance().isVisible(), !ticker);
     if (retTurn == 0) {
         // Other orders come through the new week; the file holds the cleared ones.
         QCOMPARE(coachingOf(state().ManagedClubs[0]), givenCoaching);
