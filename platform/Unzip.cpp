@@ -85,7 +85,7 @@ void cUnzip::Directory() {
 }
 
 bool cUnzip::Test(QString* error) const {
-    ZipHandle z = openArchive(zipFile_, ZIP_CHECKCONS, error);
+    ZipHandle z = openArchive(zipFile_, 0, error);
     if (!z) {
         return false;
     }

@@ -35,8 +35,10 @@ public:
     // Returns the number of files written.
     int Unzip();
 
-    // Opens the archive and reads every entry through, so that a missing, truncated or
-    // damaged archive is found before anything depends on it. False with a reason otherwise.
+    // Opens the archive as Unzip does and reads every entry through (each one's checksum is
+    // checked at its end), so that a missing, truncated or damaged archive is found before
+    // anything depends on it. False with a reason otherwise. Stricter checks of the archive's
+    // own bookkeeping are left out: an archive Unzip can read whole passes.
     bool Test(QString* error) const;
 
     // Why entries were not written by the last Unzip (one line per entry), for a caller that

@@ -282,6 +282,13 @@ void LoadTurn::OKButton_Click() {
         stop(outcome.title, outcome.text);
         return;
     }
+    if (!outcome.skipped.isEmpty()) {
+        platform::messageBox(
+            QStringLiteral("These entries of the archives were not unpacked:\r\n%1")
+                .arg(outcome.skipped.join(QStringLiteral("\r\n"))),
+            platform::Buttons::Ok, platform::Icon::Warning,
+            QStringLiteral("Some files not unpacked"));
+    }
     // The reload's final selection of club 0 counts as a change of club.
     state().LastClub = -1;
     platform::messageBox(QStringLiteral("New turn loaded OK"), platform::Buttons::Ok,

@@ -125,6 +125,7 @@ private slots:
     void brokenArchiveAtOkChangesNothing();
     void secondDemoWeek_data();
     void secondDemoWeek();
+    void entriesNotUnpackedAreTold();
     void screenshot();
 
 private:
@@ -626,6 +627,33 @@ void TestWeekImport::secondDemoWeek() {
         QVERIFY(QDir(folder_->file("Orderform")).entryList(QDir::Files).isEmpty());
         QVERIFY(coachingOf(state().ManagedClubs[0]) != givenCoaching);
     }
+}
+
+void TestWeekImport::entriesNotUnpackedAreTold() {
+    openDemoGame();
+    // The squad zip of the week, with a link among its sheets.
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &err);
+    QVERIFY(z);
+    const char target[] = "/etc/passwd";
+    zip_source_t* src = zip_source_buffer(z, target, sizeof target - 1, 0);
+    const zip_int64_t idx = zip_file_add(z, "XYZSQUAD.TXT", src, ZIP_FL_ENC_RAW);
+    QVERIFY(idx >= 0);
+    zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    QVERIFY(zip_close(z) == 0);
+
+    chooseDemoArchives();
+    click(LoadTurn::instance().OKButton);
+    QVERIFY(shown().size() >= 2);
+    QCOMPARE(shown()[0].title, QString("Some files not unpacked"));
+    QCOMPARE(shown()[0].icon, platform::Icon::Warning);
+    QCOMPARE(shown()[0].text, QString("These entries of the archives were not unpacked:\r\n"
+                                      "XYZSQUAD.TXT: not a regular file"));
+    QCOMPARE(shown()[1].title, QString("New turn loaded !"));
+    const QFileInfo link(folder_->file("Squadsheets/XYZSQUAD.TXT"));
+    QVERIFY(!link.exists() && !link.isSymLink());
+    QCOMPARE(state().ClubCount(), 2);
 }
 
 void TestWeekImport::screenshot() {
