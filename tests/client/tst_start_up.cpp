@@ -149,6 +149,9 @@ void TestStartUp::firstRunPreparesTheFolder() {
              QStringList({"BtnHonours", "BtnLoadTurn", "btnClear_0", "btnClear_1", "btnLoadStats",
                           "btnMemo", "btnQuit"}));
     QCOMPARE(menu.btnAdmin->isHidden(), adminHidden);
+    if (!adminHidden) {
+        menu.grab().save(testOutputFolder() + "/main_menu_first_run.png");
+    }
     QVERIFY(menu.isVisible());
     QVERIFY(platform::formLoaded<Welcome>());
     QVERIFY(!Welcome::instance().isVisible());
