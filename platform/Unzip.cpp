@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/Paths.h"
+
 #include <sys/stat.h>
 #include <memory>
 
@@ -83,7 +85,7 @@ void cUnzip::Directory() {
 }
 
 bool cUnzip::Test(QString* error) const {
-    ZipHandle z = openArchive(zipFile_, ZIP_CHECKCONS, error);
+    ZipHandle z = openArchive(zipFile_, 0, error);
     if (!z) {
         return false;
     }
@@ -121,6 +123,7 @@ bool cUnzip::Test(QString* error) const {
 
 int cUnzip::Unzip() {
     skipped_.clear();
+    failed_.clear();
     if (zipFile_.isEmpty()) {
         return 0;
     }
@@ -138,11 +141,21 @@ int cUnzip::Unzip() {
     if (all) {
         include.clear();
     }
-    ZipHandle z = openArchive(zipFile_, 0, nullptr);
+    QString error;
+    ZipHandle z = openArchive(zipFile_, 0, &error);
     if (!z) {
+        failed_.append(zipFile_ + QStringLiteral(": ") + error);
+        return 0;
+    }
+    if (!QDir().mkpath(unzipFolder_)) {
+        failed_.append(unzipFolder_ + QStringLiteral(": the folder could not be made"));
         return 0;
     }
     const QDir target(unzipFolder_);
+    const auto fail = [this](const QString& line) {
+        skipped_.append(line);
+        failed_.append(line);
+    };
     int written = 0;
     const zip_int64_t count = zip_get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -155,7 +168,7 @@ int cUnzip::Unzip() {
         }
         const QString includeName =
             folder.isEmpty() ? name : QString(folder).replace(u'\\', u'/') + u'/' + name;
-        if (!include.isEmpty() && !include.contains(includeName)) {
+        if (!include.isEmpty() && !include.contains(includeName, Qt::CaseInsensitive)) {
             continue;
         }
         if (name == u"." || name == u".." || name.contains(QChar(0)) || name.contains(u':')) {
@@ -172,15 +185,17 @@ int cUnzip::Unzip() {
             skipped_.append(path + QStringLiteral(": encrypted"));
             continue;
         }
+        // The game's files come from Windows, where CLUBSQUA.TXT and clubsqua.txt are one file.
         const QString out = target.filePath(name);
-        if (QFileInfo::exists(out) || QFileInfo(out).isSymLink()) {
+        const QString taken = platform::resolvePath(unzipFolder_, name);
+        if (QFileInfo::exists(taken) || QFileInfo(taken).isSymLink() || QFileInfo::exists(out) ||
+            QFileInfo(out).isSymLink()) {
             skipped_.append(path + QStringLiteral(": a file of that name is already there"));
             continue;
         }
         zip_file_t* file = zip_fopen_index(z.get(), i, 0);
         if (!file) {
-            skipped_.append(path + QStringLiteral(": ") +
-                            QString::fromLocal8Bit(zip_strerror(z.get())));
+            fail(path + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(z.get())));
             continue;
         }
         QSaveFile save(out);
@@ -196,7 +211,7 @@ int cUnzip::Unzip() {
             ++written;
         } else {
             save.cancelWriting();
-            skipped_.append(path + QStringLiteral(": could not be written"));
+            fail(path + QStringLiteral(": could not be written"));
         }
     }
     return written;

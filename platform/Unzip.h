@@ -30,16 +30,24 @@ public:
     void setFileSelected(int i, bool selected) { entries_[i - 1].selected = selected; }
 
     // Unpacks the selected entries (all of the archive when every entry is selected) into
-    // UnzipFolder. Returns the number of files written.
+    // UnzipFolder, which is created when missing. Selection names match without regard to case.
+    // An entry whose name is already taken in the folder, in any letter case, is not written.
+    // Returns the number of files written.
     int Unzip();
 
-    // Opens the archive and reads every entry through, so that a missing, truncated or
-    // damaged archive is found before anything depends on it. False with a reason otherwise.
+    // Opens the archive as Unzip does and reads every entry through (each one's checksum is
+    // checked at its end), so that a missing, truncated or damaged archive is found before
+    // anything depends on it. False with a reason otherwise. Stricter checks of the archive's
+    // own bookkeeping are left out: an archive Unzip can read whole passes.
     bool Test(QString* error) const;
 
     // Why entries were not written by the last Unzip (one line per entry), for a caller that
     // wants to tell the manager.
     const QStringList& skipped() const { return skipped_; }
+    // The entries among them that should have been written but could not be: the archive could
+    // not be read there, or the file not written. Refused and already present entries are not
+    // failures.
+    const QStringList& failed() const { return failed_; }
 
     // Splits an entry path at its last separator ("/" or "\"): a/b/c.txt gives the folder a\b
     // and the name c.txt; /x.txt an empty folder and the name x.txt.
@@ -55,4 +63,5 @@ private:
     QString unzipFolder_;
     QList<Entry> entries_;
     QStringList skipped_;
+    QStringList failed_;
 };

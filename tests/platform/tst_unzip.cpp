@@ -61,6 +61,10 @@ private slots:
     void hostileEntriesStayOutside();
     void testFindsDamage();
     void emptyZipFileDoesNothing();
+    void namesTakenInAnyCaseAreKept();
+    void selectionIgnoresCase();
+    void failuresAreTold_data();
+    void failuresAreTold();
 };
 
 void TestUnzip::splitEntryPath_data() {
@@ -213,6 +217,71 @@ void TestUnzip::testFindsDamage() {
 void TestUnzip::emptyZipFileDoesNothing() {
     cUnzip zip;
     QCOMPARE(zip.Unzip(), 0);
+}
+
+void TestUnzip::namesTakenInAnyCaseAreKept() {
+    // Windows knows one file where Linux would make two: the one already there stays.
+    ProgramFolderFixture folder;
+    QVERIFY(makeZip(folder.file("w.zip"), {{"CLUBSQUA.TXT", "new"}, {"b/clubsqua.txt", "second"}}));
+    QVERIFY(writeTestFile(folder.file("out/ClubSqua.txt"), "old"));
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    zip.setUnzipFolder(folder.file("out"));
+    QCOMPARE(zip.Unzip(), 0);
+    QCOMPARE(QDir(folder.file("out")).entryList(QDir::Files), QStringList{"ClubSqua.txt"});
+    QCOMPARE(readTestFile(folder.file("out/ClubSqua.txt")), QByteArray("old"));
+    QCOMPARE(zip.skipped().size(), 2);
+    QVERIFY(zip.failed().isEmpty());
+
+    // Two entries of one name in different folders: the first one wins.
+    zip.setUnzipFolder(folder.file("fresh"));
+    QCOMPARE(zip.Unzip(), 1);
+    QCOMPARE(readTestFile(folder.file("fresh/CLUBSQUA.TXT")), QByteArray("new"));
+}
+
+void TestUnzip::selectionIgnoresCase() {
+    ProgramFolderFixture folder;
+    QVERIFY(makeZip(folder.file("s.zip"), {{"a/B/c.txt", "c"}, {"d.txt", "d"}}));
+    cUnzip zip;
+    zip.setZipFile(folder.file("s.zip"));
+    zip.Directory();
+    zip.setFileSelected(1, true);
+    zip.setUnzipFolder(folder.file("out"));  // made when missing
+    QCOMPARE(zip.Unzip(), 1);
+    QVERIFY(QFileInfo::exists(folder.file("out/c.txt")));
+}
+
+void TestUnzip::failuresAreTold_data() {
+    QTest::addColumn<QString>("case_");
+    QTest::newRow("not an archive") << "bad archive";
+    QTest::newRow("folder cannot be made") << "folder is a file";
+    QTest::newRow("damaged entry") << "damaged";
+}
+
+void TestUnzip::failuresAreTold() {
+    QFETCH(QString, case_);
+    ProgramFolderFixture folder;
+    QByteArray big;
+    for (int i = 0; i < 5000; ++i) {
+        big += QByteArray::number(i * 7919) + ' ';
+    }
+    QVERIFY(makeZip(folder.file("s.zip"), {{"a.txt", big}}));
+    QString out = folder.file("out");
+    if (case_ == "bad archive") {
+        QVERIFY(writeTestFile(folder.file("s.zip"), "no archive"));
+    } else if (case_ == "folder is a file") {
+        QVERIFY(writeTestFile(out, "a file"));
+    } else {
+        QByteArray bytes = readTestFile(folder.file("s.zip"));
+        bytes[60] = static_cast<char>(bytes[60] ^ 0x5A);
+        QVERIFY(writeTestFile(folder.file("s.zip"), bytes));
+    }
+    cUnzip zip;
+    zip.setZipFile(folder.file("s.zip"));
+    zip.setUnzipFolder(out);
+    QCOMPARE(zip.Unzip(), 0);
+    QCOMPARE(zip.failed().size(), 1);
+    QVERIFY(!QFileInfo::exists(out + "/a.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestUnzip)

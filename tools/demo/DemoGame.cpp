@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoStatsWeeks.h"
@@ -66,7 +67,7 @@ bool makeDemoGame(const QString& folder) {
         makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace) &&
         writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) &&
         writeDemoStatsWeeks(folder) && writeDemoWeekly(folder) &&
-        writeGameIni(folder, demoSettings());
+        writeGameIni(folder, demoSettings()) && writeDemoArchives(folder);
     return written;
 }
 

@@ -1,0 +1,314 @@
+#include "client/shell/WeekImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "client/loading/model/ClubRecords.h"
+#include "client/orders/GameSettings.h"
+#include "platform/Paths.h"
+#include "platform/Unzip.h"
+
+bool IsSquadEntryName(const QString& name) {
+    return (name.contains(QLatin1String("SQUAD.TXT")) ||
+            name.contains(QLatin1String("SQUA.TXT"))) &&
+           name.toUpper() != u"CLUBSQUA.TXT";
+}
+
+bool IsWeeklyEntryName(const QString& name) {
+    return name.toUpper() == u"CLUBSQUA.TXT";
+}
+
+namespace {
+
+bool isKind(const QString& name, ZipKind kind) {
+    return kind == ZipKind::Squad ? IsSquadEntryName(name) : IsWeeklyEntryName(name);
+}
+
+QString joined(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+bool ZipHoldsKind(const cUnzip& zip, ZipKind kind) {
+    for (int i = 1; i <= zip.FileCount(); ++i) {
+        if (isKind(zip.Filename(i), kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString BackupFolderBase(const QDate& day) {
+    return QStringLiteral("%1%2%3")
+        .arg(day.day(), 2, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString NextBackupFolderName(const QString& folder, const QString& base) {
+    const auto taken = [&folder](const QString& name) {
+        const QFileInfo info(platform::resolvePath(folder, name));
+        return info.exists() || info.isSymLink();
+    };
+    QString candidate = base;
+    for (int n = 1; taken(candidate); ++n) {
+        candidate = base + u'_' + QString::number(n);
+    }
+    return candidate;
+}
+
+QStringList FilesDirectlyIn(const QString& folder) {
+    QStringList files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : entries) {
+        // A link is moved or deleted as itself; a link to a folder is not a file of this one.
+        if (!info.isDir()) {
+            files.append(info.absoluteFilePath());
+        }
+    }
+    return files;
+}
+
+namespace {
+
+// One of the two folders the import refreshes, with the archive that refills it.
+struct Side {
+    ZipKind kind;
+    QString zip;
+    QString folder;
+    bool backup = false;
+    std::unique_ptr<QTemporaryDir> staging;
+};
+
+QString archiveWord(ZipKind kind) {
+    return kind == ZipKind::Squad ? QStringLiteral("Squadsheet") : QStringLiteral("Weekly");
+}
+
+const QString& nothingChanged() {
+    static const QString text =
+        QStringLiteral("Nothing has been changed: last week's files are where they were.");
+    return text;
+}
+
+bool fail(WeekImportOutcome& out, const QString& title, const QString& text) {
+    out.ok = false;
+    out.title = title;
+    out.text = text;
+    return false;
+}
+
+// The archive must still be there, whole, and of its kind: it may have changed since it was
+// chosen, possibly weeks ago.
+bool checkArchive(const Side& side, WeekImportOutcome& out) {
+    const bool squad = side.kind == ZipKind::Squad;
+    cUnzip zip;
+    zip.setZipFile(side.zip);
+    QString error;
+    if (!QFileInfo(side.zip).isFile()) {
+        error = QStringLiteral("there is no file at that path");
+    }
+    if (!error.isEmpty() || !zip.Test(&error)) {
+        return fail(out,
+                    squad ? QStringLiteral("Cannot read the squad zip file")
+                          : QStringLiteral("Cannot read the weekly zip file"),
+                    QStringLiteral("The %1 file %2 cannot be read: %3.\r\n\r\n%4\r\n\r\n"
+                                   "Please re-select by clicking the browse button")
+                        .arg(archiveWord(side.kind), side.zip, error, nothingChanged()));
+    }
+    zip.Directory();
+    if (!ZipHoldsKind(zip, side.kind)) {
+        return fail(out,
+                    squad ? QStringLiteral("No squad found in that file")
+                          : QStringLiteral("No ") + gameSettings().ShortGameName +
+                                QStringLiteral(" weekly files found in that file"),
+                    (squad ? QStringLiteral("That is not a valid squadsheet file. Please re-select")
+                           : QStringLiteral("That is not a valid weekly file. Please re-select")) +
+                        QStringLiteral("\r\n\r\n") + side.zip + QStringLiteral("\r\n\r\n") +
+                        nothingChanged());
+    }
+    return true;
+}
+
+bool prepareFolder(Side& side, WeekImportOutcome& out) {
+    if (!QDir().mkpath(side.folder) || !QFileInfo(side.folder).isDir()) {
+        return fail(out, QStringLiteral("New turn not loaded"),
+                    QStringLiteral("The folder %1 cannot be made.\r\n\r\n%2")
+                        .arg(side.folder, nothingChanged()));
+    }
+    return true;
+}
+
+// Unpacks the archive into a hidden folder inside its target, on the same disk, so that the new
+// files can later take their places by a rename.
+bool unpackAside(Side& side, WeekImportOutcome& out) {
+    side.staging =
+        std::make_unique<QTemporaryDir>(side.folder + QStringLiteral("/.new-week-XXXXXX"));
+    if (!side.staging->isValid()) {
+        return fail(out, QStringLiteral("New turn not loaded"),
+                    QStringLiteral("Nothing can be written into the folder %1: %2.\r\n\r\n%3")
+                        .arg(side.folder, side.staging->errorString(), nothingChanged()));
+    }
+    cUnzip zip;
+    zip.setZipFile(side.zip);
+    zip.Directory();
+    for (int i = 1; i <= zip.FileCount(); ++i) {
+        zip.setFileSelected(i, true);
+    }
+    zip.setUnzipFolder(side.staging->path());
+    zip.Unzip();
+    out.skipped += zip.skipped();
+    if (!zip.failed().isEmpty()) {
+        return fail(
+            out, QStringLiteral("New turn not loaded"),
+            QStringLiteral("The %1 file %2 could not be unpacked:\r\n%3\r\n\r\n%4")
+                .arg(archiveWord(side.kind), side.zip, joined(zip.failed()), nothingChanged()));
+    }
+    bool holdsKind = false;
+    for (const QString& file : FilesDirectlyIn(side.staging->path())) {
+        holdsKind = holdsKind || isKind(QFileInfo(file).fileName(), side.kind);
+    }
+    if (!holdsKind) {
+        return fail(out, QStringLiteral("New turn not loaded"),
+                    QStringLiteral("The %1 file %2 holds no %3 that can be unpacked:\r\n%4"
+                                   "\r\n\r\n%5")
+                        .arg(archiveWord(side.kind), side.zip,
+                             side.kind == ZipKind::Squad ? QStringLiteral("squad sheet")
+                                                         : QStringLiteral("CLUBSQUA.TXT"),
+                             joined(zip.skipped()), nothingChanged()));
+    }
+    return true;
+}
+
+// Last week's files of the folder go into the backup folder, or are deleted; then the unpacked
+// files take their places.
+bool replaceFiles(Side& side, const QDate& today, QString& backupName, WeekImportOutcome& out) {
+    const QStringList lastWeek = FilesDirectlyIn(side.folder);
+    QString backupPath;
+    if (side.backup) {
+        backupName = NextBackupFolderName(side.folder, BackupFolderBase(today));
+        backupPath = side.folder + u'/' + backupName;
+        if (!QDir(side.folder).mkdir(backupName)) {
+            backupName.clear();
+            return fail(out, QStringLiteral("New turn not loaded"),
+                        QStringLiteral("The backup folder %1 cannot be made.\r\n\r\n"
+                                       "Last week's files of %2 are where they were; the new "
+                                       "week has not been unpacked there.")
+                            .arg(backupPath, side.folder));
+        }
+    }
+    QStringList notDone;
+    for (const QString& file : lastWeek) {
+        const QString name = QFileInfo(file).fileName();
+        const bool done =
+            side.backup ? QFile::rename(file, backupPath + u'/' + name) : QFile::remove(file);
+        if (!done) {
+            notDone.append(name);
+        }
+    }
+    if (!notDone.isEmpty()) {
+        const QString where =
+            side.backup ? QStringLiteral("The files already moved are in %1.").arg(backupPath)
+                        : QStringLiteral("The others have been deleted.");
+        return fail(
+            out, QStringLiteral("New turn not loaded"),
+            QStringLiteral("These files of last week in %1 could not be %2:\r\n%3\r\n\r\n"
+                           "%4 The new week has not been unpacked there.")
+                .arg(side.folder, side.backup ? QStringLiteral("moved") : QStringLiteral("deleted"),
+                     joined(notDone), where));
+    }
+    QStringList notMoved;
+    for (const QString& file : FilesDirectlyIn(side.staging->path())) {
+        const QString name = QFileInfo(file).fileName();
+        const QFileInfo taken(platform::resolvePath(side.folder, name));
+        if (taken.exists() || taken.isSymLink()) {
+            out.skipped.append(name + QStringLiteral(": a folder of that name is already there"));
+            continue;
+        }
+        if (!QFile::rename(file, side.folder + u'/' + name)) {
+            notMoved.append(name);
+        }
+    }
+    if (!notMoved.isEmpty()) {
+        return fail(out, QStringLiteral("New turn not loaded"),
+                    QStringLiteral("These new files could not be put into %1:\r\n%2")
+                        .arg(side.folder, joined(notMoved)));
+    }
+    return true;
+}
+
+}  // namespace
+
+WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
+    WeekImportOutcome out;
+    Side squad{ZipKind::Squad, request.squadZip,
+               platform::programPath(QStringLiteral("Squadsheets")), request.backupSquad, nullptr};
+    Side weekly{ZipKind::Weekly, request.weeklyZip, platform::programPath(QStringLiteral("Weekly")),
+                request.backupWeekly, nullptr};
+    // Everything that can go wrong with the archives is found before a file of last week moves.
+    if (!checkArchive(squad, out) || !checkArchive(weekly, out) || !prepareFolder(squad, out) ||
+        !prepareFolder(weekly, out) || !unpackAside(squad, out) || !unpackAside(weekly, out)) {
+        return out;
+    }
+    if (!replaceFiles(squad, request.today, out.squadBackup, out) ||
+        !replaceFiles(weekly, request.today, out.weeklyBackup, out)) {
+        return out;
+    }
+    if (!request.keepOrderforms) {
+        QStringList notDeleted;
+        if (!DeleteOrderformFiles(&notDeleted)) {
+            fail(out, QStringLiteral("New turn not loaded"),
+                 QStringLiteral("The new week has been unpacked, but these orderforms "
+                                "could not be deleted:\r\n%1")
+                     .arg(joined(notDeleted)));
+            return out;
+        }
+    }
+    out.ok = true;
+    return out;
+}
+
+bool DeleteOrderformFiles(QStringList* notDeleted) {
+    bool all = true;
+    for (const QString& file :
+         FilesDirectlyIn(platform::programPath(QStringLiteral("Orderform")))) {
+        if (!QFile::remove(file)) {
+            all = false;
+            if (notDeleted) {
+                notDeleted->append(QFileInfo(file).fileName());
+            }
+        }
+    }
+    return all;
+}
+
+AdminChoices DefaultAdminChoices() {
+    return {QStringLiteral("No betting this week"),
+            QStringLiteral("No facility increase this week"),
+            QStringLiteral("No capacity increase this week"),
+            QStringLiteral("No department increase this week")};
+}
+
+void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines) {
+    for (QString& s : club.ScoutPlayer) {
+        s.clear();
+    }
+    for (QString& s : club.ScoutClub) {
+        s.clear();
+    }
+    for (Integer& a : club.ScoutAggressive) {
+        a = 0;
+    }
+    for (ActionRec& action : club.Actions) {
+        action = ActionRec{};  // kind free, no player or club, no figures
+    }
+    club.BettingOrder = firstLines[0];
+    club.FacilityOrder = firstLines[1];
+    club.CapacityOrder = firstLines[2];
+    club.DeptOrder = firstLines[3];
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class cUnzip;
+struct ClubRec;
+
+// The steps of the week import that are not about the dialog's window: recognising the two
+// archives, putting last week's files aside, unpacking the new week and clearing the orders that
+// must not survive into it.
+
+enum class ZipKind { Squad, Weekly };
+
+// A squad zip holds a squad sheet: a name containing "SQUAD.TXT" or "SQUA.TXT" (compared with
+// case) that is not CLUBSQUA.TXT. A weekly zip holds CLUBSQUA.TXT in any letter case.
+bool IsSquadEntryName(const QString& name);
+bool IsWeeklyEntryName(const QString& name);
+// True when one of the listed entries of `zip` makes it an archive of `kind`.
+bool ZipHoldsKind(const cUnzip& zip, ZipKind kind);
+
+// The name of a backup folder made on `day`: two-digit day, month and four-digit year run
+// together (DDMMYYYY), whatever the desktop's short date looks like.
+QString BackupFolderBase(const QDate& day);
+// `base` when nothing of that name is in `folder`, otherwise base_1, base_2 ... the first free.
+QString NextBackupFolderName(const QString& folder, const QString& base);
+
+// The files that lie directly in `folder` (hidden ones too; subfolders are not files).
+QStringList FilesDirectlyIn(const QString& folder);
+
+// What the import needs to know: the two archives and the manager's choices.
+struct WeekImportRequest {
+    QString squadZip;
+    QString weeklyZip;
+    bool backupSquad = false;    // last week's squad files into a dated folder, else deleted
+    bool backupWeekly = false;   // the same for the weekly files
+    bool keepOrderforms = true;  // false: the orderforms are deleted before the reload
+    QDate today = QDate::currentDate();
+};
+
+struct WeekImportOutcome {
+    bool ok = false;
+    // When not ok: the message box to show.
+    QString title;
+    QString text;
+    QString squadBackup;  // the backup folders made (names), empty when none
+    QString weeklyBackup;
+    QStringList skipped;  // entries of the archives that were not written, and why
+};
+
+// Unpacks the new week into Squadsheets and Weekly. Both archives are read through and both are
+// unpacked aside (into a hidden folder inside their target) before any of last week's files is
+// moved or deleted, so a missing, damaged or unwritable archive stops the import with every
+// folder as it was. Then last week's files of each folder go into their backup folder or are
+// deleted, the new ones take their place, and the orderforms are deleted when they are not kept.
+WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request);
+
+// Deletes every file of `Orderform`; false with the files that could not be deleted.
+bool DeleteOrderformFiles(QStringList* notDeleted = nullptr);
+
+// The first lines of the main menu's betting, facility, capacity and department lists.
+using AdminChoices = std::array<QString, 4>;
+AdminChoices DefaultAdminChoices();
+
+// A new week's club keeps none of last week's scouting requests and player moves, and its four
+// administration choices go back to the first line of their lists.
+void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines);

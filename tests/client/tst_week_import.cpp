@@ -1,0 +1,683 @@
+#include <QtTest>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include "client/loading/LoadAllTurnData.h"
+#include "client/loading/SquadSheet.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/loading/model/WeeklyRecords.h"
+#include "client/orders/OrderformWriter.h"
+#include "client/orders/PreferencesFile.h"
+#include "client/orders/PrefsRec.h"
+#include "client/reports/MemoForm.h"
+#include "client/reports/TickerForm.h"
+#include "client/shell/ExitRoutine.h"
+#include "client/shell/LoadTurn.h"
+#include "client/shell/MainMenu.h"
+#include "client/shell/WeekImport.h"
+#include "client/shell/Welcome.h"
+#include "orderform_fixture.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Unzip.h"
+#include "preferences_fixture.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoArchives.h"
+#include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoSquadSheets.h"
+
+using platform::MessageBoxHook::shown;
+
+namespace {
+
+struct ZipMember {
+    QByteArray path;
+    QByteArray content;
+    bool symlink = false;
+};
+
+bool makeZip(const QString& file, const QList<ZipMember>& members) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) {
+        return false;
+    }
+    for (const ZipMember& m : members) {
+        char* copy = static_cast<char*>(malloc(m.content.size() + 1));
+        memcpy(copy, m.content.constData(), m.content.size());
+        zip_source_t* src = zip_source_buffer(z, copy, m.content.size(), 1);
+        const zip_int64_t idx =
+            zip_file_add(z, m.path.constData(), src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
+        if (idx < 0) {
+            zip_discard(z);
+            return false;
+        }
+        if (m.symlink) {
+            zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+        }
+    }
+    return zip_close(z) == 0;
+}
+
+// Every file under `folder` (relative name -> bytes), links by their target: what a test
+// compares before and after to show that nothing moved.
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString name = QDir(folder).relativeFilePath(path);
+        files[name] = info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
+                      : info.isDir()   ? QByteArray("<dir>")
+                                       : readTestFile(path);
+    }
+    return files;
+}
+
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+QStringList coachingOf(const ClubRec& club) {
+    QStringList lines;
+    for (const CoachingOrder& c : club.Coaching) {
+        lines.append(c.Player + "=" + QString::number(c.Skill));
+    }
+    return lines;
+}
+
+QString today() {
+    return QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+}
+
+}  // namespace
+
+class TestWeekImport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void entryNames_data();
+    void entryNames();
+    void backupFolderNameIgnoresTheLocale_data();
+    void backupFolderNameIgnoresTheLocale();
+    void threeImportsOnOneDay();
+    void aFileOfTheBaseNameMovesTheNameOn();
+    void overwriteDeletesOnlyFiles();
+    void hostileEntriesStayInside();
+    void browse_data();
+    void browse();
+    void browseCancelled();
+    void okChecksInOrder_data();
+    void okChecksInOrder();
+    void brokenArchiveAtOkChangesNothing_data();
+    void brokenArchiveAtOkChangesNothing();
+    void secondDemoWeek_data();
+    void secondDemoWeek();
+    void entriesNotUnpackedAreTold();
+    void screenshot();
+
+private:
+    // The demo game with its first week loaded and the dialog open.
+    void openDemoGame();
+    void chooseDemoArchives();
+    std::unique_ptr<ProgramFolderFixture> folder_;
+};
+
+void TestWeekImport::init() {
+    resetProgram();
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
+    platform::MessageBoxHook::clear();
+    resetWeeklyData();
+    WelcomeStatusLines().clear();
+    EndProgramAtOnceHook() = [] { QFAIL("the program would end"); };
+    EndProgramHook() = [] { QFAIL("the program would end"); };
+}
+
+void TestWeekImport::cleanup() {
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetProgram();
+    resetWeeklyData();
+    WelcomeStatusLines().clear();
+    folder_.reset();
+}
+
+void TestWeekImport::entryNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("squad");
+    QTest::addColumn<bool>("weekly");
+    QTest::newRow("four-letter code") << "ASHVSQUA.TXT" << true << false;
+    QTest::newRow("three-letter code") << "KMRSQUAD.TXT" << true << false;
+    QTest::newRow("other clubs' squads") << "CLUBSQUA.TXT" << false << true;
+    QTest::newRow("other clubs' squads, lower case") << "clubsqua.txt" << false << true;
+    QTest::newRow("squad sheet in lower case") << "abcsquad.txt" << false << false;
+    QTest::newRow("longer name") << "XCLUBSQUA.TXT" << true << false;
+    QTest::newRow("news") << "NEWS.TXT" << false << false;
+}
+
+void TestWeekImport::entryNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, squad);
+    QFETCH(bool, weekly);
+    QCOMPARE(IsSquadEntryName(name), squad);
+    QCOMPARE(IsWeeklyEntryName(name), weekly);
+}
+
+void TestWeekImport::backupFolderNameIgnoresTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("United States (M/d/yy)") << "en_US";
+    QTest::newRow("Germany (dd.MM.yy)") << "de_DE";
+    QTest::newRow("Japan (yyyy/MM/dd)") << "ja_JP";
+    QTest::newRow("United Kingdom (dd/MM/yyyy)") << "en_GB";
+}
+
+void TestWeekImport::backupFolderNameIgnoresTheLocale() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(BackupFolderBase(QDate(2026, 3, 5)), QString("05032026"));
+    QCOMPARE(BackupFolderBase(QDate(2026, 12, 31)), QString("31122026"));
+
+    // The same name through a whole import on the day it runs.
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/old.txt"), "old"));
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
+    WeekImportRequest request{folder_->file("s.zip"), folder_->file("weekly.zip"), true, true,
+                              true};
+    const WeekImportOutcome outcome = UnpackNewWeek(request);
+    QVERIFY2(outcome.ok, qPrintable(outcome.text));
+    QCOMPARE(outcome.squadBackup, today());
+    QCOMPARE(readTestFile(folder_->file("Squadsheets/" + today() + "/old.txt")), QByteArray("old"));
+}
+
+void TestWeekImport::threeImportsOnOneDay() {
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT"), "week 0"));
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), "week 0"));
+    const QDate day(2026, 6, 19);
+    const WeekImportRequest request{
+        folder_->file("s.zip"), folder_->file("weekly.zip"), true, true, true, day};
+    const QStringList names = {"19062026", "19062026_1", "19062026_2"};
+    for (const QString& name : names) {
+        const WeekImportOutcome outcome = UnpackNewWeek(request);
+        QVERIFY2(outcome.ok, qPrintable(outcome.text));
+        QCOMPARE(outcome.squadBackup, name);
+        QCOMPARE(outcome.weeklyBackup, name);
+    }
+    for (const char* folder : {"Squadsheets", "Weekly"}) {
+        QDir dir(folder_->file(folder));
+        QCOMPARE(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), names);
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+    QCOMPARE(readTestFile(folder_->file("Squadsheets/19062026/KMRSQUAD.TXT")),
+             QByteArray("week 0"));
+    QCOMPARE(readTestFile(folder_->file("Squadsheets/19062026_2/KMRSQUAD.TXT")), QByteArray("k"));
+    QCOMPARE(readTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT")), QByteArray("k"));
+}
+
+void TestWeekImport::aFileOfTheBaseNameMovesTheNameOn() {
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/19062026"), "a file, not a folder"));
+    const WeekImportOutcome outcome =
+        UnpackNewWeek({folder_->file("s.zip"), folder_->file("weekly.zip"), true, true, true,
+                       QDate(2026, 6, 19)});
+    QVERIFY2(outcome.ok, qPrintable(outcome.text));
+    // Each folder counts on its own.
+    QCOMPARE(outcome.squadBackup, QString("19062026_1"));
+    QCOMPARE(outcome.weeklyBackup, QString("19062026"));
+    QCOMPARE(readTestFile(folder_->file("Squadsheets/19062026_1/19062026")),
+             QByteArray("a file, not a folder"));
+}
+
+void TestWeekImport::overwriteDeletesOnlyFiles() {
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "new"}}));
+    QVERIFY(makeZip(folder_->file("weekly.zip"), {{"weekly/CLUBSQUA.TXT", "new"}}));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT"), "old"));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/.hidden"), "old"));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/01012026/KMRSQUAD.TXT"), "older"));
+    QVERIFY(writeTestFile(folder_->file("Weekly/NEWS.TXT"), "old"));
+    QVERIFY(writeTestFile(folder_->file("Orderform/KMR.txt"), "orders"));
+    const WeekImportOutcome outcome =
+        UnpackNewWeek({folder_->file("s.zip"), folder_->file("weekly.zip"), false, false, false});
+    QVERIFY2(outcome.ok, qPrintable(outcome.text));
+    QVERIFY(outcome.squadBackup.isEmpty() && outcome.weeklyBackup.isEmpty());
+    QCOMPARE(
+        snapshot(folder_->file("Squadsheets")),
+        (QMap<QString, QByteArray>{
+            {"KMRSQUAD.TXT", "new"}, {"01012026", "<dir>"}, {"01012026/KMRSQUAD.TXT", "older"}}));
+    QCOMPARE(snapshot(folder_->file("Weekly")),
+             (QMap<QString, QByteArray>{{"CLUBSQUA.TXT", "new"}}));
+    // Orderforms not kept are gone.
+    QVERIFY(QDir(folder_->file("Orderform")).isEmpty());
+}
+
+void TestWeekImport::hostileEntriesStayInside() {
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"../escape.txt", "e"},
+                                             {"/abs.txt", "a"},
+                                             {"sheet", "/etc/passwd", true},
+                                             {"../../KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("weekly.zip"),
+                    {{"CLUBSQUA.TXT", "c"}, {"../../../weekly-escape.txt", "w"}}));
+    QDir().mkpath(folder_->file("Squadsheets"));
+    const WeekImportOutcome outcome =
+        UnpackNewWeek({folder_->file("s.zip"), folder_->file("weekly.zip"), false, false, true});
+    QVERIFY2(outcome.ok, qPrintable(outcome.text));
+    // Only base names, inside their folders; no link anywhere.
+    QCOMPARE(snapshot(folder_->path()),
+             (QMap<QString, QByteArray>{{"game.ini", readTestFile(folder_->file("game.ini"))},
+                                        {"s.zip", readTestFile(folder_->file("s.zip"))},
+                                        {"weekly.zip", readTestFile(folder_->file("weekly.zip"))},
+                                        {"Squadsheets", "<dir>"},
+                                        {"Squadsheets/escape.txt", "e"},
+                                        {"Squadsheets/abs.txt", "a"},
+                                        {"Squadsheets/KMRSQUAD.TXT", "k"},
+                                        {"Weekly", "<dir>"},
+                                        {"Weekly/CLUBSQUA.TXT", "c"},
+                                        {"Weekly/weekly-escape.txt", "w"}}));
+    QVERIFY(!QFileInfo::exists("/abs.txt"));
+    QCOMPARE(outcome.skipped.size(), 1);
+    QVERIFY(outcome.skipped[0].startsWith("sheet: "));
+}
+
+void TestWeekImport::browse_data() {
+    QTest::addColumn<bool>("squad");
+    QTest::addColumn<QByteArrayList>("entries");  // empty: a file that is no archive
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("squad sheet") << true << QByteArrayList{"NEWS.TXT", "ASHVSQUA.TXT"} << true;
+    QTest::newRow("squad sheet in a folder") << true << QByteArrayList{"x/KMRSQUAD.TXT"} << true;
+    QTest::newRow("only CLUBSQUA.TXT") << true << QByteArrayList{"CLUBSQUA.TXT"} << false;
+    QTest::newRow("lower-case squad sheet") << true << QByteArrayList{"abcsquad.txt"} << false;
+    QTest::newRow("no archive (squad)") << true << QByteArrayList{} << false;
+    QTest::newRow("weekly, lower case") << false << QByteArrayList{"clubsqua.txt"} << true;
+    QTest::newRow("weekly, in a folder")
+        << false << QByteArrayList{"weekly/", "weekly/CLUBSQUA.TXT"} << true;
+    QTest::newRow("weekly without it") << false << QByteArrayList{"NEWS.TXT"} << false;
+    QTest::newRow("no archive (weekly)") << false << QByteArrayList{} << false;
+}
+
+void TestWeekImport::browse() {
+    QFETCH(bool, squad);
+    QFETCH(QByteArrayList, entries);
+    QFETCH(bool, valid);
+    LoadTurn& dialog = LoadTurn::instance();
+    dialog.show();
+    QLineEdit* box = squad ? dialog.txtSquadFile : dialog.txtWeekFile;
+    QString& stored = squad ? Prefs().SquadZip : Prefs().WeeklyZip;
+    stored = "/earlier/choice.zip";
+    box->setText(stored);
+
+    const QString path = folder_->file("chosen/weekly.zip");
+    if (entries.isEmpty()) {
+        QVERIFY(writeTestFile(path, "PK but no archive"));
+    } else {
+        QList<ZipMember> members;
+        for (const QByteArray& e : entries) {
+            members.append({e, "x"});
+        }
+        QDir().mkpath(folder_->file("chosen"));
+        QVERIFY(makeZip(path, members));
+    }
+    platform::FileDialogHook::setNextAnswer(path);
+    click(squad ? dialog.btnSquad : dialog.btnWeek);
+
+    const platform::ShownFileDialog asked = platform::FileDialogHook::shown().last();
+    QCOMPARE(asked.caption, squad ? QString("Please select the squad zip file")
+                                  : QString("Please select the weekly zip file"));
+    QCOMPARE(asked.folder, platform::programFolder());
+    QCOMPARE(asked.filter, squad ? QString("Squadsheet zip File (*.zip)")
+                                 : QString("Weekly zip File (weekly.zip)"));
+    if (valid) {
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(box->text(), path);
+        QCOMPARE(stored, path);
+        QCOMPARE(preferenceFileLines().value(squad ? 19 : 20), path);
+    } else {
+        QCOMPARE(shown().size(), 1);
+        const platform::ShownMessage m = shown().first();
+        QCOMPARE(m.icon, platform::Icon::Critical);
+        if (squad) {
+            QCOMPARE(m.title, QString("No squad found in that file"));
+            QCOMPARE(m.text, QString("That is not a valid squadsheet file. Please re-select"));
+        } else {
+            QCOMPARE(m.title, QString("No VDL weekly files found in that file"));
+            QCOMPARE(m.text, QString("That is not a valid weekly file. Please re-select"));
+        }
+        QCOMPARE(box->text(), QString("/earlier/choice.zip"));
+        QCOMPARE(stored, QString("/earlier/choice.zip"));
+        QVERIFY(!QFile::exists(folder_->file("valmora.ini")));
+        QVERIFY(dialog.isVisible());
+    }
+}
+
+void TestWeekImport::browseCancelled() {
+    LoadTurn& dialog = LoadTurn::instance();
+    Prefs().SquadZip = "/earlier/choice.zip";
+    dialog.txtSquadFile->setText(Prefs().SquadZip);
+    click(dialog.btnSquad);  // the hook answers nothing: cancelled
+    QCOMPARE(dialog.txtSquadFile->text(), QString("/earlier/choice.zip"));
+    QCOMPARE(Prefs().SquadZip, QString("/earlier/choice.zip"));
+    QVERIFY(shown().isEmpty());
+    QVERIFY(!QFile::exists(folder_->file("valmora.ini")));
+
+    dialog.show();
+    click(dialog.CancelButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(Prefs().SquadZip, QString("/earlier/choice.zip"));
+}
+
+void TestWeekImport::okChecksInOrder_data() {
+    QTest::addColumn<QString>("squadPath");
+    QTest::addColumn<QString>("weeklyPath");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("both empty: the squad message only") << ""
+                                                        << ""
+                                                        << "No squad file selected"
+                                                        << "Please select the Squadsheet file.";
+    QTest::newRow("weekly empty") << "s.zip"
+                                  << ""
+                                  << "No weekly file selected"
+                                  << "Please select the Weekly zip file.";
+    QTest::newRow("squad file missing")
+        << "gone.zip"
+        << "gone-too.zip"
+        << "Cannot find the squad zip file"
+        << "Unable to find the Squadsheet file. Please re-select by clicking the browse button";
+    QTest::newRow("squad path is a folder")
+        << "Squadsheets"
+        << "weekly.zip"
+        << "Cannot find the squad zip file"
+        << "Unable to find the Squadsheet file. Please re-select by clicking the browse button";
+    QTest::newRow("weekly file missing")
+        << "s.zip"
+        << "gone.zip"
+        << "Cannot find the weekly zip file"
+        << "Unable to find the Weekly file. Please re-select by clicking the browse button";
+}
+
+void TestWeekImport::okChecksInOrder() {
+    QFETCH(QString, squadPath);
+    QFETCH(QString, weeklyPath);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/OLD.TXT"), "old"));
+    const auto before = snapshot(folder_->path());
+    LoadTurn& dialog = LoadTurn::instance();
+    dialog.show();
+    Prefs().SquadZip = squadPath.isEmpty() ? QString() : folder_->file(squadPath);
+    Prefs().WeeklyZip = weeklyPath.isEmpty() ? QString() : folder_->file(weeklyPath);
+    dialog.txtSquadFile->setText(Prefs().SquadZip);
+    dialog.txtWeekFile->setText(Prefs().WeeklyZip);
+    click(dialog.OKButton);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, title);
+    QCOMPARE(shown()[0].text, text);
+    QCOMPARE(shown()[0].icon, platform::Icon::Critical);
+    QCOMPARE(snapshot(folder_->path()), before);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(WelcomeStatusLines().isEmpty());  // no reload
+}
+
+void TestWeekImport::brokenArchiveAtOkChangesNothing_data() {
+    QTest::addColumn<bool>("squad");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("squad zip cut short") << true << "truncate"
+                                         << "Cannot read the squad zip file";
+    QTest::newRow("squad zip garbled") << true << "garble"
+                                       << "Cannot read the squad zip file";
+    QTest::newRow("weekly zip cut short") << false << "truncate"
+                                          << "Cannot read the weekly zip file";
+    QTest::newRow("weekly zip garbled") << false << "garble"
+                                        << "Cannot read the weekly zip file";
+    QTest::newRow("weekly zip replaced by one without CLUBSQUA.TXT")
+        << false << "replace"
+        << "No VDL weekly files found in that file";
+    QTest::newRow("weekly folder cannot be made") << false << "weekly-folder-is-a-file"
+                                                  << "New turn not loaded";
+}
+
+void TestWeekImport::brokenArchiveAtOkChangesNothing() {
+    QFETCH(bool, squad);
+    QFETCH(QString, damage);
+    QFETCH(QString, title);
+    openDemoGame();
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    click(dialog.btnSqBackup[0]);
+    click(dialog.btnWkBackup[1]);
+    QVERIFY(writeTestFile(folder_->file("Orderform/ASHV.txt"), "orders"));
+    Prefs().RetTurn = 1;
+
+    // Made unreadable after it was chosen.
+    const QString zip = folder_->file(squad ? demo::demoSquadZipPath() : demo::demoWeeklyZipPath());
+    QByteArray bytes = readTestFile(zip);
+    if (damage == "truncate") {
+        bytes.truncate(bytes.size() / 2);
+    } else if (damage == "garble") {
+        for (qsizetype i = 40; i < bytes.size() - 200; i += 3) {
+            bytes[i] = static_cast<char>(bytes[i] ^ 0x55);
+        }
+    } else if (damage == "replace") {
+        QVERIFY(makeZip(zip + ".new", {{"NEWS.TXT", "n"}}));
+        bytes = readTestFile(zip + ".new");
+        QFile::remove(zip + ".new");
+    }
+    if (damage == "weekly-folder-is-a-file") {
+        QVERIFY(QDir(folder_->file("Weekly")).removeRecursively());
+        QVERIFY(writeTestFile(folder_->file("Weekly"), "not a folder"));
+    } else {
+        QVERIFY(writeTestFile(zip, bytes));
+    }
+    const auto before = snapshot(folder_->path());
+    const int clubs = state().ClubCount();
+    platform::MessageBoxHook::clear();
+    WelcomeStatusLines().clear();
+
+    click(dialog.OKButton);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, title);
+    QCOMPARE(shown()[0].icon, platform::Icon::Critical);
+    QVERIFY2(shown()[0].text.contains("Nothing has been changed"), qPrintable(shown()[0].text));
+    QCOMPARE(snapshot(folder_->path()), before);
+    QVERIFY(WelcomeStatusLines().isEmpty());
+    QCOMPARE(state().ClubCount(), clubs);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestWeekImport::openDemoGame() {
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    platform::MessageBoxHook::clear();
+    click(menu.BtnLoadTurn);
+    LoadTurn& dialog = LoadTurn::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+}
+
+void TestWeekImport::chooseDemoArchives() {
+    LoadTurn& dialog = LoadTurn::instance();
+    platform::FileDialogHook::setNextAnswer(folder_->file(demo::demoSquadZipPath()));
+    click(dialog.btnSquad);
+    platform::FileDialogHook::setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
+    click(dialog.btnWeek);
+    QCOMPARE(Prefs().SquadZip, folder_->file(demo::demoSquadZipPath()));
+    QCOMPARE(Prefs().WeeklyZip, folder_->file(demo::demoWeeklyZipPath()));
+    QVERIFY(shown().isEmpty());
+}
+
+void TestWeekImport::secondDemoWeek_data() {
+    QTest::addColumn<int>("retTurn");
+    QTest::addColumn<bool>("ticker");  // the weekly reports as a ticker tape, else as memos
+    QTest::newRow("orderforms retained, memos") << 0 << false;
+    QTest::newRow("orderforms removed, ticker") << 1 << true;
+}
+
+void TestWeekImport::secondDemoWeek() {
+    QFETCH(int, retTurn);
+    QFETCH(bool, ticker);
+    openDemoGame();
+    ClubRec& ash = state().ManagedClubs[0];
+    giveEveryOrder(ash);
+    QVERIFY(ash.action(1).Kind != ActionFree && !ash.ScoutPlayer[0].isEmpty());
+    const QStringList givenCoaching = coachingOf(ash);
+    QVERIFY(WriteOrderforms());
+    Prefs().RetTurn = static_cast<Integer>(retTurn);
+    Prefs().Warnings = ticker ? 1 : 0;
+    QVERIFY(SavePreferences());   // what the reload reads
+    MemoForm::instance().hide();  // the manager has read last week's memos
+    WelcomeStatusLines().clear();
+    state().CurFixture = 3;  // the manager was on Ash Vale's third fixture
+    const auto lastWeekSheets = snapshot(folder_->file("Squadsheets"));
+    const auto lastWeekWeekly = snapshot(folder_->file("Weekly"));
+
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    click(dialog.btnSqBackup[0]);
+    click(dialog.btnWkBackup[0]);
+    click(dialog.OKButton);
+
+    QStringList boxes;
+    for (const platform::ShownMessage& m : shown()) {
+        boxes << m.title + ": " + m.text;
+    }
+    QVERIFY2(shown().size() == 1, qPrintable(boxes.join("\n")));
+    QCOMPARE(shown()[0].title, QString("New turn loaded !"));
+    QCOMPARE(shown()[0].text, QString("New turn loaded OK"));
+    QCOMPARE(shown()[0].icon, platform::Icon::Information);
+    QVERIFY(WelcomeStatusLines().contains("Loading Squadsheets"));  // the reload ran
+
+    // Last week's files in the backup folders, the new week in place.
+    QMap<QString, QByteArray> backedUp;
+    for (auto [name, bytes] : lastWeekSheets.asKeyValueRange()) {
+        backedUp[today() + "/" + name] = bytes;
+    }
+    const auto sheetsNow = snapshot(folder_->file("Squadsheets"));
+    for (auto [name, bytes] : backedUp.asKeyValueRange()) {
+        QCOMPARE(sheetsNow.value(name), bytes);
+    }
+    QVERIFY(sheetsNow.contains("ASHVSQUA.TXT") && sheetsNow.contains("KMRSQUAD.TXT"));
+    QCOMPARE(sheetsNow.size(), backedUp.size() + 3);  // the folder and the two sheets
+    const auto weeklyNow = snapshot(folder_->file("Weekly"));
+    for (auto [name, bytes] : lastWeekWeekly.asKeyValueRange()) {
+        QCOMPARE(weeklyNow.value(today() + "/" + name), bytes);
+    }
+    QVERIFY(weeklyNow.contains("CLUBSQUA.TXT") && weeklyNow.contains("CODES.TXT"));
+    QVERIFY(weeklyNow.value("CODES.TXT") != lastWeekWeekly.value("CODES.TXT"));
+
+    // The clubs of the new week, without last week's scouting and moves.
+    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    // The reload's selection of club 0 was a change of club: back to its first fixture.
+    QCOMPARE(state().CurClub, 0);
+    QCOMPARE(state().CurFixture, 1);
+    QVERIFY(!state().SameClub);
+    for (const ClubRec& club : state().ManagedClubs) {
+        for (int slot = 0; slot < 4; ++slot) {
+            QVERIFY(club.ScoutPlayer[slot].isEmpty() && club.ScoutClub[slot].isEmpty());
+            QCOMPARE(club.ScoutAggressive[slot], Integer(0));
+        }
+        for (const ActionRec& a : club.Actions) {
+            QVERIFY(a.Kind == ActionFree && a.Player.isEmpty() && a.Club.isEmpty() && a.Fee == 0 &&
+                    a.Contract == 0 && a.Incentive == 0);
+        }
+        QCOMPARE(club.BettingOrder, QString("No betting this week"));
+        QCOMPARE(club.FacilityOrder, QString("No facility increase this week"));
+        QCOMPARE(club.CapacityOrder, QString("No capacity increase this week"));
+        QCOMPARE(club.DeptOrder, QString("No department increase this week"));
+    }
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(MainMenu::instance().isVisible());
+    // A new week: the ticker or the first memo is in front.
+    QVERIFY(!state().SameTurn);
+    QVERIFY(weeklyData().MemoCount() > 0 || ticker);
+    QCOMPARE(TickerForm::instance().isVisible(), ticker);
+    QCOMPARE(TickerForm::instance().Timer1->isActive(), ticker);
+    QCOMPARE(MemoForm::instance().isVisible(), !ticker);
+    if (retTurn == 0) {
+        // Other orders come through the new week; the file holds the cleared ones.
+        QCOMPARE(coachingOf(state().ManagedClubs[0]), givenCoaching);
+        QVERIFY(QFile::exists(folder_->file("Orderform/ASHV.txt")));
+        resetState();
+        QCOMPARE(LoadSquadSheets(), 2);
+        const ClubRec& again = state().ManagedClubs[0];
+        QCOMPARE(again.Actions[0].Kind, Integer(ActionFree));
+        QVERIFY(again.ScoutPlayer[0].isEmpty());
+        QCOMPARE(again.BettingOrder, QString("No betting this week"));
+        QCOMPARE(coachingOf(again), givenCoaching);
+    } else {
+        QVERIFY(QDir(folder_->file("Orderform")).entryList(QDir::Files).isEmpty());
+        QVERIFY(coachingOf(state().ManagedClubs[0]) != givenCoaching);
+    }
+}
+
+void TestWeekImport::entriesNotUnpackedAreTold() {
+    openDemoGame();
+    // The squad zip of the week, with a link among its sheets.
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &err);
+    QVERIFY(z);
+    const char target[] = "/etc/passwd";
+    zip_source_t* src = zip_source_buffer(z, target, sizeof target - 1, 0);
+    const zip_int64_t idx = zip_file_add(z, "XYZSQUAD.TXT", src, ZIP_FL_ENC_RAW);
+    QVERIFY(idx >= 0);
+    zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    QVERIFY(zip_close(z) == 0);
+
+    chooseDemoArchives();
+    click(LoadTurn::instance().OKButton);
+    QVERIFY(shown().size() >= 2);
+    QCOMPARE(shown()[0].title, QString("Some files not unpacked"));
+    QCOMPARE(shown()[0].icon, platform::Icon::Warning);
+    QCOMPARE(shown()[0].text, QString("These entries of the archives were not unpacked:\r\n"
+                                      "XYZSQUAD.TXT: not a regular file"));
+    QCOMPARE(shown()[1].title, QString("New turn loaded !"));
+    const QFileInfo link(folder_->file("Squadsheets/XYZSQUAD.TXT"));
+    QVERIFY(!link.exists() && !link.isSymLink());
+    QCOMPARE(state().ClubCount(), 2);
+}
+
+void TestWeekImport::screenshot() {
+    LoadTurn& dialog = LoadTurn::instance();
+    Prefs().SquadZip = folder_->file("Archives/manager@valmora.example.zip");
+    dialog.txtSquadFile->setText(Prefs().SquadZip);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QString("Load new VDL turn"));
+    QCOMPARE(dialog.Text1->title(), QString("Previous squad data"));
+    QCOMPARE(dialog.Text2->title(), QString("Previous weekly data"));
+    QCOMPARE(dialog.lblSquad->text(), QString("Squadsheet zip file"));
+    QCOMPARE(dialog.lblWk->text(), QString("Weekly zip file"));
+    QVERIFY(dialog.Text3->text().startsWith("To load a new turn, please select both"));
+    QCOMPARE(dialog.btnSquad->text(), QString("Browse..."));
+    // Nothing clipped: every control has at least the room it asks for.
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && !qobject_cast<QLabel*>(w)) {
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        }
+    }
+    const QString png = testOutputFolder() + "/load-turn.png";
+    QVERIFY(dialog.grab().save(png));
+}
+
+QTEST_MAIN(TestWeekImport)
+#include "tst_week_import.moc"
