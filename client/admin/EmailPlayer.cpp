@@ -1,6 +1,7 @@
 #include "client/admin/EmailPlayer.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
@@ -14,4 +15,8 @@ void EmailPlayer::Form_Load() {
     EmailTo = new QComboBox(this);
     EmailTo->setObjectName(QStringLiteral("EmailTo"));
     EmailTo->setGeometry(8, 8, 240, 24);
+    txtHelp = new QPlainTextEdit(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setReadOnly(true);
+    txtHelp->setGeometry(8, 40, 480, 64);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QPlainTextEdit;
 
 class EmailPlayer : public QWidget {
     Q_OBJECT
@@ -11,5 +12,6 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QComboBox* EmailTo = nullptr;  // "(All Managers)", then every manager of the week
+    QComboBox* EmailTo = nullptr;       // "(All Managers)", then every manager of the week
+    QPlainTextEdit* txtHelp = nullptr;  // how the screen is used; written at every load
 };

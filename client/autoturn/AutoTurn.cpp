@@ -1,9 +1,28 @@
 #include "client/autoturn/AutoTurn.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QRadioButton>
+
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
+
+namespace {
+const QString kAutoPick = QStringLiteral("Auto Pick");
+}
+
+AutoTurnSettings& autoTurnSettings() {
+    static AutoTurnSettings settings;
+    return settings;
+}
+
+void AutoTurnSettings::reset(int clubCount) {
+    const auto rows = static_cast<size_t>(std::max(clubCount, 0) + 1);
+    AutoPickMethod.assign(rows, 0);
+    AutoFormation.assign(rows, kAutoPick);
+}
 
 AutoTurn& AutoTurn::instance() {
     return platform::formInstance<AutoTurn>();
@@ -11,9 +30,67 @@ AutoTurn& AutoTurn::instance() {
 
 void AutoTurn::Form_Load() {
     RunFormLoadStep(*this);
+    setWindowTitle(ScreenCaption(QStringLiteral("Auto Turn")));
     Background = new QLabel(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->lower();
     TeamList = new QComboBox(this);
     TeamList->setObjectName(QStringLiteral("TeamList"));
+
+    auto helpLabel = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    lblHelp = helpLabel("lblHelp");
+    lblSelHelp = helpLabel("lblSelHelp");
+    LblAdminHelp = helpLabel("LblAdminHelp");
+
+    PickForm = new QComboBox(this);
+    PickForm->setObjectName(QStringLiteral("PickForm"));
+    PickForm->addItem(kAutoPick);
+
+    optPickGroup = new QButtonGroup(this);
+    const char* methods[] = {"By Total Skill", "By Performance", "By Core Skill", "By Best Blend"};
+    for (int i = 0; i < 4; ++i) {
+        optPick[i] = new QRadioButton(QString::fromLatin1(methods[i]), this);
+        optPick[i]->setObjectName(QStringLiteral("optPick_%1").arg(i));
+        optPickGroup->addButton(optPick[i], i);
+    }
+    optPick[0]->setChecked(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblHelp, 0, 0, 1, 2);
+    grid->addWidget(TeamList, 1, 0);
+    grid->addWidget(PickForm, 1, 1);
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(optPick[i], 2 + i, 0);
+    }
+    grid->addWidget(lblSelHelp, 2, 1, 4, 1);
+    grid->addWidget(LblAdminHelp, 6, 0, 1, 2);
+
+    // The club list's handler also runs while the start-up fills the screens: it only shows
+    // what is stored for the row.
+    connect(TeamList, &QComboBox::currentIndexChanged, this, &AutoTurn::TeamList_Click);
+}
+
+void AutoTurn::TeamList_Click(int index) {
+    const AutoTurnSettings& settings = autoTurnSettings();
+    if (index < 0 || index >= static_cast<int>(settings.AutoFormation.size())) {
+        return;
+    }
+    const QString& formation = settings.AutoFormation[static_cast<size_t>(index)];
+    if (formation.isEmpty()) {
+        return;
+    }
+    const int method = settings.AutoPickMethod[static_cast<size_t>(index)];
+    if (method >= 0 && method < static_cast<int>(optPick.size())) {
+        optPick[static_cast<size_t>(method)]->setChecked(true);
+    }
+    if (PickForm->findText(formation) < 0) {
+        PickForm->addItem(formation);
+    }
+    PickForm->setCurrentText(formation);
 }

@@ -303,17 +303,8 @@ QString checkedScoutFile() {
     return prefs.ScoutFile;
 }
 
-void setWelcomeStatus(const QString& text) {
-    if (!platform::formLoaded<Welcome>()) {
-        return;
-    }
-    if (QObject* status = Welcome::instance().findChild<QObject*>(QStringLiteral("Status"))) {
-        status->setProperty("text", text);
-    }
-}
-
 void refreshStatsForNewWeek() {
-    setWelcomeStatus(QStringLiteral("Populating Stats Database"));
+    ShowWelcomeStatus(QStringLiteral("Populating Stats Database"));
     // The refresh dates the week from this file; without it there is nothing to date the
     // week's figures by, so the database is left as it is and the load goes on.
     if (!QFileInfo(platform::programPath(QStringLiteral("Weekly/CODES.TXT"))).isFile()) {

@@ -8,8 +8,10 @@
 
 #include "client/admin/Admin.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/orders/GameSettings.h"
 #include "client/orders/SquadReport.h"
 #include "client/orders/WeeklyChoices.h"
+#include "client/shell/MainMenu.h"
 #include "client/squad/SquadScr.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
@@ -22,9 +24,68 @@ void fillDepartmentSwaps(const ClubRec& club) {
     swaps->addItems(DepartmentSwapLines(club));
 }
 
+QString count(qint64 value) {
+    return QString::number(value);
+}
+
+// The money boxes: the label, the currency symbol, a blank, the amount with its sign.
+QString money(const char* label, qint64 value) {
+    return QLatin1String(label) + gameSettings().CurrencySymbol + u' ' + QString::number(value);
+}
+
+// Shows `text` as the combo's chosen line. A text that is none of its lines (an orderform
+// edited by hand) shows no line rather than another club's choice.
+void showChoice(QComboBox* combo, const QString& text) {
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
 void showOnMainMenu(ClubRec& club) {
+    MainMenu& m = MainMenu::instance();
+    m.txtCredit->setText(QStringLiteral(" Number of credits: ") + count(club.Credits));
+    m.txtStamp->setText(QStringLiteral(" Number of stamp credits: ") + count(club.StampCredits));
+    m.txtStadium->setText(QStringLiteral(" Stadium: ") + club.Stadium);
+    m.txtCapacity->setText(QStringLiteral(" Capacity: ") + count(club.Capacity));
+    m.txtFacilities->setText(QStringLiteral(" Facilities: ") + count(club.Facilities));
+    m.txtCapInc->setText(club.CapacityPending);
+    m.txtFacInc->setText(club.FacilityPending);
+    m.txtDeptUp->setText(club.DeptUpgrade);
+
+    // A pending upgrade locks its choice; every empty order takes its first line.
     const WeeklyChoiceLocks locks = ApplyWeeklyChoiceRules(club);
-    (void)locks;
+    m.ComboCap->setEnabled(!locks.capacity);
+    m.ComboFac->setEnabled(!locks.facility);
+    m.ComboDept->setEnabled(!locks.department);
+
+    m.txtGames->setText(QStringLiteral(" Games played: ") + count(club.GamesPlayed));
+    m.txtAveGate->setText(QStringLiteral(" Average gate: ") + count(club.AverageGate));
+    m.txtPotCrowd->setText(QStringLiteral(" Potential crowd: ") + count(club.PotentialCrowd));
+    m.txtSTHolders->setText(QStringLiteral(" Season ticket holders: ") + count(club.SeasonTickets));
+    m.txtCrowd->setText(QStringLiteral(" Crowd rating: ") + count(club.CrowdRating));
+    m.txtGKCoach->setText(QStringLiteral(" Goalkeeper coach: ") + count(club.GkCoachLevel));
+    m.txtDFCoach->setText(QStringLiteral(" Defence coach: ") + count(club.DefCoachLevel));
+    m.txtMDCoach->setText(QStringLiteral(" Midfield coach: ") + count(club.MidCoachLevel));
+    m.txtATCoach->setText(QStringLiteral(" Attack coach: ") + count(club.AttCoachLevel));
+    m.txtGround->setText(QStringLiteral(" Groundsman: ") + count(club.GroundsmanLevel));
+    m.txtPhysio->setText(QStringLiteral(" Physio: ") + count(club.PhysioLevel));
+    m.txtScout->setText(QStringLiteral(" Scout: ") + count(club.ScoutLevel));
+    m.txtMarket->setText(QStringLiteral(" Marketing: ") + count(club.MarketingLevel));
+    m.txtWages->setText(money(" Wage bill: ", club.WageBill));
+    m.txtCosts->setText(money(" Costs: ", club.Costs));
+    m.txtGate->setText(money(" Gate money: ", club.GateMoney));
+    m.txtMerch->setText(money(" Merchandise: ", club.Merchandise));
+    m.txtSpon->setText(money(" Sponsorship: ", club.Sponsorship));
+    m.txtSundIn->setText(money(" Sundries in: ", club.SundriesIn));
+    m.txtSundOut->setText(money(" Sundries out: ", club.SundriesOut));
+    m.txtMonBet->setText(money(" Money bet: ", club.MoneyBet));
+    m.txtBetWin->setText(money(" Bet winnings: ", club.BettingWinnings));
+    m.txtTranRec->setText(money(" Transfers recouped: ", club.TransfersRecouped));
+    m.txtTranSpent->setText(money(" Transfers spent: ", club.TransfersSpent));
+    m.txtBank->setText(money(" Bank Balance: ", club.Balance));
+
+    showChoice(m.ComboBet, club.BettingOrder);
+    showChoice(m.ComboFac, club.FacilityOrder);
+    showChoice(m.ComboCap, club.CapacityOrder);
+    showChoice(m.ComboDept, club.DeptOrder);
 }
 
 // The squad table, the five player lists of the administration screen and the coaching marks,

@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 
 #include "client/admin/Admin.h"
 #include "client/fixtures/Fixt.h"

@@ -1,5 +1,6 @@
 #include "client/shell/Welcome.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "client/orders/GameSettings.h"
@@ -55,4 +56,21 @@ void Welcome::Form_Load() {
     if (!logo.isNull()) {
         Image2->setPixmap(logo);
     }
+}
+
+QStringList& WelcomeStatusLines() {
+    static QStringList lines;
+    return lines;
+}
+
+void ShowWelcomeStatus(const QString& text) {
+    WelcomeStatusLines().append(text);
+    if (!platform::formLoaded<Welcome>()) {
+        return;
+    }
+    Welcome& welcome = Welcome::instance();
+    welcome.Status->setText(text);
+    welcome.Status->repaint();
+    // The load runs inside one handler; this is where the window gets to show its progress.
+    QCoreApplication::processEvents();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -19,3 +20,8 @@ public:
 
 // True when the short game name asks for the narrow logo layout.
 bool UsesMarlinLayout(const QString& shortGameName);
+
+// Puts `text` on the welcome window's status line, when the window is loaded, and lets the
+// window repaint. Every line shown is kept in WelcomeStatusLines() until it is cleared.
+void ShowWelcomeStatus(const QString& text);
+QStringList& WelcomeStatusLines();

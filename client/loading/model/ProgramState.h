@@ -24,6 +24,7 @@ struct ProgramState {
     QString TickerText;
     int TickerPos = 0;
     QString TodayDate;
+    bool Closing = false;  // set by the first run of the exit routine, never cleared
 
     int ClubCount() const { return static_cast<int>(ManagedClubs.size()); }
     bool hasCurrentClub() const { return CurClub >= 0 && CurClub < ClubCount(); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Closing any main screen ends the whole program: the save question once, then every other
+// window, the closing one last. The main screens (MainMenu, Preferences, SquadScr, Scout,
+// ScoutHistory, Fixt, PitchGrid, LastWk, News, AutoTurn, Admin, Vidi) are routed here by their
+// class name whenever they close, however the close came about.
+
+// The close step of a main screen. Runs once per program run: later calls (the other screens
+// closed by the first one) return at once.
+void ExitRoutine(QWidget& closing);
+
+// Routes the close of every main screen through ExitRoutine from now on. Called once at
+// start-up; later calls change nothing.
+void RouteMainScreensThroughExitRoutine();
+
+// Steps a screen runs when it is the one being closed, before the save question (the
+// vidiprinter stops its timer and its pop-up).
+void SetStepsBeforeExit(QWidget& screen, std::function<void()> steps);
+
+// The save question: called when orders changed since they were last written. Nothing until
+// the orderform sender hands in its question.
+std::function<void()>& AskSaveOrderformsHook();
+
+// How the program ends. The default ends the event loop; tests record the call instead.
+std::function<void()>& EndProgramHook();
+// Ends the program at once, before any window's close step: the start-up's way out when
+// game.ini is missing. The default leaves the process; tests record the call instead.
+std::function<void()>& EndProgramAtOnceHook();

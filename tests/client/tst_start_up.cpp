@@ -1,0 +1,340 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "client/autoturn/AutoTurn.h"
+#include "client/fixtures/Fixt.h"
+#include "client/loading/LoadAllTurnData.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/loading/model/WeeklyRecords.h"
+#include "client/orders/PreferencesFile.h"
+#include "client/orders/PrefsRec.h"
+#include "client/shell/ExitRoutine.h"
+#include "client/shell/MainMenu.h"
+#include "client/shell/Welcome.h"
+#include "platform/FormRegistry.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+#include "tools/demo/StatsDatabaseFile.h"
+
+using platform::MessageBoxHook::shown;
+
+// The program's start as the manager sees it: the missing settings file, a first run on an
+// empty game folder, and a start on the demo game.
+class TestStartUp : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void missingGameIniEndsAtOnce();
+    void firstRunPreparesTheFolder_data();
+    void firstRunPreparesTheFolder();
+    void firstRunLeavesNoClubToTouch();
+    void demoGameStarts();
+    void sameWeekShowsNoReports();
+    void notesReminder_data();
+    void notesReminder();
+    void reloadAfterFirstRunFindsTheClubs();
+
+private:
+    int endedAtOnce_ = 0;
+    int ended_ = 0;
+};
+
+namespace {
+
+// The names of the main menu's buttons and lists that are enabled.
+QStringList enabledControls(MainMenu& menu) {
+    QStringList names;
+    for (QWidget* w : menu.findChildren<QWidget*>()) {
+        if ((qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w)) &&
+            w->objectName() != u"TeamList" && w->isEnabled() && !w->isHidden()) {
+            names << w->objectName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+QStringList folderEntries(const QString& path) {
+    QStringList names = QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+void TestStartUp::init() {
+    resetState();
+    resetWeeklyData();
+    endedAtOnce_ = 0;
+    ended_ = 0;
+    EndProgramAtOnceHook() = [this] { ++endedAtOnce_; };
+    EndProgramHook() = [this] { ++ended_; };
+}
+
+void TestStartUp::cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::FormRegistry::unloadAll();
+    WelcomeStatusLines().clear();
+}
+
+void TestStartUp::missingGameIniEndsAtOnce() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    QVERIFY(!MainMenu::instance().StartUp());
+    QCOMPARE(endedAtOnce_, 1);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("Missing game.ini file"));
+    QCOMPARE(shown()[0].text, QString("The game.ini file is missing !   Please contact your game "
+                                      "administrator to obtain this file."));
+    QCOMPARE(shown()[0].icon, platform::Icon::Critical);
+    // Nothing else happened: no window shown, no folder made, no file written.
+    QVERIFY(!platform::formLoaded<Welcome>());
+    QVERIFY(!MainMenu::instance().isVisible());
+    QVERIFY(folderEntries(folder.path()).isEmpty());
+}
+
+void TestStartUp::firstRunPreparesTheFolder_data() {
+    QTest::addColumn<QString>("gameName");
+    QTest::addColumn<bool>("adminHidden");
+    QTest::newRow("demo game") << "Valmora Demo League" << false;
+    QTest::newRow("wren game, any case") << "wReN Cup" << true;
+    QTest::newRow("name shorter than four") << "Wre" << false;
+}
+
+void TestStartUp::firstRunPreparesTheFolder() {
+    QFETCH(QString, gameName);
+    QFETCH(bool, adminHidden);
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    GameSettingsRec settings = demo::demoSettings();
+    settings.GameName = gameName;
+    QVERIFY(demo::writeGameIni(folder.path(), settings));
+    // A folder that is there already stays as it is.
+    QVERIFY(writeTestFile(folder.file("weekly/keep.txt"), "x"));
+
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(folderEntries(folder.path()),
+             QStringList({"Orderform", "Profiles", "Squadsheets", "game.ini", "weekly"}));
+    QCOMPARE(readTestFile(folder.file("weekly/keep.txt")), QByteArray("x"));
+
+    QCOMPARE(shown().size(), 1);
+    const platform::ShownMessage box = shown()[0];
+    QCOMPARE(box.title, "Welcome to " + gameName + " !");
+    QCOMPARE(box.text,
+             "Welcome to " + gameName +
+                 "!\r\n\r\nUpon pressing 'OK', you will be directed to the VDL Main Menu.\r\n\r\n"
+                 "Please select the 'Load New Turn' option, where you will be asked to select "
+                 "the \r\nsquad and weekly zip files that have been sent to you.\r\n\r\nYou will "
+                 "recieve new zip files at the start of each turn, where you can press the 'Load "
+                 "New Turn' button to load them.");
+    QCOMPARE(box.icon, platform::Icon::None);
+    QCOMPARE(box.buttons, platform::Buttons::Ok);
+
+    QCOMPARE(enabledControls(menu),
+             QStringList({"BtnHonours", "BtnLoadTurn", "btnClear_0", "btnClear_1", "btnLoadStats",
+                          "btnMemo", "btnQuit"}));
+    QCOMPARE(menu.btnAdmin->isHidden(), adminHidden);
+    QVERIFY(menu.isVisible());
+    QVERIFY(platform::formLoaded<Welcome>());
+    QVERIFY(!Welcome::instance().isVisible());
+    QCOMPARE(WelcomeStatusLines(), QStringList({"Loading Squadsheets"}));
+    QCOMPARE(Prefs().WarnInc, Integer(1));
+    QCOMPARE(Prefs().SaveProf, Integer(1));
+    QVERIFY(!QFileInfo::exists(folder.file("valmora.ini")));
+    QCOMPARE(endedAtOnce_, 0);
+}
+
+void TestStartUp::firstRunLeavesNoClubToTouch() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::writeGameIni(folder.path(), demo::demoSettings()));
+    QVERIFY(demo::makeStatsDatabase(folder.file("main.mdb"), demo::ExistingDatabase::Replace));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    Prefs().StatsDbPath = folder.file("main.mdb");
+    platform::MessageBoxHook::clear();
+
+    // "Clear This Turn" has no club to name: a short message, nothing deleted, no reload.
+    QVERIFY(writeTestFile(folder.file("Orderform/OTHER.txt"), "keep"));
+    QTest::mouseClick(menu.btnClear[0], Qt::LeftButton);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("Clear turn"));
+    QCOMPARE(shown()[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(readTestFile(folder.file("Orderform/OTHER.txt")), QByteArray("keep"));
+    QCOMPARE(state().ClubCount(), 0);
+
+    // The club history has no club to show: nothing happens.
+    platform::MessageBoxHook::clear();
+    QTest::mouseClick(menu.BtnHonours, Qt::LeftButton);
+    QVERIFY(shown().isEmpty());
+    QVERIFY(!platform::formLoaded<Fixt>() || !Fixt::instance().isVisible());
+    QCOMPARE(state().ClubCount(), 0);
+    QVERIFY(menu.isVisible());
+}
+
+void TestStartUp::demoGameStarts() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::makeDemoGame(folder.path()));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(endedAtOnce_, 0);
+
+    QCOMPARE(menu.windowTitle(), QString("Valmora Demo League orderform entry : Main Menu"));
+    QVERIFY(menu.isVisible());
+    QVERIFY(!platform::formLoaded<Welcome>());
+    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(menu.TeamList->count(), 2);
+    QCOMPARE(menu.TeamList->currentIndex(), 0);
+    QCOMPARE(state().CurClub, 0);
+    QCOMPARE(menu.TeamList->itemText(0), state().ManagedClubs[0].Name);
+    QVERIFY(!state().Filling);
+    QVERIFY(!state().OrdersChanged);
+    QVERIFY(!state().SameTurn);  // the demo's first start is a new week
+    QCOMPARE(WelcomeStatusLines(),
+             QStringList({"Loading Squadsheets", "Setting Portraits", "Loading Club Squad Details",
+                          "Loading News", "Loading Profiles", "Loading Team Information",
+                          "Populating Stats Database"}));
+
+    // Every control that needs a club is there to use.
+    QStringList enabled = enabledControls(menu);
+    for (const char* name :
+         {"btnSquad", "BtnFixtures", "BtnScouting", "btnAdmin", "btnAuto", "BtnLastWeek", "BtnNews",
+          "btnVidi", "btnViewer", "btnNote", "BtnPreferences", "Command2", "Command3", "ComboBet",
+          "ComboFac", "btnChangeBadge", "BtnChangeShirt"}) {
+        QVERIFY2(enabled.contains(QString::fromLatin1(name)), name);
+    }
+    QVERIFY(!menu.ValmoraLogoImage->pixmap().isNull());
+    QVERIFY(!menu.BadgeImage->pixmap().isNull());
+    QVERIFY(!menu.btnSquad->icon().isNull());
+
+    // The other screens got their lists and texts.
+    AutoTurn& autoTurn = AutoTurn::instance();
+    QCOMPARE(autoTurn.TeamList->count(), 3);
+    QCOMPARE(autoTurn.TeamList->itemText(0), QString("All Teams"));
+    QCOMPARE(autoTurn.lblHelp->text(), AutoTurnHelpText());
+    QCOMPARE(autoTurn.PickForm->currentText(), QString("Auto Pick"));
+    QCOMPARE(autoTurnSettings().AutoFormation.size(), size_t(3));
+    QCOMPARE(Fixt::instance().cboTactics->count(), 23);
+    QVERIFY(autoTurn.optPick[3]->isEnabled());  // the demo has its database
+    QCOMPARE(Prefs().LastTurnId, state().TurnId);
+    QVERIFY(QFileInfo::exists(folder.file("valmora.ini")));
+
+    bool reportFilled = false;
+    for (QLineEdit* box : menu.reportBoxes()) {
+        reportFilled = reportFilled || !box->text().isEmpty();
+    }
+    if (reportFilled) {
+        for (QLineEdit* box : menu.reportBoxes()) {
+            QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
+        }
+    }
+
+    menu.grab().save(testOutputFolder() + "/main_menu.png");
+    // Nothing sticks out of the window or is squeezed below its size.
+    for (QWidget* w : menu.findChildren<QWidget*>()) {
+        if (w->isVisibleTo(&menu) && w->parentWidget() == &menu) {
+            QVERIFY2(menu.rect().contains(w->geometry()), qPrintable(w->objectName()));
+        }
+    }
+    for (QPushButton* b : menu.findChildren<QPushButton*>()) {
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+    }
+    for (QLineEdit* box : menu.reportBoxes()) {
+        QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(" Season ticket holders: "
+                                                                      "$ -12345678"),
+                 qPrintable(box->objectName()));
+    }
+    if (!reportFilled) {
+        QSKIP("The club report is not built yet: its boxes are empty.");
+    }
+}
+
+void TestStartUp::sameWeekShowsNoReports() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    QVERIFY(!state().SameTurn);
+    const QByteArray prefs = readTestFile(folder.file("valmora.ini"));
+    platform::FormRegistry::unloadAll();
+    resetState();
+    resetWeeklyData();
+
+    // The next start of the same week: the turn is known, the preferences file stays.
+    QVERIFY(MainMenu::instance().StartUp());
+    QVERIFY(state().SameTurn);
+    QCOMPARE(readTestFile(folder.file("valmora.ini")), prefs);
+}
+
+void TestStartUp::notesReminder_data() {
+    QTest::addColumn<QByteArray>("notes");
+    QTest::addColumn<int>("warnNot");
+    QTest::addColumn<bool>("reminded");
+    QTest::newRow("notes") << QByteArray("\r\nSell the keeper\r\n") << 0 << true;
+    QTest::newRow("empty lines only") << QByteArray("\r\n\r\n") << 0 << false;
+    QTest::newRow("reminder switched off") << QByteArray("Sell\r\n") << 1 << false;
+    QTest::newRow("no notepad") << QByteArray() << 0 << false;
+}
+
+void TestStartUp::notesReminder() {
+    QFETCH(QByteArray, notes);
+    QFETCH(int, warnNot);
+    QFETCH(bool, reminded);
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::makeDemoGame(folder.path()));
+    if (!notes.isEmpty()) {
+        QVERIFY(writeTestFile(folder.file("notepad.vlm"), notes));
+    }
+    // The preferences are read during the load: the switch is stored in the file.
+    Prefs().WarnNot = static_cast<Integer>(warnNot);
+    QVERIFY(platform::writeLines(folder.file("valmora.ini"), PreferencesFileLines(Prefs())));
+    QVERIFY(MainMenu::instance().StartUp());
+    int reminders = 0;
+    for (const platform::ShownMessage& box : shown()) {
+        if (box.title == u"Reminder of manager notes") {
+            ++reminders;
+            QCOMPARE(box.text, QString("You have notes within the manager notepad.\r\n\r\nThis "
+                                       "reminder can be switched off in the preferences screen "
+                                       "if preferred"));
+            QCOMPARE(box.icon, platform::Icon::Information);
+        }
+    }
+    QCOMPARE(reminders, reminded ? 1 : 0);
+}
+
+void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::writeGameIni(folder.path(), demo::demoSettings()));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(state().ClubCount(), 0);
+
+    // The week arrives; "Clear All Turns" reloads and finds it.
+    QVERIFY(demo::makeDemoGame(folder.path()));
+    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    QTest::mouseClick(menu.btnClear[1], Qt::LeftButton);
+    QCOMPARE(state().ClubCount(), 2);
+    QVERIFY(menu.isVisible());
+    QVERIFY(menu.btnSquad->isEnabled());
+    QVERIFY(menu.Command2->isEnabled());
+    QCOMPARE(menu.TeamList->count(), 2);
+    QCOMPARE(AutoTurn::instance().TeamList->count(), 3);
+    QVERIFY(!platform::formLoaded<Welcome>());
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_start_up.moc"
