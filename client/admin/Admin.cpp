@@ -89,7 +89,7 @@ int rowTop(int kind) {
 void Admin::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Weekly Admin")));
-    resize(1180, kRowTop + 14 * kRowHeight + 130);
+    resize(1180, kRowTop + 14 * kRowHeight + 16);
     TeamList = new QComboBox(this);
     TeamList->setObjectName(QStringLiteral("TeamList"));
     TeamList->setGeometry(8, 8, 260, 26);
@@ -176,13 +176,13 @@ void Admin::Form_Load() {
         SSS_Opt[i]->setObjectName(QStringLiteral("SSS_Opt_%1").arg(i));
         SSS_OptGroup->addButton(SSS_Opt[i], i);
     }
-    SSS_Opt[0]->setGeometry(kBoxLeft, rowTop(4), 270, 24);
-    SSS_Best = combo(QStringLiteral("SSS_Best"), kSpecialSkills, kBoxLeft + 272, rowTop(4), 150);
-    SSS_Opt[1]->setGeometry(kBoxLeft + 440, rowTop(4), 160, 24);
-    SSS_Score = combo(QStringLiteral("SSS_Score"), kSpecialSkills, kBoxLeft + 600, rowTop(4), 150);
-    label(QStringLiteral("lblSSSPlayer"), QStringLiteral("for player"), kBoxLeft + 756, rowTop(4),
-          70);
-    SSS_Player = combo(QStringLiteral("SSS_Player"), {}, kBoxLeft + 826, rowTop(4), 200);
+    SSS_Opt[0]->setGeometry(kBoxLeft, rowTop(4), 262, 24);
+    SSS_Best = combo(QStringLiteral("SSS_Best"), kSpecialSkills, kBoxLeft + 264, rowTop(4), 140);
+    SSS_Opt[1]->setGeometry(kBoxLeft + 412, rowTop(4), 150, 24);
+    SSS_Score = combo(QStringLiteral("SSS_Score"), kSpecialSkills, kBoxLeft + 562, rowTop(4), 140);
+    label(QStringLiteral("lblSSSPlayer"), QStringLiteral("for player"), kBoxLeft + 708, rowTop(4),
+          64);
+    SSS_Player = combo(QStringLiteral("SSS_Player"), {}, kBoxLeft + 772, rowTop(4), 168);
     SSS_Opt[0]->setChecked(true);
 
     TR_Team = combo(QStringLiteral("TR_Team"), {}, kBoxLeft, rowTop(5), 260);

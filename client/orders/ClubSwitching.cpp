@@ -62,7 +62,19 @@ void readClubPictures(const QString& code) {
     }
 }
 
-void showClubPictures() {}
+// A picture that is not set, names no file or cannot be read shows the default picture.
+void showPicture(QLabel* box, const QString& path) {
+    QPixmap picture;
+    if (path.isEmpty() || !QFileInfo::exists(path) || !picture.load(path)) {
+        picture = MainMenu::instance().Images(1);
+    }
+    box->setPixmap(picture);
+}
+
+void showClubPictures() {
+    showPicture(MainMenu::instance().ShirtImage, Prefs().ShirtPic);
+    showPicture(MainMenu::instance().BadgeImage, Prefs().BadgePic);
+}
 
 }  // namespace
 

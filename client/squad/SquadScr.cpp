@@ -104,7 +104,8 @@ void SquadScr::Form_Load() {
     CoachText = new QPlainTextEdit(this);
     CoachText->setObjectName(QStringLiteral("CoachText"));
     CoachText->setReadOnly(true);
-    CoachText->setGeometry(732, 450, 300, 100);
+    CoachText->setGeometry(732, 450, 300, 108);
+    CoachText->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     caption(this, QStringLiteral("Physio points"), QRect(732, 560, 100, 22));
     txtPhysio = new QLineEdit(this);
