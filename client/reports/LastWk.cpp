@@ -24,7 +24,6 @@ QPlainTextEdit* panel(QWidget* parent, const QString& name, const QString& capti
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setGeometry(where);
     return box;
 }
