@@ -158,6 +158,7 @@ void LoadAdminRecord() {
     const std::optional<QByteArray> record =
         platform::readRecord(path, AdminFile::kRecordLength, state().CurClub + 1);
     if (!record) {
+        a.chooseKind(0);  // as for a club without an entry
         return;
     }
     AdminBuf() = decodeAdminRec(*record);
