@@ -1,5 +1,6 @@
 #include "client/shell/MenuPictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -214,9 +215,7 @@ QPixmap admin() {
     });
 }
 
-}  // namespace
-
-QPixmap MenuPicture(int n) {
+QPixmap drawMenuPicture(int n) {
     switch (n) {
         case DefaultBackgrounds::kMainMenu:
         case DefaultBackgrounds::kGeneral:
@@ -251,4 +250,18 @@ QPixmap MenuPicture(int n) {
         default:
             return {};
     }
+}
+
+}  // namespace
+
+QPixmap MenuPicture(int n) {
+    // Drawn once: the club switch asks for the default badge and shirt every time.
+    static QHash<int, QPixmap> drawn;
+    const auto found = drawn.constFind(n);
+    if (found != drawn.constEnd()) {
+        return *found;
+    }
+    const QPixmap picture = drawMenuPicture(n);
+    drawn.insert(n, picture);
+    return picture;
 }

@@ -49,7 +49,8 @@ void Welcome::Form_Load() {
         Image2->setGeometry(twipsToPixels(8), Image2->y(), twipsToPixels(312), Image2->height());
         if (QWidget* logo =
                 MainMenu::instance().findChild<QWidget*>(QStringLiteral("ValmoraLogoImage"))) {
-            logo->setGeometry(twipsToPixels(4000), logo->y(), twipsToPixels(4000), logo->height());
+            // The menu lays its controls out itself: the logo takes the wider size in its place.
+            logo->setFixedWidth(twipsToPixels(4000));
         }
     }
     const QPixmap logo = GameLogoFromFile();

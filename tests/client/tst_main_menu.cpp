@@ -5,23 +5,90 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "client/admin/Admin.h"
+#include "client/autoturn/AutoTurn.h"
+#include "client/fixtures/Fixt.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/loading/model/WeeklyRecords.h"
+#include "client/orders/OrderformWriter.h"
+#include "client/orders/PrefsRec.h"
+#include "client/reports/Kickscope.h"
+#include "client/reports/LastWk.h"
+#include "client/reports/MemoForm.h"
+#include "client/reports/News.h"
+#include "client/reports/TickerForm.h"
+#include "client/reports/Vidi.h"
+#include "client/shell/ExitRoutine.h"
+#include "client/shell/LoadTurn.h"
 #include "client/shell/MainMenu.h"
+#include "client/shell/Notepad.h"
+#include "client/shell/Preferences.h"
+#include "client/squad/Scout.h"
+#include "client/squad/SquadScr.h"
+#include "platform/FileDialog.h"
 #include "platform/FormRegistry.h"
+#include "platform/MessageBox.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
+
+using platform::MessageBoxHook::shown;
 
 // The main menu's controls as a manager finds them.
 class TestMainMenu : public QObject {
     Q_OBJECT
 private slots:
-    void init() { resetState(); }
-    void cleanup() { platform::FormRegistry::unloadAll(); }
+    void init();
+    void cleanup();
     void buttonCaptions_data();
     void buttonCaptions();
     void orderListEntries();
     void reportBoxesAndPictures();
+    void screensOpen_data();
+    void screensOpen();
+    void fixturesButtonSelectsTheCurrentFixture();
+    void orderListsStoreTheWeeksChoice_data();
+    void orderListsStoreTheWeeksChoice();
+    void clubListSwitchesClub();
+    void clearTurns_data();
+    void clearTurns();
+    void clubPictures_data();
+    void clubPictures();
+    void replayReports();
+    void loadTurnIsPrefilled();
+    void notepadKeepsItsText();
+    void refreshQuestion();
+    void saveWritesOrderforms();
+
+private:
+    void startDemo();
+    std::unique_ptr<ProgramFolderFixture> folder_;
 };
+
+void TestMainMenu::init() {
+    resetState();
+    resetWeeklyData();
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+}
+
+void TestMainMenu::cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::FormRegistry::unloadAll();
+    folder_.reset();
+}
+
+void TestMainMenu::startDemo() {
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    platform::MessageBoxHook::clear();
+}
 
 void TestMainMenu::buttonCaptions_data() {
     QTest::addColumn<QString>("name");
@@ -111,6 +178,289 @@ void TestMainMenu::reportBoxesAndPictures() {
         QVERIFY2(!menu.Images(n).isNull(), qPrintable(QString::number(n)));
     }
     QVERIFY(menu.Images(17).isNull());
+}
+
+void TestMainMenu::screensOpen_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("menuStays");
+    QTest::newRow("admin") << "btnAdmin"
+                           << "Admin" << false;
+    QTest::newRow("auto turn") << "btnAuto"
+                               << "AutoTurn" << false;
+    QTest::newRow("squad") << "btnSquad"
+                           << "SquadScr" << false;
+    QTest::newRow("scouting") << "BtnScouting"
+                              << "Scout" << false;
+    QTest::newRow("fixtures") << "BtnFixtures"
+                              << "Fixt" << false;
+    QTest::newRow("last week") << "BtnLastWeek"
+                               << "LastWk" << false;
+    QTest::newRow("news") << "BtnNews"
+                          << "News" << false;
+    QTest::newRow("vidiprinter") << "btnVidi"
+                                 << "Vidi" << false;
+    QTest::newRow("preferences") << "BtnPreferences"
+                                 << "Preferences" << false;
+    QTest::newRow("replay") << "btnViewer"
+                            << "Kickscope" << true;
+    QTest::newRow("notepad") << "btnNote"
+                             << "Notepad" << true;
+    QTest::newRow("load turn") << "BtnLoadTurn"
+                               << "LoadTurn" << true;
+}
+
+void TestMainMenu::screensOpen() {
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    QFETCH(bool, menuStays);
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    QTest::mouseClick(menu.findChild<QPushButton*>(button), Qt::LeftButton);
+    QWidget* opened = nullptr;
+    for (QWidget* w : platform::FormRegistry::forms()) {
+        if (w->objectName() == screen) {
+            opened = w;
+        }
+    }
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+    QCOMPARE(menu.isVisible(), menuStays);
+}
+
+void TestMainMenu::fixturesButtonSelectsTheCurrentFixture() {
+    startDemo();
+    // The fixture lists come with the fixture screens; a list standing in for one shows what
+    // the button selects.
+    auto* list = new QListWidget(&Fixt::instance());
+    list->setObjectName("lstFixtures");
+    list->addItems({"Home vs A", "Away vs B", "Home vs C"});
+    QList<int> rows;
+    connect(list, &QListWidget::currentRowChanged, this, [&rows](int row) { rows << row; });
+    list->setCurrentRow(1);
+    rows.clear();
+    state().CurFixture = 2;
+    QTest::mouseClick(MainMenu::instance().BtnFixtures, Qt::LeftButton);
+    // Selected again, so that the list's own handler runs even for the row it shows.
+    QCOMPARE(rows.last(), 1);
+    QVERIFY(Fixt::instance().isVisible());
+}
+
+void TestMainMenu::orderListsStoreTheWeeksChoice_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("filling");
+    QTest::newRow("departments") << "ComboDept" << 6 << false;
+    QTest::newRow("capacity") << "ComboCap" << 1 << false;
+    QTest::newRow("facility") << "ComboFac" << 1 << false;
+    QTest::newRow("betting") << "ComboBet" << 1 << false;
+    QTest::newRow("betting while filling") << "ComboBet" << 1 << true;
+}
+
+void TestMainMenu::orderListsStoreTheWeeksChoice() {
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(bool, filling);
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    auto* combo = menu.findChild<QComboBox*>(list);
+    ClubRec& club = state().ManagedClubs[0];
+    const QHash<QString, QString*> fields{{"ComboDept", &club.DeptOrder},
+                                          {"ComboCap", &club.CapacityOrder},
+                                          {"ComboFac", &club.FacilityOrder},
+                                          {"ComboBet", &club.BettingOrder}};
+    const QString before = *fields.value(list);
+    state().Filling = filling;
+    combo->setCurrentIndex(-1);
+    combo->setCurrentIndex(row);
+    QCOMPARE(state().OrdersChanged, !filling);
+    QCOMPARE(*fields.value(list), filling ? before : combo->itemText(row));
+}
+
+void TestMainMenu::clubListSwitchesClub() {
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    menu.TeamList->setCurrentIndex(1);
+    QCOMPARE(state().CurClub, 1);
+    state().Filling = true;
+    menu.TeamList->setCurrentIndex(0);
+    QCOMPARE(state().CurClub, 1);
+}
+
+void TestMainMenu::clearTurns_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("this turn") << 0 << true;
+    QTest::newRow("all turns") << 1 << true;
+    QTest::newRow("this turn, answered no") << 0 << false;
+}
+
+void TestMainMenu::clearTurns() {
+    QFETCH(int, index);
+    QFETCH(bool, yes);
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    const QString first = OrderformPath(state().ManagedClubs[0].Code);
+    const QString second = OrderformPath(state().ManagedClubs[1].Code);
+    const QString clubName = state().ManagedClubs[0].Name;
+    QVERIFY(WriteOrderforms());
+    QVERIFY(QFileInfo::exists(first) && QFileInfo::exists(second));
+    const QString other = folder_->file("Orderform/NOTMINE.txt");
+    QVERIFY(writeTestFile(other, "keep"));
+
+    platform::MessageBoxHook::setNextAnswer(yes ? platform::Answer::Yes : platform::Answer::No);
+    QTest::mouseClick(menu.btnClear[index], Qt::LeftButton);
+    QVERIFY(!shown().isEmpty());
+    const platform::ShownMessage question = shown()[0];
+    QCOMPARE(question.title, QString("Clear turn"));
+    QCOMPARE(question.icon, platform::Icon::Question);
+    QCOMPARE(question.buttons, platform::Buttons::YesNo);
+    QCOMPARE(question.text,
+             (index == 1 ? QString("Are you sure that you want to clear all turns ?")
+                         : "Are you sure that you want to clear " + clubName + "'s turn ?") +
+                 "\r\n\r\nIf you choose to do this it will restart the program.");
+    QCOMPARE(QFileInfo::exists(first), !yes);
+    QCOMPARE(QFileInfo::exists(second), !yes || index == 0);
+    QCOMPARE(readTestFile(other), QByteArray("keep"));
+    // Reloaded: the clubs are back and the menu shows.
+    QCOMPARE(state().ClubCount(), 2);
+    QVERIFY(menu.isVisible());
+    QVERIFY(!state().Filling);
+    QVERIFY(!state().OrdersChanged);
+}
+
+void TestMainMenu::clubPictures_data() {
+    QTest::addColumn<bool>("badge");
+    QTest::addColumn<QString>("chosen");  // "" cancels, "bad" is no picture
+    QTest::newRow("badge") << true << "badge.png";
+    QTest::newRow("shirt") << false << "shirt.png";
+    QTest::newRow("cancelled") << true << "";
+    QTest::newRow("not a picture") << false << "bad";
+}
+
+void TestMainMenu::clubPictures() {
+    QFETCH(bool, badge);
+    QFETCH(QString, chosen);
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(folder_->file("badge.png")));
+    QVERIFY(image.save(folder_->file("shirt.png")));
+    QVERIFY(writeTestFile(folder_->file("bad"), "not a picture"));
+    const QString path = chosen.isEmpty() ? QString() : folder_->file(chosen);
+    platform::FileDialogHook::setNextAnswer(path);
+    const qint64 before = menu.BadgeImage->pixmap().cacheKey();
+    QTest::mouseClick(badge ? menu.btnChangeBadge : menu.BtnChangeShirt, Qt::LeftButton);
+
+    const auto dialog = platform::FileDialogHook::shown().last();
+    QCOMPARE(dialog.caption, badge ? QString("Please select your badge picture")
+                                   : QString("Please select your shirt picture"));
+    const QString pictureFile = folder_->file(state().ManagedClubs[0].Code + "pref.ini");
+    if (chosen.isEmpty() || chosen == u"bad") {
+        QVERIFY(!QFileInfo::exists(pictureFile));
+        QCOMPARE(menu.BadgeImage->pixmap().cacheKey(), before);
+        QCOMPARE(shown().size(), chosen.isEmpty() ? 0 : 1);
+        return;
+    }
+    // The club that never had the other picture gets an empty line for it.
+    const QByteArray expected =
+        badge ? "\r\n" + path.toUtf8() + "\r\n" : path.toUtf8() + "\r\n\r\n";
+    QCOMPARE(readTestFile(pictureFile), expected);
+    QCOMPARE((badge ? menu.BadgeImage : menu.ShirtImage)->pixmap().size(), QSize(20, 20));
+}
+
+void TestMainMenu::replayReports() {
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    WeeklyData& data = weeklyData();
+    data.Memos = {{"Ash Vale manager", "Coach", "one"}, {"Ash Vale manager", "Physio", "two"}};
+    Prefs().Warnings = 0;
+    MemoForm::instance().ShowMemo(2);
+    QTest::mouseClick(menu.btnMemo, Qt::LeftButton);
+    MemoForm& memo = MemoForm::instance();
+    QVERIFY(memo.isVisible());
+    QCOMPARE(memo.MemoNum->text(), QString("1 of 2"));
+    QCOMPARE(memo.To->text(), QString("To: Ash Vale manager"));
+    QVERIFY(!memo.BtnPrevious->isEnabled());
+    QVERIFY(memo.BtnNext->isEnabled());
+
+    Prefs().Warnings = 1;
+    state().TickerPos = 40;
+    QTest::mouseClick(menu.btnMemo, Qt::LeftButton);
+    QCOMPARE(state().TickerPos, 0);
+    QVERIFY(TickerForm::instance().isVisible());
+    QVERIFY(TickerForm::instance().Timer1->isActive());
+
+    // Reports switched off: nothing, and no message.
+    TickerForm::instance().hide();
+    memo.hide();
+    Prefs().Warnings = 2;
+    QTest::mouseClick(menu.btnMemo, Qt::LeftButton);
+    QVERIFY(!memo.isVisible() && !TickerForm::instance().isVisible());
+    QVERIFY(shown().isEmpty());
+}
+
+void TestMainMenu::loadTurnIsPrefilled() {
+    startDemo();
+    Prefs().SquadZip = "/tmp/a squad.zip";
+    Prefs().WeeklyZip = "/tmp/week.zip";
+    Prefs().SqBackup = 0;
+    Prefs().WkBackup = 1;
+    QTest::mouseClick(MainMenu::instance().BtnLoadTurn, Qt::LeftButton);
+    LoadTurn& dialog = LoadTurn::instance();
+    QCOMPARE(dialog.txtSquadFile->text(), QString("/tmp/a squad.zip"));
+    QCOMPARE(dialog.txtWeekFile->text(), QString("/tmp/week.zip"));
+    QVERIFY(dialog.btnSqBackup[0]->isChecked());
+    QVERIFY(dialog.btnWkBackup[1]->isChecked());
+    // The choices were stored again by the options' own handlers.
+    const QStringList lines =
+        QString::fromLatin1(readTestFile(folder_->file("valmora.ini"))).split("\r\n");
+    QVERIFY(lines.contains("/tmp/a squad.zip"));
+    QVERIFY(MainMenu::instance().isVisible());
+}
+
+void TestMainMenu::notepadKeepsItsText() {
+    startDemo();
+    const QByteArray stored("first\r\n\r\nthird\r\n");
+    QVERIFY(writeTestFile(folder_->file("notepad.vlm"), stored));
+    for (int round = 0; round < 3; ++round) {
+        QTest::mouseClick(MainMenu::instance().btnNote, Qt::LeftButton);
+        Notepad& pad = Notepad::instance();
+        QCOMPARE(pad.txtNotes->toPlainText(), QString("first\n\nthird"));
+        QTest::keyClick(pad.txtNotes, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(pad.txtNotes, "!");
+        QTest::keyClick(pad.txtNotes, Qt::Key_Backspace);
+        QCOMPARE(readTestFile(folder_->file("notepad.vlm")), stored);
+    }
+    // Pressed again while open, the button shows what the file holds now.
+    QVERIFY(writeTestFile(folder_->file("notepad.vlm"), "changed\r\n"));
+    QTest::mouseClick(MainMenu::instance().btnNote, Qt::LeftButton);
+    QCOMPARE(Notepad::instance().txtNotes->toPlainText(), QString("changed"));
+}
+
+void TestMainMenu::refreshQuestion() {
+    startDemo();
+    platform::MessageBoxHook::setNextAnswer(platform::Answer::No);
+    QTest::mouseClick(MainMenu::instance().btnLoadStats, Qt::LeftButton);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("Refresh Database ?"));
+    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    QTest::mouseClick(MainMenu::instance().btnLoadStats, Qt::LeftButton);
+    QVERIFY(shown().size() >= 2);
+    QVERIFY(shown().last().title.startsWith("Stats load"));
+}
+
+void TestMainMenu::saveWritesOrderforms() {
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    menu.ComboBet->setCurrentIndex(1);
+    QVERIFY(state().OrdersChanged);
+    QTest::mouseClick(menu.Command2, Qt::LeftButton);
+    QVERIFY(!state().OrdersChanged);
+    const QByteArray form = readTestFile(OrderformPath(state().ManagedClubs[0].Code));
+    QVERIFY(form.contains("Bet this week"));
 }
 
 QTEST_MAIN(TestMainMenu)

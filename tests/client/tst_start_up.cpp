@@ -15,6 +15,7 @@
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
+#include "client/reports/MemoForm.h"
 #include "client/shell/ExitRoutine.h"
 #include "client/shell/MainMenu.h"
 #include "client/shell/Welcome.h"
@@ -23,6 +24,7 @@
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoLargeGame.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 using platform::MessageBoxHook::shown;
@@ -43,6 +45,8 @@ private slots:
     void notesReminder_data();
     void notesReminder();
     void reloadAfterFirstRunFindsTheClubs();
+    void moreThanTwentyClubs();
+    void bestBlendNeedsTheDatabase();
 
 private:
     int endedAtOnce_ = 0;
@@ -145,6 +149,9 @@ void TestStartUp::firstRunPreparesTheFolder() {
              QStringList({"BtnHonours", "BtnLoadTurn", "btnClear_0", "btnClear_1", "btnLoadStats",
                           "btnMemo", "btnQuit"}));
     QCOMPARE(menu.btnAdmin->isHidden(), adminHidden);
+    if (!adminHidden) {
+        menu.grab().save(testOutputFolder() + "/main_menu_first_run.png");
+    }
     QVERIFY(menu.isVisible());
     QVERIFY(platform::formLoaded<Welcome>());
     QVERIFY(!Welcome::instance().isVisible());
@@ -276,6 +283,9 @@ void TestStartUp::sameWeekShowsNoReports() {
     QVERIFY(MainMenu::instance().StartUp());
     QVERIFY(state().SameTurn);
     QCOMPARE(readTestFile(folder.file("valmora.ini")), prefs);
+    // The week's memos are ready for the replay button but not put in front of the manager.
+    QVERIFY(weeklyData().MemoCount() > 0);
+    QVERIFY(!MemoForm::instance().isVisible());
 }
 
 void TestStartUp::notesReminder_data() {
@@ -334,6 +344,44 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
     QCOMPARE(menu.TeamList->count(), 2);
     QCOMPARE(AutoTurn::instance().TeamList->count(), 3);
     QVERIFY(!platform::formLoaded<Welcome>());
+}
+
+void TestStartUp::moreThanTwentyClubs() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    demo::LargeGameShape shape;
+    shape.managedClubs = 21;
+    shape.exportedClubs = 3;
+    shape.scoutRecords = 10;
+    QVERIFY(demo::makeLargeDemoGame(folder.path(), shape));
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(state().ClubCount(), 21);
+    QCOMPARE(MainMenu::instance().TeamList->count(), 21);
+    // The auto turn keeps a row for every club, the twenty-first too.
+    QCOMPARE(AutoTurn::instance().TeamList->count(), 22);
+    QCOMPARE(autoTurnSettings().AutoPickMethod.size(), size_t(22));
+    AutoTurn::instance().TeamList->setCurrentIndex(21);
+    QCOMPARE(AutoTurn::instance().PickForm->currentText(), QString("Auto Pick"));
+}
+
+void TestStartUp::bestBlendNeedsTheDatabase() {
+    ProgramFolderFixture folder;
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(QFile::rename(folder.file("main.mdb"), folder.file("elsewhere.mdb")));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QRadioButton* bestBlend = AutoTurn::instance().optPick[3];
+    QCOMPARE(bestBlend->text(), QString("By Best Blend (Stats DB needed)"));
+    QVERIFY(!bestBlend->isEnabled());
+    QVERIFY(!QFileInfo::exists(folder.file("main.mdb")));  // never made in its place
+
+    // A reload that finds the database leaves the option as it is until the next start.
+    QVERIFY(QFile::rename(folder.file("elsewhere.mdb"), folder.file("main.mdb")));
+    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    QTest::mouseClick(menu.btnClear[1], Qt::LeftButton);
+    QCOMPARE(state().ClubCount(), 2);
+    QVERIFY(!bestBlend->isEnabled());
 }
 
 QTEST_MAIN(TestStartUp)

@@ -1,0 +1,192 @@
+#include <QtTest>
+
+#include <QPushButton>
+
+#include "client/admin/Admin.h"
+#include "client/autoturn/AutoTurn.h"
+#include "client/fixtures/Fixt.h"
+#include "client/fixtures/PitchGrid.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/loading/model/WeeklyRecords.h"
+#include "client/orders/PrefsRec.h"
+#include "client/reports/LastWk.h"
+#include "client/reports/News.h"
+#include "client/reports/Vidi.h"
+#include "client/shell/ExitRoutine.h"
+#include "client/shell/MainMenu.h"
+#include "client/shell/Notepad.h"
+#include "client/shell/Preferences.h"
+#include "client/squad/Scout.h"
+#include "client/squad/ScoutHistory.h"
+#include "client/squad/SquadScr.h"
+#include "platform/FormRegistry.h"
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+
+using platform::MessageBoxHook::shown;
+
+// Closing the program, whichever main screen the manager closes.
+class TestExitRoutine : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void closingAnyMainScreenEndsTheProgram_data();
+    void closingAnyMainScreenEndsTheProgram();
+    void savedQuestionAskedOncePerRun();
+    void sideWindowClosesOnlyItself();
+    void stepsBeforeExitRunFirst();
+
+private:
+    // Starts the demo game with the given answer queued for the save question.
+    void startDemo();
+    QWidget* screen(const QString& name);
+
+    std::unique_ptr<ProgramFolderFixture> folder_;
+    int asked_ = 0;
+    int ended_ = 0;
+};
+
+void TestExitRoutine::init() {
+    resetState();
+    resetWeeklyData();
+    asked_ = 0;
+    ended_ = 0;
+    // The sender's question, as the orderform sender asks it.
+    AskSaveOrderformsHook() = [this] {
+        ++asked_;
+        platform::messageBox(QStringLiteral("Save the orderforms?"), platform::Buttons::YesNo,
+                             platform::Icon::Question, QStringLiteral("Save orderforms"));
+    };
+    EndProgramHook() = [this] { ++ended_; };
+    EndProgramAtOnceHook() = [] { QFAIL("the program must not end at once"); };
+}
+
+void TestExitRoutine::cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::FormRegistry::unloadAll();
+    AskSaveOrderformsHook() = nullptr;
+    folder_.reset();
+}
+
+void TestExitRoutine::startDemo() {
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    Prefs() = PrefsRec{};
+    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    platform::MessageBoxHook::clear();
+}
+
+QWidget* TestExitRoutine::screen(const QString& name) {
+    MainMenu& menu = MainMenu::instance();
+    // The screens the menu opens are opened with its buttons; the others as their own
+    // subsystems open them.
+    const QHash<QString, QPushButton*> buttons{
+        {"Admin", menu.btnAdmin},
+        {"AutoTurn", menu.btnAuto},
+        {"SquadScr", menu.btnSquad},
+        {"Scout", menu.BtnScouting},
+        {"Fixt", menu.BtnFixtures},
+        {"LastWk", menu.BtnLastWeek},
+        {"News", menu.BtnNews},
+        {"Vidi", menu.btnVidi},
+        {"Preferences", menu.BtnPreferences},
+    };
+    if (QPushButton* b = buttons.value(name)) {
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    const QHash<QString, std::function<QWidget*()>> forms{
+        {"MainMenu", [] { return &MainMenu::instance(); }},
+        {"Admin", [] { return &Admin::instance(); }},
+        {"AutoTurn", [] { return &AutoTurn::instance(); }},
+        {"SquadScr", [] { return &SquadScr::instance(); }},
+        {"Scout", [] { return &Scout::instance(); }},
+        {"ScoutHistory", [] { return &ScoutHistory::instance(); }},
+        {"Fixt", [] { return &Fixt::instance(); }},
+        {"PitchGrid", [] { return &PitchGrid::instance(); }},
+        {"LastWk", [] { return &LastWk::instance(); }},
+        {"News", [] { return &News::instance(); }},
+        {"Vidi", [] { return &Vidi::instance(); }},
+        {"Preferences", [] { return &Preferences::instance(); }},
+    };
+    QWidget* w = forms.value(name)();
+    w->show();
+    return w;
+}
+
+void TestExitRoutine::closingAnyMainScreenEndsTheProgram_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("changed");
+    for (const char* name : {"MainMenu", "Admin", "AutoTurn", "SquadScr", "Scout", "ScoutHistory",
+                             "Fixt", "PitchGrid", "LastWk", "News", "Vidi", "Preferences"}) {
+        QTest::addRow("%s, orders changed", name) << QString(name) << true;
+    }
+    QTest::newRow("Fixt, nothing changed") << "Fixt" << false;
+    QTest::newRow("MainMenu, nothing changed") << "MainMenu" << false;
+}
+
+void TestExitRoutine::closingAnyMainScreenEndsTheProgram() {
+    QFETCH(QString, name);
+    QFETCH(bool, changed);
+    startDemo();
+    QWidget* closing = screen(name);
+    if (name != u"MainMenu") {
+        // Opened from the menu, the screen stands in its place.
+        QVERIFY(closing->isVisible());
+    }
+    state().OrdersChanged = changed;
+    // A side window open beside the menu goes too.
+    Notepad::instance().show();
+
+    closing->close();
+    QCOMPARE(asked_, changed ? 1 : 0);
+    QCOMPARE(shown().size(), changed ? 1 : 0);
+    QCOMPARE(ended_, 1);
+    QVERIFY(state().Closing);
+    for (QWidget* w : platform::FormRegistry::forms()) {
+        QVERIFY2(!w->isVisible(), w->metaObject()->className());
+    }
+    // Every window is released once the event loop has its turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(platform::FormRegistry::forms().isEmpty());
+}
+
+void TestExitRoutine::savedQuestionAskedOncePerRun() {
+    startDemo();
+    state().OrdersChanged = true;
+    MainMenu& menu = MainMenu::instance();
+    QWidget* fixt = screen("Fixt");
+    QTest::mouseClick(menu.btnQuit, Qt::LeftButton);
+    QCOMPARE(asked_, 1);
+    // A second close that reaches the routine (another screen's close step) asks nothing.
+    ExitRoutine(*fixt);
+    QCOMPARE(asked_, 1);
+    QCOMPARE(ended_, 1);
+}
+
+void TestExitRoutine::sideWindowClosesOnlyItself() {
+    startDemo();
+    state().OrdersChanged = true;
+    Notepad& pad = Notepad::instance();
+    pad.show();
+    pad.close();
+    QCOMPARE(asked_, 0);
+    QCOMPARE(ended_, 0);
+    QVERIFY(!state().Closing);
+    QVERIFY(MainMenu::instance().isVisible());
+}
+
+void TestExitRoutine::stepsBeforeExitRunFirst() {
+    startDemo();
+    state().OrdersChanged = true;
+    QStringList order;
+    QWidget* vidi = screen("Vidi");
+    SetStepsBeforeExit(*vidi, [&order] { order << "timer stopped"; });
+    AskSaveOrderformsHook() = [&order] { order << "asked"; };
+    vidi->close();
+    QCOMPARE(order, QStringList({"timer stopped", "asked"}));
+}
+
+QTEST_MAIN(TestExitRoutine)
+#include "tst_exit_routine.moc"
