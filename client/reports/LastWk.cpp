@@ -2,6 +2,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
 
@@ -9,11 +13,57 @@ LastWk& LastWk::instance() {
     return platform::formInstance<LastWk>();
 }
 
+namespace {
+
+QPlainTextEdit* panel(QWidget* parent, const QString& name, const QString& caption,
+                      const QRect& where) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QStringLiteral("lbl") + name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(where.x(), where.y() - 20, where.width(), 18);
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setGeometry(where);
+    return box;
+}
+
+}  // namespace
+
 void LastWk::Form_Load() {
     RunFormLoadStep(*this);
+    setWindowTitle(ScreenCaption(QStringLiteral("Last Week")));
+    resize(1000, 690);
     Background = new QLabel(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->lower();
     TeamList = new QComboBox(this);
     TeamList->setObjectName(QStringLiteral("TeamList"));
+    TeamList->setGeometry(8, 8, 260, 26);
+
+    txtCoach =
+        panel(this, QStringLiteral("txtCoach"), QStringLiteral("Coaching"), QRect(8, 64, 488, 130));
+    txtPhysio = panel(this, QStringLiteral("txtPhysio"), QStringLiteral("Physio report"),
+                      QRect(504, 64, 488, 130));
+    txtOne = panel(this, QStringLiteral("txtOne"), QStringLiteral("One to One"),
+                   QRect(8, 222, 488, 100));
+    txtInj = panel(this, QStringLiteral("txtInj"), QStringLiteral("Injury details"),
+                   QRect(504, 222, 488, 100));
+    txtScout = panel(this, QStringLiteral("txtScout"), QStringLiteral("Scouting"),
+                     QRect(8, 350, 488, 150));
+    txtRes = panel(this, QStringLiteral("txtRes"), QStringLiteral("Last Week Results"),
+                   QRect(504, 350, 488, 330));
+    txtOther = panel(this, QStringLiteral("txtOther"), QStringLiteral("Other details"),
+                     QRect(8, 528, 488, 152));
+
+    // The user's choice only: every selection made by code happens while Filling is set, when the
+    // handler returns at once, and adding the first club must not switch to it.
+    connect(TeamList, &QComboBox::activated, this, &LastWk::TeamList_Click);
+}
+
+void LastWk::TeamList_Click(int index) {
+    if (state().Filling || index < 0) {
+        return;
+    }
+    SelectClub(index);
 }

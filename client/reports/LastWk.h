@@ -4,6 +4,7 @@
 
 class QLabel;
 class QComboBox;
+class QPlainTextEdit;
 
 class LastWk : public QWidget {
     Q_OBJECT
@@ -14,4 +15,15 @@ public:
 
     QLabel* Background = nullptr;   // the screen's background picture
     QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+
+    // Last week's report of the current club, sorted by subject.
+    QPlainTextEdit* txtCoach = nullptr;   // "Coaching"
+    QPlainTextEdit* txtPhysio = nullptr;  // "Physio report"
+    QPlainTextEdit* txtOne = nullptr;     // "One to One"
+    QPlainTextEdit* txtInj = nullptr;     // "Injury details"
+    QPlainTextEdit* txtScout = nullptr;   // "Scouting"
+    QPlainTextEdit* txtRes = nullptr;     // "Last Week Results"
+    QPlainTextEdit* txtOther = nullptr;   // "Other details"
+
+    void TeamList_Click(int index);
 };

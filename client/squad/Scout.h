@@ -16,4 +16,10 @@ public:
     QLabel* Background = nullptr;          // the screen's background picture
     QComboBox* TeamList = nullptr;         // the managed clubs, row i = club i
     QListWidget* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
+    // The current club's bids and loan approaches (kind code 1 or 7 in Qt::UserRole) and its
+    // scout requests.
+    QListWidget* lstBidPlayers = nullptr;
+    QListWidget* lstScoutedPlayers = nullptr;
+
+    void TeamList_Click(int index);
 };

@@ -1,6 +1,10 @@
 #include "client/squad/SearchResults.h"
 
 #include <QComboBox>
+#include <QListWidget>
+
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "platform/FormRegistry.h"
 
@@ -12,4 +16,21 @@ void SearchResults::Form_Load() {
     RunFormLoadStep(*this);
     TeamList = new QComboBox(this);
     TeamList->setObjectName(QStringLiteral("TeamList"));
+    TeamList->setGeometry(8, 8, 260, 26);
+    lstBidPlayers = new QListWidget(this);
+    lstBidPlayers->setObjectName(QStringLiteral("lstBidPlayers"));
+    lstBidPlayers->setGeometry(8, 40, 420, 160);
+    lstScoutedPlayers = new QListWidget(this);
+    lstScoutedPlayers->setObjectName(QStringLiteral("lstScoutedPlayers"));
+    lstScoutedPlayers->setGeometry(8, 210, 420, 160);
+    // The user's choice only: every selection made by code happens while Filling is set, when the
+    // handler returns at once, and adding the first club must not switch to it.
+    connect(TeamList, &QComboBox::activated, this, &SearchResults::TeamList_Click);
+}
+
+void SearchResults::TeamList_Click(int index) {
+    if (state().Filling || index < 0) {
+        return;
+    }
+    SelectClub(index);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QListWidget;
 
 class SearchResults : public QWidget {
     Q_OBJECT
@@ -12,4 +13,10 @@ public:
     void Form_Load();
 
     QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    // The current club's bids and loan approaches (kind code 1 or 7 in Qt::UserRole) and its
+    // scout requests, the same lines as on Scout.
+    QListWidget* lstBidPlayers = nullptr;
+    QListWidget* lstScoutedPlayers = nullptr;
+
+    void TeamList_Click(int index);
 };

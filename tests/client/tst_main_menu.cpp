@@ -230,11 +230,9 @@ void TestMainMenu::screensOpen() {
 
 void TestMainMenu::fixturesButtonSelectsTheCurrentFixture() {
     startDemo();
-    // The fixture lists come with the fixture screens; a list standing in for one shows what
-    // the button selects.
-    auto* list = new QListWidget(&Fixt::instance());
-    list->setObjectName("lstFixtures");
-    list->addItems({"Home vs A", "Away vs B", "Home vs C"});
+    // The demo's first club has three fixtures.
+    QListWidget* list = Fixt::instance().lstFixtures;
+    QCOMPARE(list->count(), 3);
     QList<int> rows;
     connect(list, &QListWidget::currentRowChanged, this, [&rows](int row) { rows << row; });
     list->setCurrentRow(1);

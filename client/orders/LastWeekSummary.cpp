@@ -1,0 +1,123 @@
+#include "client/orders/LastWeekSummary.h"
+
+#include <QPlainTextEdit>
+
+#include "client/loading/model/ProgramState.h"
+#include "client/reports/LastWk.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+void append(QString& panel, const QString& line) {
+    panel += line + kLineEnd;
+}
+
+bool mentionsOneToOne(const QString& line) {
+    static const char* const words[] = {"blend figure", "position",   "best coaching",
+                                        "dropped",      "unhappy",    "aggression",
+                                        "lowered",      "suspension", "rousing"};
+    const QString lower = line.toLower();
+    for (const char* word : words) {
+        if (lower.contains(QLatin1String(word))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The panels show lines; the text box itself keeps its lines apart with its own breaks.
+QString shownText(const QString& panel) {
+    QString text = panel;
+    text.replace(kLineEnd, QStringLiteral("\n"));
+    if (text.endsWith(u'\n')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+LastWeekPanels SummariseLastWeek(const QStringList& lines) {
+    LastWeekPanels p;
+    bool started = false;
+    const qsizetype count = lines.size();
+    // A sheet that ends inside a scouting report or a result block keeps what was shown so far.
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& line = lines[i];
+        if (line.contains(QLatin1String("Orderform processed"))) {
+            started = true;
+        }
+        if (!started) {
+            continue;
+        }
+        if (line.contains(QLatin1String("increases his ")) ||
+            line.contains(QLatin1String("Attempt to coach"))) {
+            append(p.Coach, line);
+        } else if (line.contains(QLatin1String("treated with"))) {
+            append(p.Physio, line);
+        } else if (line.contains(QLatin1String("will be unable to play"))) {
+            append(p.Inj, line);
+        } else if (line.contains(QLatin1String("was scouted this week by"))) {
+            // another club scouted one of ours: not shown
+        } else if (line.contains(QLatin1String("was scouted "))) {
+            append(p.Scout, line);
+            for (int k = 0; k < 2 && i + 1 < count; ++k) {
+                append(p.Scout, lines[++i]);
+            }
+            append(p.Scout, QString());
+        } else if (line.contains(QLatin1String("Away shots On/Off"))) {
+            append(p.Res, line);
+            // Shown up to and including the first man of the match after the block's first line,
+            // then passed over up to the second, and four lines after it.
+            bool first = false;
+            while (!first && i + 1 < count) {
+                append(p.Res, lines[++i]);
+                first = lines[i].contains(QLatin1String("MAN OF THE MATCH"));
+            }
+            bool second = false;
+            while (first && !second && i + 1 < count) {
+                second = lines[++i].contains(QLatin1String("MAN OF THE MATCH"));
+            }
+            for (int k = 0; k < 4 && second && i + 1 < count; ++k) {
+                ++i;
+            }
+            append(p.Res, QString());
+        } else if (mentionsOneToOne(line)) {
+            append(p.One, line);
+        } else if (line.count(u' ') != line.size() && !line.contains(QLatin1String("BOOKED")) &&
+                   !line.contains(QLatin1String("SENT OFF"))) {
+            append(p.Other, line);
+        }
+    }
+    return p;
+}
+
+QString LastWeekSheetPath(const QString& clubCode) {
+    const QString name = (clubCode + QStringLiteral("SQUAD")).left(8) + QStringLiteral(".TXT");
+    return platform::programPath(QStringLiteral("Squadsheets/") + name);
+}
+
+void ShowLastWeekSummary() {
+    LastWk& screen = LastWk::instance();
+    QPlainTextEdit* panels[] = {screen.txtCoach, screen.txtPhysio, screen.txtOne,  screen.txtInj,
+                                screen.txtScout, screen.txtRes,    screen.txtOther};
+    for (QPlainTextEdit* panel : panels) {
+        panel->clear();
+    }
+    if (!state().hasCurrentClub()) {
+        return;
+    }
+    const std::optional<QStringList> lines =
+        platform::readLines(LastWeekSheetPath(state().currentClub().Code));
+    if (!lines) {
+        return;
+    }
+    const LastWeekPanels p = SummariseLastWeek(*lines);
+    const QString* texts[] = {&p.Coach, &p.Physio, &p.One, &p.Inj, &p.Scout, &p.Res, &p.Other};
+    for (int k = 0; k < 7; ++k) {
+        panels[k]->setPlainText(shownText(*texts[k]));
+    }
+}

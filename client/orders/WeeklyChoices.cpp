@@ -1,0 +1,37 @@
+#include "client/orders/WeeklyChoices.h"
+
+#include "client/loading/model/ClubRecords.h"
+#include "platform/Numbers.h"
+
+WeeklyChoiceLocks ApplyWeeklyChoiceRules(ClubRec& club) {
+    WeeklyChoiceLocks locks;
+    if (club.CapacityPending.toUpper().contains(QLatin1String("ACTION"))) {
+        locks.capacity = true;
+        club.CapacityOrder = QString::fromLatin1(WeeklyChoice::kNoCapacity);
+    }
+    if (club.FacilityPending.toUpper().contains(QLatin1String("ACTION"))) {
+        locks.facility = true;
+        club.FacilityOrder = QString::fromLatin1(WeeklyChoice::kNoFacility);
+    }
+    // The pending department upgrade is read as a leading number: "No current department
+    // upgrade" reads 0 and leaves the choice open. A number too large for any field is pending
+    // all the same.
+    const std::optional<std::int64_t> pending =
+        platform::leadingNumber(club.DeptUpgrade, std::numeric_limits<std::int64_t>::min() / 2,
+                                std::numeric_limits<std::int64_t>::max() / 2);
+    const bool deptPending = pending ? *pending > 0 : !club.DeptUpgrade.trimmed().startsWith(u'-');
+    if (deptPending) {
+        locks.department = true;
+        club.DeptOrder = QString::fromLatin1(WeeklyChoice::kNoDepartment);
+    }
+    auto byDefault = [](QString& order, const char* first) {
+        if (order.isEmpty()) {
+            order = QString::fromLatin1(first);
+        }
+    };
+    byDefault(club.BettingOrder, WeeklyChoice::kNoBetting);
+    byDefault(club.FacilityOrder, WeeklyChoice::kNoFacility);
+    byDefault(club.CapacityOrder, WeeklyChoice::kNoCapacity);
+    byDefault(club.DeptOrder, WeeklyChoice::kNoDepartment);
+    return locks;
+}

@@ -1,0 +1,370 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "client/admin/Admin.h"
+#include "client/admin/AdminRecord.h"
+#include "client/autoturn/AutoTurn.h"
+#include "client/fixtures/Fixt.h"
+#include "client/fixtures/PitchGrid.h"
+#include "client/loading/ClubLists.h"
+#include "client/loading/SquadSheet.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/ClubSwitching.h"
+#include "client/orders/GameSettings.h"
+#include "client/orders/PrefsRec.h"
+#include "client/orders/SquadReport.h"
+#include "client/reports/LastWk.h"
+#include "client/shell/MainMenu.h"
+#include "client/squad/Scout.h"
+#include "client/squad/SearchResults.h"
+#include "client/squad/SquadScr.h"
+#include "orderform_fixture.h"
+#include "platform/FixedRecord.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoSquadSheets.h"
+
+namespace {
+
+QWidget* screenNamed(const QString& name) {
+    if (name == u"MainMenu")
+        return &MainMenu::instance();
+    if (name == u"Fixt")
+        return &Fixt::instance();
+    if (name == u"LastWk")
+        return &LastWk::instance();
+    if (name == u"PitchGrid")
+        return &PitchGrid::instance();
+    if (name == u"Scout")
+        return &Scout::instance();
+    if (name == u"SquadScr")
+        return &SquadScr::instance();
+    if (name == u"SearchResults")
+        return &SearchResults::instance();
+    return &Admin::instance();
+}
+
+const QStringList kScreens = {"MainMenu", "Fixt",     "LastWk",        "PitchGrid",
+                              "Scout",    "SquadScr", "SearchResults", "Admin"};
+
+QComboBox* teamList(const QString& screen) {
+    return screenNamed(screen)->findChild<QComboBox*>(QStringLiteral("TeamList"));
+}
+
+ClubRec demoKingsmoor() {
+    const auto sheet = ParseSquadSheet(demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt")),
+                                       QStringLiteral("KMR"));
+    return sheet ? sheet->club : ClubRec{};
+}
+
+// The start-up's part: the clubs into the model and every list, then club 0 selected.
+void loadClubs(const std::vector<ClubRec>& clubs) {
+    resetState();
+    state().Filling = true;
+    for (const QString& screen : kScreens) {
+        teamList(screen)->clear();
+    }
+    AutoTurn::instance().TeamList->clear();
+    AutoTurn::instance().TeamList->addItem(QStringLiteral("All Teams"));
+    for (const ClubRec& club : clubs) {
+        state().ManagedClubs.push_back(club);
+        AddClubToTeamLists(club.Name);
+    }
+    SquadScr::instance().btnPos[0]->setChecked(true);
+    SquadScr::instance().btnTeam[0]->setChecked(true);
+    state().LastClub = -1;
+    SelectClub(0);
+}
+
+QStringList column(QTableWidget* grid, int c) {
+    QStringList cells;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    }
+    return cells;
+}
+
+QStringList itemsOf(QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    return items;
+}
+
+QImage shown(QLabel* picture) {
+    return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString solidPicture(const QString& path, const QColor& colour) {
+    QImage image(12, 12, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "BMP") ? path : QString();
+}
+
+}  // namespace
+
+class TestClubSwitching : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Prefs() = PrefsRec{};
+        gameSettings().CurrencySymbol = QStringLiteral("$");
+    }
+
+    void pickingAClubOnAnyScreen_data();
+    void pickingAClubOnAnyScreen();
+    void sameClubAgainKeepsTheFixture();
+    void clubWithoutFixtures();
+    void clubPictures_data();
+    void clubPictures();
+    void adminScreenSavesTheEntryItLeaves();
+    void namesShowAsTyped();
+};
+
+void TestClubSwitching::pickingAClubOnAnyScreen_data() {
+    QTest::addColumn<QString>("screen");
+    for (const QString& screen : kScreens) {
+        QTest::newRow(qPrintable(screen)) << screen;
+    }
+}
+
+void TestClubSwitching::pickingAClubOnAnyScreen() {
+    QFETCH(QString, screen);
+    ProgramFolderFixture folder;
+    // From a larger squad to a smaller one: a row left behind would show.
+    const ClubRec kingsmoor = demoKingsmoor();
+    ClubRec ashVale = demoAshVale();
+    ashVale.Players.resize(10);
+    QVERIFY(kingsmoor.playerCount() > ashVale.playerCount());
+    loadClubs({kingsmoor, ashVale});
+    QCOMPARE(SquadScr::instance().grdSquad->rowCount(), kingsmoor.playerCount());
+
+    // The manager moves to the next club in that screen's list.
+    QComboBox* list = teamList(screen);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+
+    QCOMPARE(state().CurClub, 1);
+    QCOMPARE(state().CurFixture, 1);
+    QVERIFY(!state().Filling);
+    for (const QString& other : kScreens) {
+        QCOMPARE(teamList(other)->currentIndex(), 1);
+    }
+    QCOMPARE(AutoTurn::instance().TeamList->currentIndex(), 0);
+
+    // The report is the new club's.
+    MainMenu& menu = MainMenu::instance();
+    QCOMPARE(menu.txtStadium->text(), QStringLiteral(" Stadium: ") + ashVale.Stadium);
+    QCOMPARE(menu.txtBank->text(),
+             QStringLiteral(" Bank Balance: $ ") + QString::number(ashVale.Balance));
+
+    // Every row of the squad table is one of the new club's players; none of the old one's left.
+    QTableWidget* grid = SquadScr::instance().grdSquad;
+    QCOMPARE(grid->rowCount(), ashVale.playerCount());
+    QStringList names;
+    for (const PlayerRec& p : ashVale.Players) {
+        names << SquadRowCells(p).first();
+    }
+    QCOMPARE(column(grid, 0), names);
+    for (const PlayerRec& p : kingsmoor.Players) {
+        QVERIFY2(!column(grid, 0).contains(p.Name), qPrintable(p.Name));
+        QVERIFY(!itemsOf(Admin::instance().SSS_Player).join(u'|').contains(p.Name));
+    }
+    QCOMPARE(Admin::instance().SSS_Player->count(), ashVale.playerCount());
+
+    // The fixture lists are the new club's, its first fixture chosen on both screens.
+    QCOMPARE(Fixt::instance().lstFixtures->count(), ashVale.FixtureCount);
+    QCOMPARE(PitchGrid::instance().lstFixtures->count(), ashVale.FixtureCount);
+    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 0);
+    QCOMPARE(PitchGrid::instance().lstFixtures->currentRow(), 0);
+}
+
+void TestClubSwitching::sameClubAgainKeepsTheFixture() {
+    ProgramFolderFixture folder;
+    ClubRec ashVale = demoAshVale();
+    QVERIFY(ashVale.FixtureCount >= 3);
+    loadClubs({demoKingsmoor(), ashVale});
+    SelectClub(1);
+    QCOMPARE(state().SameClub, false);
+
+    // The manager picks the third fixture on the pitch grid; the fixture screen follows.
+    PitchGrid::instance().lstFixtures->setCurrentRow(2);
+    QCOMPARE(state().CurFixture, 3);
+    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 2);
+
+    // A filter click redisplays the same club: the fixture stays, the table follows the filter.
+    QTest::mouseClick(SquadScr::instance().btnPos[1], Qt::LeftButton, {}, QPoint(6, 10));
+    QCOMPARE(state().SameClub, true);
+    QCOMPARE(state().CurFixture, 3);
+    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 2);
+    for (const QString& position : column(SquadScr::instance().grdSquad, 1)) {
+        QCOMPARE(position, QStringLiteral("AGKP"));
+    }
+
+    // After a week import the same club counts as a new choice again.
+    state().LastClub = -1;
+    SelectClub(1);
+    QCOMPARE(state().SameClub, false);
+    QCOMPARE(state().CurFixture, 1);
+    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 0);
+}
+
+void TestClubSwitching::clubWithoutFixtures() {
+    ProgramFolderFixture folder;
+    ClubRec idle = demoKingsmoor();
+    idle.Fixtures.clear();
+    idle.FixtureCount = 0;
+    loadClubs({demoAshVale(), idle});
+    SelectClub(1);
+    QCOMPARE(Fixt::instance().lstFixtures->count(), 0);
+    QCOMPARE(PitchGrid::instance().lstFixtures->count(), 0);
+    QCOMPARE(state().CurFixture, 1);
+    QVERIFY(!state().Filling);
+}
+
+void TestClubSwitching::clubPictures_data() {
+    QTest::addColumn<QStringList>("lines");  // "%red", "%blue": a picture; anything else as is
+    QTest::addColumn<QColor>("shirt");       // invalid: the default picture
+    QTest::addColumn<QColor>("badge");
+
+    const QColor none;
+    QTest::newRow("no picture file") << QStringList() << none << none;
+    QTest::newRow("both pictures")
+        << QStringList{"%red", "%blue"} << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("shirt path with a comma")
+        << QStringList{"%red,shirt", "%blue"} << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("shirt deleted, badge kept")
+        << QStringList{"gone.bmp", "%blue"} << none << QColor(Qt::blue);
+    QTest::newRow("one line only") << QStringList{"%red"} << QColor(Qt::red) << none;
+    QTest::newRow("badge is not a picture") << QStringList{"", "valmora.ini"} << none << none;
+}
+
+void TestClubSwitching::clubPictures() {
+    QFETCH(QStringList, lines);
+    QFETCH(QColor, shirt);
+    QFETCH(QColor, badge);
+    ProgramFolderFixture folder;
+    writeTestFile(folder.file("valmora.ini"), "not a picture\r\n");
+    QStringList written;
+    for (const QString& line : lines) {
+        if (line.startsWith(u'%')) {
+            const QString name = line.mid(1);
+            written << solidPicture(folder.file(name + ".bmp"),
+                                    name.startsWith(u"red") ? QColor(Qt::red) : QColor(Qt::blue));
+        } else {
+            written << (line.isEmpty() ? line : folder.file(line));
+        }
+    }
+    if (!lines.isEmpty()) {
+        QVERIFY(writeTestFile(folder.file("ASHVpref.ini"), written.join("\r\n").toLatin1()));
+    }
+    // The other club's pictures are shown first, so that a picture left over would show.
+    solidPicture(folder.file("green.bmp"), Qt::green);
+    writeTestFile(folder.file("KMRpref.ini"),
+                  (folder.file("green.bmp") + "\r\n" + folder.file("green.bmp")).toLatin1());
+    loadClubs({demoKingsmoor(), demoAshVale()});
+    QCOMPARE(shown(MainMenu::instance().ShirtImage).pixelColor(3, 3), QColor(Qt::green));
+    SelectClub(1);
+
+    const QImage fallback =
+        MainMenu::instance().Images(1).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shirtShown = shown(MainMenu::instance().ShirtImage);
+    const QImage badgeShown = shown(MainMenu::instance().BadgeImage);
+    if (shirt.isValid()) {
+        QCOMPARE(shirtShown.pixelColor(3, 3), shirt);
+    } else {
+        QCOMPARE(shirtShown, fallback);
+    }
+    if (badge.isValid()) {
+        QCOMPARE(badgeShown.pixelColor(3, 3), badge);
+    } else {
+        QCOMPARE(badgeShown, fallback);
+    }
+    QCOMPARE(Prefs().ShirtPic, written.value(0));
+    QCOMPARE(Prefs().BadgePic, written.value(1));
+}
+
+void TestClubSwitching::adminScreenSavesTheEntryItLeaves() {
+    ProgramFolderFixture folder;
+    loadClubs({demoKingsmoor(), demoAshVale()});
+    Admin& admin = Admin::instance();
+
+    // Switching on the main menu saves nothing.
+    MainMenu::instance().TeamList->setFocus();
+    QTest::keyClick(MainMenu::instance().TeamList, Qt::Key_Down);
+    QVERIFY(!QFileInfo::exists(folder.file("adm.vlm")));
+    QTest::keyClick(MainMenu::instance().TeamList, Qt::Key_Up);
+    QCOMPARE(state().CurClub, 0);
+
+    // Club 0 asks for a fast-tracked physio, then the manager moves on from the admin screen.
+    admin.optAdmin[6]->setChecked(true);
+    admin.FTD_Dept->setCurrentIndex(4);
+    admin.TeamList->setFocus();
+    QTest::keyClick(admin.TeamList, Qt::Key_Down);
+    QCOMPARE(state().CurClub, 1);
+    const auto record = platform::readRecord(folder.file("adm.vlm"), 3524, 1);
+    QVERIFY(record);
+    const AdminRec saved = decodeAdminRec(*record);
+    QCOMPARE(saved.Kind, Integer(6));
+    QCOMPARE(saved.FTD_Dept.trimmed(), QStringLiteral("Physio"));
+    // Club 1 has no entry: the defaults show.
+    QCOMPARE(admin.chosenKind(), 0);
+    QCOMPARE(admin.FTD_Dept->currentIndex(), 0);
+
+    // Back on club 0 its entry shows again.
+    QTest::keyClick(admin.TeamList, Qt::Key_Up);
+    QCOMPARE(admin.chosenKind(), 6);
+    QCOMPARE(admin.FTD_Dept->currentText(), QStringLiteral("Physio"));
+}
+
+void TestClubSwitching::namesShowAsTyped() {
+    ProgramFolderFixture folder;
+    ClubRec club = demoAshVale();
+    club.Name = QStringLiteral("<b>Bold</b> Rovers");
+    club.Stadium = QStringLiteral("<i>Park</i>");
+    club.player(1).Name = QStringLiteral("<b>Tom</b> & <u>Co</u>");
+    club.PhysioPlayer[0] = club.player(1).Name;
+    club.PhysioPoints[0] = 2;
+    loadClubs({club});
+
+    QCOMPARE(teamList("SquadScr")->itemText(0), club.Name);
+    QCOMPARE(MainMenu::instance().txtStadium->text(), QStringLiteral(" Stadium: <i>Park</i>"));
+    QCOMPARE(SquadScr::instance().grdSquad->item(0, 0)->text().left(club.player(1).Name.size()),
+             club.player(1).Name);
+    QCOMPARE(SquadScr::instance().lstActions->item(0)->text(),
+             club.player(1).Name + QStringLiteral(" - Physio to treat with 2 points"));
+    QCOMPARE(Admin::instance().SSS_Player->itemText(0),
+             club.player(1).Name + " (" + club.player(1).Position + ")");
+
+    // Every caption of the screens filled here is plain text.
+    for (QWidget* screen :
+         {static_cast<QWidget*>(&SquadScr::instance()), static_cast<QWidget*>(&LastWk::instance()),
+          static_cast<QWidget*>(&Admin::instance()), static_cast<QWidget*>(&Fixt::instance()),
+          static_cast<QWidget*>(&PitchGrid::instance()), static_cast<QWidget*>(&Scout::instance()),
+          static_cast<QWidget*>(&SearchResults::instance())}) {
+        for (QLabel* label : screen->findChildren<QLabel*>()) {
+            if (label->objectName() != u"Background") {
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            }
+        }
+    }
+
+    SquadScr::instance().show();
+    SquadScr::instance().grab().save(testOutputFolder() + "/squad_screen.png");
+    Admin::instance().show();
+    Admin::instance().grab().save(testOutputFolder() + "/admin_screen.png");
+    MainMenu::instance().show();
+    MainMenu::instance().grab().save(testOutputFolder() + "/main_menu_report.png");
+}
+
+QTEST_MAIN(TestClubSwitching)
+#include "tst_club_switching.moc"
