@@ -5,7 +5,7 @@
 #include "tools/demo/DemoSquadSheets.h"
 
 ClubRec demoAshVale() {
-    const auto sheet = ParseSquadSheet(demo::demoSquadSheetLines(QStringLiteral("ASHVsquad.txt")),
+    const auto sheet = ParseSquadSheet(demo::demoSquadSheetLines(QStringLiteral("ASHVSQUA.TXT")),
                                        QStringLiteral("ASHV"));
     return sheet ? sheet->club : ClubRec{};
 }

@@ -59,7 +59,7 @@ QComboBox* teamList(const QString& screen) {
 }
 
 ClubRec demoKingsmoor() {
-    const auto sheet = ParseSquadSheet(demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt")),
+    const auto sheet = ParseSquadSheet(demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT")),
                                        QStringLiteral("KMR"));
     return sheet ? sheet->club : ClubRec{};
 }

@@ -97,7 +97,7 @@ void TestLoadFuzz::cleanup() {
 }
 
 void TestLoadFuzz::truncatedSheets() {
-    const QStringList sheet = demo::demoSquadSheetLines(QStringLiteral("ASHVsquad.txt"));
+    const QStringList sheet = demo::demoSquadSheetLines(QStringLiteral("ASHVSQUA.TXT"));
     const qsizetype schedule = sheet.indexOf(QStringLiteral("SCHEDULED MATCHES FOR NEXT WEEK"));
     for (qsizetype n = 0; n < sheet.size(); ++n) {
         SquadSheetError error;
@@ -117,8 +117,8 @@ void TestLoadFuzz::truncatedSheets() {
 
 void TestLoadFuzz::garbledSheets() {
     QRandomGenerator rng(20260314);
-    const QStringList sheets[] = {demo::demoSquadSheetLines(QStringLiteral("ASHVsquad.txt")),
-                                  demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt"))};
+    const QStringList sheets[] = {demo::demoSquadSheetLines(QStringLiteral("ASHVSQUA.TXT")),
+                                  demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT"))};
     for (int round = 0; round < 400; ++round) {
         checkParse(garble(sheets[round % 2], rng));
     }
@@ -135,11 +135,11 @@ void TestLoadFuzz::garbledSheets() {
 void TestLoadFuzz::garbledSheetFileIsReportedAndSkipped() {
     QVERIFY(demo::makeDemoGame(folder_->path()));
     QRandomGenerator rng(7);
-    const QStringList sheet = demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt"));
+    const QStringList sheet = demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT"));
     int rejected = 0;
     for (int round = 0; round < 60; ++round) {
         const QStringList garbled = garble(sheet, rng);
-        QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRsquad.txt"), garbled));
+        QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRSQUAD.TXT"), garbled));
         resetState();
         platform::MessageBoxHook::clear();
         const bool readable = ParseSquadSheet(garbled, QStringLiteral("KMR")).has_value();
@@ -152,7 +152,7 @@ void TestLoadFuzz::garbledSheetFileIsReportedAndSkipped() {
         if (!readable) {
             ++rejected;
             QVERIFY(
-                platform::MessageBoxHook::shown()[0].text.contains(QStringLiteral("KMRsquad.txt")));
+                platform::MessageBoxHook::shown()[0].text.contains(QStringLiteral("KMRSQUAD.TXT")));
         }
         platform::FormRegistry::unloadAll();
     }

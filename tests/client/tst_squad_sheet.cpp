@@ -49,7 +49,7 @@ private:
 namespace {
 
 QStringList kingsmoorLines() {
-    return demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt"));
+    return demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT"));
 }
 
 QStringList withLine(QStringList lines, int number, const QString& text) {
@@ -392,12 +392,12 @@ void TestSquadSheet::turnIdFromFirstSheetOnly() {
     QStringList second = kingsmoorLines();
     const int stars = lineOf(second, QString(40, u'*') + u' ' + demo::demoTurnId());
     second[stars - 1] = QStringLiteral("*****21/03/2026 T13");  // shorter than 22
-    QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRsquad.txt"), second));
+    QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRSQUAD.TXT"), second));
     QCOMPARE(LoadSquadSheets(), 2);
     QCOMPARE(state().TurnId, demo::demoTurnId());
 
     resetState();
-    QVERIFY(QFile::remove(folder_->file("Squadsheets/ASHVsquad.txt")));
+    QVERIFY(QFile::remove(folder_->file("Squadsheets/ASHVSQUA.TXT")));
     LoadSquadSheets();
     QCOMPARE(state().TurnId, QStringLiteral("*****21/03/2026 T13"));
 }
@@ -449,7 +449,7 @@ void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
 void TestSquadSheet::clubCode_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("code");
-    QTest::newRow("squad") << "ASHVsquad.txt"
+    QTest::newRow("squad") << "ASHVSQUA.TXT"
                            << "ASHV";
     QTest::newRow("any case") << "abSQUad.TXT"
                               << "ab";

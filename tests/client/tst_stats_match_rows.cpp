@@ -527,8 +527,8 @@ void TestStatsMatchRows::garbledSheetsNeverCrash() {
                                  " SU ",
                                  "Possession % ",
                                  "Movement  "};
-    const QList<QStringList> sources = {demo::demoSquadSheetLines(QStringLiteral("ASHVsquad.txt")),
-                                        demo::demoSquadSheetLines(QStringLiteral("KMRsquad.txt")),
+    const QList<QStringList> sources = {demo::demoSquadSheetLines(QStringLiteral("ASHVSQUA.TXT")),
+                                        demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT")),
                                         northfieldBlock()};
     QRandomGenerator rng(1313);
     for (int round = 0; round < 600; ++round) {

@@ -205,7 +205,7 @@ QStringList resultBlock(const QString& resultLine, const QString& figuresLine,
 
 DemoClub ashVale() {
     DemoClub c;
-    c.fileName = QStringLiteral("ASHVsquad.txt");
+    c.fileName = QStringLiteral("ASHVSQUA.TXT");  // the game master's 8.3 names
     c.name = QStringLiteral("Ash Vale ");
     c.header = {
         QStringLiteral("Premier Division"),
@@ -290,7 +290,7 @@ DemoClub ashVale() {
 
 DemoClub kingsmoor() {
     DemoClub c;
-    c.fileName = QStringLiteral("KMRsquad.txt");
+    c.fileName = QStringLiteral("KMRSQUAD.TXT");
     c.name = QStringLiteral("Kingsmoor Rovers");
     c.header = {
         QStringLiteral("First Division"),
