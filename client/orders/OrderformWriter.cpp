@@ -17,30 +17,11 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
 using platform::printForm;
-
-// The hourglass while the files are written, back to the default however the write ends.
-class WaitCursor {
-public:
-    WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (shown_) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        }
-    }
-    ~WaitCursor() {
-        if (shown_) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool shown_;
-};
 
 void pair(QStringList& lines, const char* key, const QString& value) {
     lines << QString::fromLatin1(key) << value;
@@ -154,7 +135,7 @@ bool WriteOrderforms() {
     if (Prefs().WarnInc == 0) {
         CheckOrderforms();
     }
-    WaitCursor hourglass;
+    platform::WaitCursor hourglass;
 
     QStringList failures;
     bool ordersWritten = true;

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ QString handSendingHint() {
         "Your orderforms are saved in the folder Orderform; you can send them "
         "to the game master by hand.");
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -94,7 +89,7 @@ void SendOrderforms() {
     QStringList notSent;
     int sent = 0;
     {
-        WaitCursor hourglass;
+        platform::WaitCursor hourglass;
         platform::MailSession session;
         QString error;
         if (!session.signOn(&error)) {

@@ -46,18 +46,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The hourglass while a long job runs in a handler, whichever way the handler ends.
-class WaitPointer {
-public:
-    explicit WaitPointer(QWidget& w) : w_(w) { w_.setCursor(Qt::WaitCursor); }
-    ~WaitPointer() { w_.unsetCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-
-private:
-    QWidget& w_;
-};
-
 void bringToFront(QWidget& window) {
     window.show();
     window.raise();

@@ -6,27 +6,12 @@
 #include "client/stats/ClubHistory.h"
 #include "client/stats/History.h"
 #include "platform/MessageBox.h"
-
-namespace {
-
-// The hourglass on the main menu while the history is read, whichever way the handler ends.
-class WaitPointer {
-public:
-    explicit WaitPointer(QWidget& w) : w_(w) { w_.setCursor(Qt::WaitCursor); }
-    ~WaitPointer() { w_.unsetCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-
-private:
-    QWidget& w_;
-};
-
-}  // namespace
+#include "platform/WaitCursor.h"
 
 void MainMenu::BtnHonours_Click() {
     History& history = History::instance();
     history.hide();
-    WaitPointer wait(*this);
+    platform::WaitCursor wait;
     const QString path = Prefs().StatsDbPath;
     if (!QFileInfo(path).isFile()) {
         platform::messageBox(
