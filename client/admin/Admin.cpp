@@ -11,6 +11,7 @@
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FixedRecord.h"
 #include "platform/FormRegistry.h"
 #include "platform/MessageBox.h"
@@ -90,9 +91,7 @@ void Admin::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Weekly Admin")));
     resize(1180, kRowTop + 14 * kRowHeight + 16);
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName(QStringLiteral("TeamList"));
-    TeamList->setGeometry(8, 8, 260, 26);
+    TeamList = AddClubList(*this);
 
     auto combo = [this](const QString& name, const QStringList& rows, int left, int top,
                         int width) {

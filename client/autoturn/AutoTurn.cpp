@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FormRegistry.h"
 
 namespace {
@@ -31,11 +32,8 @@ AutoTurn& AutoTurn::instance() {
 void AutoTurn::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Auto Turn")));
-    Background = new QLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->lower();
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName(QStringLiteral("TeamList"));
+    Background = AddBackground(*this);
+    TeamList = AddClubList(*this);
 
     auto helpLabel = [this](const char* name) {
         auto* label = new QLabel(this);

@@ -7,6 +7,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FormRegistry.h"
 
 LastWk& LastWk::instance() {
@@ -34,12 +35,8 @@ void LastWk::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Last Week")));
     resize(1000, 690);
-    Background = new QLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->lower();
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName(QStringLiteral("TeamList"));
-    TeamList->setGeometry(8, 8, 260, 26);
+    Background = AddBackground(*this);
+    TeamList = AddClubList(*this);
 
     txtCoach =
         panel(this, QStringLiteral("txtCoach"), QStringLiteral("Coaching"), QRect(8, 64, 488, 130));

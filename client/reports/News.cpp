@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FormRegistry.h"
 
 News& News::instance() {
@@ -11,9 +12,7 @@ News& News::instance() {
 
 void News::Form_Load() {
     RunFormLoadStep(*this);
-    Background = new QLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->lower();
+    Background = AddBackground(*this);
     lvwNewsFiles = new QTreeWidget(this);
     lvwNewsFiles->setObjectName(QStringLiteral("lvwNewsFiles"));
     lvwNewsFiles->setRootIsDecorated(false);

@@ -6,6 +6,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FormRegistry.h"
 
 Scout& Scout::instance() {
@@ -14,11 +15,8 @@ Scout& Scout::instance() {
 
 void Scout::Form_Load() {
     RunFormLoadStep(*this);
-    Background = new QLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->lower();
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName(QStringLiteral("TeamList"));
+    Background = AddBackground(*this);
+    TeamList = AddClubList(*this);
     lvwScoutTeams = new QListWidget(this);
     lvwScoutTeams->setObjectName(QStringLiteral("lvwScoutTeams"));
     lvwScoutTeams->setGeometry(8, 40, 240, 400);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FormRegistry.h"
 
 ScoutHistory& ScoutHistory::instance() {
@@ -28,9 +29,7 @@ QComboBox* filterList(QWidget* parent, const char* name, const QStringList& item
 void ScoutHistory::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Scout History")));
-    Background = new QLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->lower();
+    Background = AddBackground(*this);
 
     cboPos =
         filterList(this, "cboPos",

@@ -6,6 +6,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FormRegistry.h"
 
 SearchResults& SearchResults::instance() {
@@ -14,9 +15,7 @@ SearchResults& SearchResults::instance() {
 
 void SearchResults::Form_Load() {
     RunFormLoadStep(*this);
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName(QStringLiteral("TeamList"));
-    TeamList->setGeometry(8, 8, 260, 26);
+    TeamList = AddClubList(*this);
     lstBidPlayers = new QListWidget(this);
     lstBidPlayers->setObjectName(QStringLiteral("lstBidPlayers"));
     lstBidPlayers->setGeometry(8, 40, 420, 160);

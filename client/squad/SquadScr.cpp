@@ -13,6 +13,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/shell/ScreenControls.h"
 #include "platform/FormRegistry.h"
 #include "platform/UpDown.h"
 
@@ -61,12 +62,8 @@ void SquadScr::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Squad Actions")));
     resize(1040, 700);
-    Background = new QLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->lower();
-    TeamList = new QComboBox(this);
-    TeamList->setObjectName(QStringLiteral("TeamList"));
-    TeamList->setGeometry(8, 8, 260, 26);
+    Background = AddBackground(*this);
+    TeamList = AddClubList(*this);
 
     btnPosGroup =
         optionArray<5>(this, btnPos, QStringLiteral("btnPos"),
