@@ -238,14 +238,9 @@ void TestStartUp::demoGameStarts() {
     QCOMPARE(Prefs().LastTurnId, state().TurnId);
     QVERIFY(QFileInfo::exists(folder.file("valmora.ini")));
 
-    bool reportFilled = false;
+    // Club 0's report fills every box.
     for (QLineEdit* box : menu.reportBoxes()) {
-        reportFilled = reportFilled || !box->text().isEmpty();
-    }
-    if (reportFilled) {
-        for (QLineEdit* box : menu.reportBoxes()) {
-            QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
-        }
+        QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
     }
 
     menu.grab().save(testOutputFolder() + "/main_menu.png");
@@ -262,9 +257,6 @@ void TestStartUp::demoGameStarts() {
         QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(" Season ticket holders: "
                                                                       "$ -12345678"),
                  qPrintable(box->objectName()));
-    }
-    if (!reportFilled) {
-        QSKIP("The club report is not built yet: its boxes are empty.");
     }
 }
 
