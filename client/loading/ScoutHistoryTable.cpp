@@ -124,24 +124,29 @@ void ShowScoutHistory() {
         }
     }
     // The widths above suit the original's small font; a column whose values need more room
-    // grows so that nothing is clipped. The names' trailing blanks do not count.
-    const QFontMetrics metrics(grid.font());
-    std::array<int, 23> needed{};
+    // grows so that nothing is clipped. The names' trailing blanks do not count. Measuring the
+    // longest text of each column, not every cell, keeps a scout file of thousands of players
+    // quick to show.
+    grid.setUpdatesEnabled(false);
+    std::array<QString, 23> longest;
     grid.setRowCount(std::max<int>(1, static_cast<int>(passing.size())));
     for (int row = 0; row < static_cast<int>(passing.size()); ++row) {
         const QStringList cells = ScoutGridCells(*passing[row]);
         for (int col = 0; col < cells.size(); ++col) {
             grid.setItem(row, col, new QTableWidgetItem(cells[col]));
-            if (col > 0) {
-                needed[col] = std::max(needed[col], metrics.horizontalAdvance(cells[col]) + 6);
+            if (cells[col].size() > longest[col].size()) {
+                longest[col] = cells[col];
             }
         }
     }
     if (passing.empty()) {
         grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("No Results")));
     }
+    const QFontMetrics metrics(grid.font());
     for (int col = 1; col < 23; ++col) {
-        grid.setColumnWidth(col, std::max(grid.columnWidth(col), needed[col]));
+        const int needed = metrics.horizontalAdvance(longest[col]) + 6;
+        grid.setColumnWidth(col, std::max(grid.columnWidth(col), needed));
     }
+    grid.setUpdatesEnabled(true);
     grid.setSortingEnabled(sorting);
 }
