@@ -324,10 +324,7 @@ void presentReports() {
     WeeklyData& data = weeklyData();
     const Integer warnings = Prefs().Warnings;
     if (warnings == 1) {
-        s.TickerPos = 0;
-        TickerForm& ticker = TickerForm::instance();
-        ticker.show();
-        ticker.Timer1->start();
+        TickerForm::StartTicker();
     } else if (warnings == 0 && data.MemoCount() > 0) {
         MemoForm& memo = MemoForm::instance();
         memo.ShowMemo(1);

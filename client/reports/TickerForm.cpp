@@ -43,3 +43,10 @@ void TickerForm::Timer1_Timer() {
         s.TickerText.mid(s.TickerPos - 1, kTickerWidth).leftJustified(kTickerWidth, u' '));
     ++s.TickerPos;
 }
+
+void TickerForm::StartTicker() {
+    state().TickerPos = 0;
+    TickerForm& ticker = instance();
+    ticker.show();
+    ticker.Timer1->start();
+}

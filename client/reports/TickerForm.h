@@ -15,6 +15,9 @@ public:
     // One step of the scroll: the 100 characters of the ticker text from TickerPos on.
     void Timer1_Timer();
 
+    // Shows the ticker and scrolls the week's report text from its start.
+    static void StartTicker();
+
     QLineEdit* txtTicker = nullptr;
     QTimer* Timer1 = nullptr;  // 90 ms, switched on by whoever starts the ticker
 };

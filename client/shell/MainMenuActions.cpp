@@ -241,14 +241,10 @@ void MainMenu::btnLoadStats_Click() {
 }
 
 void MainMenu::btnMemo_Click() {
-    ProgramState& s = state();
     WeeklyData& data = weeklyData();
     const Integer warnings = Prefs().Warnings;
     if (warnings == 1) {
-        s.TickerPos = 0;
-        TickerForm& ticker = TickerForm::instance();
-        ticker.show();
-        ticker.Timer1->start();
+        TickerForm::StartTicker();
     } else if (warnings == 0 && data.MemoCount() >= 1) {
         MemoForm& memo = MemoForm::instance();
         memo.ShowMemo(1);
