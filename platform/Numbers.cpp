@@ -1,52 +1,68 @@
 #include "platform/Numbers.h"
 
-#include <cmath>
-
 namespace platform {
 namespace {
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
-// Rounds digits.fraction (both decimal digit strings) to the nearest whole number, ties to even.
-// Gives no value when the magnitude would not fit 63 bits.
-std::optional<std::int64_t> roundDigits(const QString& digits, const QString& fraction,
-                                        bool negative) {
+// Digits read so far: the whole part, and of the fraction only what rounding needs (its first
+// digit and whether any later digit is not zero). Nothing is allocated, as loaders read
+// hundreds of thousands of numbers.
+struct DigitReader {
     std::uint64_t magnitude = 0;
-    for (QChar c : digits) {
+    bool overflow = false;
+    bool anyDigit = false;
+    int fractionDigits = 0;
+    int firstFraction = 0;
+    bool restNonZero = false;
+
+    void wholeDigit(QChar c) {
+        anyDigit = true;
         const int d = c.unicode() - u'0';
         if (magnitude >
-            static_cast<std::uint64_t>((std::numeric_limits<std::int64_t>::max() - d) / 10)) {
+            (static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) - d) / 10) {
+            overflow = true;
+        } else {
+            magnitude = magnitude * 10 + d;
+        }
+    }
+    void fractionDigit(QChar c) {
+        anyDigit = true;
+        const int d = c.unicode() - u'0';
+        if (fractionDigits++ == 0) {
+            firstFraction = d;
+        } else if (d != 0) {
+            restNonZero = true;
+        }
+    }
+    // Rounded to the nearest whole number, ties to the even one; no value when it does not fit
+    // the field.
+    std::optional<std::int64_t> value(bool negative, std::int64_t min, std::int64_t max) const {
+        if (overflow) {
             return std::nullopt;
         }
-        magnitude = magnitude * 10 + d;
-    }
-    if (!fraction.isEmpty()) {
-        const QChar first = fraction[0];
-        bool restNonZero = false;
-        for (qsizetype i = 1; i < fraction.size(); ++i) {
-            restNonZero = restNonZero || fraction[i] != u'0';
-        }
-        const bool up = first > u'5' || (first == u'5' && (restNonZero || magnitude % 2 == 1));
+        std::uint64_t m = magnitude;
+        const bool up = fractionDigits > 0 &&
+                        (firstFraction > 5 || (firstFraction == 5 && (restNonZero || m % 2 == 1)));
         if (up) {
-            if (magnitude == static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            if (m == static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
                 return std::nullopt;
             }
-            ++magnitude;
+            ++m;
         }
+        const auto v = static_cast<std::int64_t>(m);
+        const std::int64_t result = negative ? -v : v;
+        if (result < min || result > max) {
+            return std::nullopt;
+        }
+        return result;
     }
-    const auto value = static_cast<std::int64_t>(magnitude);
-    return negative ? -value : value;
-}
-
-std::optional<std::int64_t> inRange(std::optional<std::int64_t> v, std::int64_t min,
-                                    std::int64_t max) {
-    if (!v || *v < min || *v > max) {
-        return std::nullopt;
-    }
-    return v;
-}
+};
 
 }  // namespace
 
@@ -64,14 +80,13 @@ std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, s
         negative = text[i] == u'-';
         ++i;
     }
-    QString digits;
-    QString fraction;
+    DigitReader digits;
     bool inFraction = false;
     bool lastWasDigit = false;
     for (; i < end; ++i) {
         const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            (inFraction ? fraction : digits).append(c);
+        if (isDigit(c)) {
+            inFraction ? digits.fractionDigit(c) : digits.wholeDigit(c);
             lastWasDigit = true;
         } else if (c == u',' && !inFraction && lastWasDigit) {
             lastWasDigit = false;  // grouping stands only between digits
@@ -82,46 +97,46 @@ std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, s
             return std::nullopt;
         }
     }
-    if (digits.isEmpty() && fraction.isEmpty()) {
+    if (!digits.anyDigit) {
         return std::nullopt;
     }
     if (!inFraction && !lastWasDigit) {
         return std::nullopt;  // a trailing grouping comma
     }
-    return inRange(roundDigits(digits, fraction, negative), min, max);
+    return digits.value(negative, min, max);
 }
 
 std::optional<std::int64_t> leadingNumber(const QString& text, std::int64_t min, std::int64_t max) {
-    QString compact;
-    compact.reserve(text.size());
-    for (QChar c : text) {
-        if (!isBlank(c) && c != u'\n' && c != u'\r') {
-            compact.append(c);
-        }
-    }
+    const auto skipped = [](QChar c) { return isBlank(c) || c == u'\n' || c == u'\r'; };
     qsizetype i = 0;
-    bool negative = false;
-    if (i < compact.size() && (compact[i] == u'-' || compact[i] == u'+')) {
-        negative = compact[i] == u'-';
+    const qsizetype n = text.size();
+    while (i < n && skipped(text[i])) {
         ++i;
     }
-    QString digits;
-    QString fraction;
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    DigitReader digits;
     bool inFraction = false;
-    for (; i < compact.size(); ++i) {
-        const QChar c = compact[i];
-        if (c >= u'0' && c <= u'9') {
-            (inFraction ? fraction : digits).append(c);
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (skipped(c)) {
+            continue;  // blanks anywhere in the number are passed over
+        }
+        if (isDigit(c)) {
+            inFraction ? digits.fractionDigit(c) : digits.wholeDigit(c);
         } else if (c == u'.' && !inFraction) {
             inFraction = true;
         } else {
             break;
         }
     }
-    if (digits.isEmpty() && fraction.isEmpty()) {
-        return inRange(0, min, max);
+    if (!digits.anyDigit) {
+        return (0 < min || 0 > max) ? std::nullopt : std::optional<std::int64_t>(0);
     }
-    return inRange(roundDigits(digits, fraction, negative), min, max);
+    return digits.value(negative, min, max);
 }
 
 QString printForm(std::int64_t value) {

@@ -1,5 +1,7 @@
 #include "client/loading/ScoutHistoryTable.h"
 
+#include <QSignalBlocker>
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -128,6 +130,7 @@ void ShowScoutHistory() {
     // longest text of each column, not every cell, keeps a scout file of thousands of players
     // quick to show.
     grid.setUpdatesEnabled(false);
+    const QSignalBlocker quiet(&grid);  // nobody needs a signal per cell while the grid is filled
     std::array<QString, 23> longest;
     grid.setRowCount(std::max<int>(1, static_cast<int>(passing.size())));
     for (int row = 0; row < static_cast<int>(passing.size()); ++row) {

@@ -80,6 +80,8 @@ void TestNumbers::leadingNumber_data() {
     QTest::newRow("sign only") << "-" << true << 0LL;
     QTest::newRow("out of 16-bit range") << "70000 goals" << false << 0LL;
     QTest::newRow("number then text") << "85 per cent" << true << 85LL;
+    QTest::newRow("blank after the sign") << " - 3" << true << -3LL;
+    QTest::newRow("more digits than any field") << "99999999999999999999999" << false << 0LL;
 }
 
 void TestNumbers::leadingNumber() {
