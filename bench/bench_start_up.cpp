@@ -19,9 +19,9 @@
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
-#include "client/shell/ExitRoutine.h"
-#include "client/shell/MainMenu.h"
-#include "platform/MessageBox.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
+#include "platform/gui/MessageBox.h"
 #include "tools/demo/DemoLargeGame.h"
 
 namespace {
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QDir::setCurrent(dir.path());
-    platform::MessageBoxHook::enable();
+    platform::MessageBoxHook().enable();
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};
     Prefs() = PrefsRec{};
@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
     // The first load meets a new week (statistics refresh, history files); then every club
     // gets its orderform, which each later load reads back.
     MainMenu::instance();
-    if (!LoadAllTurnData() || state().ClubCount() != shape.managedClubs) {
+    if (LoadAllTurnData() != LoadOutcome::Loaded || state().ClubCount() != shape.managedClubs) {
         out << "the large game did not load: " << state().ClubCount() << " clubs\n";
         return 1;
     }

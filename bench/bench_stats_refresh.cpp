@@ -13,7 +13,7 @@
 
 #include "client/orders/PrefsRec.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/SqlDatabase.h"
 #include "tools/demo/DemoStatsWeeks.h"
 #include "tools/demo/StatsDatabaseFile.h"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     const int weeks = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 52;
-    platform::MessageBoxHook::enable();  // nothing may wait for a click
+    platform::MessageBoxHook().enable();  // nothing may wait for a click
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());

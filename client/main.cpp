@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "client/shell/MainMenu.h"
+#include "client/shell/forms/MainMenu.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -134,8 +134,6 @@ const StatsCodeTables& tablesOf(StatsProgram program) {
     return program == StatsProgram::Tallyview ? tallyview : orderform;
 }
 
-StatsProgram currentProgram = StatsProgram::Orderform;
-
 // A round or match number plus 50; 50 when the number does not fit a 16-bit sum.
 int plusFifty(const QString& text) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int16_t>::min() - 50;
@@ -149,12 +147,12 @@ bool equalIgnoringCase(const QString& a, const QString& b) {
 
 }  // namespace
 
-void InitStatsTables(StatsProgram program) {
-    currentProgram = program;
+const StatsCodeTables& InitStatsTables(StatsProgram program) {
+    return tablesOf(program);
 }
 
-const StatsCodeTables& StatsTables() {
-    return tablesOf(currentProgram);
+const StatsCodeTables& StatsTables(StatsProgram program) {
+    return tablesOf(program);
 }
 
 const std::array<QString, 17>& ReportFormationTexts() {
@@ -232,8 +230,8 @@ int SkillIndex(const QString& code) {
     return 11;
 }
 
-int CompetitionFromPrefix(const QString& text) {
-    const auto& names = StatsTables().CompetitionNames;
+int CompetitionFromPrefix(const QString& text, StatsProgram program) {
+    const auto& names = StatsTables(program).CompetitionNames;
     for (int i = 1; i <= 49; ++i) {
         if (text.size() >= names[i].size() &&
             equalIgnoringCase(text.left(names[i].size()), names[i])) {
@@ -243,8 +241,8 @@ int CompetitionFromPrefix(const QString& text) {
     return 50;
 }
 
-int RoundAfterCompetition(int competition, const QString& text) {
-    const auto& t = StatsTables();
+int RoundAfterCompetition(int competition, const QString& text, StatsProgram program) {
+    const auto& t = StatsTables(program);
     const QString name =
         competition >= 0 && competition <= 50 ? t.CompetitionNames[competition] : QString();
     // 0-based: the character after the name and one separator.
@@ -259,8 +257,8 @@ int RoundAfterCompetition(int competition, const QString& text) {
     return plusFifty(text.mid(p - 1));
 }
 
-int CompetitionInText(const QString& text) {
-    const auto& names = StatsTables().CompetitionNames;
+int CompetitionInText(const QString& text, StatsProgram program) {
+    const auto& names = StatsTables(program).CompetitionNames;
     for (int i = 1; i <= 49; ++i) {
         if (text.contains(names[i], Qt::CaseSensitive)) {
             return i;
@@ -294,9 +292,9 @@ std::optional<int> LeagueTableNumber(const QString& fileName) {
     return std::nullopt;
 }
 
-QString StatsFormationName(const QString& code) {
+QString StatsFormationName(const QString& code, StatsProgram program) {
     const QString trimmed = TrimBlanks(code);
-    const auto& names = StatsTables().FormationNames;
+    const auto& names = StatsTables(program).FormationNames;
     for (int i = 0; i <= 16; ++i) {
         if (trimmed == QString::number(i)) {
             return names[i];
@@ -305,8 +303,8 @@ QString StatsFormationName(const QString& code) {
     return {};
 }
 
-QString StatsFormationName(int code) {
-    return StatsFormationName(QString::number(code));
+QString StatsFormationName(int code, StatsProgram program) {
+    return StatsFormationName(QString::number(code), program);
 }
 
 QString ReportFormationCode(const QString& text) {

@@ -29,12 +29,13 @@ struct StatsCodeTables {
     std::array<QString, 17> FormationNames;    // display texts of the codes 0 to 16
 };
 
-// Makes the tables hold the texts of `program`. May be called again at any time; until it is
-// first called the tables hold the client's texts.
-void InitStatsTables(StatsProgram program = StatsProgram::Orderform);
+// Fills the tables of `program` once (later calls only return them). Every lookup below that
+// depends on the four texts the programs hold differently takes the program; the others read
+// texts both programs share.
+const StatsCodeTables& InitStatsTables(StatsProgram program = StatsProgram::Orderform);
 
-// The tables as the last InitStatsTables made them.
-const StatsCodeTables& StatsTables();
+// The tables of `program`.
+const StatsCodeTables& StatsTables(StatsProgram program = StatsProgram::Orderform);
 
 // The match-report texts of the formation codes 1 to 15 ("4  4  2" is code 2); 0 and 16 empty.
 const std::array<QString, 17>& ReportFormationTexts();
@@ -58,16 +59,17 @@ QString GetBetween(const QString& text, const QString& start, const QString& end
 int SkillIndex(const QString& code);
 
 // The first competition 1 to 49 whose name, ignoring case, begins the text; 50 when none does.
-int CompetitionFromPrefix(const QString& text);
+int CompetitionFromPrefix(const QString& text, StatsProgram program = StatsProgram::Orderform);
 
 // For a text that begins with the name of competition `competition`: the first round 1 to 27
 // whose name, ignoring case, stands right after the name and one separator; otherwise the number
 // read from there on plus 50 (a league match number; 50 when there is no number, and 50 too
 // when the sum would not fit a 16-bit number).
-int RoundAfterCompetition(int competition, const QString& text);
+int RoundAfterCompetition(int competition, const QString& text,
+                          StatsProgram program = StatsProgram::Orderform);
 
 // The first competition 1 to 49 whose name occurs in the text (case-sensitive); 50 when none.
-int CompetitionInText(const QString& text);
+int CompetitionInText(const QString& text, StatsProgram program = StatsProgram::Orderform);
 
 // The first round 1 to 28 whose name occurs in the text, ignoring case. Otherwise the number at
 // the start of the text plus 50, or, for a text that begins "Match " (any case), the number
@@ -79,8 +81,8 @@ std::optional<int> LeagueTableNumber(const QString& fileName);
 
 // The display text of a formation code ("5" and 5 give "5 - 4 - 1"); blanks around the code do
 // not count. Codes 0 and 16 give the program's texts for them; any other code the empty text.
-QString StatsFormationName(const QString& code);
-QString StatsFormationName(int code);
+QString StatsFormationName(const QString& code, StatsProgram program = StatsProgram::Orderform);
+QString StatsFormationName(int code, StatsProgram program = StatsProgram::Orderform);
 
 // The formation code "1" to "15" of a match-report formation text such as "4  4  2" (compared
 // exactly, blanks around it removed); "16" for any other text.

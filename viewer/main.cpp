@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "viewer/clubs/ViewerMain.h"
+#include "viewer/clubs/forms/ViewerMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -60,7 +60,4 @@ QString AdminFilePath() {
     return platform::programPath(QString::fromLatin1(AdminFile::kFileName));
 }
 
-AdminRec& AdminBuf() {
-    static AdminRec buf;
-    return buf;
-}
+

@@ -1,14 +1,9 @@
 #include "client/loading/ClubExports.h"
 
-#include <QComboBox>
-#include <QListWidget>
 
-#include "client/admin/Admin.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
-#include "client/shell/Preferences.h"
-#include "client/squad/PlayerAct.h"
-#include "client/squad/Scout.h"
-#include "platform/MessageBox.h"
+#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -124,53 +119,13 @@ QString ClubExportsPath() {
     return platform::programPath(QStringLiteral("weekly/clubsqua.txt"));
 }
 
-namespace {
-
-void fillClubLists(const std::vector<ClubExportRec>& clubs) {
-    QListWidget& actionTeams = *PlayerAct::instance().lvwActionTeams;
-    QListWidget& scoutTeams = *Scout::instance().lvwScoutTeams;
-    Admin& admin = Admin::instance();
-    actionTeams.clear();
-    scoutTeams.clear();
-    admin.SCM_Team->clear();
-    admin.TR_Team->clear();
-    admin.LPO_Club->clear();
-    // The alert lists are the preferences screen's; they are filled where they exist.
-    std::vector<QComboBox*> alerts;
-    for (int k = 0; k < kAlertListCount; ++k) {
-        auto* alert =
-            Preferences::instance().findChild<QComboBox*>(QStringLiteral("VidiAlert_%1").arg(k));
-        if (alert) {
-            alert->clear();
-            alert->addItem(kNoClubSelected);
-            alerts.push_back(alert);
-        }
-    }
-    int index = 0;
-    for (const ClubExportRec& club : clubs) {
-        ++index;
-        auto* actionItem = new QListWidgetItem(club.ClubName, &actionTeams);
-        actionItem->setData(Qt::UserRole, index);
-        auto* scoutItem = new QListWidgetItem(club.ClubName, &scoutTeams);
-        scoutItem->setData(Qt::UserRole, index);
-        admin.SCM_Team->addItem(club.ClubName);
-        admin.TR_Team->addItem(club.ClubName);
-        admin.LPO_Club->addItem(club.ClubName);
-        for (QComboBox* alert : alerts) {
-            alert->addItem(club.ClubName);
-        }
-    }
-}
-
-}  // namespace
-
 void LoadClubExports() {
     WeeklyData& data = weeklyData();
     data.ClubExports.clear();
     const QString title = QStringLiteral("Club squads not loaded");
     const auto lines = platform::readLines(ClubExportsPath());
     if (!lines) {
-        platform::messageBox(
+        clientModel().prompter().ask(
             QStringLiteral("The other clubs' squads could not be read: Weekly\\CLUBSQUA.TXT is "
                            "missing or cannot be opened.\n\nThe scouting and club lists stay "
                            "empty until the week's files are loaded again."),
@@ -180,7 +135,7 @@ void LoadClubExports() {
         if (parsed.ok()) {
             data.ClubExports = std::move(parsed.clubs);
         } else {
-            platform::messageBox(
+            clientModel().prompter().ask(
                 QStringLiteral("The other clubs' squads could not be read: Weekly\\CLUBSQUA.TXT "
                                "line %1 is not as expected (%2).\n\nThe scouting and club lists "
                                "stay empty until the week's files are loaded again.")
@@ -189,5 +144,5 @@ void LoadClubExports() {
                 platform::Buttons::Ok, platform::Icon::Warning, title);
         }
     }
-    fillClubLists(data.ClubExports);
+    emit clientModel().clubExportsLoaded();
 }

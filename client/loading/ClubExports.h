@@ -29,7 +29,7 @@ ClubExportsParse parseClubExports(const QStringList& lines);
 // The file the loader reads, resolved without regard to case.
 QString ClubExportsPath();
 
-// Builds ClubExports from the week's file and fills the club lists of the scouting, player
-// action, administration and preferences screens. A missing or malformed file leaves the table
-// and the lists empty and tells the manager so; the load goes on.
+// Builds ClubExports from the week's file, whose clubs the scouting, player action,
+// administration and preferences screens list. A missing or malformed file leaves the table
+// empty and tells the manager so; the load goes on.
 void LoadClubExports();

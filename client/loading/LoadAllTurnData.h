@@ -2,15 +2,23 @@
 
 #include <QString>
 
+// How a load of the week's files ended.
+enum class LoadOutcome {
+    MissingGameIni,  // the manager has been told; nothing else was touched: the program ends
+    FirstRun,        // no squad sheet: the folders of a first installation are made
+    Loaded,          // every managed club is loaded and club 0 is the current club
+};
+
 // The start-up and reload sequence: rebuilds the whole program-wide data model from the program
-// folder (game settings check, welcome window, code tables, every squad sheet, the weekly files,
-// the preferences, the new-week test, the report scan) and ends by selecting club 0 and showing
-// the main menu. With no squad sheet it prepares a first installation instead. Callers hide the
-// main menu first.
-//
-// Returns false when game.ini is missing: the manager has been told, the program-end hook has
-// been called and nothing else was touched.
-bool LoadAllTurnData();
+// folder (game settings check, code tables, every squad sheet, the weekly files, the
+// preferences, the new-week test, the report scan) and ends by selecting club 0. With no squad
+// sheet it prepares a first installation instead. The model says when the load starts and ends;
+// the screens show the welcome window, then the main menu.
+LoadOutcome LoadAllTurnData();
+
+// After a load with clubs, once the menu shows: the reminder of the manager's notes, unless the
+// preferences switch it off or the notepad is empty.
+void RemindOfNotes();
 
 // The help texts the sequence writes on the auto turn and player-details screens.
 QString AutoTurnHelpText();

@@ -1,14 +1,11 @@
 #include "client/loading/NewsAndManagers.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QTreeWidget>
 
-#include "client/admin/EmailPlayer.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
-#include "client/reports/News.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -70,12 +67,8 @@ QString ManagerListName(const ManagerRec& manager) {
 }
 
 void LoadWeeklyNewsList() {
-    QTreeWidget& list = *News::instance().lvwNewsFiles;
-    list.clear();
-    list.setColumnCount(2);
-    list.setHeaderLabels({QStringLiteral("Weekly News Item"), QString()});
-    list.setColumnWidth(0, 7050 / 15);
-    list.setColumnHidden(1, true);
+    WeeklyData& data = weeklyData();
+    data.News.clear();
     const QString folder = platform::programPath(QStringLiteral("Weekly"));
     QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -87,25 +80,19 @@ void LoadWeeklyNewsList() {
         if (!title) {
             continue;  // an empty file has no heading to list it by
         }
-        auto* item = new QTreeWidgetItem(&list);
-        item->setText(0, *title);
-        item->setText(1, name);
+        data.News.push_back({*title, name});
     }
+    emit clientModel().newsLoaded();
 }
 
 void LoadManagerEmails() {
     WeeklyData& data = weeklyData();
     data.ManagerBook.clear();
-    QComboBox& recipients = *EmailPlayer::instance().EmailTo;
-    recipients.clear();
     const auto lines =
         platform::readLines(platform::programPath(QStringLiteral("weekly/Emails.txt")));
-    if (!lines) {
-        return;
+    data.HasManagerBook = lines.has_value();
+    if (lines) {
+        data.ManagerBook = ParseManagerEmails(*lines);
     }
-    data.ManagerBook = ParseManagerEmails(*lines);
-    recipients.addItem(QStringLiteral("(All Managers)"));
-    for (const ManagerRec& manager : data.ManagerBook) {
-        recipients.addItem(ManagerListName(manager));
-    }
+    emit clientModel().managersLoaded();
 }

@@ -17,10 +17,10 @@ std::vector<ManagerRec> ParseManagerEmails(const QStringList& lines);
 // A manager's name as the recipient list shows it: padded with blanks to 20 characters.
 QString ManagerListName(const ManagerRec& manager);
 
-// Lists every ordinary file of the weekly folder but CLUBSQUA.TXT on the news screen, one row
-// per file: its first line, and its name in the hidden second column.
+// The news list: every ordinary file of the weekly folder but CLUBSQUA.TXT with a first line,
+// by file name.
 void LoadWeeklyNewsList();
 
-// Reads the address book and fills the player-details screen's recipient list. Without the file
-// both stay empty.
+// Reads the address book, which the player-details screen offers as its recipients. Without
+// the file it stays empty.
 void LoadManagerEmails();

@@ -14,7 +14,7 @@ void SetPreferenceDefaults(PrefsRec& prefs);
 void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
 
 // Fills Prefs() from valmora.ini (defaults first; a missing, short or unreadable file leaves the
-// rest at them), shows the values on the preferences screen and the load-new-week dialog, puts
-// a stored alert club that is not in this week's club list back to "No Club Selected", writes
+// rest at them), puts a stored alert club that is not one of this week's clubs back to "No Club
+// Selected", lets the preferences screen and the load-new-week dialog show the values, writes
 // the file back whole and applies it. Filling is false on return, whatever it was before.
 void LoadPreferences();

@@ -1,19 +1,13 @@
 #include "client/loading/ScoutHistoryTable.h"
 
-#include <QSignalBlocker>
-
-#include <QComboBox>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QLocale>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <vector>
 
 #include "client/loading/HistoryFiles.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/PrefsRec.h"
-#include "client/squad/ScoutHistory.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -101,55 +95,5 @@ void LoadScoutHistory() {
     const QString path = Prefs().ScoutFile;
     ensureFileExists(path);
     weeklyData().ScoutHist = readScoutFile(path);
-    ShowScoutHistory();
-}
-
-void ShowScoutHistory() {
-    ScoutHistory& screen = ScoutHistory::instance();
-    QTableWidget& grid = *screen.grdScout;
-    const ScoutFilter filter = screen.currentFilter();
-    static const int widths[23] = {1420, 520, 1820, 400, 400, 300, 300, 300, 300, 300, 300, 300,
-                                   300,  300, 300,  300, 300, 400, 400, 400, 350, 850, 850};
-    const bool sorting = grid.isSortingEnabled();
-    grid.setSortingEnabled(false);
-    grid.clear();
-    grid.setRowCount(0);
-    grid.setColumnCount(23);
-    grid.setHorizontalHeaderLabels(ScoutGridHeadings());
-    for (int col = 0; col < 23; ++col) {
-        grid.setColumnWidth(col, widths[col] / 15);
-    }
-    std::vector<const ScoutRec*> passing;
-    for (const ScoutRec& rec : weeklyData().ScoutHist) {
-        if (ScoutRecordPasses(rec, filter)) {
-            passing.push_back(&rec);
-        }
-    }
-    // The widths above suit the original's small font; a column whose values need more room
-    // grows so that nothing is clipped. The names' trailing blanks do not count. Measuring the
-    // longest text of each column, not every cell, keeps a scout file of thousands of players
-    // quick to show.
-    grid.setUpdatesEnabled(false);
-    const QSignalBlocker quiet(&grid);  // nobody needs a signal per cell while the grid is filled
-    std::array<QString, 23> longest;
-    grid.setRowCount(std::max<int>(1, static_cast<int>(passing.size())));
-    for (int row = 0; row < static_cast<int>(passing.size()); ++row) {
-        const QStringList cells = ScoutGridCells(*passing[row]);
-        for (int col = 0; col < cells.size(); ++col) {
-            grid.setItem(row, col, new QTableWidgetItem(cells[col]));
-            if (cells[col].size() > longest[col].size()) {
-                longest[col] = cells[col];
-            }
-        }
-    }
-    if (passing.empty()) {
-        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("No Results")));
-    }
-    const QFontMetrics metrics(grid.font());
-    for (int col = 1; col < 23; ++col) {
-        const int needed = metrics.horizontalAdvance(longest[col]) + 6;
-        grid.setColumnWidth(col, std::max(grid.columnWidth(col), needed));
-    }
-    grid.setUpdatesEnabled(true);
-    grid.setSortingEnabled(sorting);
+    emit clientModel().scoutHistoryLoaded();
 }

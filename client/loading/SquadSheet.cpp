@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "client/fixtures/PitchMarkers.h"
-#include "client/loading/ClubLists.h"
 #include "client/loading/OrderformReader.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/TextHelpers.h"
-#include "platform/MessageBox.h"
+#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -442,7 +442,7 @@ namespace {
 void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
     const QString where =
         error.line > 0 ? QStringLiteral(" at line %1").arg(error.line) : QString();
-    platform::messageBox(QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
+    clientModel().prompter().ask(QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
                                         "This club has not been loaded; the other clubs are.")
                              .arg(platform::baseName(path), where, error.reason),
                          platform::Buttons::Ok, platform::Icon::Warning,
@@ -475,7 +475,6 @@ bool ReadSquadSheet(const QString& path, const QString& code) {
     } else {
         SetDefaultPitchPositions(club);
     }
-    AddClubToTeamLists(club.Name);
     s.ManagedClubs.push_back(std::move(club));
     return true;
 }
@@ -489,5 +488,6 @@ int LoadSquadSheets() {
             ++loaded;
         }
     }
+    emit clientModel().clubsLoaded();
     return loaded;
 }

@@ -32,9 +32,9 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const 
 void SetDefaultPitchPositions(ClubRec& club);
 
 // Loads one squad sheet: parses it, takes the load's turn identifier from the first sheet, reads
-// back the club's saved orderform (or gives every fixture the default positions), appends the
-// club to the managed clubs and its name to every club list. A sheet that cannot be read is
-// reported in a message naming the file and the line, and changes nothing. True when loaded.
+// back the club's saved orderform (or gives every fixture the default positions) and appends the
+// club to the managed clubs. A sheet that cannot be read is reported in a message naming the file
+// and the line, and changes nothing. True when loaded.
 bool ReadSquadSheet(const QString& path, const QString& code);
 
 // The club code of a squad sheet: its file name before the first "squ" in any letter case, the
@@ -42,5 +42,5 @@ bool ReadSquadSheet(const QString& path, const QString& code);
 QString SquadSheetClubCode(const QString& fileName);
 
 // Loads every squad sheet of `Squadsheets` (names matching "*sq*.txt" in any letter case, in
-// sorted order) and returns how many clubs were loaded.
+// sorted order) and returns how many clubs were loaded; every screen's club list shows them.
 int LoadSquadSheets();

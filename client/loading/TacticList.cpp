@@ -1,7 +1,5 @@
 #include "client/loading/TacticList.h"
 
-#include <QComboBox>
-
 const QStringList& TacticNames() {
     static const QStringList names = {
         QStringLiteral("No Specific Tactic Employed"),
@@ -29,8 +27,4 @@ const QStringList& TacticNames() {
         QStringLiteral("Sardines"),
     };
     return names;
-}
-
-void FillTacticList(QComboBox& list) {
-    list.addItems(TacticNames());
 }

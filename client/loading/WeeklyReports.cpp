@@ -2,18 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 #include "client/loading/HistoryFiles.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
 #include "client/orders/TextHelpers.h"
-#include "client/reports/MemoForm.h"
-#include "client/reports/TickerForm.h"
-#include "client/shell/Welcome.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -257,15 +254,10 @@ QString SquadSheetPath(const QString& clubCode) {
     return platform::programPath(QStringLiteral("Squadsheets/") + name);
 }
 
-WeeklyScanHooks& weeklyScanHooks() {
-    static WeeklyScanHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 void warnHistoryNotSaved(const QString& what, const QString& path, const QString& error) {
-    platform::messageBox(QStringLiteral("This week's %1 could not be added to %2: %3")
+    clientModel().prompter().ask(QStringLiteral("This week's %1 could not be added to %2: %3")
                              .arg(what, QFileInfo(path).fileName(), error),
                          platform::Buttons::Ok, platform::Icon::Warning,
                          QStringLiteral("History not saved"));
@@ -292,47 +284,12 @@ QString checkedScoutFile() {
     PrefsRec& prefs = Prefs();
     if (prefs.ScoutFile.isEmpty() || !QFileInfo(prefs.ScoutFile).isFile()) {
         prefs.ScoutFile = platform::programFolder() + QStringLiteral("/SCOUT.TXT");
-        const WeeklyScanHooks& hooks = weeklyScanHooks();
-        if (hooks.SavePreferences) {
-            hooks.SavePreferences();
-        }
-        if (hooks.ApplyPreferences) {
-            hooks.ApplyPreferences();
-        }
+        SavePreferences();
+        ApplyPreferences();
     }
     return prefs.ScoutFile;
 }
 
-void refreshStatsForNewWeek() {
-    ShowWelcomeStatus(QStringLiteral("Populating Stats Database"));
-    // The refresh dates the week from this file; without it there is nothing to date the
-    // week's figures by, so the database is left as it is and the load goes on.
-    if (!QFileInfo(platform::programPath(QStringLiteral("Weekly/CODES.TXT"))).isFile()) {
-        platform::messageBox(
-            QStringLiteral("The statistics database was not updated with this week's data: "
-                           "the file Weekly\\CODES.TXT is missing.\n\nLoad the week's files "
-                           "again, then refresh the statistics from the main menu."),
-            platform::Buttons::Ok, platform::Icon::Warning,
-            QStringLiteral("Stats database not updated"));
-        return;
-    }
-    RefreshStatsDatabase(0);
-}
-
-void presentReports() {
-    ProgramState& s = state();
-    WeeklyData& data = weeklyData();
-    const Integer warnings = Prefs().Warnings;
-    if (warnings == 1) {
-        TickerForm::StartTicker();
-    } else if (warnings == 0 && data.MemoCount() > 0) {
-        MemoForm& memo = MemoForm::instance();
-        memo.ShowMemo(1);
-        if (!s.SameTurn) {
-            memo.show();
-        }
-    }
-}
 
 }  // namespace
 
@@ -372,7 +329,6 @@ void ProcessWeeklyReports() {
     }
     if (!s.SameTurn) {
         QFile::remove(platform::programPath(QStringLiteral("adm.vlm")));
-        refreshStatsForNewWeek();
+        RefreshStatsForNewWeek();
     }
-    presentReports();
 }

@@ -3,12 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "client/loading/model/WeeklyRecords.h"
-#include "client/orders/PreferencesFile.h"
 
 // The game master's report on the week just processed, at the end of every managed club's squad
 // sheet: it becomes the ticker text, the memos and, on a new week, the records appended to the
@@ -61,15 +59,7 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
 // code followed by "SQUAD", then ".TXT", found without regard to case.
 QString SquadSheetPath(const QString& clubCode);
 
-// How the scan stores and applies a repaired scout file path: the preferences file's own
-// writer and applier, which a test may replace.
-struct WeeklyScanHooks {
-    std::function<void()> SavePreferences = [] { ::SavePreferences(); };
-    std::function<void()> ApplyPreferences = [] { ::ApplyPreferences(); };
-};
-WeeklyScanHooks& weeklyScanHooks();
-
 // Rebuilds TickerText and the memos from every managed club's report; on a new week appends the
-// history records, deletes adm.vlm and refreshes the statistics database; then shows the ticker
-// or the first memo as the manager prefers.
+// history records, deletes adm.vlm and refreshes the statistics database. The screens then show
+// the ticker or the first memo as the manager prefers.
 void ProcessWeeklyReports();

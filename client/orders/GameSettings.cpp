@@ -1,16 +1,11 @@
 #include "client/orders/GameSettings.h"
 
 #include <QFile>
-#include <QWidget>
 
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
-GameSettingsRec& gameSettings() {
-    static GameSettingsRec settings;
-    return settings;
-}
 
 QByteArray UnscrambleField(const QByteArray& field) {
     QByteArray plain = field;
@@ -74,13 +69,6 @@ void LoadGameSettings() {
         s.LeagueShortNames[i] = codePage.decode(field(GameIni::kLeagueShortNameWidth));
     }
     platform::setGameCharset(s.Charset);
-}
-
-void RunFormLoadStep(QWidget& form) {
-    Q_UNUSED(form);
-    // Qt draws every script from Unicode, so the character set needs no font change: it only
-    // decides the code page in which the game's files are read and written.
-    LoadGameSettings();
 }
 
 QString ScreenCaption(const QString& screen) {

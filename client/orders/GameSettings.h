@@ -7,8 +7,6 @@
 
 #include "client/loading/model/ClubRecords.h"
 
-class QWidget;
-
 // The game settings the game master supplies in game.ini: the client only reads them.
 struct GameSettingsRec {
     QString GameName;
@@ -20,6 +18,7 @@ struct GameSettingsRec {
     std::array<QString, 9> LeagueShortNames;  // 8 characters each
 };
 
+// The running program's game settings, kept by the client model.
 GameSettingsRec& gameSettings();
 
 // The file's layout: one record of fixed-width fields, each stored scrambled.
@@ -50,10 +49,6 @@ void LoadGameSettings();
 
 // True when game.ini is in the program folder.
 bool GameSettingsFileExists();
-
-// What every window's load step does first: read the game settings again and take the game's
-// character set for the files and texts the window shows.
-void RunFormLoadStep(QWidget& form);
 
 // A main screen's caption: the game name, " orderform entry : " and the screen's name.
 QString ScreenCaption(const QString& screen);

@@ -1,9 +1,7 @@
 #include "client/orders/LastWeekSummary.h"
 
-#include <QPlainTextEdit>
 
 #include "client/loading/model/ProgramState.h"
-#include "client/reports/LastWk.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -26,16 +24,6 @@ bool mentionsOneToOne(const QString& line) {
         }
     }
     return false;
-}
-
-// The panels show lines; the text box itself keeps its lines apart with its own breaks.
-QString shownText(const QString& panel) {
-    QString text = panel;
-    text.replace(kLineEnd, QStringLiteral("\n"));
-    if (text.endsWith(u'\n')) {
-        text.chop(1);
-    }
-    return text;
 }
 
 }  // namespace
@@ -100,24 +88,14 @@ QString LastWeekSheetPath(const QString& clubCode) {
     return platform::programPath(QStringLiteral("Squadsheets/") + name);
 }
 
-void ShowLastWeekSummary() {
-    LastWk& screen = LastWk::instance();
-    QPlainTextEdit* panels[] = {screen.txtCoach, screen.txtPhysio, screen.txtOne,  screen.txtInj,
-                                screen.txtScout, screen.txtRes,    screen.txtOther};
-    for (QPlainTextEdit* panel : panels) {
-        panel->clear();
-    }
+std::optional<LastWeekPanels> CurrentClubLastWeek() {
     if (!state().hasCurrentClub()) {
-        return;
+        return std::nullopt;
     }
     const std::optional<QStringList> lines =
         platform::readLines(LastWeekSheetPath(state().currentClub().Code));
     if (!lines) {
-        return;
+        return std::nullopt;
     }
-    const LastWeekPanels p = SummariseLastWeek(*lines);
-    const QString* texts[] = {&p.Coach, &p.Physio, &p.One, &p.Inj, &p.Scout, &p.Res, &p.Other};
-    for (int k = 0; k < 7; ++k) {
-        panels[k]->setPlainText(shownText(*texts[k]));
-    }
+    return SummariseLastWeek(*lines);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Last week's report from a club's squad sheet, sorted into the seven panels of LastWk. Each
 // panel holds its lines, each followed by CR LF; an empty line stands between two scouting
 // reports and after each match result block.
@@ -23,6 +25,6 @@ LastWeekPanels SummariseLastWeek(const QStringList& sheetLines);
 // code followed by "SQUAD", then ".TXT" (matched without regard to case).
 QString LastWeekSheetPath(const QString& clubCode);
 
-// Fills the seven panels of LastWk for the current club; they stay empty when its squad sheet
+// The panels of the current club's squad sheet; nothing when there is no club or its squad sheet
 // is missing or unreadable.
-void ShowLastWeekSummary();
+std::optional<LastWeekPanels> CurrentClubLastWeek();

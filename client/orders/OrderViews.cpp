@@ -1,16 +1,7 @@
 #include "client/orders/OrderViews.h"
 
-#include <QListWidget>
-
-#include "client/fixtures/FixtureList.h"
-#include "client/fixtures/FixtureView.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/AdminEntryLoader.h"
-#include "client/orders/LastWeekSummary.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/SkillNames.h"
-#include "client/squad/Scout.h"
-#include "client/squad/SearchResults.h"
-#include "client/squad/SquadScr.h"
 
 namespace {
 
@@ -24,23 +15,6 @@ const char* const kCoachingSlotText[CoachingSlotCount] = {
     " (ATT) - Senior Coaching ", " (AGK) - Youth Coaching ",  " (DEF) - Youth Coaching ",
     " (MID) - Youth Coaching ",  " (ATT) - Youth Coaching ",
 };
-
-void append(QListWidget* list, const OrderLine& line) {
-    auto* item = new QListWidgetItem(line.text, list);
-    if (line.kind != 0) {
-        item->setData(Qt::UserRole, line.kind);
-    }
-}
-
-void appendAll(QListWidget* list, const QList<OrderLine>& lines) {
-    for (const OrderLine& line : lines) {
-        append(list, line);
-    }
-}
-
-const ClubRec* currentClubOrNull() {
-    return state().hasCurrentClub() ? &state().currentClub() : nullptr;
-}
 
 }  // namespace
 
@@ -142,80 +116,6 @@ QList<OrderLine> ScoutRequestLines(const ClubRec& club) {
     return lines;
 }
 
-void AddCoachingLines() {
-    if (const ClubRec* club = currentClubOrNull()) {
-        appendAll(SquadScr::instance().lstActions, CoachingLines(*club));
-    }
-}
-
-void AddPhysioLines() {
-    if (const ClubRec* club = currentClubOrNull()) {
-        appendAll(SquadScr::instance().lstActions, PhysioLines(*club));
-    }
-}
-
-void AddPlayerMoveLines() {
-    if (const ClubRec* club = currentClubOrNull()) {
-        appendAll(SquadScr::instance().lstActions, PlayerMoveLines(*club));
-    }
-}
-
-void AddOneToOneLine() {
-    const ClubRec* club = currentClubOrNull();
-    if (!club) {
-        return;
-    }
-    // The instruction's text is the row of the screen's list; an order number that names no
-    // row (a hand-edited orderform) keeps its line, with no instruction text.
-    QListWidget* instructions = SquadScr::instance().lstOneToOne;
-    const QListWidgetItem* row = instructions->item(club->OneToOneOrder - 1);
-    appendAll(SquadScr::instance().lstActions, OneToOneLines(*club, row ? row->text() : QString()));
-}
-
-void AddBidLines() {
-    QListWidget* lists[] = {Scout::instance().lstBidPlayers,
-                            SearchResults::instance().lstBidPlayers};
-    for (QListWidget* list : lists) {
-        list->clear();
-    }
-    if (const ClubRec* club = currentClubOrNull()) {
-        for (const OrderLine& line : BidLines(*club)) {
-            for (QListWidget* list : lists) {
-                append(list, line);
-            }
-        }
-    }
-}
-
-void AddScoutRequestLines() {
-    QListWidget* lists[] = {Scout::instance().lstScoutedPlayers,
-                            SearchResults::instance().lstScoutedPlayers};
-    for (QListWidget* list : lists) {
-        list->clear();
-    }
-    if (const ClubRec* club = currentClubOrNull()) {
-        for (const OrderLine& line : ScoutRequestLines(*club)) {
-            for (QListWidget* list : lists) {
-                append(list, line);
-            }
-        }
-    }
-}
-
 void RefreshOrderViews() {
-    SquadScr::instance().lstActions->clear();
-    AddCoachingLines();
-    AddPhysioLines();
-    AddBidLines();
-    AddPlayerMoveLines();
-    AddOneToOneLine();
-    AddScoutRequestLines();
-    if (state().SameClub) {
-        ShowFixtureOrders();
-    } else {
-        FillFixtureList();
-    }
-    RedrawPitch();
-    ShowLastWeekSummary();
-    LoadAdminRecord();
+    emit clientModel().ordersChanged();
 }

@@ -9,8 +9,8 @@ struct ClubRec;
 // per order. The remove buttons find the order again by the line's kind code and the texts
 // between its fixed separators, so every text here is exact to the blank.
 
-// Kind codes held with the lines of SquadScr.lstActions and the bid lists (Qt::UserRole): the
-// player-move kinds 1 to 7 themselves, and these.
+// Kind codes held with the lines of SquadScr.lstActions and the bid lists: the player-move
+// kinds 1 to 7 themselves, and these.
 enum OrderLineKind { PhysioOrderLine = 10, CoachingOrderLine = 11, OneToOneOrderLine = 12 };
 
 struct OrderLine {
@@ -30,15 +30,6 @@ QList<OrderLine> PlayerMoveLines(const ClubRec& club);
 QList<OrderLine> OneToOneLines(const ClubRec& club, const QString& instruction);
 QList<OrderLine> ScoutRequestLines(const ClubRec& club);
 
-// Each appends its lines to SquadScr.lstActions.
-void AddCoachingLines();
-void AddPhysioLines();
-void AddPlayerMoveLines();
-void AddOneToOneLine();
-// Each empties its two lists (on Scout and SearchResults) and fills them again.
-void AddBidLines();
-void AddScoutRequestLines();
-
 // Rebuilds every view of the current club's orders: the order lists, the fixture view and
-// pitch, the last-week panels and the administration entry.
+// pitch, the last-week panels and the administration entry. Each screen rebuilds its own.
 void RefreshOrderViews();

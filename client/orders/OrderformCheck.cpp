@@ -1,9 +1,9 @@
 #include "client/orders/OrderformCheck.h"
 
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
-#include "client/orders/SendOrderforms.h"
-#include "platform/MessageBox.h"
+#include "platform/Prompt.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ bool emptySlot(const PitchSlot& slot) {
 
 }  // namespace
 
-void CheckOrderforms() {
-    QString report;
+OrderformCheckReport CheckOrderforms() {
+    OrderformCheckReport result;
+    QString& report = result.incomplete;
     for (const ClubRec& club : state().ManagedClubs) {
         const int fixtures =
             std::min<int>(club.FixtureCount, static_cast<int>(club.Fixtures.size()));
@@ -32,20 +33,18 @@ void CheckOrderforms() {
         }
     }
     if (report.isEmpty()) {
-        SendConfirmed() = true;
-        return;
+        return result;
     }
     const QString title = QStringLiteral("Warning of incomplete orderform");
+    platform::Prompter& prompter = clientModel().prompter();
     if (Prefs().WarnInc != 0) {
-        SendConfirmed() = false;
-        const platform::Answer answer = platform::messageBox(
+        const platform::Answer answer = prompter.ask(
             report + QStringLiteral("\r\nDo you still want to send this orderform ?"),
             platform::Buttons::YesNo, platform::Icon::Warning, title);
-        if (answer == platform::Answer::Yes) {
-            SendConfirmed() = true;
-        }
+        result.sendConfirmed = answer == platform::Answer::Yes;
     } else {
-        platform::messageBox(report + QStringLiteral("\r\nYour orderform has been saved."),
-                             platform::Buttons::Ok, platform::Icon::Warning, title);
+        prompter.ask(report + QStringLiteral("\r\nYour orderform has been saved."),
+                     platform::Buttons::Ok, platform::Icon::Warning, title);
     }
+    return result;
 }

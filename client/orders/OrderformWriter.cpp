@@ -1,23 +1,21 @@
 #include "client/orders/OrderformWriter.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <algorithm>
 
 #include "client/fixtures/FieldArea.h"
 #include "client/fixtures/Profiles.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformCheck.h"
 #include "client/orders/OrderformKeys.h"
 #include "client/orders/PrefsRec.h"
 #include "client/orders/TextHelpers.h"
-#include "platform/MessageBox.h"
+#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -135,7 +133,7 @@ bool WriteOrderforms() {
     if (Prefs().WarnInc == 0) {
         CheckOrderforms();
     }
-    platform::WaitCursor hourglass;
+    const platform::BusyScope hourglass(clientModel().prompter());
 
     QStringList failures;
     bool ordersWritten = true;
@@ -179,7 +177,7 @@ bool WriteOrderforms() {
         s.OrdersChanged = true;
     }
     if (!failures.isEmpty()) {
-        platform::messageBox(
+        clientModel().prompter().ask(
             QStringLiteral("These files could not be written:\r\n\r\n") +
                 failures.join(QStringLiteral("\r\n")) +
                 (ordersWritten

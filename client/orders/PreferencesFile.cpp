@@ -1,25 +1,10 @@
 #include "client/orders/PreferencesFile.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
 
-#include "client/autoturn/AutoTurn.h"
-#include "client/fixtures/Fixt.h"
-#include "client/fixtures/FixtureView.h"
-#include "client/fixtures/PitchGrid.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
-#include "client/reports/LastWk.h"
-#include "client/reports/News.h"
-#include "client/shell/DefaultBackgrounds.h"
-#include "client/shell/MainMenu.h"
-#include "client/shell/Preferences.h"
-#include "client/squad/Scout.h"
-#include "client/squad/ScoutHistory.h"
-#include "client/squad/SquadScr.h"
-#include "platform/MessageBox.h"
+#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -114,59 +99,6 @@ std::vector<PreferencesLine> makeLayout() {
     };
 }
 
-// Keeps a screen's background label over the whole screen as the screen is resized.
-class BackgroundFitter : public QObject {
-public:
-    BackgroundFitter(QWidget* form, QLabel* label) : QObject(label), form_(form), label_(label) {
-        form->installEventFilter(this);
-        fit();
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == form_ && event->type() == QEvent::Resize) {
-            fit();
-        }
-        return false;
-    }
-
-private:
-    void fit() {
-        label_->setGeometry(form_->rect());
-        label_->lower();
-    }
-    QWidget* form_;
-    QLabel* label_;
-};
-
-void showBackground(QWidget& form, QLabel* label, Integer mode, const QString& file,
-                    int defaultPicture) {
-    if (!label) {
-        return;
-    }
-    if (!label->property("fitted").toBool()) {
-        label->setProperty("fitted", true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        new BackgroundFitter(&form, label);
-    }
-    QPixmap picture;
-    if (mode == 0) {
-        picture = DefaultBackground(defaultPicture);
-    } else if (mode != 1 && !file.isEmpty()) {
-        // A picture that is gone or unreadable leaves the screen without one.
-        picture.load(file);
-    }
-    if (picture.isNull()) {
-        label->clear();
-    } else {
-        label->setPixmap(picture);
-    }
-}
-
-template <typename Screen>
-void showBackground(Integer mode, const QString& file, int defaultPicture) {
-    Screen& screen = Screen::instance();
-    showBackground(screen, screen.Background, mode, file, defaultPicture);
-}
-
 }  // namespace
 
 const std::vector<PreferencesLine>& PreferencesLayout() {
@@ -188,19 +120,17 @@ QStringList PreferencesFileLines(const PrefsRec& prefs) {
 }
 
 bool SavePreferences() {
-    // Reported once: the screen's handlers save on every keystroke.
-    static bool failureReported = false;
+    ClientModel& model = clientModel();
     QString error;
     const bool saved =
         platform::writeLines(PreferencesFilePath(), PreferencesFileLines(Prefs()), &error);
-    Preferences& screen = Preferences::instance();
-    screen.txtScoutFile->setText(Prefs().ScoutFile);
-    screen.txtStatsFile->setText(Prefs().StatsDbPath);
+    emit model.preferencesSaved();
+    // Reported once: the screen's handlers save on every keystroke.
     if (saved) {
-        failureReported = false;
-    } else if (!failureReported) {
-        failureReported = true;
-        platform::messageBox(
+        model.PreferencesSaveFailureReported = false;
+    } else if (!model.PreferencesSaveFailureReported) {
+        model.PreferencesSaveFailureReported = true;
+        model.prompter().ask(
             QStringLiteral("The preferences could not be saved to %1:\n%2\n\nThey stay in effect "
                            "until the program ends.")
                 .arg(QString::fromLatin1(PreferencesFile::kFileName), error),
@@ -211,20 +141,8 @@ bool SavePreferences() {
 }
 
 void ApplyPreferences() {
-    using namespace DefaultBackgrounds;
-    const PrefsRec& p = Prefs();
-    showBackground<MainMenu>(p.MainPic, p.MainPicFile, kMainMenu);
-    showBackground<SquadScr>(p.SquadPic, p.SquadPicFile, kGeneral);
-    showBackground<Scout>(p.ScoutPic, p.ScoutPicFile, kScouting);
-    showBackground<ScoutHistory>(p.ScoutPic, p.ScoutPicFile, kScouting);
-    showBackground<Fixt>(p.FixPic, p.FixPicFile, kGeneral);
-    showBackground<PitchGrid>(p.PitchPic, p.PitchPicFile, kGeneral);
-    showBackground<LastWk>(p.LastPic, p.LastPicFile, kGeneral);
-    showBackground<News>(p.NewsPic, p.NewsPicFile, kGeneral);
-    showBackground<Preferences>(p.PrefPic, p.PrefPicFile, kGeneral);
-    showBackground<AutoTurn>(p.AutoPic, p.AutoPicFile, kGeneral);
-
-    state().InjuryLimit = p.Physio;
-    // The fixture view's lists of available players follow the new threshold at once.
-    ShowFixtureOrders();
+    state().InjuryLimit = Prefs().Physio;
+    // The screens' backgrounds, and the fixture view's lists of available players, which follow
+    // the new threshold at once.
+    emit clientModel().preferencesChanged();
 }

@@ -22,13 +22,13 @@ QString PreferencesFilePath();
 // The file's 49 lines for `prefs`, in file order.
 QStringList PreferencesFileLines(const PrefsRec& prefs);
 
-// Rewrites valmora.ini whole from Prefs() and shows the two stored paths on the preferences
-// screen. A file that cannot be written is reported once until a save succeeds again; false
+// Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths
+// again. A file that cannot be written is reported once until a save succeeds again; false
 // then, and the earlier file stays as it was.
 bool SavePreferences();
 
-// Puts the ten screens' backgrounds, the injury threshold and the fixture view in line with
-// Prefs(). "From File" pictures are read from disk on every call.
+// Puts the injury threshold in line with Prefs(); the ten screens' backgrounds and the fixture
+// view follow. "From File" pictures are read from disk on every call.
 void ApplyPreferences();
 
 // What stands on one line of the file: a number field (with the values its screen offers) or a

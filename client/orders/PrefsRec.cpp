@@ -14,7 +14,3 @@ QString DefaultStatsDbPath() {
     return platform::programFolder() + QStringLiteral("/main.mdb");
 }
 
-PrefsRec& Prefs() {
-    static PrefsRec prefs;
-    return prefs;
-}

@@ -1,18 +1,15 @@
 #include "client/orders/SendOrderforms.h"
 
-#include <QApplication>
-#include <QCursor>
-
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformCheck.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
 #include "platform/Mail.h"
-#include "platform/MessageBox.h"
+#include "platform/Prompt.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -25,11 +22,6 @@ QString handSendingHint() {
 }
 
 }  // namespace
-
-bool& SendConfirmed() {
-    static bool confirmed = false;
-    return confirmed;
-}
 
 OrderformMail BuildOrderformMail(const QStringList& lines, const QString& gameName) {
     OrderformMail mail{gameName + QStringLiteral(" Orderform"), QString()};
@@ -58,77 +50,74 @@ OrderformMail BuildOrderformMail(const QStringList& lines, const QString& gameNa
     return mail;
 }
 
-void SendOrderforms() {
-    if (Prefs().WarnInc == 1) {
-        CheckOrderforms();
-        if (!SendConfirmed()) {
-            return;
-        }
+SendOutcome SendOrderforms() {
+    SendOutcome outcome;
+    const auto stop = [&outcome](const QString& text) {
+        outcome.title = kNotSentTitle;
+        outcome.text = text;
+        outcome.icon = platform::Icon::Critical;
+        return outcome;
+    };
+    if (Prefs().WarnInc == 1 && !CheckOrderforms().sendConfirmed) {
+        return outcome;
     }
     // Sending older files than the orders the manager sees would send the wrong week.
     if (!WriteOrderforms()) {
-        platform::messageBox(
-            QStringLiteral("No orderform was sent, because the orderforms could not all be "
-                           "saved."),
-            platform::Buttons::Ok, platform::Icon::Critical, kNotSentTitle);
-        return;
+        return stop(QStringLiteral(
+            "No orderform was sent, because the orderforms could not all be saved."));
     }
     const GameSettingsRec& game = gameSettings();
     const QString refusal = platform::mailRefusal({game.GameMasterEmail, QString(), QString()});
     if (!refusal.isEmpty()) {
-        platform::messageBox(
-            QStringLiteral("No orderform was sent: the game master's address in game.ini cannot "
-                           "be used.\r\n\r\n") +
-                refusal + QStringLiteral("\r\n\r\n") + handSendingHint(),
-            platform::Buttons::Ok, platform::Icon::Critical, kNotSentTitle);
-        return;
+        return stop(QStringLiteral("No orderform was sent: the game master's address in game.ini "
+                                   "cannot be used.\r\n\r\n") +
+                    refusal + QStringLiteral("\r\n\r\n") + handSendingHint());
     }
 
     const QStringList files = platform::listFiles(
         platform::programPath(QStringLiteral("Orderform")), QStringLiteral("*.txt"));
-    QStringList notSent;
-    int sent = 0;
     {
-        platform::WaitCursor hourglass;
+        const platform::BusyScope hourglass(clientModel().prompter());
         platform::MailSession session;
         QString error;
         if (!session.signOn(&error)) {
-            platform::messageBox(error + QStringLiteral("\r\n\r\n") + handSendingHint(),
-                                 platform::Buttons::Ok, platform::Icon::Critical, kNotSentTitle);
-            return;
+            return stop(error + QStringLiteral("\r\n\r\n") + handSendingHint());
         }
         for (const QString& path : files) {
+            const QString name = platform::baseName(path);
             const auto lines = platform::readLines(path);
             if (!lines) {
-                notSent << platform::baseName(path) + QStringLiteral(": the file cannot be read");
+                outcome.notSent << name + QStringLiteral(": the file cannot be read");
                 continue;
             }
             const OrderformMail mail = BuildOrderformMail(*lines, game.GameName);
             if (!session.send({game.GameMasterEmail, mail.subject, mail.body}, &error)) {
-                notSent << platform::baseName(path) + QStringLiteral(": ") + error;
+                outcome.notSent << name + QStringLiteral(": ") + error;
             } else {
-                ++sent;
+                outcome.sent << name;
             }
         }
         session.signOff();
     }
 
     if (files.isEmpty()) {
-        platform::messageBox(QStringLiteral("Nothing was sent: there is no orderform file in the "
-                                            "folder Orderform."),
-                             platform::Buttons::Ok, platform::Icon::Warning, kNotSentTitle);
-    } else if (!notSent.isEmpty()) {
-        platform::messageBox(
-            QStringLiteral("These orderforms were NOT sent:\r\n\r\n") +
-                notSent.join(QStringLiteral("\r\n")) +
-                (sent > 0 ? QStringLiteral("\r\n\r\nThe other %1 were sent.").arg(sent)
-                          : QString()) +
-                QStringLiteral("\r\n\r\n") + handSendingHint(),
-            platform::Buttons::Ok, platform::Icon::Critical, kNotSentTitle);
+        outcome.title = kNotSentTitle;
+        outcome.text = QStringLiteral(
+            "Nothing was sent: there is no orderform file in the folder Orderform.");
+        outcome.icon = platform::Icon::Warning;
+    } else if (!outcome.notSent.isEmpty()) {
+        const qsizetype sent = outcome.sent.size();
+        stop(QStringLiteral("These orderforms were NOT sent:\r\n\r\n") +
+             outcome.notSent.join(QStringLiteral("\r\n")) +
+             (sent > 0 ? QStringLiteral("\r\n\r\nThe other %1 were sent.").arg(sent)
+                       : QString()) +
+             QStringLiteral("\r\n\r\n") + handSendingHint());
     } else {
-        platform::messageBox(QStringLiteral("Orderform Sent OK"), platform::Buttons::Ok,
-                             platform::Icon::Information, QStringLiteral("Orderform sent"));
+        outcome.title = QStringLiteral("Orderform sent");
+        outcome.text = QStringLiteral("Orderform Sent OK");
+        outcome.icon = platform::Icon::Information;
     }
+    return outcome;
 }
 
 void AskSaveOrderforms() {
@@ -138,7 +127,7 @@ void AskSaveOrderforms() {
     }
     s.SaveAsked = true;
     s.OrdersChanged = false;
-    const platform::Answer answer = platform::messageBox(
+    const platform::Answer answer = clientModel().prompter().ask(
         QStringLiteral("Changes have been made to the orderform\r\n\r\nDo you want to save the "
                        "orderform ?"),
         platform::Buttons::YesNo, platform::Icon::Warning, QStringLiteral("Save Changes ?"));

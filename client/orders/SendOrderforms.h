@@ -3,12 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Prompt.h"
+
 // Sending the week's orderforms to the game master, the completeness check of the team sheets
 // and the once-per-run question whether to save changed orders.
-
-// The result of the last completeness check: every team sheet complete, or the manager chose to
-// send all the same.
-bool& SendConfirmed();
 
 // One orderform file as it is mailed: the subject and the body built from the file's lines.
 struct OrderformMail {
@@ -17,9 +15,20 @@ struct OrderformMail {
 };
 OrderformMail BuildOrderformMail(const QStringList& lines, const QString& gameName);
 
+// What a sending did, and the message that ends it.
+struct SendOutcome {
+    QStringList sent;     // the orderform files the mail program accepted
+    QStringList notSent;  // "file: why" for every file it did not
+    // The closing message; no title when there is none to show (the manager chose not to
+    // send incomplete orderforms).
+    QString title;
+    QString text;
+    platform::Icon icon = platform::Icon::None;
+};
+
 // Writes every orderform and mails each file of the Orderform folder to the game master, one
 // message per file. Success is reported only when the mail program accepted every message.
-void SendOrderforms();
+SendOutcome SendOrderforms();
 
 // Asks once per run whether the changed orders are to be saved, and saves them on Yes.
 void AskSaveOrderforms();

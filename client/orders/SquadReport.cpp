@@ -1,5 +1,8 @@
 #include "client/orders/SquadReport.h"
 
+#include <cstdint>
+#include <optional>
+
 #include <QFile>
 #include <QHash>
 #include "client/loading/HistoryFiles.h"
@@ -113,17 +116,18 @@ int skillColumn(const QString& skill) {
     return columns.value(skill, -1);
 }
 
-QColor resultColour(const QString& result) {
+// 0xRRGGBB, or nothing for a result that marks no cell.
+std::optional<std::uint32_t> resultColour(const QString& result) {
     if (result == u"Y") {
-        return QColor(0, 255, 0);
+        return 0x00FF00;
     }
     if (result == u"N") {
-        return QColor(255, 255, 0);
+        return 0xFFFF00;
     }
     if (result == u"P") {
-        return QColor(255, 0, 0);
+        return 0xFF0000;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -151,9 +155,9 @@ QList<CoachingMark> CoachingMarks(const ClubRec& club, int position, int age) {
             }
             // Only the first player of that name counts; a hidden one marks nothing.
             const int column = skillColumn(rec.Skill);
-            const QColor colour = resultColour(rec.Result);
-            if (shown && column >= 0 && colour.isValid()) {
-                marks.append({row, column, colour});
+            const std::optional<std::uint32_t> colour = resultColour(rec.Result);
+            if (shown && column >= 0 && colour) {
+                marks.append({row, column, *colour});
             }
             break;
         }

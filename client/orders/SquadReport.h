@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 
 struct ClubRec;
 struct PlayerRec;
@@ -29,7 +30,7 @@ bool PassesSquadFilter(const PlayerRec& player, int position, int age);
 struct CoachingMark {
     int row = 0;
     int column = 0;
-    QColor colour;
+    std::uint32_t colour = 0;  // 0xRRGGBB
     bool operator==(const CoachingMark&) const = default;
 };
 

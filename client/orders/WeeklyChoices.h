@@ -19,6 +19,9 @@ struct WeeklyChoiceLocks {
     bool department = false;
 };
 
+// Which choices the club's pending upgrades lock.
+WeeklyChoiceLocks WeeklyChoiceLocksOf(const ClubRec& club);
+
 // Locks a choice whose upgrade is already pending (resetting its order to the first line) and
 // gives every empty order its first line.
 WeeklyChoiceLocks ApplyWeeklyChoiceRules(ClubRec& club);

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "client/loading/model/ClubRecords.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/OrderformWriter.h"
 #include "client/orders/GameSettings.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
@@ -311,4 +313,15 @@ void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines) {
     club.FacilityOrder = firstLines[1];
     club.CapacityOrder = firstLines[2];
     club.DeptOrder = firstLines[3];
+}
+
+void FinishNewWeek(bool keepOrderforms) {
+    DeleteOrderformFiles();
+    const AdminChoices firstLines = DefaultAdminChoices();
+    for (ClubRec& club : state().ManagedClubs) {
+        ClearNewWeekOrders(club, firstLines);
+    }
+    if (keepOrderforms) {
+        WriteOrderforms();
+    }
 }

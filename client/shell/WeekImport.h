@@ -68,3 +68,8 @@ AdminChoices DefaultAdminChoices();
 // A new week's club keeps none of last week's scouting requests and player moves, and its four
 // administration choices go back to the first line of their lists.
 void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines);
+
+// After the new week's reload: every orderform is deleted, every club loses its scouting and
+// transfer orders and its administration choices, and the orderforms are written again from
+// the records when they are kept.
+void FinishNewWeek(bool keepOrderforms);

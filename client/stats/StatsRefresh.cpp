@@ -1,9 +1,9 @@
 #include "client/stats/StatsRefresh.h"
 
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 
 #include <QFileInfo>
-#include <QWidget>
 
 #include "client/orders/PrefsRec.h"
 #include "client/stats/ClubCodesLoader.h"
@@ -17,7 +17,6 @@
 #include "client/stats/SquadSheetSkillsLoader.h"
 #include "client/stats/StatsSession.h"
 #include "client/stats/TradesLoader.h"
-#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/SqlDatabase.h"
 #include "shared/StatsCodeTables.h"
@@ -31,27 +30,22 @@ const QString kUseRefresh = QStringLiteral(
     "Please use the 'Refresh Stats Database' Option on the main menu to load this week into "
     "the database");
 
-bool g_running = false;
-QDate g_weekDate;
-// The preferences file's own writer; a test may put another in its place.
-std::function<void()> g_savePreferences = [] { SavePreferences(); };
-
 class RunningFlag {
 public:
-    RunningFlag() { g_running = true; }
-    ~RunningFlag() { g_running = false; }
+    RunningFlag() { clientModel().Stats.Running = true; }
+    ~RunningFlag() { clientModel().Stats.Running = false; }
     RunningFlag(const RunningFlag&) = delete;
     RunningFlag& operator=(const RunningFlag&) = delete;
 };
 
 void notUpdatedBox(const QString& why) {
-    platform::messageBox(kNotUpdated + kCrLf + kCrLf + why + kCrLf + kCrLf + kUseRefresh,
+    clientModel().prompter().ask(kNotUpdated + kCrLf + kCrLf + why + kCrLf + kCrLf + kUseRefresh,
                          platform::Buttons::Ok, platform::Icon::Warning,
                          QStringLiteral("Stats database not updated"));
 }
 
 void databaseNotFoundBox(const QString& path) {
-    platform::messageBox(
+    clientModel().prompter().ask(
         kNotUpdated + kCrLf + kCrLf +
             QStringLiteral("This program is expecting the stats database (main.mdb) to be "
                            "located in ") +
@@ -103,7 +97,7 @@ void loadSquadSheets(StatsSession& session) {
 void closingBox(int flag, const StatsLoadReport& report) {
     if (report.complete()) {
         if (flag == 1) {
-            platform::messageBox(QStringLiteral("Stats Database refreshed"), platform::Buttons::Ok,
+            clientModel().prompter().ask(QStringLiteral("Stats Database refreshed"), platform::Buttons::Ok,
                                  platform::Icon::Information,
                                  QStringLiteral("Stats load complete"));
         }
@@ -111,7 +105,7 @@ void closingBox(int flag, const StatsLoadReport& report) {
     }
     // Shown after a new week's load as well: a week that is only partly in the database
     // must not look loaded.
-    platform::messageBox(
+    clientModel().prompter().ask(
         QStringLiteral("Stats Database refreshed, but not everything was loaded") + kCrLf + kCrLf +
             report.problemText() + kCrLf + kCrLf +
             QStringLiteral("Once the files are right, use the 'Refresh Stats Database' Option "
@@ -122,20 +116,16 @@ void closingBox(int flag, const StatsLoadReport& report) {
 }  // namespace
 
 bool StatsRefreshRunning() {
-    return g_running;
+    return clientModel().Stats.Running;
 }
 
 QDate StatsWeekDate() {
-    return g_weekDate;
-}
-
-void SetStatsPreferencesSaver(std::function<void()> savePreferences) {
-    g_savePreferences = std::move(savePreferences);
+    return clientModel().Stats.WeekDate;
 }
 
 StatsRefreshResult RunStatsRefresh(int flag) {
     StatsRefreshResult result;
-    if (g_running) {
+    if (StatsRefreshRunning()) {
         return result;
     }
     RunningFlag running;
@@ -150,15 +140,13 @@ StatsRefreshResult RunStatsRefresh(int flag) {
                            "folder, so the date of this week is not known"));
         return result;
     }
-    g_weekDate = codes.lastModified().date();
-    result.weekDate = g_weekDate;
+    clientModel().Stats.WeekDate = codes.lastModified().date();
+    result.weekDate = StatsWeekDate();
 
     PrefsRec& prefs = Prefs();
     if (prefs.StatsDbPath.trimmed().isEmpty()) {
         prefs.StatsDbPath = platform::programFolder() + QStringLiteral("/main.mdb");
-        if (g_savePreferences) {
-            g_savePreferences();
-        }
+        SavePreferences();
     }
     if (!QFileInfo(prefs.StatsDbPath).isFile()) {
         databaseNotFoundBox(prefs.StatsDbPath);
@@ -183,7 +171,7 @@ StatsRefreshResult RunStatsRefresh(int flag) {
                       db->lastError());
         return result;
     }
-    StatsSession session(*db, g_weekDate);
+    StatsSession session(*db, StatsWeekDate());
     LoadClubCodes(session);
     if (QFileInfo(platform::programPath(QStringLiteral("Weekly/EMAILS.TXT"))).isFile()) {
         LoadManagers(session);
@@ -209,11 +197,11 @@ void RefreshStatsDatabase(int flag) {
     RunStatsRefresh(flag);
 }
 
-void RefreshStatsOnDemand(QWidget* busyWindow) {
+void RefreshStatsOnDemand() {
     if (StatsRefreshRunning()) {
         return;  // the button of a refresh that is still running
     }
-    const platform::Answer answer = platform::messageBox(
+    const platform::Answer answer = clientModel().prompter().ask(
         QStringLiteral("This option allows you to refresh the stats database with this weeks "
                        "turn.") +
             kCrLf + kCrLf +
@@ -224,18 +212,22 @@ void RefreshStatsOnDemand(QWidget* busyWindow) {
     if (answer != platform::Answer::Yes) {
         return;
     }
-    if (busyWindow != nullptr) {
-        busyWindow->setCursor(Qt::WaitCursor);
-    }
+    const platform::BusyScope hourglass(clientModel().prompter());
     RefreshStatsDatabase(1);
-    if (busyWindow != nullptr) {
-        busyWindow->unsetCursor();
-    }
 }
 
-void RefreshStatsForNewWeek(const std::function<void(const QString&)>& setStatus) {
-    if (setStatus) {
-        setStatus(QStringLiteral("Populating Stats Database"));
+void RefreshStatsForNewWeek() {
+    clientModel().progress(QStringLiteral("Populating Stats Database"));
+    // The refresh dates the week from this file; without it there is nothing to date the
+    // week's figures by, so the database is left as it is and the load goes on.
+    if (!QFileInfo(platform::programPath(QStringLiteral("Weekly/CODES.TXT"))).isFile()) {
+        clientModel().prompter().ask(
+            QStringLiteral("The statistics database was not updated with this week's data: "
+                           "the file Weekly\\CODES.TXT is missing.\n\nLoad the week's files "
+                           "again, then refresh the statistics from the main menu."),
+            platform::Buttons::Ok, platform::Icon::Warning,
+            QStringLiteral("Stats database not updated"));
+        return;
     }
     RefreshStatsDatabase(0);
 }

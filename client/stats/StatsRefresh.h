@@ -3,11 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
-
 #include "client/stats/StatsLoadReport.h"
-
-class QWidget;
 
 // The statistics refresh: one week of the game into the statistics database, from the weekly
 // files of Weekly and the match reports and squad sheets of Squadsheets.
@@ -34,15 +30,11 @@ bool StatsRefreshRunning();
 QDate StatsWeekDate();
 
 // The main menu's "Refresh Stats Database" button: asks whether to go on, then refreshes with
-// the hourglass on `busyWindow` (may be null).
-void RefreshStatsOnDemand(QWidget* busyWindow);
+// the hourglass on.
+void RefreshStatsOnDemand();
 
 // The new-week step of the weekly-report processing: puts "Populating Stats Database" on the
-// start-up status line through `setStatus` (the welcome window's Status label once the shell
-// has it; may be empty) and refreshes silently.
-void RefreshStatsForNewWeek(const std::function<void(const QString&)>& setStatus);
-
-// The refresh saves the preferences when it fills in the default database path. The
-// preferences writer lives with the preferences; it is handed in here so that this code does
-// not depend on the screens. Without it the default path holds for this run only.
-void SetStatsPreferencesSaver(std::function<void()> savePreferences);
+// start-up status line and refreshes silently. Without Weekly/CODES.TXT the manager is told and
+// the database stays as it was. The refresh saves the preferences when it fills in the default
+// database path.
+void RefreshStatsForNewWeek();

@@ -4,7 +4,7 @@
 
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
-#include "platform/FormRegistry.h"
+#include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 
 QStringList defaultPreferenceLines(const QString& programFolder) {

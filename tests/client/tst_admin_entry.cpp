@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "client/admin/Admin.h"
+#include "client/admin/forms/Admin.h"
 #include "client/admin/AdminRecord.h"
 #include "client/loading/ClubLists.h"
 #include "client/loading/model/ProgramState.h"
@@ -13,7 +13,7 @@
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/ClubSwitching.h"
 #include "orderform_fixture.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -345,7 +345,7 @@ void TestAdminEntry::savedEntryReadsBack() {
     QFile::remove(folder.file("adm.vlm"));
     QDir().mkdir(folder.file("adm.vlm"));
     QVERIFY(!a.SaveAdminRecord());
-    QCOMPARE(platform::MessageBoxHook::shown().last().title,
+    QCOMPARE(platform::MessageBoxHook().shown().last().title,
              QStringLiteral("Administration entry not saved"));
 }
 

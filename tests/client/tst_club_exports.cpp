@@ -3,18 +3,18 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include "client/admin/Admin.h"
+#include "client/admin/forms/Admin.h"
 #include "client/loading/ClubExports.h"
-#include "client/shell/Preferences.h"
-#include "client/squad/PlayerAct.h"
-#include "client/squad/Scout.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "client/shell/forms/Preferences.h"
+#include "client/squad/forms/PlayerAct.h"
+#include "client/squad/forms/Scout.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoWeekly.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 // The other clubs' squads: every player of the week's export, field by field, and the club lists
 // the scouting, player action, administration and preferences screens offer.
@@ -39,7 +39,7 @@ private:
 void TestClubExports::init() {
     resetWeeklyData();
     folder_ = std::make_unique<ProgramFolderFixture>();
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 }
 
 void TestClubExports::cleanup() {

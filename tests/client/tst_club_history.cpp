@@ -9,11 +9,11 @@
 
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
-#include "client/shell/MainMenu.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/stats/ClubHistory.h"
-#include "client/stats/History.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "client/stats/forms/History.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/ShortDate.h"
 #include "platform/SqlDatabase.h"
 #include "support/TestSupport.h"
@@ -341,7 +341,7 @@ void TestClubHistory::windowShowsTheCurrentClub() {
     QCOMPARE(list->topLevelItem(0)->text(6), QString("90"));
     QCOMPARE(list->topLevelItem(1)->text(3), QString("Winners"));
     QCOMPARE(list->topLevelItem(2)->text(3), QString("Final went to penalties"));
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
 }
 
 void TestClubHistory::emptyHistoryShowsTheColumns() {
@@ -357,7 +357,7 @@ void TestClubHistory::emptyHistoryShowsTheColumns() {
     QVERIFY(history.isVisible());
     QCOMPARE(history.lvwHistory->columnCount(), 7);
     QCOMPARE(history.lvwHistory->topLevelItemCount(), 0);
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
 }
 
 void TestClubHistory::missingDatabaseGivesTheBox_data() {
@@ -382,7 +382,7 @@ void TestClubHistory::missingDatabaseGivesTheBox() {
     Prefs().StatsDbPath = where.isEmpty() ? QString() : folder.file(where);
 
     QTest::mouseClick(menu.findChild<QPushButton*>("BtnHonours"), Qt::LeftButton);
-    const auto shown = platform::MessageBoxHook::shown();
+    const auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QString("Can't find the stats database"));
     QCOMPARE(shown[0].text,
@@ -403,7 +403,7 @@ void TestClubHistory::badFileGivesAClearBox() {
     Prefs().StatsDbPath = folder.file("main.mdb");
     addClub("Riverside City", "RCL");
     MainMenu::instance().BtnHonours_Click();
-    const auto shown = platform::MessageBoxHook::shown();
+    const auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QString("Can't read the stats database"));
     QVERIFY(shown[0].text.contains(folder.file("main.mdb")));

@@ -7,16 +7,16 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "client/admin/Admin.h"
+#include "client/admin/forms/Admin.h"
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubReport.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/SquadReport.h"
-#include "client/shell/MainMenu.h"
-#include "client/squad/SquadScr.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/squad/forms/SquadScr.h"
 #include "orderform_fixture.h"
-#include "platform/UpDown.h"
+#include "platform/gui/UpDown.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -2,31 +2,31 @@
 
 #include <QPushButton>
 
-#include "client/admin/Admin.h"
-#include "client/autoturn/AutoTurn.h"
-#include "client/fixtures/Fixt.h"
-#include "client/fixtures/PitchGrid.h"
+#include "client/admin/forms/Admin.h"
+#include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/forms/Fixt.h"
+#include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
 #include "client/orders/SendOrderforms.h"
-#include "client/reports/LastWk.h"
-#include "client/reports/News.h"
-#include "client/reports/Vidi.h"
-#include "client/shell/ExitRoutine.h"
-#include "client/shell/MainMenu.h"
-#include "client/shell/Notepad.h"
-#include "client/shell/Preferences.h"
-#include "client/squad/Scout.h"
-#include "client/squad/ScoutHistory.h"
-#include "client/squad/SquadScr.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "client/reports/forms/LastWk.h"
+#include "client/reports/forms/News.h"
+#include "client/reports/forms/Vidi.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/Notepad.h"
+#include "client/shell/forms/Preferences.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/ScoutHistory.h"
+#include "client/squad/forms/SquadScr.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 // Closing the program, whichever main screen the manager closes.
 class TestExitRoutine : public QObject {
@@ -79,7 +79,7 @@ void TestExitRoutine::startDemo() {
     Prefs() = PrefsRec{};
     QVERIFY(demo::makeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 }
 
 QWidget* TestExitRoutine::screen(const QString& name) {
@@ -205,9 +205,9 @@ void TestExitRoutine::realSaveQuestionOnClose() {
     startDemo();
     AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
     state().OrdersChanged = true;
-    platform::MessageBoxHook::setNextAnswer(answer);
+    platform::MessageBoxHook().setNextAnswer(answer);
     screen("Fixt")->close();
-    const auto boxes = platform::MessageBoxHook::shown();
+    const auto boxes = platform::MessageBoxHook().shown();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().title, QString("Save Changes ?"));
     QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[0].Code)), saved);

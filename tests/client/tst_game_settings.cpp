@@ -2,8 +2,8 @@
 
 #include "client/loading/TacticList.h"
 #include "client/orders/GameSettings.h"
-#include "client/shell/MainMenu.h"
-#include "platform/FormRegistry.h"
+#include "client/shell/forms/MainMenu.h"
+#include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 

@@ -5,7 +5,7 @@
 #include "client/loading/SquadSheet.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/LastWeekSummary.h"
-#include "client/reports/LastWk.h"
+#include "client/reports/forms/LastWk.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"

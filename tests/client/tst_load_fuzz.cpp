@@ -7,8 +7,8 @@
 #include "client/orders/OrderformWriter.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
@@ -88,7 +88,7 @@ void checkParse(const QStringList& lines) {
 void TestLoadFuzz::init() {
     resetState();
     folder_ = std::make_unique<ProgramFolderFixture>();
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 }
 
 void TestLoadFuzz::cleanup() {
@@ -141,18 +141,18 @@ void TestLoadFuzz::garbledSheetFileIsReportedAndSkipped() {
         const QStringList garbled = garble(sheet, rng);
         QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRSQUAD.TXT"), garbled));
         resetState();
-        platform::MessageBoxHook::clear();
+        platform::MessageBoxHook().clear();
         const bool readable = ParseSquadSheet(garbled, QStringLiteral("KMR")).has_value();
         const int loaded = LoadSquadSheets();
         QCOMPARE(loaded, readable ? 2 : 1);
         QCOMPARE(state().ClubCount(), loaded);
         QCOMPARE(state().ManagedClubs[0].Code, QStringLiteral("ASHV"));
         QCOMPARE(state().TurnId, demo::demoTurnId());
-        QCOMPARE(platform::MessageBoxHook::shown().size(), readable ? 0 : 1);
+        QCOMPARE(platform::MessageBoxHook().shown().size(), readable ? 0 : 1);
         if (!readable) {
             ++rejected;
             QVERIFY(
-                platform::MessageBoxHook::shown()[0].text.contains(QStringLiteral("KMRSQUAD.TXT")));
+                platform::MessageBoxHook().shown()[0].text.contains(QStringLiteral("KMRSQUAD.TXT")));
         }
         platform::FormRegistry::unloadAll();
     }

@@ -10,33 +10,33 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "client/admin/Admin.h"
-#include "client/autoturn/AutoTurn.h"
-#include "client/fixtures/Fixt.h"
+#include "client/admin/forms/Admin.h"
+#include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/forms/Fixt.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
-#include "client/reports/Kickscope.h"
-#include "client/reports/LastWk.h"
-#include "client/reports/MemoForm.h"
-#include "client/reports/News.h"
-#include "client/reports/TickerForm.h"
-#include "client/reports/Vidi.h"
-#include "client/shell/ExitRoutine.h"
-#include "client/shell/LoadTurn.h"
-#include "client/shell/MainMenu.h"
-#include "client/shell/Notepad.h"
-#include "client/shell/Preferences.h"
-#include "client/squad/Scout.h"
-#include "client/squad/SquadScr.h"
-#include "platform/FileDialog.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "client/reports/forms/Kickscope.h"
+#include "client/reports/forms/LastWk.h"
+#include "client/reports/forms/MemoForm.h"
+#include "client/reports/forms/News.h"
+#include "client/reports/forms/TickerForm.h"
+#include "client/reports/forms/Vidi.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/LoadTurn.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/Notepad.h"
+#include "client/shell/forms/Preferences.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/SquadScr.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 // The main menu's controls as a manager finds them.
 class TestMainMenu : public QObject {
@@ -87,7 +87,7 @@ void TestMainMenu::startDemo() {
     Prefs() = PrefsRec{};
     QVERIFY(demo::makeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 }
 
 void TestMainMenu::buttonCaptions_data() {
@@ -306,7 +306,7 @@ void TestMainMenu::clearTurns() {
     const QString other = folder_->file("Orderform/NOTMINE.txt");
     QVERIFY(writeTestFile(other, "keep"));
 
-    platform::MessageBoxHook::setNextAnswer(yes ? platform::Answer::Yes : platform::Answer::No);
+    platform::MessageBoxHook().setNextAnswer(yes ? platform::Answer::Yes : platform::Answer::No);
     QTest::mouseClick(menu.btnClear[index], Qt::LeftButton);
     QVERIFY(!shown().isEmpty());
     const platform::ShownMessage question = shown()[0];
@@ -347,11 +347,11 @@ void TestMainMenu::clubPictures() {
     QVERIFY(image.save(folder_->file("shirt.png")));
     QVERIFY(writeTestFile(folder_->file("bad"), "not a picture"));
     const QString path = chosen.isEmpty() ? QString() : folder_->file(chosen);
-    platform::FileDialogHook::setNextAnswer(path);
+    platform::FileDialogHook().setNextAnswer(path);
     const qint64 before = menu.BadgeImage->pixmap().cacheKey();
     QTest::mouseClick(badge ? menu.btnChangeBadge : menu.BtnChangeShirt, Qt::LeftButton);
 
-    const auto dialog = platform::FileDialogHook::shown().last();
+    const auto dialog = platform::FileDialogHook().shown().last();
     QCOMPARE(dialog.caption, badge ? QString("Please select your badge picture")
                                    : QString("Please select your shirt picture"));
     const QString pictureFile = folder_->file(state().ManagedClubs[0].Code + "pref.ini");
@@ -439,12 +439,12 @@ void TestMainMenu::notepadKeepsItsText() {
 
 void TestMainMenu::refreshQuestion() {
     startDemo();
-    platform::MessageBoxHook::setNextAnswer(platform::Answer::No);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::No);
     QTest::mouseClick(MainMenu::instance().btnLoadStats, Qt::LeftButton);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].title, QString("Refresh Database ?"));
-    platform::MessageBoxHook::clear();
-    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QTest::mouseClick(MainMenu::instance().btnLoadStats, Qt::LeftButton);
     QVERIFY(shown().size() >= 2);
     QVERIFY(shown().last().title.startsWith("Stats load"));

@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
-#include "client/admin/EmailPlayer.h"
+#include "client/admin/forms/EmailPlayer.h"
 #include "client/loading/NewsAndManagers.h"
-#include "client/reports/News.h"
-#include "platform/FormRegistry.h"
+#include "client/reports/forms/News.h"
+#include "platform/gui/FormRegistry.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoWeekly.h"

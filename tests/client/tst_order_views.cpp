@@ -5,9 +5,9 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/SkillNames.h"
-#include "client/squad/Scout.h"
-#include "client/squad/SearchResults.h"
-#include "client/squad/SquadScr.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/SearchResults.h"
+#include "client/squad/forms/SquadScr.h"
 #include "orderform_fixture.h"
 #include "support/TestSupport.h"
 

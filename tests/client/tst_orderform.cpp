@@ -10,8 +10,8 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
 #include "orderform_fixture.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
@@ -137,7 +137,7 @@ void TestOrderform::init() {
     Prefs().SaveProf = 1;  // profiles have their own test
     Prefs().WarnInc = 1;
     folder_ = std::make_unique<ProgramFolderFixture>();
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 }
 
 void TestOrderform::cleanup() {
@@ -155,7 +155,7 @@ void TestOrderform::writtenOrdersReadBack() {
 
     QVERIFY(WriteOrderforms());
     QVERIFY(!state().OrdersChanged);
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
     QCOMPARE(describeOrders(state().ManagedClubs[0]), describeOrders(given));  // record unchanged
     const QByteArray first = readTestFile(folder_->file("Orderform/ASHV.txt"));
     QVERIFY(QFile::exists(folder_->file("Orderform/KMR.txt")));
@@ -537,7 +537,7 @@ void TestOrderform::failedWriteKeepsOrdersUnsaved() {
     state().OrdersChanged = true;
     QVERIFY(!WriteOrderforms());
     QVERIFY(state().OrdersChanged);
-    auto shown = platform::MessageBoxHook::shown();
+    auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Orderform not saved"));
     QCOMPARE(shown[0].icon, platform::Icon::Critical);
@@ -547,11 +547,11 @@ void TestOrderform::failedWriteKeepsOrdersUnsaved() {
     // One file that cannot be replaced: the other is written, the orders stay unsaved.
     QVERIFY(QFile::remove(folder_->file("Orderform")));
     QVERIFY(QDir().mkpath(folder_->file("Orderform/ASHV.txt")));
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     state().OrdersChanged = false;
     QVERIFY(!WriteOrderforms());
     QVERIFY(state().OrdersChanged);
-    shown = platform::MessageBoxHook::shown();
+    shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].text.contains("ASHV.txt") && !shown[0].text.contains("KMR.txt"));
     QVERIFY(QFileInfo(folder_->file("Orderform/KMR.txt")).isFile());
@@ -562,7 +562,7 @@ void TestOrderform::noClubWritesNothing() {
     QVERIFY(WriteOrderforms());
     QVERIFY(!state().OrdersChanged);
     QVERIFY(!QFileInfo::exists(folder_->file("Orderform")));
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
 }
 
 QTEST_MAIN(TestOrderform)

@@ -4,23 +4,23 @@
 #include <QImage>
 #include <QLabel>
 
-#include "client/autoturn/AutoTurn.h"
-#include "client/fixtures/Fixt.h"
-#include "client/fixtures/PitchGrid.h"
+#include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/forms/Fixt.h"
+#include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/PreferencesReader.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
-#include "client/reports/LastWk.h"
-#include "client/reports/News.h"
-#include "client/shell/DefaultBackgrounds.h"
-#include "client/shell/MainMenu.h"
-#include "client/shell/Preferences.h"
-#include "client/squad/Scout.h"
-#include "client/squad/ScoutHistory.h"
-#include "client/squad/SquadScr.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "client/reports/forms/LastWk.h"
+#include "client/reports/forms/News.h"
+#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/Preferences.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/ScoutHistory.h"
+#include "client/squad/forms/SquadScr.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/Paths.h"
 #include "preferences_fixture.h"
 #include "support/TestSupport.h"
@@ -236,7 +236,7 @@ void TestPreferencesFile::fileReadsAndWritesBack() {
     QCOMPARE(PreferencesFileLines(Prefs()), expected);
     QCOMPARE(state().InjuryLimit, Prefs().Physio);
     QVERIFY(!state().Filling);
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
 }
 
 void TestPreferencesFile::everyLineFillsItsField() {
@@ -334,7 +334,7 @@ void TestPreferencesFile::unwritableFileIsReportedOnce() {
     QCOMPARE(Prefs().Physio, Integer(10));
     QVERIFY(!SavePreferences());
     QVERIFY(!SavePreferences());
-    const QList<platform::ShownMessage> shown = platform::MessageBoxHook::shown();
+    const QList<platform::ShownMessage> shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QString("Preferences not saved"));
     QVERIFY(shown[0].text.contains("valmora.ini"));
@@ -347,7 +347,7 @@ void TestPreferencesFile::unwritableFileIsReportedOnce() {
     QVERIFY(QFile::remove(folder.file("valmora.ini")));
     QVERIFY(QDir(folder.path()).mkdir("valmora.ini"));
     QVERIFY(!SavePreferences());
-    QCOMPARE(platform::MessageBoxHook::shown().size(), 2);
+    QCOMPARE(platform::MessageBoxHook().shown().size(), 2);
 }
 
 void TestPreferencesFile::fillingIsClearedWhateverItWas() {

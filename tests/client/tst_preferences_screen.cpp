@@ -10,20 +10,20 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "client/fixtures/Fixt.h"
+#include "client/fixtures/forms/Fixt.h"
 #include "client/loading/PreferencesReader.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
-#include "client/shell/DefaultBackgrounds.h"
-#include "client/shell/LoadTurn.h"
-#include "client/shell/MainMenu.h"
-#include "client/shell/Preferences.h"
-#include "client/squad/Scout.h"
-#include "client/squad/ScoutHistory.h"
-#include "client/squad/SquadScr.h"
-#include "platform/FileDialog.h"
+#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/shell/forms/LoadTurn.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/Preferences.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/ScoutHistory.h"
+#include "client/squad/forms/SquadScr.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/Paths.h"
-#include "platform/UpDown.h"
+#include "platform/gui/UpDown.h"
 #include "preferences_fixture.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
@@ -304,7 +304,7 @@ void TestPreferencesScreen::watchOption() {
 void TestPreferencesScreen::cancelledPictureGoesBackToDefault() {
     // Nothing queued for the dialog: the manager cancels it.
     click(optionOf("FixPic_2"));
-    const auto shown = platform::FileDialogHook::shown();
+    const auto shown = platform::FileDialogHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, QString("Please select background picture for the Fixtures screen"));
     QCOMPARE(shown[0].folder, platform::programFolder());
@@ -321,9 +321,9 @@ void TestPreferencesScreen::cancelledPictureGoesBackToDefault() {
 
 void TestPreferencesScreen::chosenPictureThenOff() {
     const QString picture = writePicture(folder_->file("scout pic.bmp"), Qt::blue);
-    platform::FileDialogHook::setNextAnswer(picture);
+    platform::FileDialogHook().setNextAnswer(picture);
     click(optionOf("ScoutPic_2"));
-    QCOMPARE(platform::FileDialogHook::shown().last().caption,
+    QCOMPARE(platform::FileDialogHook().shown().last().caption,
              QString("Please select background picture for the Scout screen"));
     QVERIFY(optionOf("ScoutPic_2")->isChecked());
     QCOMPARE(optionOf("ScoutPic_2")->text(), "From " + picture);
@@ -365,7 +365,7 @@ void TestPreferencesScreen::optionsSaveWithoutReapplying() {
     // The main menu shows a picture from a file that is then deleted: only a re-apply would
     // notice.
     const QString picture = writePicture(folder_->file("menu.bmp"), Qt::yellow);
-    platform::FileDialogHook::setNextAnswer(picture);
+    platform::FileDialogHook().setNextAnswer(picture);
     click(optionOf("MainPic_2"));
     QVERIFY(!MainMenu::instance().Background->pixmap().isNull());
     QVERIFY(QFile::remove(picture));
@@ -420,13 +420,13 @@ void TestPreferencesScreen::browseFiles() {
     // Cancelled: nothing changes, not even the file.
     QVERIFY(QFile::remove(folder_->file("valmora.ini")));
     click(push);
-    QCOMPARE(platform::FileDialogHook::shown().last().caption, title);
-    QCOMPARE(platform::FileDialogHook::shown().last().filter, filter);
+    QCOMPARE(platform::FileDialogHook().shown().last().caption, title);
+    QCOMPARE(platform::FileDialogHook().shown().last().filter, filter);
     QCOMPARE(path->text(), before);
     QVERIFY(!QFile::exists(folder_->file("valmora.ini")));
 
     const QString chosen = folder_->file("elsewhere/With Blanks, and comma/x.dat");
-    platform::FileDialogHook::setNextAnswer(chosen);
+    platform::FileDialogHook().setNextAnswer(chosen);
     click(push);
     QCOMPARE(path->text(), chosen);
     QCOMPARE(preferenceFileLines().size(), 49);
@@ -444,10 +444,10 @@ void TestPreferencesScreen::fillingSilencesTheHandlers() {
     QCOMPARE(Prefs().Warnings, Integer(0));
     QCOMPARE(Prefs().VidiWatch[0], Integer(1));
     QCOMPARE(Prefs().Physio, Integer(10));
-    QVERIFY(platform::FileDialogHook::shown().isEmpty());
+    QVERIFY(platform::FileDialogHook().shown().isEmpty());
     QVERIFY(!QFile::exists(folder_->file("valmora.ini")));
     // The browse buttons do not look at it.
-    platform::FileDialogHook::setNextAnswer(folder_->file("SCOUT.TXT"));
+    platform::FileDialogHook().setNextAnswer(folder_->file("SCOUT.TXT"));
     click(control<QPushButton>("btnBrowse"));
     QVERIFY(QFile::exists(folder_->file("valmora.ini")));
     state().Filling = false;
@@ -479,7 +479,7 @@ void TestPreferencesScreen::screenshot() {
     QVERIFY(QDir().mkpath(folder));
     const QString picture = writePicture(folder + "/picture.bmp", Qt::white);
     QVERIFY(!picture.isEmpty());
-    platform::FileDialogHook::setNextAnswer(picture);
+    platform::FileDialogHook().setNextAnswer(picture);
     click(optionOf("LastPic_2"));
     QCOMPARE(optionOf("LastPic_2")->text(), "From " + picture);
     Preferences& screen = Preferences::instance();

@@ -6,7 +6,7 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
 #include "orderform_fixture.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
@@ -59,7 +59,7 @@ void TestProfiles::init() {
     Prefs() = PrefsRec{};
     Prefs().WarnInc = 1;
     folder_ = std::make_unique<ProgramFolderFixture>();
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 }
 
 void TestProfiles::cleanup() {
@@ -218,7 +218,7 @@ void TestProfiles::automaticProfiles() {
         readTestFile(folder_->file("Profiles/Ash Vale  League Cup Harbour Town Away.txt"));
     QCOMPARE(bytes, platform::joinLines(ProfileLines(club.fixture(2))));
     QCOMPARE(bytes.count("\r\n"), 71);
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
 }
 
 void TestProfiles::noProfilesWhenNotWanted() {
@@ -256,7 +256,7 @@ void TestProfiles::unsafeNamesStayInsideProfiles() {
     QVERIFY(WriteOrderforms());
     QCOMPARE(allFiles(folder_->path()),
              (QStringList{"Orderform/ASHV.txt", QStringLiteral("Profiles/") + file}));
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
 }
 
 void TestProfiles::nameTooLongIsReported() {
@@ -268,7 +268,7 @@ void TestProfiles::nameTooLongIsReported() {
     QVERIFY(WriteOrderforms());  // the orderform itself is saved
     QVERIFY(!state().OrdersChanged);
     QCOMPARE(profileFiles(folder_->path()).size(), 2);  // the other two fixtures
-    const auto shown = platform::MessageBoxHook::shown();
+    const auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Profile not saved"));
     QVERIFY(shown[0].text.contains(QStringLiteral("too long")));

@@ -7,8 +7,8 @@
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/ScoutHistoryTable.h"
 #include "client/orders/PrefsRec.h"
-#include "client/squad/ScoutHistory.h"
-#include "platform/FormRegistry.h"
+#include "client/squad/forms/ScoutHistory.h"
+#include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 
 namespace {

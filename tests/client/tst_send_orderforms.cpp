@@ -7,15 +7,15 @@
 #include "client/orders/PrefsRec.h"
 #include "client/orders/SendOrderforms.h"
 #include "platform/CodePage.h"
-#include "platform/FormRegistry.h"
+#include "platform/gui/FormRegistry.h"
 #include "platform/Mail.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/MailSink.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 // The week's orderforms reach the game master only through this path: a failure must never
 // look like a send that worked.
@@ -148,7 +148,7 @@ void TestSendOrderforms::incompleteTeamSheetOnSend() {
     ClubRec& club = state().ManagedClubs[0];
     club.fixture(1).slot(5).Label.clear();
     platform::MailHook::setProgram("/bin/true");
-    platform::MessageBoxHook::setNextAnswer(answer);
+    platform::MessageBoxHook().setNextAnswer(answer);
     SendOrderforms();
     const auto first = shown().first();
     QCOMPARE(first.title, QString("Warning of incomplete orderform"));
@@ -241,7 +241,7 @@ void TestSendOrderforms::saveQuestionComesOnce() {
     QFETCH(bool, saved);
     loadDemoGame();
     state().OrdersChanged = true;
-    platform::MessageBoxHook::setNextAnswer(answer);
+    platform::MessageBoxHook().setNextAnswer(answer);
     AskSaveOrderforms();
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().first().title, QString("Save Changes ?"));

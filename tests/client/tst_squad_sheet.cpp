@@ -1,19 +1,19 @@
 #include <QComboBox>
 #include <QtTest>
 
-#include "client/admin/Admin.h"
-#include "client/autoturn/AutoTurn.h"
-#include "client/fixtures/Fixt.h"
-#include "client/fixtures/PitchGrid.h"
+#include "client/admin/forms/Admin.h"
+#include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/forms/Fixt.h"
+#include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/SquadSheet.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/reports/LastWk.h"
-#include "client/shell/MainMenu.h"
-#include "client/squad/Scout.h"
-#include "client/squad/SearchResults.h"
-#include "client/squad/SquadScr.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "client/reports/forms/LastWk.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/SearchResults.h"
+#include "client/squad/forms/SquadScr.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
@@ -76,7 +76,7 @@ int lineOf(const QStringList& lines, const QString& text) {
 void TestSquadSheet::init() {
     resetState();
     folder_ = std::make_unique<ProgramFolderFixture>();
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 }
 
 void TestSquadSheet::cleanup() {
@@ -87,7 +87,7 @@ void TestSquadSheet::cleanup() {
 void TestSquadSheet::demoGameLoadsEveryClub() {
     QVERIFY(demo::makeDemoGame(folder_->path()));
     QCOMPARE(LoadSquadSheets(), 2);
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
     const ProgramState& s = state();
     QCOMPARE(s.ClubCount(), 2);
     QCOMPARE(s.TurnId, QStringLiteral("12/06/2026 Turn 23 VDL"));
@@ -539,7 +539,7 @@ void TestSquadSheet::badSheetIsSkippedOthersLoad() {
     QCOMPARE(state().ManagedClubs[0].Code, QStringLiteral("ASHV"));
     QCOMPARE(state().ManagedClubs[1].Code, QStringLiteral("KMR"));
     QCOMPARE(MainMenu::instance().TeamList->count(), 2);
-    const auto shown = platform::MessageBoxHook::shown();
+    const auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Squad sheet not loaded"));
     QCOMPARE(shown[0].icon, platform::Icon::Warning);

@@ -8,26 +8,26 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "client/autoturn/AutoTurn.h"
-#include "client/fixtures/Fixt.h"
+#include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/forms/Fixt.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
-#include "client/reports/MemoForm.h"
-#include "client/shell/ExitRoutine.h"
-#include "client/shell/MainMenu.h"
-#include "client/shell/Welcome.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "client/reports/forms/MemoForm.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/Welcome.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 // The program's start as the manager sees it: the missing settings file, a first run on an
 // empty game folder, and a start on the demo game.
@@ -170,7 +170,7 @@ void TestStartUp::firstRunLeavesNoClubToTouch() {
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
     Prefs().StatsDbPath = folder.file("main.mdb");
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
 
     // "Clear This Turn" has no club to name: a short message, nothing deleted, no reload.
     QVERIFY(writeTestFile(folder.file("Orderform/OTHER.txt"), "keep"));
@@ -182,7 +182,7 @@ void TestStartUp::firstRunLeavesNoClubToTouch() {
     QCOMPARE(state().ClubCount(), 0);
 
     // The club history has no club to show: nothing happens.
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     QTest::mouseClick(menu.BtnHonours, Qt::LeftButton);
     QVERIFY(shown().isEmpty());
     QVERIFY(!platform::formLoaded<Fixt>() || !Fixt::instance().isVisible());
@@ -327,7 +327,7 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
 
     // The week arrives; "Clear All Turns" reloads and finds it.
     QVERIFY(demo::makeDemoGame(folder.path()));
-    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QTest::mouseClick(menu.btnClear[1], Qt::LeftButton);
     QCOMPARE(state().ClubCount(), 2);
     QVERIFY(menu.isVisible());
@@ -370,7 +370,7 @@ void TestStartUp::bestBlendNeedsTheDatabase() {
 
     // A reload that finds the database leaves the option as it is until the next start.
     QVERIFY(QFile::rename(folder.file("elsewhere.mdb"), folder.file("main.mdb")));
-    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QTest::mouseClick(menu.btnClear[1], Qt::LeftButton);
     QCOMPARE(state().ClubCount(), 2);
     QVERIFY(!bestBlend->isEnabled());

@@ -6,7 +6,7 @@
 #include "client/stats/SquadSheetResultsLoader.h"
 #include "client/stats/SquadSheetSkillsLoader.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 #include "shared/CompressedText.h"
@@ -62,7 +62,7 @@ void writeSheet(const StatsWeekFolder& f, const QString& name, const QStringList
 }
 
 StatsRefreshResult refresh() {
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     return RunStatsRefresh(0);
 }
 
@@ -310,8 +310,8 @@ void TestStatsMatchRows::unfinishedMatchIsReported() {
     QCOMPARE(result.report.rowsRefused()[0].line,
              static_cast<int>(lines.indexOf(QStringLiteral("Westbury v Southgate")) + 1));
     QVERIFY(result.report.rowsRefused()[0].reason.contains("final whistle"));
-    QCOMPARE(platform::MessageBoxHook::shown().size(), 1);
-    QCOMPARE(platform::MessageBoxHook::shown()[0].title, QStringLiteral("Stats load incomplete"));
+    QCOMPARE(platform::MessageBoxHook().shown().size(), 1);
+    QCOMPARE(platform::MessageBoxHook().shown()[0].title, QStringLiteral("Stats load incomplete"));
 }
 
 void TestStatsMatchRows::squadSheetClubCode_data() {
@@ -640,7 +640,7 @@ void TestStatsMatchRows::demoGameFillsTheDatabase() {
     const StatsRefreshResult first = refresh();
     QVERIFY(first.ran);
     QVERIFY2(first.report.complete(), qPrintable(first.report.problemText()));
-    QVERIFY(platform::MessageBoxHook::shown().isEmpty());
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
     // The week of the statistics is the week of the squad sheets' turn.
     QCOMPARE(first.weekDate, QDate::fromString(demo::demoTurnId().left(10), "dd/MM/yyyy"));
 

@@ -2,14 +2,14 @@
 
 #include "client/orders/PrefsRec.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/SqlDatabase.h"
 #include "shared/StatsClubTable.h"
 #include "stats_week_fixture.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoStatsWeeks.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 // The weekly files of one hand-made week into the statistics database, and what the refresh
 // tells the manager.
@@ -193,7 +193,7 @@ void TestStatsRefresh::closingBoxSaysWhatDidNotLoad() {
     f.writeWeekly(QStringLiteral("SPATABS.TXT"), {"Spanish table", "no heading here"},
                   QStringLiteral("weekly"));
     f.dateCodes(kWeek, QStringLiteral("weekly"));
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     QVERIFY(RunStatsRefresh(0).ran);  // also after a new week's load
     QCOMPARE(shown().size(), 1);
     const platform::ShownMessage box = shown().first();
@@ -220,7 +220,7 @@ void TestStatsRefresh::closingBoxOnSuccess() {
     // Only the club codes: the other files are missing, which is no failure.
     f.writeWeekly(QStringLiteral("CODES.TXT"), {"Real Club - RCL"});
     f.dateCodes(kWeek);
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     QVERIFY(RunStatsRefresh(flag).ran);
     QCOMPARE(shown().size(), boxes);
     if (boxes > 0) {
@@ -249,7 +249,7 @@ void TestStatsRefresh::missingCodesStopsWithMessage() {
     StatsWeekFolder f;
     writeHandMadeWeek(f);
     QFile::remove(f.file("weekly/CODES.TXT"));
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     QVERIFY(!RunStatsRefresh(0).ran);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().first().title, QStringLiteral("Stats database not updated"));
@@ -263,7 +263,7 @@ void TestStatsRefresh::missingDatabaseIsNotCreated() {
     StatsWeekFolder f;
     writeHandMadeWeek(f);
     Prefs().StatsDbPath = f.file("elsewhere/main.mdb");
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     QVERIFY(!RunStatsRefresh(1).ran);
     QCOMPARE(shown().size(), 1);  // and no closing box after it
     const platform::ShownMessage box = shown().first();
@@ -323,8 +323,8 @@ void TestStatsRefresh::onDemandAsksFirst() {
     StatsWeekFolder f;
     writeHandMadeWeek(f);
     QWidget window;
-    platform::MessageBoxHook::clear();
-    platform::MessageBoxHook::setNextAnswer(platform::Answer::No);
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::No);
     RefreshStatsOnDemand(&window);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().first().title, QStringLiteral("Refresh Database ?"));
@@ -332,7 +332,7 @@ void TestStatsRefresh::onDemandAsksFirst() {
     QVERIFY(shown().first().text.endsWith("\r\n\r\nContinue to refresh the stats database ?"));
     QCOMPARE(f.count("Clubs"), 0);
 
-    platform::MessageBoxHook::setNextAnswer(platform::Answer::Yes);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     RefreshStatsOnDemand(&window);
     QCOMPARE(f.count("Clubs"), 5);
     QCOMPARE(shown().last().text, QStringLiteral("Stats Database refreshed"));
@@ -343,7 +343,7 @@ void TestStatsRefresh::newWeekSetsStatusLine() {
     StatsWeekFolder f;
     writeHandMadeWeek(f);
     QStringList status;
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     RefreshStatsForNewWeek([&status](const QString& s) { status.append(s); });
     QCOMPARE(status, QStringList{"Populating Stats Database"});
     QCOMPARE(shown().size(), 0);

@@ -17,16 +17,16 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
-#include "client/reports/MemoForm.h"
-#include "client/reports/TickerForm.h"
-#include "client/shell/ExitRoutine.h"
-#include "client/shell/LoadTurn.h"
-#include "client/shell/MainMenu.h"
+#include "client/reports/forms/MemoForm.h"
+#include "client/reports/forms/TickerForm.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/LoadTurn.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/shell/WeekImport.h"
-#include "client/shell/Welcome.h"
+#include "client/shell/forms/Welcome.h"
 #include "orderform_fixture.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
 #include "preferences_fixture.h"
@@ -35,7 +35,7 @@
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 namespace {
 
@@ -139,7 +139,7 @@ void TestWeekImport::init() {
     resetProgram();
     folder_ = std::make_unique<ProgramFolderFixture>();
     QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     resetWeeklyData();
     WelcomeStatusLines().clear();
     EndProgramAtOnceHook() = [] { QFAIL("the program would end"); };
@@ -331,10 +331,10 @@ void TestWeekImport::browse() {
         QDir().mkpath(folder_->file("chosen"));
         QVERIFY(makeZip(path, members));
     }
-    platform::FileDialogHook::setNextAnswer(path);
+    platform::FileDialogHook().setNextAnswer(path);
     click(squad ? dialog.btnSquad : dialog.btnWeek);
 
-    const platform::ShownFileDialog asked = platform::FileDialogHook::shown().last();
+    const platform::ShownFileDialog asked = platform::FileDialogHook().shown().last();
     QCOMPARE(asked.caption, squad ? QString("Please select the squad zip file")
                                   : QString("Please select the weekly zip file"));
     QCOMPARE(asked.folder, platform::programFolder());
@@ -487,7 +487,7 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     }
     const auto before = snapshot(folder_->path());
     const int clubs = state().ClubCount();
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     WelcomeStatusLines().clear();
 
     click(dialog.OKButton);
@@ -507,7 +507,7 @@ void TestWeekImport::openDemoGame() {
     QVERIFY(menu.StartUp());
     QCOMPARE(state().ClubCount(), 2);
     QCOMPARE(state().TurnId, demo::demoTurnId());
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     click(menu.BtnLoadTurn);
     LoadTurn& dialog = LoadTurn::instance();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -515,9 +515,9 @@ void TestWeekImport::openDemoGame() {
 
 void TestWeekImport::chooseDemoArchives() {
     LoadTurn& dialog = LoadTurn::instance();
-    platform::FileDialogHook::setNextAnswer(folder_->file(demo::demoSquadZipPath()));
+    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
     click(dialog.btnSquad);
-    platform::FileDialogHook::setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
+    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
     click(dialog.btnWeek);
     QCOMPARE(Prefs().SquadZip, folder_->file(demo::demoSquadZipPath()));
     QCOMPARE(Prefs().WeeklyZip, folder_->file(demo::demoWeeklyZipPath()));

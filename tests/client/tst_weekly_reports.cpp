@@ -10,19 +10,19 @@
 #include "client/loading/WeeklyReports.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
-#include "client/reports/MemoForm.h"
-#include "client/reports/TickerForm.h"
-#include "client/shell/Welcome.h"
+#include "client/reports/forms/MemoForm.h"
+#include "client/reports/forms/TickerForm.h"
+#include "client/shell/forms/Welcome.h"
 #include "platform/FixedRecord.h"
-#include "platform/FormRegistry.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoWeekly.h"
 
-using platform::MessageBoxHook::shown;
+using platform::MessageBoxHook().shown;
 
 namespace {
 
@@ -127,7 +127,7 @@ void TestWeeklyReports::init() {
     Prefs() = PrefsRec{};
     Prefs().LastTurnId = demo::demoTurnId();
     folder_ = std::make_unique<ProgramFolderFixture>();
-    platform::MessageBoxHook::clear();
+    platform::MessageBoxHook().clear();
     saves_ = applies_ = 0;
     weeklyScanHooks().SavePreferences = [this] { ++saves_; };
     weeklyScanHooks().ApplyPreferences = [this] { ++applies_; };

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 
 #include "client/loading/model/ProgramState.h"
-#include "client/shell/Notepad.h"
-#include "client/shell/Welcome.h"
-#include "platform/FormRegistry.h"
+#include "client/shell/forms/Notepad.h"
+#include "client/shell/forms/Welcome.h"
+#include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 

@@ -9,7 +9,6 @@ class TestStatsCodeTables : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanupTestCase();
     void getBetween_data();
     void getBetween();
     void getBetweenLongText();
@@ -29,12 +28,7 @@ private slots:
 };
 
 void TestStatsCodeTables::init() {
-    InitStatsTables(StatsProgram::Orderform);
     ClearStatsClubTable();
-}
-
-void TestStatsCodeTables::cleanupTestCase() {
-    InitStatsTables(StatsProgram::Orderform);
 }
 
 void TestStatsCodeTables::getBetween_data() {
@@ -316,8 +310,8 @@ void TestStatsCodeTables::viewerTexts() {
     QFETCH(int, index);
     QFETCH(QString, orderform);
     QFETCH(QString, tallyview);
-    const auto text = [&] {
-        const StatsCodeTables& t = StatsTables();
+    const auto text = [&](StatsProgram program) {
+        const StatsCodeTables& t = StatsTables(program);
         if (table == u"competition") {
             return t.CompetitionNames[index];
         }
@@ -327,20 +321,21 @@ void TestStatsCodeTables::viewerTexts() {
         if (table == u"round") {
             return t.RoundNames[index];
         }
-        return StatsFormationName(index);
+        return StatsFormationName(index, program);
     };
-    QCOMPARE(text(), orderform);
-    InitStatsTables(StatsProgram::Tallyview);
-    QCOMPARE(text(), tallyview);
-    InitStatsTables(StatsProgram::Orderform);
-    QCOMPARE(text(), orderform);
+    QCOMPARE(text(StatsProgram::Orderform), orderform);
+    QCOMPARE(text(StatsProgram::Tallyview), tallyview);
+    // The viewer's tables leave the client's as they were.
+    QCOMPARE(text(StatsProgram::Orderform), orderform);
 }
 
 void TestStatsCodeTables::viewerTextsChangeTheLookups() {
     QCOMPARE(CompetitionFromPrefix(QStringLiteral("Spanish Premier 3")), 50);
-    InitStatsTables(StatsProgram::Tallyview);
-    QCOMPARE(CompetitionFromPrefix(QStringLiteral("Spanish Premier 3")), 1);
-    QCOMPARE(RoundAfterCompetition(1, QStringLiteral("Spanish Premier 3")), 53);
+    QCOMPARE(CompetitionFromPrefix(QStringLiteral("Spanish Premier 3"), StatsProgram::Tallyview),
+             1);
+    QCOMPARE(
+        RoundAfterCompetition(1, QStringLiteral("Spanish Premier 3"), StatsProgram::Tallyview),
+        53);
 }
 
 void TestStatsCodeTables::clubCodeLookup() {

@@ -4,18 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/FileDialog.h"
-#include "platform/InputBox.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/InputBox.h"
+#include "platform/gui/MessageBox.h"
 
 ProgramFolderFixture::ProgramFolderFixture() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
-    platform::MessageBoxHook::disable();
-    platform::MessageBoxHook::enable();
-    platform::InputBoxHook::disable();
-    platform::InputBoxHook::enable();
-    platform::FileDialogHook::disable();
-    platform::FileDialogHook::enable();
+    platform::MessageBoxHook().disable();
+    platform::MessageBoxHook().enable();
+    platform::InputBoxHook().disable();
+    platform::InputBoxHook().enable();
+    platform::FileDialogHook().disable();
+    platform::FileDialogHook().enable();
 }
 
 ProgramFolderFixture::~ProgramFolderFixture() {

@@ -1,12 +1,5 @@
 #include "client/loading/model/ProgramState.h"
 
-namespace {
-ProgramState& instance() {
-    static ProgramState s;
-    return s;
-}
-}  // namespace
-
 FixtureRec* ProgramState::currentFixture() {
     if (!hasCurrentClub()) {
         return nullptr;
@@ -16,12 +9,4 @@ FixtureRec* ProgramState::currentFixture() {
         return nullptr;
     }
     return &club.fixture(CurFixture);
-}
-
-ProgramState& state() {
-    return instance();
-}
-
-void resetState() {
-    instance() = ProgramState{};
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "client/loading/model/ClubRecords.h"
@@ -25,6 +28,9 @@ struct ProgramState {
     int TickerPos = 0;
     QString TodayDate;
     bool Closing = false;  // set by the first run of the exit routine, never cleared
+    // Where the pitch grid's team-sheet markers 0 to 12 stand now, in twips, once it has placed
+    // them: the default positions of a fixture without orders are taken from here.
+    std::array<std::optional<QPoint>, 13> MarkerPositions;
 
     int ClubCount() const { return static_cast<int>(ManagedClubs.size()); }
     bool hasCurrentClub() const { return CurClub >= 0 && CurClub < ClubCount(); }
@@ -33,7 +39,17 @@ struct ProgramState {
     FixtureRec* currentFixture();
 };
 
+// The running program's state, kept by the client model.
 ProgramState& state();
 
-// Back to a fresh program's state (tests start every case from it).
-void resetState();
+// Filling set for one scope, as while code fills controls, and back to what it was after.
+class FillingScope {
+public:
+    FillingScope() : was_(state().Filling) { state().Filling = true; }
+    ~FillingScope() { state().Filling = was_; }
+    FillingScope(const FillingScope&) = delete;
+    FillingScope& operator=(const FillingScope&) = delete;
+
+private:
+    bool was_;
+};

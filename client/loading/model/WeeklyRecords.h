@@ -85,12 +85,30 @@ struct ScoutRec {
     QString Flinging;
 };
 
+// The texts of the scout history screen's filter lists: position, minimum signing figure and the
+// minimum of each of the eleven skills, in the order PA, CO, TA, RU, SH, DR, DH, OH, FL, ST, CR.
+struct ScoutFilter {
+    QString Pos = QStringLiteral("Any");
+    QString Sign = QStringLiteral("Any");
+    std::array<QString, 11> Skills{"Any", "Any", "Any", "Any", "Any", "Any",
+                                   "Any", "Any", "Any", "Any", "Any"};
+};
+
+// One file of the week's folder as the news list shows it.
+struct NewsItem {
+    QString Title;     // the file's first line
+    QString FileName;  // its name in the weekly folder
+};
+
 struct WeeklyData {
     std::vector<ClubExportRec> ClubExports;  // section n at n - 1
     std::vector<ManagerRec> ManagerBook;     // distinct managers in the order of their first line
+    bool HasManagerBook = false;             // the address file was there to read
+    std::vector<NewsItem> News;              // the news list, in file name order
     std::vector<MemoRec> Memos;              // memo n at n - 1
     int MemoShown = 1;
     std::vector<ScoutRec> ScoutHist;  // record n of the scout history file at n - 1
+    ScoutFilter ScoutHistFilter;      // what the scout history screen shows; "Any" at every load
 
     int MemoCount() const { return static_cast<int>(Memos.size()); }
     int ScoutHistCount() const { return static_cast<int>(ScoutHist.size()); }
@@ -98,7 +116,5 @@ struct WeeklyData {
     const MemoRec& memo(int n) const { return Memos.at(n - 1); }
 };
 
+// The running program's weekly data, kept by the client model.
 WeeklyData& weeklyData();
-
-// Back to a fresh program's weekly data (tests start every case from it).
-void resetWeeklyData();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "client/loading/model/ClubRecords.h"
+
+// The auto turn's method and formation per row of its club list (row 0 all teams, club i at
+// row i + 1). The start-up sizes them to the clubs it loads, so there is no fixed club limit.
+struct AutoTurnSettings {
+    std::vector<Integer> AutoPickMethod;
+    std::vector<QString> AutoFormation;
+    // Rows 0 to `clubCount`, each method 0 and "Auto Pick".
+    void reset(int clubCount);
+};
+
+AutoTurnSettings& autoTurnSettings();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QComboBox;
+class QPlainTextEdit;
+
+class LastWk : public QWidget {
+    Q_OBJECT
+public:
+    static LastWk& instance();
+    // The load step, run once when the form is created.
+    void Form_Load();
+
+    QLabel* Background = nullptr;   // the screen's background picture
+    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+
+    // Last week's report of the current club, sorted by subject.
+    QPlainTextEdit* txtCoach = nullptr;   // "Coaching"
+    QPlainTextEdit* txtPhysio = nullptr;  // "Physio report"
+    QPlainTextEdit* txtOne = nullptr;     // "One to One"
+    QPlainTextEdit* txtInj = nullptr;     // "Injury details"
+    QPlainTextEdit* txtScout = nullptr;   // "Scouting"
+    QPlainTextEdit* txtRes = nullptr;     // "Last Week Results"
+    QPlainTextEdit* txtOther = nullptr;   // "Other details"
+
+    void TeamList_Click(int index);
+    // Fills the seven panels for the current club; they stay empty when its squad sheet is
+    // missing or unreadable.
+    void ShowLastWeekSummary();
+};

@@ -1,0 +1,114 @@
+#include "client/shell/forms/DefaultBackgrounds.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <map>
+
+namespace {
+using namespace DefaultBackgrounds;
+
+// A pitch seen from above, mown in stripes, faded towards the screen's colour.
+void drawPitch(QPainter& p, const QRectF& area, qreal lineAlpha) {
+    const int stripes = 10;
+    const qreal w = area.width() / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        p.fillRect(QRectF(area.left() + i * w, area.top(), w + 1, area.height()),
+                   i % 2 ? QColor(206, 226, 200) : QColor(216, 234, 210));
+    }
+    QPen pen(QColor(255, 255, 255, int(255 * lineAlpha)), 3);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF field = area.adjusted(24, 24, -24, -24);
+    p.drawRect(field);
+    const qreal cx = field.center().x();
+    p.drawLine(QPointF(cx, field.top()), QPointF(cx, field.bottom()));
+    const qreal r = field.height() / 6;
+    p.drawEllipse(field.center(), r, r);
+    const qreal boxH = field.height() * 0.55;
+    const qreal boxW = field.width() * 0.14;
+    const qreal goalH = field.height() * 0.25;
+    const qreal goalW = field.width() * 0.05;
+    const qreal cy = field.center().y();
+    p.drawRect(QRectF(field.left(), cy - boxH / 2, boxW, boxH));
+    p.drawRect(QRectF(field.right() - boxW, cy - boxH / 2, boxW, boxH));
+    p.drawRect(QRectF(field.left(), cy - goalH / 2, goalW, goalH));
+    p.drawRect(QRectF(field.right() - goalW, cy - goalH / 2, goalW, goalH));
+}
+
+QImage mainMenuPicture() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawPitch(p, image.rect(), 0.9);
+    // A soft light over the middle keeps the report boxes readable.
+    QRadialGradient glow(QPointF(kWidth / 2.0, kHeight / 2.0), kWidth * 0.6);
+    glow.setColorAt(0, QColor(255, 255, 255, 150));
+    glow.setColorAt(1, QColor(255, 255, 255, 40));
+    p.fillRect(image.rect(), glow);
+    return image;
+}
+
+QImage generalPicture() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, 0, kHeight);
+    shade.setColorAt(0, QColor(236, 242, 234));
+    shade.setColorAt(1, QColor(214, 228, 212));
+    p.fillRect(image.rect(), shade);
+    // Faint touchline markings in the lower right corner.
+    p.setPen(QPen(QColor(255, 255, 255, 200), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(kWidth - 60, kHeight - 40), 170, 170);
+    p.drawLine(QPointF(kWidth - 60, kHeight - 260), QPointF(kWidth - 60, kHeight + 10));
+    p.drawRect(QRectF(-10, kHeight - 150, 130, 170));
+    return image;
+}
+
+QImage scoutingPicture() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, kWidth, kHeight);
+    shade.setColorAt(0, QColor(232, 240, 248));
+    shade.setColorAt(1, QColor(210, 224, 238));
+    p.fillRect(image.rect(), shade);
+    // A scope's rings and cross hairs, off to one side.
+    const QPointF centre(kWidth * 0.78, kHeight * 0.7);
+    p.setBrush(Qt::NoBrush);
+    for (int ring = 1; ring <= 5; ++ring) {
+        p.setPen(QPen(QColor(255, 255, 255, 210), 3));
+        p.drawEllipse(centre, ring * 60.0, ring * 60.0);
+    }
+    p.drawLine(QPointF(centre.x() - 320, centre.y()), QPointF(centre.x() + 320, centre.y()));
+    p.drawLine(QPointF(centre.x(), centre.y() - 320), QPointF(centre.x(), centre.y() + 320));
+    return image;
+}
+}  // namespace
+
+QPixmap DefaultBackground(int position) {
+    // Images, not pixmaps, are kept: they outlive the application object safely.
+    static std::map<int, QImage> drawn;
+    auto it = drawn.find(position);
+    if (it == drawn.end()) {
+        QImage image;
+        switch (position) {
+            case kMainMenu:
+                image = mainMenuPicture();
+                break;
+            case kGeneral:
+                image = generalPicture();
+                break;
+            case kScouting:
+                image = scoutingPicture();
+                break;
+            default:
+                return QPixmap();
+        }
+        it = drawn.emplace(position, image).first;
+    }
+    return QPixmap::fromImage(it->second);
+}

@@ -1,0 +1,267 @@
+#include "client/shell/forms/MenuPictures.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/shell/forms/LogoPicture.h"
+
+namespace {
+
+const QColor kInk(40, 62, 92);
+const QColor kAccent(196, 60, 48);
+const QColor kGrass(46, 130, 70);
+const QColor kPaper(250, 248, 240);
+
+// A button picture: drawn on a 32-unit square, whatever the pixel size.
+template <typename Draw>
+QPixmap buttonPicture(Draw draw) {
+    const int size = kMenuButtonPictureSize;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p);
+    p.end();
+    return pixmap;
+}
+
+void person(QPainter& p, double x, double y, double scale, const QColor& shirt) {
+    p.setBrush(shirt);
+    p.drawEllipse(QPointF(x, y), 3.5 * scale, 3.5 * scale);
+    QPainterPath body;
+    body.moveTo(x - 6 * scale, y + 13 * scale);
+    body.quadTo(x - 6 * scale, y + 5 * scale, x, y + 5 * scale);
+    body.quadTo(x + 6 * scale, y + 5 * scale, x + 6 * scale, y + 13 * scale);
+    body.closeSubpath();
+    p.drawPath(body);
+}
+
+QPixmap squad() {
+    return buttonPicture([](QPainter& p) {
+        person(p, 10, 9, 0.9, QColor(120, 160, 210));
+        person(p, 22, 9, 0.9, QColor(120, 160, 210));
+        person(p, 16, 14, 1.1, kAccent);
+    });
+}
+
+QPixmap lastWeek() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(kPaper);
+        p.drawRoundedRect(QRectF(4, 6, 24, 22), 2, 2);
+        p.setBrush(kAccent);
+        p.drawRect(QRectF(4, 6, 24, 6));
+        p.drawLine(QPointF(10, 3), QPointF(10, 8));
+        p.drawLine(QPointF(22, 3), QPointF(22, 8));
+        p.setPen(QPen(kInk, 1.5));
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                p.drawPoint(QPointF(8 + col * 5.3, 17 + row * 5));
+            }
+        }
+    });
+}
+
+QPixmap loadTurn() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(230, 200, 120));
+        p.drawRect(QRectF(5, 16, 22, 12));
+        p.setBrush(kGrass);
+        QPainterPath arrow;
+        arrow.moveTo(13, 3);
+        arrow.lineTo(19, 3);
+        arrow.lineTo(19, 11);
+        arrow.lineTo(24, 11);
+        arrow.lineTo(16, 20);
+        arrow.lineTo(8, 11);
+        arrow.lineTo(13, 11);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+    });
+}
+
+QPixmap news() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(4, 5, 24, 22));
+        p.setBrush(QColor(150, 170, 200));
+        p.drawRect(QRectF(7, 9, 8, 7));
+        p.setPen(QPen(kInk, 1.5));
+        for (int i = 0; i < 3; ++i) {
+            p.drawLine(QPointF(18, 10 + i * 3), QPointF(25, 10 + i * 3));
+        }
+        for (int i = 0; i < 2; ++i) {
+            p.drawLine(QPointF(7, 20 + i * 3.5), QPointF(25, 20 + i * 3.5));
+        }
+    });
+}
+
+QPixmap preferences() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(150, 160, 175));
+        QPainterPath gear;
+        const QPointF c(16, 16);
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * M_PI / 8;
+            const double r = (i % 2 == 0) ? 13 : 10;
+            const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+            i == 0 ? gear.moveTo(pt) : gear.lineTo(pt);
+        }
+        gear.closeSubpath();
+        p.drawPath(gear);
+        p.setBrush(kPaper);
+        p.drawEllipse(c, 4, 4);
+    });
+}
+
+QPixmap scouting() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(190, 220, 240));
+        p.drawEllipse(QPointF(13, 13), 8, 8);
+        p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 19), QPointF(27, 27));
+    });
+}
+
+QPixmap fixtures() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(kGrass);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.drawRect(QRectF(3, 6, 26, 20));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(16, 6), QPointF(16, 26));
+        p.drawEllipse(QPointF(16, 16), 4, 4);
+        p.drawRect(QRectF(3, 11, 4, 10));
+        p.drawRect(QRectF(25, 11, 4, 10));
+    });
+}
+
+QPixmap viewer() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(60, 70, 80));
+        p.drawRoundedRect(QRectF(3, 6, 26, 18), 2, 2);
+        p.drawLine(QPointF(12, 28), QPointF(20, 28));
+        p.setBrush(kGrass);
+        p.setPen(Qt::NoPen);
+        QPainterPath play;
+        play.moveTo(13, 10);
+        play.lineTo(21, 15);
+        play.lineTo(13, 20);
+        play.closeSubpath();
+        p.drawPath(play);
+    });
+}
+
+QPixmap notepad() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(255, 240, 150));
+        p.drawRect(QRectF(6, 4, 20, 25));
+        p.setPen(QPen(kInk, 1.2));
+        for (int i = 0; i < 5; ++i) {
+            p.drawLine(QPointF(9, 10 + i * 4), QPointF(23, 10 + i * 4));
+        }
+        p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(20, 24), QPointF(28, 12));
+    });
+}
+
+QPixmap vidiprinter() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(20, 30, 90));
+        p.drawRect(QRectF(3, 5, 26, 20));
+        p.setPen(QPen(QColor(240, 240, 240), 1.6));
+        p.drawLine(QPointF(6, 10), QPointF(24, 10));
+        p.drawLine(QPointF(6, 14), QPointF(20, 14));
+        p.drawLine(QPointF(6, 18), QPointF(13, 18));
+        p.setPen(QPen(kInk, 2));
+        p.drawLine(QPointF(10, 28), QPointF(22, 28));
+    });
+}
+
+QPixmap autoTurn() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(250, 200, 60));
+        QPainterPath bolt;
+        bolt.moveTo(18, 2);
+        bolt.lineTo(7, 18);
+        bolt.lineTo(15, 18);
+        bolt.lineTo(12, 30);
+        bolt.lineTo(25, 12);
+        bolt.lineTo(17, 12);
+        bolt.closeSubpath();
+        p.drawPath(bolt);
+    });
+}
+
+QPixmap admin() {
+    return buttonPicture([](QPainter& p) {
+        p.setBrush(QColor(200, 160, 110));
+        p.drawRoundedRect(QRectF(6, 5, 20, 25), 2, 2);
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(9, 9, 14, 18));
+        p.setBrush(QColor(150, 160, 175));
+        p.drawRect(QRectF(12, 3, 8, 4));
+        p.setPen(QPen(kGrass, 2));
+        p.drawLine(QPointF(11, 14), QPointF(13, 16));
+        p.drawLine(QPointF(13, 16), QPointF(17, 11));
+        p.setPen(QPen(kInk, 1.2));
+        p.drawLine(QPointF(11, 21), QPointF(21, 21));
+        p.drawLine(QPointF(11, 24), QPointF(19, 24));
+    });
+}
+
+QPixmap drawMenuPicture(int n) {
+    switch (n) {
+        case DefaultBackgrounds::kMainMenu:
+        case DefaultBackgrounds::kGeneral:
+        case DefaultBackgrounds::kScouting:
+            return DefaultBackground(n);
+        case 2:
+            return BuiltInLogo(QSize(240, 120));
+        case 3:
+            return squad();
+        case 4:
+            return lastWeek();
+        case 5:
+            return loadTurn();
+        case 6:
+            return news();
+        case 7:
+            return preferences();
+        case 8:
+            return scouting();
+        case 9:
+            return fixtures();
+        case 12:
+            return viewer();
+        case 13:
+            return notepad();
+        case 14:
+            return vidiprinter();
+        case 15:
+            return autoTurn();
+        case 16:
+            return admin();
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+QPixmap MenuPicture(int n) {
+    // Drawn once: the club switch asks for the default badge and shirt every time.
+    static QHash<int, QPixmap> drawn;
+    const auto found = drawn.constFind(n);
+    if (found != drawn.constEnd()) {
+        return *found;
+    }
+    const QPixmap picture = drawMenuPicture(n);
+    drawn.insert(n, picture);
+    return picture;
+}

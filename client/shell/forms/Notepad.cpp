@@ -1,0 +1,50 @@
+#include "client/shell/forms/Notepad.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "client/loading/model/ProgramState.h"
+#include "client/orders/GameSettings.h"
+#include "client/shell/NotepadFile.h"
+#include "client/shell/forms/ScreenControls.h"
+#include "platform/gui/FormRegistry.h"
+
+Notepad& Notepad::instance() {
+    return platform::formInstance<Notepad>();
+}
+
+void Notepad::Form_Load() {
+    RunFormLoadStep(*this);
+    setWindowTitle(QStringLiteral("Notepad"));
+    resize(460, 420);
+    auto* layout = new QVBoxLayout(this);
+    Label2 = new QLabel(QStringLiteral("Manager Notepad"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont heading = Label2->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.3);
+    Label2->setFont(heading);
+    layout->addWidget(Label2);
+    txtNotes = new QPlainTextEdit(this);
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    layout->addWidget(txtNotes);
+    connect(txtNotes, &QPlainTextEdit::textChanged, this, &Notepad::txtNotes_Change);
+}
+
+void Notepad::txtNotes_Change() {
+    if (state().Filling) {
+        return;
+    }
+    // A failed write keeps the earlier file; the next keystroke tries again.
+    WriteNotepad(txtNotes->toPlainText());
+}
+
+void OpenNotepad() {
+    Notepad& pad = Notepad::instance();
+    state().Filling = true;
+    pad.txtNotes->setPlainText(ReadNotepad());
+    state().Filling = false;
+    pad.show();
+    pad.raise();
+}

@@ -1,0 +1,72 @@
+#include "client/shell/forms/Welcome.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "client/orders/GameSettings.h"
+#include "client/shell/forms/LogoPicture.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/ScreenControls.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/Twips.h"
+
+using platform::twipsToPixels;
+
+Welcome& Welcome::instance() {
+    return platform::formInstance<Welcome>();
+}
+
+bool UsesMarlinLayout(const QString& shortGameName) {
+    return shortGameName.trimmed().toUpper() == u"MARLIN";
+}
+
+void Welcome::Form_Load() {
+    // The welcome window reads the settings but keeps its fonts as designed.
+    LoadGameSettings();
+    setWindowTitle(QStringLiteral("  Welcome to ") + gameSettings().GameName +
+                   QStringLiteral(" !"));
+    setFixedSize(480, 330);
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(20, 16, 440, 230);
+    Image2->setScaledContents(true);
+    Image2->setPixmap(BuiltInLogo(Image2->size()));
+
+    Label2 = new QLabel(QStringLiteral("Orderform version 1.0"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(20, 252, 440, 20);
+    Label2->setAlignment(Qt::AlignCenter);
+
+    Status = new QLabel(QStringLiteral("Loading.   Please wait"), this);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setGeometry(20, 282, 440, 28);
+    Status->setAlignment(Qt::AlignCenter);
+    QFont statusFont = Status->font();
+    statusFont.setBold(true);
+    Status->setFont(statusFont);
+
+    if (UsesMarlinLayout(gameSettings().ShortGameName)) {
+        Image2->setGeometry(twipsToPixels(8), Image2->y(), twipsToPixels(312), Image2->height());
+        if (QWidget* logo =
+                MainMenu::instance().findChild<QWidget*>(QStringLiteral("ValmoraLogoImage"))) {
+            // The menu lays its controls out itself: the logo takes the wider size in its place.
+            logo->setFixedWidth(twipsToPixels(4000));
+        }
+    }
+    const QPixmap logo = GameLogoFromFile();
+    if (!logo.isNull()) {
+        Image2->setPixmap(logo);
+    }
+}
+
+void ShowWelcomeStatus(const QString& text) {
+    if (!platform::formLoaded<Welcome>()) {
+        return;
+    }
+    Welcome& welcome = Welcome::instance();
+    welcome.Status->setText(text);
+    welcome.Status->repaint();
+    // The load runs inside one handler; this is where the window gets to show its progress.
+    QCoreApplication::processEvents();
+}

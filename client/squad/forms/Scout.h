@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QComboBox;
+class QListWidget;
+
+class Scout : public QWidget {
+    Q_OBJECT
+public:
+    static Scout& instance();
+    // The load step, run once when the form is created.
+    void Form_Load();
+
+    QLabel* Background = nullptr;          // the screen's background picture
+    QComboBox* TeamList = nullptr;         // the managed clubs, row i = club i
+    QListWidget* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
+    // The current club's bids and loan approaches (kind code 1 or 7 in Qt::UserRole) and its
+    // scout requests.
+    QListWidget* lstBidPlayers = nullptr;
+    QListWidget* lstScoutedPlayers = nullptr;
+
+    void TeamList_Click(int index);
+
+    // The current club's bids and loan approaches, then its scout requests.
+    void ShowOrders();
+    void AddBidLines();
+    void AddScoutRequestLines();
+};

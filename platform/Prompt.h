@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "platform/AnswerQueue.h"
+
+// What the programs' logic asks of the person at the screen in the middle of its work: a
+// question or a notice, the status of a long job, the hourglass. The logic knows no window; the
+// GUI answers through message boxes, and where no GUI runs (tools, plain tests) the answers come
+// from the test hook or are the default buttons.
+namespace platform {
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct ShownMessage {
+    QString title;
+    QString text;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer answer = Answer::Ok;
+};
+
+// The first button of a set: what Enter chooses, and what a test hook answers by default.
+Answer defaultAnswer(Buttons buttons);
+
+// The test hook of every message box, shown by a window or asked by logic without one.
+AnswerQueue<Answer, ShownMessage>& MessageBoxHook();
+
+// Takes the hook's answer for a message when the hook is enabled; no value when it is not.
+// Without a title the program's name stands in the title bar.
+std::optional<Answer> hookedMessage(const QString& text, Buttons buttons, Icon icon,
+                                    const QString& title);
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // A message with its buttons; the button chosen.
+    virtual Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    void inform(const QString& text, Icon icon, const QString& title) {
+        ask(text, Buttons::Ok, icon, title);
+    }
+    // One status line of a long job (the start-up's "Loading Squadsheets").
+    virtual void progress(const QString& status) { (void)status; }
+    // The hourglass on or off while the job runs.
+    virtual void setBusy(bool busy) { (void)busy; }
+};
+
+// Where nobody sits at a screen: the hook's answer, or the default button.
+class HeadlessPrompter : public Prompter {
+public:
+    Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+};
+
+// The hourglass for one scope, off again however the scope ends.
+class BusyScope {
+public:
+    explicit BusyScope(Prompter& prompter) : prompter_(prompter) { prompter_.setBusy(true); }
+    ~BusyScope() { prompter_.setBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    Prompter& prompter_;
+};
+
+}  // namespace platform

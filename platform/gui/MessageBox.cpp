@@ -1,0 +1,104 @@
+#include "platform/gui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace platform {
+namespace {
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+        case Buttons::AbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer toAnswer(int button) {
+    switch (button) {
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        case QMessageBox::Abort:
+            return Answer::Abort;
+        case QMessageBox::Ignore:
+            return Answer::Ignore;
+        default:
+            return Answer::Ok;
+    }
+}
+
+QMessageBox::Icon toQtIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                  QWidget* parent) {
+    if (const std::optional<Answer> answer = hookedMessage(text, buttons, icon, title)) {
+        return *answer;
+    }
+    const QString shownTitle = title.isEmpty() ? QApplication::applicationName() : title;
+    // The program's texts break lines with CR LF; the window wants plain line feeds.
+    QString shownText = text;
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(toQtIcon(icon), shownTitle, shownText, standardButtons(buttons), parent);
+    box.setTextFormat(Qt::PlainText);
+    return toAnswer(box.exec());
+}
+
+Answer WindowPrompter::ask(const QString& text, Buttons buttons, Icon icon,
+                           const QString& title) {
+    // A question never waits under the hourglass.
+    const int depth = busyDepth_;
+    while (busyDepth_ > 0) {
+        setBusy(false);
+    }
+    const Answer answer = messageBox(text, buttons, icon, title, QApplication::activeWindow());
+    while (busyDepth_ < depth) {
+        setBusy(true);
+    }
+    return answer;
+}
+
+void WindowPrompter::setBusy(bool busy) {
+    if (busy) {
+        ++busyDepth_;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else if (busyDepth_ > 0) {
+        --busyDepth_;
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Prompt.h"
+
+class QWidget;
+
+// Message boxes of both programs. Tests answer them through MessageBoxHook() instead of a
+// modal window, and read back what each box showed.
+namespace platform {
+
+// Shows a modal message box and returns the button chosen. Without a title the game's
+// program name stands in the title bar.
+Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                  const QString& title = QString(), QWidget* parent = nullptr);
+
+// Asks through message boxes: what the logic asks in the middle of its work, with the hourglass
+// on the active window while it works.
+class WindowPrompter : public Prompter {
+public:
+    Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    void setBusy(bool busy) override;
+
+private:
+    int busyDepth_ = 0;
+};
+
+}  // namespace platform
