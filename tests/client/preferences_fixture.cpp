@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
 #include "platform/gui/FormRegistry.h"
@@ -66,6 +67,5 @@ QStringList preferenceFileLines() {
 
 void resetProgram() {
     platform::FormRegistry::unloadAll();
-    resetState();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
 }

@@ -7,10 +7,11 @@
 
 #include "client/admin/forms/Admin.h"
 #include "client/admin/AdminRecord.h"
-#include "client/loading/ClubLists.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/AdminEntryLoader.h"
+#include "client/orders/OrderViews.h"
 #include "client/orders/ClubSwitching.h"
 #include "orderform_fixture.h"
 #include "platform/gui/MessageBox.h"
@@ -153,8 +154,7 @@ ExportPlayerRec exported(const QString& name, const QString& pos) {
 
 // Three managed clubs (the demo's Ash Vale three times) and two clubs of the week.
 void loadGame() {
-    resetState();
-    resetWeeklyData();
+    ClientModel::instance().reset();
     Admin& a = Admin::instance();
     state().Filling = true;
     a.TeamList->clear();
@@ -162,18 +162,15 @@ void loadGame() {
         ClubRec club = demoAshVale();
         club.Name += QString::number(i);
         state().ManagedClubs.push_back(club);
-        AddClubToTeamLists(club.Name);
     }
+    emit ClientModel::instance().clubsLoaded();
     weeklyData().ClubExports = {
         {QStringLiteral("Harbour City"),
          {exported("H Keeper", "AGKP"), exported("K Tanaka", "MIDR")}},
         {QStringLiteral("Riverside Athletic"),
          {exported("R Back", "DEFC"), exported("S Varga", "DEFL")}},
     };
-    for (QComboBox* box : {a.SCM_Team, a.TR_Team, a.LPO_Club}) {
-        box->clear();
-        box->addItems({QStringLiteral("Harbour City"), QStringLiteral("Riverside Athletic")});
-    }
+    emit ClientModel::instance().clubExportsLoaded();
     a.TR_Team_Click(0);
     state().Filling = false;
 }
@@ -298,7 +295,7 @@ void TestAdminEntry::storedEntryShows() {
     if (!file.isEmpty()) {
         QVERIFY(writeTestFile(folder.file("adm.vlm"), file));
     }
-    LoadAdminRecord();
+    RefreshOrderViews();
     QCOMPARE(shownEntry(expected), expected);
 }
 
@@ -336,7 +333,7 @@ void TestAdminEntry::savedEntryReadsBack() {
     QCOMPARE(file.mid(kRecord, 2), QByteArray("\x05\x00", 2));
     QCOMPARE(file.mid(kRecord + LPO_Weeks, 80), QByteArray("12").leftJustified(80, ' '));
     disturb();
-    LoadAdminRecord();
+    RefreshOrderViews();
     QCOMPARE(a.chosenKind(), 5);
     QCOMPARE(a.LPO_Weeks->text(), QStringLiteral("12"));
     QCOMPARE(a.LPO_Club->currentText(), QStringLiteral("Riverside Athletic"));

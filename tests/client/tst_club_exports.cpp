@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/admin/forms/Admin.h"
 #include "client/loading/ClubExports.h"
 #include "client/shell/forms/Preferences.h"
@@ -14,7 +15,6 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoWeekly.h"
 
-using platform::MessageBoxHook().shown;
 
 // The other clubs' squads: every player of the week's export, field by field, and the club lists
 // the scouting, player action, administration and preferences screens offer.
@@ -37,7 +37,7 @@ private:
 };
 
 void TestClubExports::init() {
-    resetWeeklyData();
+    ClientModel::instance().reset();
     folder_ = std::make_unique<ProgramFolderFixture>();
     platform::MessageBoxHook().clear();
 }
@@ -222,10 +222,6 @@ void TestClubExports::listsFilledOncePerLoad() {
     QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
                           platform::joinLines(demo::demoClubSquadsLines())));
     // The alert lists belong to the preferences screen; the loader fills them where they are.
-    for (int k = 0; k < 5; ++k) {
-        auto* alert = new QComboBox(&Preferences::instance());
-        alert->setObjectName(QStringLiteral("VidiAlert_%1").arg(k));
-    }
     LoadClubExports();
     LoadClubExports();
     QVERIFY(shown().isEmpty());

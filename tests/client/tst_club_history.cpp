@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
 #include "client/shell/forms/MainMenu.h"
@@ -168,8 +169,7 @@ private slots:
 };
 
 void TestClubHistory::init() {
-    resetState();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
 }
 
 void TestClubHistory::cleanup() {

@@ -9,8 +9,9 @@
 
 #include "client/admin/forms/Admin.h"
 #include "client/loading/HistoryFiles.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/ClubReport.h"
+#include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/SquadReport.h"
 #include "client/shell/forms/MainMenu.h"
@@ -44,12 +45,13 @@ PlayerRec player(const QString& name, const QString& position, int age) {
 
 // Shows the club as the club switch does, with the squad screen's filters set.
 void report(const ClubRec& club, int position = 0, int age = 0) {
-    resetState();
+    ClientModel::instance().reset();
+    gameSettings().CurrencySymbol = QStringLiteral("$");
     state().ManagedClubs = {club};
     state().Filling = true;
     SquadScr::instance().btnPos[position]->setChecked(true);
     SquadScr::instance().btnTeam[age]->setChecked(true);
-    ShowClubReport(0);
+    SelectClub(0);
     state().Filling = false;
 }
 

@@ -14,8 +14,8 @@
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
-#include "client/loading/ClubLists.h"
 #include "client/loading/SquadSheet.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
@@ -66,17 +66,11 @@ ClubRec demoKingsmoor() {
 
 // The start-up's part: the clubs into the model and every list, then club 0 selected.
 void loadClubs(const std::vector<ClubRec>& clubs) {
-    resetState();
+    ClientModel::instance().reset();
+    gameSettings().CurrencySymbol = QStringLiteral("$");
     state().Filling = true;
-    for (const QString& screen : kScreens) {
-        teamList(screen)->clear();
-    }
-    AutoTurn::instance().TeamList->clear();
-    AutoTurn::instance().TeamList->addItem(QStringLiteral("All Teams"));
-    for (const ClubRec& club : clubs) {
-        state().ManagedClubs.push_back(club);
-        AddClubToTeamLists(club.Name);
-    }
+    state().ManagedClubs = clubs;
+    emit ClientModel::instance().clubsLoaded();
     SquadScr::instance().btnPos[0]->setChecked(true);
     SquadScr::instance().btnTeam[0]->setChecked(true);
     state().LastClub = -1;

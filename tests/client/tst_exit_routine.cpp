@@ -6,6 +6,7 @@
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
@@ -26,7 +27,6 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-using platform::MessageBoxHook().shown;
 
 // Closing the program, whichever main screen the manager closes.
 class TestExitRoutine : public QObject {
@@ -53,8 +53,7 @@ private:
 };
 
 void TestExitRoutine::init() {
-    resetState();
-    resetWeeklyData();
+    ClientModel::instance().reset();
     asked_ = 0;
     ended_ = 0;
     // The sender's question, as the orderform sender asks it.

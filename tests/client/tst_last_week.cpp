@@ -3,8 +3,10 @@
 #include <QPlainTextEdit>
 
 #include "client/loading/SquadSheet.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/LastWeekSummary.h"
+#include "client/orders/OrderViews.h"
 #include "client/reports/forms/LastWk.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
@@ -46,7 +48,7 @@ private slots:
 void TestLastWeek::demoReportPanels() {
     ProgramFolderFixture folder;
     QVERIFY(demo::makeDemoGame(folder.path()));
-    resetState();
+    ClientModel::instance().reset();
     state().Filling = true;
     QVERIFY(LoadSquadSheets() == 2);
     state().Filling = false;
@@ -55,7 +57,7 @@ void TestLastWeek::demoReportPanels() {
     state().CurClub = kingsmoor;
     LastWk& screen = LastWk::instance();
     screen.txtOther->setPlainText(QStringLiteral("left from before"));
-    ShowLastWeekSummary();
+    RefreshOrderViews();
 
     QCOMPARE(panelLines(screen.txtCoach),
              QStringList({"Attempt to coach J Carter (DEFC) in PA failed",
@@ -183,24 +185,24 @@ void TestLastWeek::sorting() {
 
 void TestLastWeek::missingOrUnmarkedSheetLeavesPanelsEmpty() {
     ProgramFolderFixture folder;
-    resetState();
+    ClientModel::instance().reset();
     ClubRec club;
     club.Code = QStringLiteral("ZZ");
     state().ManagedClubs = {club};
     LastWk& screen = LastWk::instance();
     screen.txtCoach->setPlainText(QStringLiteral("another club's coaching"));
-    ShowLastWeekSummary();
+    RefreshOrderViews();
     QCOMPARE(screen.txtCoach->toPlainText(), QString());
 
     writeTestFile(folder.file("squadsheets/zzsquad.txt"), "Tom increases his PA to 9\r\n");
     screen.txtCoach->setPlainText(QStringLiteral("another club's coaching"));
-    ShowLastWeekSummary();
+    RefreshOrderViews();
     QCOMPARE(screen.txtCoach->toPlainText(), QString());
 
     // The file's own letter case does not matter.
     writeTestFile(folder.file("squadsheets/zzsquad.txt"),
                   "Orderform processed\r\nTom increases his PA to 9\r\n");
-    ShowLastWeekSummary();
+    RefreshOrderViews();
     QCOMPARE(screen.txtCoach->toPlainText(), QStringLiteral("Tom increases his PA to 9"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "client/loading/OrderformReader.h"
 #include "client/loading/SquadSheet.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "orderform_fixture.h"
@@ -86,7 +87,7 @@ void checkParse(const QStringList& lines) {
 }  // namespace
 
 void TestLoadFuzz::init() {
-    resetState();
+    ClientModel::instance().reset();
     folder_ = std::make_unique<ProgramFolderFixture>();
     platform::MessageBoxHook().clear();
 }
@@ -140,7 +141,7 @@ void TestLoadFuzz::garbledSheetFileIsReportedAndSkipped() {
     for (int round = 0; round < 60; ++round) {
         const QStringList garbled = garble(sheet, rng);
         QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRSQUAD.TXT"), garbled));
-        resetState();
+        ClientModel::instance().reset();
         platform::MessageBoxHook().clear();
         const bool readable = ParseSquadSheet(garbled, QStringLiteral("KMR")).has_value();
         const int loaded = LoadSquadSheets();

@@ -13,6 +13,7 @@
 #include "client/admin/forms/Admin.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
@@ -36,7 +37,6 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-using platform::MessageBoxHook().shown;
 
 // The main menu's controls as a manager finds them.
 class TestMainMenu : public QObject {
@@ -70,8 +70,7 @@ private:
 };
 
 void TestMainMenu::init() {
-    resetState();
-    resetWeeklyData();
+    ClientModel::instance().reset();
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};
 }
@@ -233,14 +232,14 @@ void TestMainMenu::fixturesButtonSelectsTheCurrentFixture() {
     // The demo's first club has three fixtures.
     QListWidget* list = Fixt::instance().lstFixtures;
     QCOMPARE(list->count(), 3);
-    QList<int> rows;
-    connect(list, &QListWidget::currentRowChanged, this, [&rows](int row) { rows << row; });
     list->setCurrentRow(1);
-    rows.clear();
+    QSignalSpy chosen(&ClientModel::instance(), &ClientModel::fixtureChanged);
     state().CurFixture = 2;
     QTest::mouseClick(MainMenu::instance().BtnFixtures, Qt::LeftButton);
-    // Selected again, so that the list's own handler runs even for the row it shows.
-    QCOMPARE(rows.last(), 1);
+    // Chosen again, so that the fixture's orders show even for the row the list shows.
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(state().CurFixture, 2);
+    QCOMPARE(list->currentRow(), 1);
     QVERIFY(Fixt::instance().isVisible());
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/admin/forms/EmailPlayer.h"
 #include "client/loading/NewsAndManagers.h"
 #include "client/reports/forms/News.h"
@@ -51,7 +52,7 @@ private:
 };
 
 void TestNewsManagers::init() {
-    resetWeeklyData();
+    ClientModel::instance().reset();
     folder_ = std::make_unique<ProgramFolderFixture>();
 }
 

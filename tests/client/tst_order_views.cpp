@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/SkillNames.h"
@@ -54,7 +55,7 @@ ClubRec clubWithoutOrders() {
 }
 
 void makeCurrent(const ClubRec& club) {
-    resetState();
+    ClientModel::instance().reset();
     state().ManagedClubs = {club};
     state().CurClub = 0;
     state().SameClub = true;

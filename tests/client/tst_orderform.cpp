@@ -5,6 +5,7 @@
 
 #include "client/loading/OrderformReader.h"
 #include "client/loading/SquadSheet.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformKeys.h"
 #include "client/orders/OrderformWriter.h"
@@ -132,8 +133,7 @@ QStringList physio(const QString& name, int points) {
 }  // namespace
 
 void TestOrderform::init() {
-    resetState();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     Prefs().SaveProf = 1;  // profiles have their own test
     Prefs().WarnInc = 1;
     folder_ = std::make_unique<ProgramFolderFixture>();
@@ -162,7 +162,7 @@ void TestOrderform::writtenOrdersReadBack() {
     QVERIFY(WriteOrderforms());
     QCOMPARE(readTestFile(folder_->file("Orderform/ASHV.txt")), first);
 
-    resetState();
+    ClientModel::instance().reset();
     QCOMPARE(LoadSquadSheets(), 2);
     // What reading gives back differently from what was written: a change tactic of 1 is the
     // file's 0, and an empty scout slot reads as aggressive.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
@@ -66,13 +67,13 @@ QStringList customLines() {
 }
 
 // Five alert lists as the week's club squads file fills them, during a load.
+// The week's other clubs, which the alert lists offer.
 void fillAlertLists(const QStringList& clubs) {
-    state().Filling = true;
-    for (QComboBox* list : Preferences::instance().VidiAlert) {
-        list->clear();
-        list->addItem(kNoClubSelected);
-        list->addItems(clubs);
+    weeklyData().ClubExports.clear();
+    for (const QString& club : clubs) {
+        weeklyData().ClubExports.push_back({club, {}});
     }
+    emit ClientModel::instance().clubExportsLoaded();
 }
 
 QImage shownPicture(QLabel* label) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/loading/PreferencesReader.h"
 #include "client/loading/model/ProgramState.h"
@@ -104,10 +105,8 @@ void TestPreferencesScreen::init() {
     Prefs() = PrefsRec{};
     // The start-up fills the alert lists from the week's clubs, then reads the preferences.
     state().Filling = true;
-    for (QComboBox* list : Preferences::instance().VidiAlert) {
-        list->clear();
-        list->addItems({kNoClubSelected, "Alpha Rovers", "Beta United"});
-    }
+    weeklyData().ClubExports = {{"Alpha Rovers", {}}, {"Beta United", {}}};
+    emit ClientModel::instance().clubExportsLoaded();
     LoadPreferences();
     Preferences::instance().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Preferences::instance()));

@@ -2,6 +2,7 @@
 
 #include "client/fixtures/FieldArea.h"
 #include "client/fixtures/Profiles.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
@@ -55,8 +56,7 @@ QStringList allFiles(const QString& folder) {
 }  // namespace
 
 void TestProfiles::init() {
-    resetState();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     Prefs().WarnInc = 1;
     folder_ = std::make_unique<ProgramFolderFixture>();
     platform::MessageBoxHook().clear();

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/ScoutHistoryTable.h"
 #include "client/orders/PrefsRec.h"
@@ -72,8 +73,7 @@ private:
 };
 
 void TestScoutHistory::init() {
-    resetWeeklyData();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     folder_ = std::make_unique<ProgramFolderFixture>();
     Prefs().ScoutFile = folder_->file("SCOUT.TXT");
 }

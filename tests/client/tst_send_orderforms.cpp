@@ -1,11 +1,13 @@
 #include <QtTest>
 
 #include "client/loading/SquadSheet.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
 #include "client/orders/SendOrderforms.h"
+#include "client/shell/forms/ScreenControls.h"
 #include "platform/CodePage.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/Mail.h"
@@ -15,10 +17,15 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-using platform::MessageBoxHook().shown;
 
 // The week's orderforms reach the game master only through this path: a failure must never
 // look like a send that worked.
+// What a screen's Send button does: the sending and its closing message.
+void sendFromAScreen() {
+    QWidget screen;
+    SendOrderformsFrom(screen);
+}
+
 class TestSendOrderforms : public QObject {
     Q_OBJECT
 private slots:
@@ -43,10 +50,8 @@ private:
 };
 
 void TestSendOrderforms::init() {
-    resetState();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     Prefs().SaveProf = 1;
-    SendConfirmed() = false;
     folder_ = std::make_unique<ProgramFolderFixture>();
 }
 
@@ -102,7 +107,7 @@ void TestSendOrderforms::demoOrderformsReachTheSink() {
     MailSinkFixture sink;
     QVERIFY2(sink.started(), qPrintable(sink.error()));
     sink.useForMail();
-    SendOrderforms();
+    sendFromAScreen();
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().last().text, QString("Orderform Sent OK"));
     QCOMPARE(shown().last().title, QString("Orderform sent"));
@@ -149,7 +154,7 @@ void TestSendOrderforms::incompleteTeamSheetOnSend() {
     club.fixture(1).slot(5).Label.clear();
     platform::MailHook::setProgram("/bin/true");
     platform::MessageBoxHook().setNextAnswer(answer);
-    SendOrderforms();
+    sendFromAScreen();
     const auto first = shown().first();
     QCOMPARE(first.title, QString("Warning of incomplete orderform"));
     QCOMPARE(first.text, club.Name + " do not have all players selected for game against " +
@@ -172,7 +177,7 @@ void TestSendOrderforms::incompleteTeamSheetOnSaveInformsThenSends() {
     ClubRec& club = state().ManagedClubs[0];
     club.fixture(1).slot(13).Label = "LBLNAME";  // the marker nobody was dragged onto
     platform::MailHook::setProgram("/bin/true");
-    SendOrderforms();
+    sendFromAScreen();
     QCOMPARE(shown().size(), 2);
     QVERIFY(shown().first().text.endsWith("\r\n\r\nYour orderform has been saved."));
     QCOMPARE(shown().last().text, QString("Orderform Sent OK"));
@@ -192,7 +197,7 @@ void TestSendOrderforms::mailProgramFailureNamesTheFiles() {
     QFETCH(QString, reason);
     loadDemoGame();
     platform::MailHook::setProgram(program);
-    SendOrderforms();
+    sendFromAScreen();
     QCOMPARE(shown().size(), 1);
     const auto box = shown().last();
     QCOMPARE(box.title, QString("Orderform not sent"));
@@ -214,7 +219,7 @@ void TestSendOrderforms::noOrderformFileSaysNothingWasSent() {
     QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
     LoadGameSettings();
     platform::MailHook::setProgram("/bin/true");
-    SendOrderforms();
+    sendFromAScreen();
     QCOMPARE(shown().size(), 1);
     QVERIFY(shown().first().text.startsWith("Nothing was sent"));
 }
@@ -224,7 +229,7 @@ void TestSendOrderforms::unusableGameMasterAddressIsRefused() {
     gameSettings().GameMasterEmail = "-oQ/tmp/x gm@valmora.example";
     // A program that would fail loudly if it ran at all.
     platform::MailHook::setProgram("/bin/false");
-    SendOrderforms();
+    sendFromAScreen();
     QCOMPARE(shown().size(), 1);
     QVERIFY(shown().first().text.contains("game master's address"));
 }

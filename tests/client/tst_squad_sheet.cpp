@@ -6,6 +6,7 @@
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/SquadSheet.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/shell/forms/MainMenu.h"
@@ -74,7 +75,7 @@ int lineOf(const QStringList& lines, const QString& text) {
 }  // namespace
 
 void TestSquadSheet::init() {
-    resetState();
+    ClientModel::instance().reset();
     folder_ = std::make_unique<ProgramFolderFixture>();
     platform::MessageBoxHook().clear();
 }
@@ -241,9 +242,11 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
         Admin::instance().TeamList,
     };
     for (QComboBox* list : lists) {
-        QCOMPARE(list->count(), 2);
-        QCOMPARE(list->itemText(0), QStringLiteral("Ash Vale "));
-        QCOMPARE(list->itemText(1), QStringLiteral("Kingsmoor Rovers"));
+        // The auto turn's list has "All Teams" first.
+        const int first = list == AutoTurn::instance().TeamList ? 1 : 0;
+        QCOMPARE(list->count(), 2 + first);
+        QCOMPARE(list->itemText(first), QStringLiteral("Ash Vale "));
+        QCOMPARE(list->itemText(first + 1), QStringLiteral("Kingsmoor Rovers"));
     }
 }
 
@@ -396,7 +399,7 @@ void TestSquadSheet::turnIdFromFirstSheetOnly() {
     QCOMPARE(LoadSquadSheets(), 2);
     QCOMPARE(state().TurnId, demo::demoTurnId());
 
-    resetState();
+    ClientModel::instance().reset();
     QVERIFY(QFile::remove(folder_->file("Squadsheets/ASHVSQUA.TXT")));
     LoadSquadSheets();
     QCOMPARE(state().TurnId, QStringLiteral("*****21/03/2026 T13"));

@@ -11,6 +11,7 @@
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/loading/LoadAllTurnData.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/PreferencesFile.h"
@@ -27,7 +28,6 @@
 #include "tools/demo/DemoLargeGame.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
-using platform::MessageBoxHook().shown;
 
 // The program's start as the manager sees it: the missing settings file, a first run on an
 // empty game folder, and a start on the demo game.
@@ -77,8 +77,7 @@ QStringList folderEntries(const QString& path) {
 }  // namespace
 
 void TestStartUp::init() {
-    resetState();
-    resetWeeklyData();
+    ClientModel::instance().reset();
     endedAtOnce_ = 0;
     ended_ = 0;
     EndProgramAtOnceHook() = [this] { ++endedAtOnce_; };
@@ -88,7 +87,7 @@ void TestStartUp::init() {
 void TestStartUp::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::FormRegistry::unloadAll();
-    WelcomeStatusLines().clear();
+    ClientModel::instance().StatusLines.clear();
 }
 
 void TestStartUp::missingGameIniEndsAtOnce() {
@@ -155,7 +154,7 @@ void TestStartUp::firstRunPreparesTheFolder() {
     QVERIFY(menu.isVisible());
     QVERIFY(platform::formLoaded<Welcome>());
     QVERIFY(!Welcome::instance().isVisible());
-    QCOMPARE(WelcomeStatusLines(), QStringList({"Loading Squadsheets"}));
+    QCOMPARE(ClientModel::instance().StatusLines, QStringList({"Loading Squadsheets"}));
     QCOMPARE(Prefs().WarnInc, Integer(1));
     QCOMPARE(Prefs().SaveProf, Integer(1));
     QVERIFY(!QFileInfo::exists(folder.file("valmora.ini")));
@@ -209,7 +208,7 @@ void TestStartUp::demoGameStarts() {
     QVERIFY(!state().Filling);
     QVERIFY(!state().OrdersChanged);
     QVERIFY(!state().SameTurn);  // the demo's first start is a new week
-    QCOMPARE(WelcomeStatusLines(),
+    QCOMPARE(ClientModel::instance().StatusLines,
              QStringList({"Loading Squadsheets", "Setting Portraits", "Loading Club Squad Details",
                           "Loading News", "Loading Profiles", "Loading Team Information",
                           "Populating Stats Database"}));
@@ -268,9 +267,7 @@ void TestStartUp::sameWeekShowsNoReports() {
     QVERIFY(!state().SameTurn);
     const QByteArray prefs = readTestFile(folder.file("valmora.ini"));
     platform::FormRegistry::unloadAll();
-    resetState();
-    resetWeeklyData();
-
+    ClientModel::instance().reset();
     // The next start of the same week: the turn is known, the preferences file stays.
     QVERIFY(MainMenu::instance().StartUp());
     QVERIFY(state().SameTurn);

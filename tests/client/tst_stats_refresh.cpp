@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/PrefsRec.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/gui/MessageBox.h"
@@ -9,7 +10,6 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoStatsWeeks.h"
 
-using platform::MessageBoxHook().shown;
 
 // The weekly files of one hand-made week into the statistics database, and what the refresh
 // tells the manager.
@@ -284,9 +284,11 @@ void TestStatsRefresh::emptyPathTakesDefaultAndSavesIt() {
     writeHandMadeWeek(f);
     Prefs().StatsDbPath = QStringLiteral("   ");
     QString saved;
-    SetStatsPreferencesSaver([&saved] { saved = Prefs().StatsDbPath; });
+    const QMetaObject::Connection saving =
+        QObject::connect(&ClientModel::instance(), &ClientModel::preferencesSaved,
+                         [&saved] { saved = Prefs().StatsDbPath; });
     const StatsRefreshResult result = RunStatsRefresh(0);
-    SetStatsPreferencesSaver({});
+    QObject::disconnect(saving);
     QVERIFY(result.ran);
     QCOMPARE(QFileInfo(Prefs().StatsDbPath), QFileInfo(f.databasePath()));
     QCOMPARE(saved, Prefs().StatsDbPath);
@@ -322,10 +324,11 @@ void TestStatsRefresh::secondRefreshCannotStartWhileOneRuns() {
 void TestStatsRefresh::onDemandAsksFirst() {
     StatsWeekFolder f;
     writeHandMadeWeek(f);
-    QWidget window;
+    platform::WindowPrompter prompter;
+    ClientModel::instance().setPrompter(&prompter);
     platform::MessageBoxHook().clear();
     platform::MessageBoxHook().setNextAnswer(platform::Answer::No);
-    RefreshStatsOnDemand(&window);
+    RefreshStatsOnDemand();
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().first().title, QStringLiteral("Refresh Database ?"));
     QCOMPARE(shown().first().buttons, platform::Buttons::YesNo);
@@ -333,19 +336,20 @@ void TestStatsRefresh::onDemandAsksFirst() {
     QCOMPARE(f.count("Clubs"), 0);
 
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
-    RefreshStatsOnDemand(&window);
+    RefreshStatsOnDemand();
     QCOMPARE(f.count("Clubs"), 5);
     QCOMPARE(shown().last().text, QStringLiteral("Stats Database refreshed"));
-    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!QGuiApplication::overrideCursor());  // the hourglass went with the refresh
+    ClientModel::instance().setPrompter(nullptr);
 }
 
 void TestStatsRefresh::newWeekSetsStatusLine() {
     StatsWeekFolder f;
     writeHandMadeWeek(f);
-    QStringList status;
+    ClientModel::instance().StatusLines.clear();
     platform::MessageBoxHook().clear();
-    RefreshStatsForNewWeek([&status](const QString& s) { status.append(s); });
-    QCOMPARE(status, QStringList{"Populating Stats Database"});
+    RefreshStatsForNewWeek();
+    QCOMPARE(ClientModel::instance().StatusLines, QStringList{"Populating Stats Database"});
     QCOMPARE(shown().size(), 0);
     QCOMPARE(f.count("Trades"), 3);
 }

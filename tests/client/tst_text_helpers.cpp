@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/SkillNames.h"
 #include "client/orders/TextHelpers.h"
@@ -25,7 +26,7 @@ private slots:
 };
 
 void TestTextHelpers::init() {
-    resetState();
+    ClientModel::instance().reset();
 }
 
 void TestTextHelpers::split_data() {
@@ -153,7 +154,7 @@ void TestTextHelpers::findPlayerIndexCutsPositionCode() {
     QCOMPARE(FindPlayerIndex(plain), 1);
     QString other = "C Other";
     QCOMPARE(FindPlayerIndex(other), 0);
-    resetState();
+    ClientModel::instance().reset();
     QString none = "A Jones";
     QCOMPARE(FindPlayerIndex(none), 0);  // no club loaded: nothing to index
 }

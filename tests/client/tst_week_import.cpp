@@ -12,6 +12,7 @@
 
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/SquadSheet.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
@@ -35,7 +36,6 @@
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
 
-using platform::MessageBoxHook().shown;
 
 namespace {
 
@@ -140,8 +140,8 @@ void TestWeekImport::init() {
     folder_ = std::make_unique<ProgramFolderFixture>();
     QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
     platform::MessageBoxHook().clear();
-    resetWeeklyData();
-    WelcomeStatusLines().clear();
+    ClientModel::instance().reset();
+    ClientModel::instance().StatusLines.clear();
     EndProgramAtOnceHook() = [] { QFAIL("the program would end"); };
     EndProgramHook() = [] { QFAIL("the program would end"); };
 }
@@ -150,8 +150,8 @@ void TestWeekImport::cleanup() {
     QLocale::setDefault(QLocale::c());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetProgram();
-    resetWeeklyData();
-    WelcomeStatusLines().clear();
+    ClientModel::instance().reset();
+    ClientModel::instance().StatusLines.clear();
     folder_.reset();
 }
 
@@ -431,7 +431,7 @@ void TestWeekImport::okChecksInOrder() {
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     QCOMPARE(snapshot(folder_->path()), before);
     QVERIFY(dialog.isVisible());
-    QVERIFY(WelcomeStatusLines().isEmpty());  // no reload
+    QVERIFY(ClientModel::instance().StatusLines.isEmpty());  // no reload
 }
 
 void TestWeekImport::brokenArchiveAtOkChangesNothing_data() {
@@ -488,7 +488,7 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     const auto before = snapshot(folder_->path());
     const int clubs = state().ClubCount();
     platform::MessageBoxHook().clear();
-    WelcomeStatusLines().clear();
+    ClientModel::instance().StatusLines.clear();
 
     click(dialog.OKButton);
     QCOMPARE(shown().size(), 1);
@@ -496,7 +496,7 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     QVERIFY2(shown()[0].text.contains("Nothing has been changed"), qPrintable(shown()[0].text));
     QCOMPARE(snapshot(folder_->path()), before);
-    QVERIFY(WelcomeStatusLines().isEmpty());
+    QVERIFY(ClientModel::instance().StatusLines.isEmpty());
     QCOMPARE(state().ClubCount(), clubs);
     QVERIFY(dialog.isVisible());
 }
@@ -544,7 +544,7 @@ void TestWeekImport::secondDemoWeek() {
     Prefs().Warnings = ticker ? 1 : 0;
     QVERIFY(SavePreferences());   // what the reload reads
     MemoForm::instance().hide();  // the manager has read last week's memos
-    WelcomeStatusLines().clear();
+    ClientModel::instance().StatusLines.clear();
     state().CurFixture = 3;  // the manager was on Ash Vale's third fixture
     const auto lastWeekSheets = snapshot(folder_->file("Squadsheets"));
     const auto lastWeekWeekly = snapshot(folder_->file("Weekly"));
@@ -563,7 +563,7 @@ void TestWeekImport::secondDemoWeek() {
     QCOMPARE(shown()[0].title, QString("New turn loaded !"));
     QCOMPARE(shown()[0].text, QString("New turn loaded OK"));
     QCOMPARE(shown()[0].icon, platform::Icon::Information);
-    QVERIFY(WelcomeStatusLines().contains("Loading Squadsheets"));  // the reload ran
+    QVERIFY(ClientModel::instance().StatusLines.contains("Loading Squadsheets"));  // the reload ran
 
     // Last week's files in the backup folders, the new week in place.
     QMap<QString, QByteArray> backedUp;
@@ -616,7 +616,7 @@ void TestWeekImport::secondDemoWeek() {
         // Other orders come through the new week; the file holds the cleared ones.
         QCOMPARE(coachingOf(state().ManagedClubs[0]), givenCoaching);
         QVERIFY(QFile::exists(folder_->file("Orderform/ASHV.txt")));
-        resetState();
+        ClientModel::instance().reset();
         QCOMPARE(LoadSquadSheets(), 2);
         const ClubRec& again = state().ManagedClubs[0];
         QCOMPARE(again.Actions[0].Kind, Integer(ActionFree));

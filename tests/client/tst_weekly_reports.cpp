@@ -8,6 +8,7 @@
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/WeeklyReports.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
 #include "client/reports/forms/MemoForm.h"
@@ -22,7 +23,6 @@
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoWeekly.h"
 
-using platform::MessageBoxHook().shown;
 
 namespace {
 
@@ -91,6 +91,7 @@ QByteArray expectedScoutBytes() {
 class TestWeeklyReports : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void classify_data();
@@ -122,20 +123,21 @@ private:
 };
 
 void TestWeeklyReports::init() {
-    resetState();
-    resetWeeklyData();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     Prefs().LastTurnId = demo::demoTurnId();
     folder_ = std::make_unique<ProgramFolderFixture>();
     platform::MessageBoxHook().clear();
     saves_ = applies_ = 0;
-    weeklyScanHooks().SavePreferences = [this] { ++saves_; };
-    weeklyScanHooks().ApplyPreferences = [this] { ++applies_; };
+}
+
+void TestWeeklyReports::initTestCase() {
+    connect(&ClientModel::instance(), &ClientModel::preferencesSaved, this, [this] { ++saves_; });
+    connect(&ClientModel::instance(), &ClientModel::preferencesChanged, this,
+            [this] { ++applies_; });
 }
 
 void TestWeeklyReports::cleanup() {
     platform::FormRegistry::unloadAll();
-    weeklyScanHooks() = WeeklyScanHooks{};
     folder_.reset();
 }
 
@@ -377,6 +379,7 @@ void TestWeeklyReports::newWeekSteps() {
     Prefs().Warnings = 0;
     state().SameTurn = sameTurn;
     ProcessWeeklyReports();
+    PresentWeeklyReports();
     QCOMPARE(status->text(), sameTurn ? before : QString("Populating Stats Database"));
     QCOMPARE(QFile::exists(folder_->file("adm.vlm")), admKept);
     QCOMPARE(shown().size(), messages);
@@ -414,6 +417,7 @@ void TestWeeklyReports::presentation() {
     state().SameTurn = sameTurn;
     state().TickerPos = 55;
     ProcessWeeklyReports();
+    PresentWeeklyReports();
     QCOMPARE(platform::formLoaded<MemoForm>() && MemoForm::instance().isVisible(), memoShown);
     QCOMPARE(platform::formLoaded<TickerForm>() && TickerForm::instance().isVisible(), tickerShown);
     if (tickerShown) {
@@ -503,6 +507,7 @@ void TestWeeklyReports::memoButtonsAndTicker() {
     Prefs().Warnings = 0;
     state().SameTurn = false;
     ProcessWeeklyReports();
+    PresentWeeklyReports();
     MemoForm& memo = MemoForm::instance();
     auto* next = memo.findChild<QPushButton*>("BtnNext");
     auto* previous = memo.findChild<QPushButton*>("BtnPrevious");

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/shell/NotepadFile.h"
 #include "client/shell/forms/Notepad.h"
 #include "client/shell/forms/Welcome.h"
 #include "platform/gui/FormRegistry.h"
@@ -14,7 +16,7 @@
 class TestWelcomeNotepad : public QObject {
     Q_OBJECT
 private slots:
-    void init() { resetState(); }
+    void init() { ClientModel::instance().reset(); }
     void cleanup() { platform::FormRegistry::unloadAll(); }
     void welcomeCaptionAndStatus();
     void marlinLayout_data();

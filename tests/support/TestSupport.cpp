@@ -38,3 +38,7 @@ QByteArray readTestFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QList<platform::ShownMessage> shown() {
+    return platform::MessageBoxHook().shown();
+}

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "platform/Prompt.h"
+
 // A fresh temporary folder made the program folder for one test: the working directory moves
 // there and back again. Message boxes, input boxes and file dialogs are answered by the hooks.
 class ProgramFolderFixture {
@@ -25,3 +27,6 @@ QString testOutputFolder();
 // Writes `bytes` to a file, creating its folder.
 bool writeTestFile(const QString& path, const QByteArray& bytes);
 QByteArray readTestFile(const QString& path);
+
+// The message boxes the hook took since it was last cleared.
+QList<platform::ShownMessage> shown();

@@ -25,7 +25,7 @@ AutoTurn& AutoTurn::instance() {
 void AutoTurn::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Auto Turn")));
-    Background = AddBackground(*this, kAutoTurnBackground);
+    Background = AddBackground(*this);
     TeamList = AddClubList(*this, ClubListRows::AllTeamsFirst);
 
     auto helpLabel = [this](const char* name) {
@@ -71,6 +71,7 @@ void AutoTurn::Form_Load() {
     LblAdminHelp->setText(AutoTurnAdminHelpText());
     connect(&clientModel(), &ClientModel::weekLoaded, this, &AutoTurn::ShowWeek);
     ShowWeek();
+    FollowBackground(*this, Background, kAutoTurnBackground);
 }
 
 void AutoTurn::ShowWeek() {

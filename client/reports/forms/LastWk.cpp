@@ -46,7 +46,7 @@ void LastWk::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Last Week")));
     resize(1000, 690);
-    Background = AddBackground(*this, kLastWeekBackground);
+    Background = AddBackground(*this);
     TeamList = AddClubList(*this);
 
     txtCoach =
@@ -70,6 +70,7 @@ void LastWk::Form_Load() {
 
     connect(&clientModel(), &ClientModel::ordersChanged, this, &LastWk::ShowLastWeekSummary);
     ShowLastWeekSummary();
+    FollowBackground(*this, Background, kLastWeekBackground);
 }
 
 void LastWk::ShowLastWeekSummary() {

@@ -5,8 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/PrefsRec.h"
+#include "client/reports/forms/TickerForm.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 
@@ -67,4 +69,17 @@ void MemoForm::BtnPrevious_Click() {
 
 void MemoForm::BtnNext_Click() {
     ShowMemo(weeklyData().MemoShown + 1);
+}
+
+void PresentWeeklyReports() {
+    const Integer warnings = Prefs().Warnings;
+    if (warnings == 1) {
+        TickerForm::StartTicker();
+    } else if (warnings == 0 && weeklyData().MemoCount() > 0) {
+        MemoForm& memo = MemoForm::instance();
+        memo.ShowMemo(1);
+        if (!state().SameTurn) {
+            memo.show();
+        }
+    }
 }

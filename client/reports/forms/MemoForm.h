@@ -25,3 +25,7 @@ public:
     QPushButton* BtnPrevious = nullptr;
     QPushButton* BtnNext = nullptr;
 };
+
+// After a load of the week: its reports as the manager prefers them, the ticker at every load,
+// or the first memo, filled at every load and shown on a new week only.
+void PresentWeeklyReports();

@@ -13,7 +13,7 @@ News& News::instance() {
 
 void News::Form_Load() {
     RunFormLoadStep(*this);
-    Background = AddBackground(*this, kNewsBackground);
+    Background = AddBackground(*this);
     lvwNewsFiles = new QTreeWidget(this);
     lvwNewsFiles->setObjectName(QStringLiteral("lvwNewsFiles"));
     lvwNewsFiles->setRootIsDecorated(false);
@@ -21,6 +21,7 @@ void News::Form_Load() {
 
     connect(&clientModel(), &ClientModel::newsLoaded, this, &News::LoadWeeklyNewsList);
     LoadWeeklyNewsList();
+    FollowBackground(*this, Background, kNewsBackground);
 }
 
 void News::LoadWeeklyNewsList() {

@@ -169,6 +169,8 @@ void LoadTurn::Form_Load() {
     layout->addLayout(buttons);
     resize(600, 360);
 
+    // The stored choices, shown before their handlers are connected: showing them saves nothing.
+    ShowPreferences();
     connect(btnSqBackupGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
             btnSqBackup_Click(id);

@@ -67,21 +67,6 @@ void storeOrder(QComboBox* list, int index, QString ClubRec::*field) {
     s.currentClub().*field = list->itemText(index);
 }
 
-// The week's reports as the manager prefers them: the ticker at every load, or the first memo,
-// shown on a new week only.
-void presentReports() {
-    const Integer warnings = Prefs().Warnings;
-    if (warnings == 1) {
-        TickerForm::StartTicker();
-    } else if (warnings == 0 && weeklyData().MemoCount() > 0) {
-        MemoForm& memo = MemoForm::instance();
-        memo.ShowMemo(1);
-        if (!state().SameTurn) {
-            memo.show();
-        }
-    }
-}
-
 void closeWelcome() {
     if (platform::formLoaded<Welcome>()) {
         Welcome& welcome = Welcome::instance();
@@ -131,7 +116,7 @@ bool MainMenu::ReloadWeek() {
             bringToFront(*this);
             break;
         case LoadOutcome::Loaded:
-            presentReports();
+            PresentWeeklyReports();
             closeWelcome();
             bringToFront(*this);
             RemindOfNotes();

@@ -47,6 +47,7 @@ void MainMenu::FollowModel() {
     });
     connect(&model, &ClientModel::weekLoaded, this, &MainMenu::ShowWeek);
     connect(&model, &ClientModel::currentClubChanged, this, &MainMenu::ShowClub);
+    ShowClub();
 }
 
 void MainMenu::ShowWeek() {

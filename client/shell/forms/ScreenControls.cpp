@@ -69,6 +69,9 @@ private:
 
 // "From File" pictures are read from disk every time the preferences take effect.
 void showBackground(QLabel* label, const BackgroundPreference& choice) {
+    // A screen not shown yet has had no resize event since it took its size.
+    label->setGeometry(label->parentWidget()->rect());
+    label->lower();
     const PrefsRec& prefs = Prefs();
     const Integer mode = prefs.*choice.mode;
     const QString& file = prefs.*choice.file;
@@ -112,11 +115,10 @@ void FollowBackground(QWidget& screen, QLabel* label, const BackgroundPreference
                      [label, choice] { showBackground(label, choice); });
 }
 
-QLabel* AddBackground(QWidget& screen, const BackgroundPreference& choice) {
+QLabel* AddBackground(QWidget& screen) {
     auto* background = new QLabel(&screen);
     background->setObjectName(QStringLiteral("Background"));
     background->lower();
-    FollowBackground(screen, background, choice);
     return background;
 }
 

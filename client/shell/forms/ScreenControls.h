@@ -33,10 +33,11 @@ extern const BackgroundPreference kNewsBackground;
 extern const BackgroundPreference kPreferencesBackground;
 extern const BackgroundPreference kAutoTurnBackground;
 
-// The screen's background picture `Background`, behind every other control, over the whole
-// screen as it is resized; it shows what the preferences choose for the screen, from now on.
-QLabel* AddBackground(QWidget& screen, const BackgroundPreference& choice);
-// The same for a background label the screen made itself.
+// The screen's background picture `Background`, behind every other control.
+QLabel* AddBackground(QWidget& screen);
+// From now on the background label covers the whole screen as it is resized and shows what
+// the preferences choose for the screen. Called at the end of the screen's load step, once the
+// screen has its size.
 void FollowBackground(QWidget& screen, QLabel* label, const BackgroundPreference& choice);
 
 // The rows of a club list: the managed clubs, row i = club i, moved to the current club

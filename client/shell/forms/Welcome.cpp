@@ -7,6 +7,7 @@
 #include "client/shell/forms/LogoPicture.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/shell/forms/ScreenPrompter.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/Twips.h"
 
@@ -23,6 +24,7 @@ bool UsesMarlinLayout(const QString& shortGameName) {
 void Welcome::Form_Load() {
     // The welcome window reads the settings but keeps its fonts as designed.
     LoadGameSettings();
+    UseScreenPrompter();
     setWindowTitle(QStringLiteral("  Welcome to ") + gameSettings().GameName +
                    QStringLiteral(" !"));
     setFixedSize(480, 330);

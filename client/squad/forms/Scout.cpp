@@ -16,7 +16,7 @@ Scout& Scout::instance() {
 
 void Scout::Form_Load() {
     RunFormLoadStep(*this);
-    Background = AddBackground(*this, kScoutBackground);
+    Background = AddBackground(*this);
     TeamList = AddClubList(*this);
     lvwScoutTeams = new QListWidget(this);
     lvwScoutTeams->setObjectName(QStringLiteral("lvwScoutTeams"));
@@ -37,6 +37,7 @@ void Scout::Form_Load() {
     connect(&model, &ClientModel::ordersChanged, this, &Scout::ShowOrders);
     ShowClubExportList(*lvwScoutTeams);
     ShowOrders();
+    FollowBackground(*this, Background, kScoutBackground);
 }
 
 void Scout::ShowOrders() {

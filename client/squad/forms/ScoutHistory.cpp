@@ -32,7 +32,7 @@ QComboBox* filterList(QWidget* parent, const char* name, const QStringList& item
 void ScoutHistory::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Scout History")));
-    Background = AddBackground(*this, kScoutBackground);
+    Background = AddBackground(*this);
 
     cboPos =
         filterList(this, "cboPos",
@@ -90,8 +90,14 @@ void ScoutHistory::Form_Load() {
     layout->addWidget(grdScout, 1);
     resize(1040, 520);
 
+    // The lists show the model's filter; whatever is chosen in them becomes the filter.
+    for (QComboBox* list : filterLists()) {
+        connect(list, &QComboBox::currentTextChanged, this,
+                [this] { weeklyData().ScoutHistFilter = currentFilter(); });
+    }
     connect(&clientModel(), &ClientModel::scoutHistoryLoaded, this, &ScoutHistory::ShowLoaded);
     ShowLoaded();
+    FollowBackground(*this, Background, kScoutBackground);
 }
 
 void ScoutHistory::ShowLoaded() {
@@ -111,7 +117,7 @@ void ScoutHistory::ShowLoaded() {
 void ShowScoutHistory() {
     ScoutHistory& screen = ScoutHistory::instance();
     QTableWidget& grid = *screen.grdScout;
-    const ScoutFilter filter = screen.currentFilter();
+    const ScoutFilter filter = weeklyData().ScoutHistFilter;
     static const int widths[23] = {1420, 520, 1820, 400, 400, 300, 300, 300, 300, 300, 300, 300,
                                    300,  300, 300,  300, 300, 400, 400, 400, 350, 850, 850};
     const bool sorting = grid.isSortingEnabled();

@@ -65,7 +65,7 @@ void SquadScr::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Squad Actions")));
     resize(1040, 700);
-    Background = AddBackground(*this, kSquadBackground);
+    Background = AddBackground(*this);
     TeamList = AddClubList(*this);
 
     btnPosGroup =
@@ -141,6 +141,7 @@ void SquadScr::Form_Load() {
     connect(&model, &ClientModel::ordersChanged, this, &SquadScr::ShowOrders);
     ShowClubReport();
     ShowOrders();
+    FollowBackground(*this, Background, kSquadBackground);
 }
 
 void SquadScr::ShowOrders() {
