@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "client/admin/forms/Admin.h"
 #include "client/admin/AdminRecord.h"
+#include "client/admin/forms/Admin.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/AdminEntryLoader.h"
-#include "client/orders/OrderViews.h"
 #include "client/orders/ClubSwitching.h"
+#include "client/orders/OrderViews.h"
 #include "orderform_fixture.h"
 #include "platform/gui/MessageBox.h"
 #include "support/TestSupport.h"
@@ -69,8 +69,9 @@ enum Offset {
 // "control=text" line each.
 QStringList shownEntry(const QStringList& expected) {
     Admin& a = Admin::instance();
-    QStringList shown = {QStringLiteral("kind=%1").arg(a.chosenKind()),
-                         QStringLiteral("SSS_Opt=%1").arg(a.SSS_Opt[1]->isChecked() ? 1 : 0)};
+    QStringList shown = {
+        QStringLiteral("kind=%1").arg(a.chosenKind()),
+        QStringLiteral("SSS_Opt=%1").arg(child<QRadioButton>(a, "SSS_Opt_1")->isChecked() ? 1 : 0)};
     for (QComboBox* box : a.findChildren<QComboBox*>()) {
         if (box->objectName() != u"TeamList") {
             shown << box->objectName() + u'=' + box->currentText();
@@ -81,7 +82,7 @@ QStringList shownEntry(const QStringList& expected) {
             shown << box->objectName() + u'=' + box->text();
         }
     }
-    for (QLabel* label : {a.FTD_Caption, a.FPC_Help}) {
+    for (QLabel* label : {child<QLabel>(a, "FTD_Caption"), child<QLabel>(a, "FPC_Help")}) {
         shown << label->objectName() + u'=' + label->text();
     }
     QStringList named;
@@ -157,7 +158,7 @@ void loadGame() {
     ClientModel::instance().reset();
     Admin& a = Admin::instance();
     state().Filling = true;
-    a.TeamList->clear();
+    child<QComboBox>(a, "TeamList")->clear();
     for (int i = 0; i < 3; ++i) {
         ClubRec club = demoAshVale();
         club.Name += QString::number(i);
@@ -178,18 +179,19 @@ void loadGame() {
 // Something other than the defaults on every control, so that a control not reset shows.
 void disturb() {
     Admin& a = Admin::instance();
-    a.optAdmin[7]->setChecked(true);
-    a.SSS_Opt[1]->setChecked(true);
+    child<QRadioButton>(a, "optAdmin_7")->setChecked(true);
+    child<QRadioButton>(a, "SSS_Opt_1")->setChecked(true);
     for (QComboBox* box : a.findChildren<QComboBox*>()) {
         if (box->objectName() != u"TeamList" && box->count() > 1) {
             box->setCurrentIndex(box->count() - 1);
         }
     }
-    for (QLineEdit* box : {a.LPO_Weeks, a.CP_Name, a.CP_Nation}) {
+    for (QLineEdit* box : {child<QLineEdit>(a, "LPO_Weeks"), child<QLineEdit>(a, "CP_Name"),
+                           child<QLineEdit>(a, "CP_Nation")}) {
         box->setText(QStringLiteral("typed before"));
     }
-    a.FTD_Caption->setText(QStringLiteral("old caption"));
-    a.FPC_To->addItem(QStringLiteral("MIDC"));
+    child<QLabel>(a, "FTD_Caption")->setText(QStringLiteral("old caption"));
+    child<QComboBox>(a, "FPC_To")->addItem(QStringLiteral("MIDC"));
 }
 
 }  // namespace
@@ -315,7 +317,7 @@ void TestAdminEntry::eachClubItsOwnEntry() {
     QCOMPARE(shownEntry(trade), trade);
     SelectClub(0);
     QCOMPARE(Admin::instance().chosenKind(), 0);
-    QCOMPARE(Admin::instance().LPO_Weeks->text(), QStringLiteral("6"));
+    QCOMPARE(child<QLineEdit>(Admin::instance(), "LPO_Weeks")->text(), QStringLiteral("6"));
 }
 
 void TestAdminEntry::savedEntryReadsBack() {
@@ -323,10 +325,10 @@ void TestAdminEntry::savedEntryReadsBack() {
     loadGame();
     SelectClub(1);
     Admin& a = Admin::instance();
-    a.optAdmin[5]->setChecked(true);
-    a.LPO_Player->setCurrentIndex(1);
-    a.LPO_Club->setCurrentIndex(1);
-    a.LPO_Weeks->setText(QStringLiteral("12"));
+    child<QRadioButton>(a, "optAdmin_5")->setChecked(true);
+    child<QComboBox>(a, "LPO_Player")->setCurrentIndex(1);
+    child<QComboBox>(a, "LPO_Club")->setCurrentIndex(1);
+    child<QLineEdit>(a, "LPO_Weeks")->setText(QStringLiteral("12"));
     QVERIFY(a.SaveAdminRecord());
     const QByteArray file = readTestFile(folder.file("adm.vlm"));
     QCOMPARE(file.size(), 2 * kRecord);
@@ -335,8 +337,8 @@ void TestAdminEntry::savedEntryReadsBack() {
     disturb();
     RefreshOrderViews();
     QCOMPARE(a.chosenKind(), 5);
-    QCOMPARE(a.LPO_Weeks->text(), QStringLiteral("12"));
-    QCOMPARE(a.LPO_Club->currentText(), QStringLiteral("Riverside Athletic"));
+    QCOMPARE(child<QLineEdit>(a, "LPO_Weeks")->text(), QStringLiteral("12"));
+    QCOMPARE(child<QComboBox>(a, "LPO_Club")->currentText(), QStringLiteral("Riverside Athletic"));
 
     // A file that cannot be written is reported and the entry is not claimed saved.
     QFile::remove(folder.file("adm.vlm"));

@@ -3,18 +3,17 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include "client/loading/model/ClientModel.h"
 #include "client/admin/forms/Admin.h"
 #include "client/loading/ClubExports.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/PlayerAct.h"
 #include "client/squad/forms/Scout.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoWeekly.h"
-
 
 // The other clubs' squads: every player of the week's export, field by field, and the club lists
 // the scouting, player action, administration and preferences screens offer.
@@ -273,9 +272,9 @@ void TestClubExports::missingOrMalformedFileEmptiesLists() {
     }
     LoadClubExports();
     QVERIFY(weeklyData().ClubExports.empty());
-    QCOMPARE(Scout::instance().lvwScoutTeams->count(), 0);
-    QCOMPARE(PlayerAct::instance().lvwActionTeams->count(), 0);
-    QCOMPARE(Admin::instance().TR_Team->count(), 0);
+    QCOMPARE(child<QListWidget>(Scout::instance(), "lvwScoutTeams")->count(), 0);
+    QCOMPARE(child<QListWidget>(PlayerAct::instance(), "lvwActionTeams")->count(), 0);
+    QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Team")->count(), 0);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().first().title, QString("Club squads not loaded"));
     QCOMPARE(shown().first().icon, platform::Icon::Warning);

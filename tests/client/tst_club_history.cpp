@@ -13,10 +13,10 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/ClubHistory.h"
 #include "client/stats/forms/History.h"
-#include "platform/gui/FormRegistry.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/ShortDate.h"
 #include "platform/SqlDatabase.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "support/TestSupport.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
@@ -355,8 +355,8 @@ void TestClubHistory::emptyHistoryShowsTheColumns() {
     MainMenu::instance().BtnHonours_Click();
     History& history = History::instance();
     QVERIFY(history.isVisible());
-    QCOMPARE(history.lvwHistory->columnCount(), 7);
-    QCOMPARE(history.lvwHistory->topLevelItemCount(), 0);
+    QCOMPARE(child<QTreeWidget>(history, "lvwHistory")->columnCount(), 7);
+    QCOMPARE(child<QTreeWidget>(history, "lvwHistory")->topLevelItemCount(), 0);
     QVERIFY(platform::MessageBoxHook().shown().isEmpty());
 }
 

@@ -49,8 +49,8 @@ void report(const ClubRec& club, int position = 0, int age = 0) {
     gameSettings().CurrencySymbol = QStringLiteral("$");
     state().ManagedClubs = {club};
     state().Filling = true;
-    SquadScr::instance().btnPos[position]->setChecked(true);
-    SquadScr::instance().btnTeam[age]->setChecked(true);
+    child<QRadioButton>(SquadScr::instance(), "btnPos", position)->setChecked(true);
+    child<QRadioButton>(SquadScr::instance(), "btnTeam", age)->setChecked(true);
     SelectClub(0);
     state().Filling = false;
 }
@@ -119,7 +119,7 @@ void TestClubReport::swapLines() {
     const ClubRec club =
         levels(depts[0], depts[1], depts[2], depts[3], depts[4], depts[5], depts[6]);
     report(club);
-    QComboBox* swaps = Admin::instance().DS_Swap;
+    QComboBox* swaps = child<QComboBox>(Admin::instance(), "DS_Swap");
     QCOMPARE(swaps->count(), count);
     if (count > 0) {
         QCOMPARE(swaps->itemText(0), first);
@@ -140,13 +140,13 @@ void TestClubReport::reportBoxes() {
     club.PhysioLevel = 6;
     report(club);
     MainMenu& m = MainMenu::instance();
-    QCOMPARE(m.txtBank->text(), QStringLiteral(" Bank Balance: $ -500"));
-    QCOMPARE(m.txtWages->text(), QStringLiteral(" Wage bill: $ 1000000"));
-    QCOMPARE(m.txtCredit->text(), QStringLiteral(" Number of credits: 12"));
-    QCOMPARE(m.txtPhysio->text(), QStringLiteral(" Physio: 6"));
-    QCOMPARE(m.txtCapInc->text(), club.CapacityPending);
+    QCOMPARE(child<QLineEdit>(m, "txtBank")->text(), QStringLiteral(" Bank Balance: $ -500"));
+    QCOMPARE(child<QLineEdit>(m, "txtWages")->text(), QStringLiteral(" Wage bill: $ 1000000"));
+    QCOMPARE(child<QLineEdit>(m, "txtCredit")->text(), QStringLiteral(" Number of credits: 12"));
+    QCOMPARE(child<QLineEdit>(m, "txtPhysio")->text(), QStringLiteral(" Physio: 6"));
+    QCOMPARE(child<QLineEdit>(m, "txtCapInc")->text(), club.CapacityPending);
     SquadScr& s = SquadScr::instance();
-    QCOMPARE(s.CoachText->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(s, "CoachText")->toPlainText(),
              QStringLiteral("Goalkeeper Coach : %1\nDefence Coach : %2\nMidfield Coach : %3\n"
                             "Attack Coach : %4\nPhysio : 6")
                  .arg(club.GkCoachLevel)
@@ -154,9 +154,9 @@ void TestClubReport::reportBoxes() {
                  .arg(club.MidCoachLevel)
                  .arg(club.AttCoachLevel));
     QCOMPARE(CoachingSummary(club).count(QStringLiteral("\r\n")), 4);
-    QCOMPARE(s.txtPhysio->text(), QStringLiteral("6"));
-    QCOMPARE(s.UpDownPhysio->maximum(), 6);
-    QCOMPARE(s.txtOtherDet->toPlainText(), QString());
+    QCOMPARE(child<QLineEdit>(s, "txtPhysio")->text(), QStringLiteral("6"));
+    QCOMPARE(child<platform::UpDown>(s, "UpDownPhysio")->maximum(), 6);
+    QCOMPARE(child<QPlainTextEdit>(s, "txtOtherDet")->toPlainText(), QString());
 }
 
 void TestClubReport::weeklyChoiceLocks_data() {
@@ -214,13 +214,15 @@ void TestClubReport::weeklyChoiceLocks() {
     club.FacilityOrder.clear();
     report(club);
     MainMenu& m = MainMenu::instance();
-    QCOMPARE(m.ComboCap->isEnabled(), capEnabled);
-    QCOMPARE(m.ComboDept->isEnabled(), deptEnabled);
-    QCOMPARE(m.ComboBet->isEnabled(), true);
-    QCOMPARE(m.ComboCap->currentText(), capacityShown);
-    QCOMPARE(m.ComboDept->currentText(), deptShown);
-    QCOMPARE(m.ComboBet->currentText(), QStringLiteral("No betting this week"));
-    QCOMPARE(m.ComboFac->currentText(), QStringLiteral("No facility increase this week"));
+    QCOMPARE(child<QComboBox>(m, "ComboCap")->isEnabled(), capEnabled);
+    QCOMPARE(child<QComboBox>(m, "ComboDept")->isEnabled(), deptEnabled);
+    QCOMPARE(child<QComboBox>(m, "ComboBet")->isEnabled(), true);
+    QCOMPARE(child<QComboBox>(m, "ComboCap")->currentText(), capacityShown);
+    QCOMPARE(child<QComboBox>(m, "ComboDept")->currentText(), deptShown);
+    QCOMPARE(child<QComboBox>(m, "ComboBet")->currentText(),
+             QStringLiteral("No betting this week"));
+    QCOMPARE(child<QComboBox>(m, "ComboFac")->currentText(),
+             QStringLiteral("No facility increase this week"));
     // The shown texts are the club's orders now, and no order was counted as a change.
     const ClubRec& stored = state().ManagedClubs[0];
     QCOMPARE(stored.CapacityOrder, capacityShown);
@@ -256,7 +258,7 @@ void TestClubReport::squadFilters() {
     club.Players[1].INJ = 11;
     club.Players[3].TLFigure = 2;
     report(club, position, age);
-    QTableWidget* grid = SquadScr::instance().grdSquad;
+    QTableWidget* grid = child<QTableWidget>(SquadScr::instance(), "grdSquad");
     QCOMPARE(names(grid), shown);
     QCOMPARE(grid->columnCount(), 19);
     QCOMPARE(grid->horizontalHeader()->isVisible() || !grid->isVisible(), shown.size() > 0);
@@ -265,13 +267,13 @@ void TestClubReport::squadFilters() {
     }
     // The administration lists do not follow the filters.
     Admin& a = Admin::instance();
-    QCOMPARE(a.SSS_Player->count(), 5);
-    QCOMPARE(a.FSC_Player->count(), 5);
-    QCOMPARE(a.SP_Player->count(), 1);
-    QCOMPARE(a.SP_Player->itemText(0), QStringLiteral("D17 (DEFL)"));
-    QCOMPARE(a.LPO_Player->count(), 4);
-    QCOMPARE(a.FPC_Player->count(), 4);
-    QCOMPARE(a.FPC_Player->itemText(0), QStringLiteral("D17 (DEFL)"));
+    QCOMPARE(child<QComboBox>(a, "SSS_Player")->count(), 5);
+    QCOMPARE(child<QComboBox>(a, "FSC_Player")->count(), 5);
+    QCOMPARE(child<QComboBox>(a, "SP_Player")->count(), 1);
+    QCOMPARE(child<QComboBox>(a, "SP_Player")->itemText(0), QStringLiteral("D17 (DEFL)"));
+    QCOMPARE(child<QComboBox>(a, "LPO_Player")->count(), 4);
+    QCOMPARE(child<QComboBox>(a, "FPC_Player")->count(), 4);
+    QCOMPARE(child<QComboBox>(a, "FPC_Player")->itemText(0), QStringLiteral("D17 (DEFL)"));
 }
 
 void TestClubReport::coachingMarks() {
@@ -288,7 +290,7 @@ void TestClubReport::coachingMarks() {
     QVERIFY(writeTestFile(folder.file("ASHVHST.TXT"), file));
 
     report(club, 0, 1);
-    QTableWidget* grid = SquadScr::instance().grdSquad;
+    QTableWidget* grid = child<QTableWidget>(SquadScr::instance(), "grdSquad");
     QCOMPARE(names(grid), QStringList({"B", "C", "C"}));
     auto colour = [grid](int row, int column) {
         return grid->item(row, column)->background().color();

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "client/admin/forms/Admin.h"
 #include "client/admin/AdminRecord.h"
+#include "client/admin/forms/Admin.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
@@ -71,8 +71,8 @@ void loadClubs(const std::vector<ClubRec>& clubs) {
     state().Filling = true;
     state().ManagedClubs = clubs;
     emit ClientModel::instance().clubsLoaded();
-    SquadScr::instance().btnPos[0]->setChecked(true);
-    SquadScr::instance().btnTeam[0]->setChecked(true);
+    child<QRadioButton>(SquadScr::instance(), "btnPos_0")->setChecked(true);
+    child<QRadioButton>(SquadScr::instance(), "btnTeam_0")->setChecked(true);
     state().LastClub = -1;
     SelectClub(0);
 }
@@ -140,7 +140,8 @@ void TestClubSwitching::pickingAClubOnAnyScreen() {
     ashVale.Players.resize(10);
     QVERIFY(kingsmoor.playerCount() > ashVale.playerCount());
     loadClubs({kingsmoor, ashVale});
-    QCOMPARE(SquadScr::instance().grdSquad->rowCount(), kingsmoor.playerCount());
+    QCOMPARE(child<QTableWidget>(SquadScr::instance(), "grdSquad")->rowCount(),
+             kingsmoor.playerCount());
 
     // The manager moves to the next club in that screen's list.
     QComboBox* list = teamList(screen);
@@ -153,16 +154,17 @@ void TestClubSwitching::pickingAClubOnAnyScreen() {
     for (const QString& other : kScreens) {
         QCOMPARE(teamList(other)->currentIndex(), 1);
     }
-    QCOMPARE(AutoTurn::instance().TeamList->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(AutoTurn::instance(), "TeamList")->currentIndex(), 0);
 
     // The report is the new club's.
     MainMenu& menu = MainMenu::instance();
-    QCOMPARE(menu.txtStadium->text(), QStringLiteral(" Stadium: ") + ashVale.Stadium);
-    QCOMPARE(menu.txtBank->text(),
+    QCOMPARE(child<QLineEdit>(menu, "txtStadium")->text(),
+             QStringLiteral(" Stadium: ") + ashVale.Stadium);
+    QCOMPARE(child<QLineEdit>(menu, "txtBank")->text(),
              QStringLiteral(" Bank Balance: $ ") + QString::number(ashVale.Balance));
 
     // Every row of the squad table is one of the new club's players; none of the old one's left.
-    QTableWidget* grid = SquadScr::instance().grdSquad;
+    QTableWidget* grid = child<QTableWidget>(SquadScr::instance(), "grdSquad");
     QCOMPARE(grid->rowCount(), ashVale.playerCount());
     QStringList names;
     for (const PlayerRec& p : ashVale.Players) {
@@ -171,15 +173,18 @@ void TestClubSwitching::pickingAClubOnAnyScreen() {
     QCOMPARE(column(grid, 0), names);
     for (const PlayerRec& p : kingsmoor.Players) {
         QVERIFY2(!column(grid, 0).contains(p.Name), qPrintable(p.Name));
-        QVERIFY(!itemsOf(Admin::instance().SSS_Player).join(u'|').contains(p.Name));
+        QVERIFY(!itemsOf(child<QComboBox>(Admin::instance(), "SSS_Player"))
+                     .join(u'|')
+                     .contains(p.Name));
     }
-    QCOMPARE(Admin::instance().SSS_Player->count(), ashVale.playerCount());
+    QCOMPARE(child<QComboBox>(Admin::instance(), "SSS_Player")->count(), ashVale.playerCount());
 
     // The fixture lists are the new club's, its first fixture chosen on both screens.
-    QCOMPARE(Fixt::instance().lstFixtures->count(), ashVale.FixtureCount);
-    QCOMPARE(PitchGrid::instance().lstFixtures->count(), ashVale.FixtureCount);
-    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 0);
-    QCOMPARE(PitchGrid::instance().lstFixtures->currentRow(), 0);
+    QCOMPARE(child<QListWidget>(Fixt::instance(), "lstFixtures")->count(), ashVale.FixtureCount);
+    QCOMPARE(child<QListWidget>(PitchGrid::instance(), "lstFixtures")->count(),
+             ashVale.FixtureCount);
+    QCOMPARE(child<QListWidget>(Fixt::instance(), "lstFixtures")->currentRow(), 0);
+    QCOMPARE(child<QListWidget>(PitchGrid::instance(), "lstFixtures")->currentRow(), 0);
 }
 
 void TestClubSwitching::sameClubAgainKeepsTheFixture() {
@@ -191,16 +196,18 @@ void TestClubSwitching::sameClubAgainKeepsTheFixture() {
     QCOMPARE(state().SameClub, false);
 
     // The manager picks the third fixture on the pitch grid; the fixture screen follows.
-    PitchGrid::instance().lstFixtures->setCurrentRow(2);
+    child<QListWidget>(PitchGrid::instance(), "lstFixtures")->setCurrentRow(2);
     QCOMPARE(state().CurFixture, 3);
-    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 2);
+    QCOMPARE(child<QListWidget>(Fixt::instance(), "lstFixtures")->currentRow(), 2);
 
     // A filter click redisplays the same club: the fixture stays, the table follows the filter.
-    QTest::mouseClick(SquadScr::instance().btnPos[1], Qt::LeftButton, {}, QPoint(6, 10));
+    QTest::mouseClick(child<QRadioButton>(SquadScr::instance(), "btnPos_1"), Qt::LeftButton, {},
+                      QPoint(6, 10));
     QCOMPARE(state().SameClub, true);
     QCOMPARE(state().CurFixture, 3);
-    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 2);
-    for (const QString& position : column(SquadScr::instance().grdSquad, 1)) {
+    QCOMPARE(child<QListWidget>(Fixt::instance(), "lstFixtures")->currentRow(), 2);
+    for (const QString& position :
+         column(child<QTableWidget>(SquadScr::instance(), "grdSquad"), 1)) {
         QCOMPARE(position, QStringLiteral("AGKP"));
     }
 
@@ -209,7 +216,7 @@ void TestClubSwitching::sameClubAgainKeepsTheFixture() {
     SelectClub(1);
     QCOMPARE(state().SameClub, false);
     QCOMPARE(state().CurFixture, 1);
-    QCOMPARE(Fixt::instance().lstFixtures->currentRow(), 0);
+    QCOMPARE(child<QListWidget>(Fixt::instance(), "lstFixtures")->currentRow(), 0);
 }
 
 void TestClubSwitching::clubWithoutFixtures() {
@@ -219,8 +226,8 @@ void TestClubSwitching::clubWithoutFixtures() {
     idle.FixtureCount = 0;
     loadClubs({demoAshVale(), idle});
     SelectClub(1);
-    QCOMPARE(Fixt::instance().lstFixtures->count(), 0);
-    QCOMPARE(PitchGrid::instance().lstFixtures->count(), 0);
+    QCOMPARE(child<QListWidget>(Fixt::instance(), "lstFixtures")->count(), 0);
+    QCOMPARE(child<QListWidget>(PitchGrid::instance(), "lstFixtures")->count(), 0);
     QCOMPARE(state().CurFixture, 1);
     QVERIFY(!state().Filling);
 }
@@ -266,13 +273,14 @@ void TestClubSwitching::clubPictures() {
     writeTestFile(folder.file("KMRpref.ini"),
                   (folder.file("green.bmp") + "\r\n" + folder.file("green.bmp")).toLatin1());
     loadClubs({demoKingsmoor(), demoAshVale()});
-    QCOMPARE(shown(MainMenu::instance().ShirtImage).pixelColor(3, 3), QColor(Qt::green));
+    QCOMPARE(shown(child<QLabel>(MainMenu::instance(), "ShirtImage")).pixelColor(3, 3),
+             QColor(Qt::green));
     SelectClub(1);
 
     const QImage fallback =
         MainMenu::instance().Images(1).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shirtShown = shown(MainMenu::instance().ShirtImage);
-    const QImage badgeShown = shown(MainMenu::instance().BadgeImage);
+    const QImage shirtShown = shown(child<QLabel>(MainMenu::instance(), "ShirtImage"));
+    const QImage badgeShown = shown(child<QLabel>(MainMenu::instance(), "BadgeImage"));
     if (shirt.isValid()) {
         QCOMPARE(shirtShown.pixelColor(3, 3), shirt);
     } else {
@@ -293,17 +301,17 @@ void TestClubSwitching::adminScreenSavesTheEntryItLeaves() {
     Admin& admin = Admin::instance();
 
     // Switching on the main menu saves nothing.
-    MainMenu::instance().TeamList->setFocus();
-    QTest::keyClick(MainMenu::instance().TeamList, Qt::Key_Down);
+    child<QComboBox>(MainMenu::instance(), "TeamList")->setFocus();
+    QTest::keyClick(child<QComboBox>(MainMenu::instance(), "TeamList"), Qt::Key_Down);
     QVERIFY(!QFileInfo::exists(folder.file("adm.vlm")));
-    QTest::keyClick(MainMenu::instance().TeamList, Qt::Key_Up);
+    QTest::keyClick(child<QComboBox>(MainMenu::instance(), "TeamList"), Qt::Key_Up);
     QCOMPARE(state().CurClub, 0);
 
     // Club 0 asks for a fast-tracked physio, then the manager moves on from the admin screen.
-    admin.optAdmin[6]->setChecked(true);
-    admin.FTD_Dept->setCurrentIndex(4);
-    admin.TeamList->setFocus();
-    QTest::keyClick(admin.TeamList, Qt::Key_Down);
+    child<QRadioButton>(admin, "optAdmin_6")->setChecked(true);
+    child<QComboBox>(admin, "FTD_Dept")->setCurrentIndex(4);
+    child<QComboBox>(admin, "TeamList")->setFocus();
+    QTest::keyClick(child<QComboBox>(admin, "TeamList"), Qt::Key_Down);
     QCOMPARE(state().CurClub, 1);
     const auto record = platform::readRecord(folder.file("adm.vlm"), 3524, 1);
     QVERIFY(record);
@@ -312,12 +320,12 @@ void TestClubSwitching::adminScreenSavesTheEntryItLeaves() {
     QCOMPARE(saved.FTD_Dept.trimmed(), QStringLiteral("Physio"));
     // Club 1 has no entry: the defaults show.
     QCOMPARE(admin.chosenKind(), 0);
-    QCOMPARE(admin.FTD_Dept->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(admin, "FTD_Dept")->currentIndex(), 0);
 
     // Back on club 0 its entry shows again.
-    QTest::keyClick(admin.TeamList, Qt::Key_Up);
+    QTest::keyClick(child<QComboBox>(admin, "TeamList"), Qt::Key_Up);
     QCOMPARE(admin.chosenKind(), 6);
-    QCOMPARE(admin.FTD_Dept->currentText(), QStringLiteral("Physio"));
+    QCOMPARE(child<QComboBox>(admin, "FTD_Dept")->currentText(), QStringLiteral("Physio"));
 }
 
 void TestClubSwitching::namesShowAsTyped() {
@@ -331,12 +339,16 @@ void TestClubSwitching::namesShowAsTyped() {
     loadClubs({club});
 
     QCOMPARE(teamList("SquadScr")->itemText(0), club.Name);
-    QCOMPARE(MainMenu::instance().txtStadium->text(), QStringLiteral(" Stadium: <i>Park</i>"));
-    QCOMPARE(SquadScr::instance().grdSquad->item(0, 0)->text().left(club.player(1).Name.size()),
+    QCOMPARE(child<QLineEdit>(MainMenu::instance(), "txtStadium")->text(),
+             QStringLiteral(" Stadium: <i>Park</i>"));
+    QCOMPARE(child<QTableWidget>(SquadScr::instance(), "grdSquad")
+                 ->item(0, 0)
+                 ->text()
+                 .left(club.player(1).Name.size()),
              club.player(1).Name);
-    QCOMPARE(SquadScr::instance().lstActions->item(0)->text(),
+    QCOMPARE(child<QListWidget>(SquadScr::instance(), "lstActions")->item(0)->text(),
              club.player(1).Name + QStringLiteral(" - Physio to treat with 2 points"));
-    QCOMPARE(Admin::instance().SSS_Player->itemText(0),
+    QCOMPARE(child<QComboBox>(Admin::instance(), "SSS_Player")->itemText(0),
              club.player(1).Name + " (" + club.player(1).Position + ")");
 
     // Every caption of the screens filled here is plain text.

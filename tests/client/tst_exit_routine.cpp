@@ -27,7 +27,6 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-
 // Closing the program, whichever main screen the manager closes.
 class TestExitRoutine : public QObject {
     Q_OBJECT
@@ -86,15 +85,15 @@ QWidget* TestExitRoutine::screen(const QString& name) {
     // The screens the menu opens are opened with its buttons; the others as their own
     // subsystems open them.
     const QHash<QString, QPushButton*> buttons{
-        {"Admin", menu.btnAdmin},
-        {"AutoTurn", menu.btnAuto},
-        {"SquadScr", menu.btnSquad},
-        {"Scout", menu.BtnScouting},
-        {"Fixt", menu.BtnFixtures},
-        {"LastWk", menu.BtnLastWeek},
-        {"News", menu.BtnNews},
-        {"Vidi", menu.btnVidi},
-        {"Preferences", menu.BtnPreferences},
+        {"Admin", child<QPushButton>(menu, "btnAdmin")},
+        {"AutoTurn", child<QPushButton>(menu, "btnAuto")},
+        {"SquadScr", child<QPushButton>(menu, "btnSquad")},
+        {"Scout", child<QPushButton>(menu, "BtnScouting")},
+        {"Fixt", child<QPushButton>(menu, "BtnFixtures")},
+        {"LastWk", child<QPushButton>(menu, "BtnLastWeek")},
+        {"News", child<QPushButton>(menu, "BtnNews")},
+        {"Vidi", child<QPushButton>(menu, "btnVidi")},
+        {"Preferences", child<QPushButton>(menu, "BtnPreferences")},
     };
     if (QPushButton* b = buttons.value(name)) {
         QTest::mouseClick(b, Qt::LeftButton);
@@ -160,7 +159,7 @@ void TestExitRoutine::savedQuestionAskedOncePerRun() {
     state().OrdersChanged = true;
     MainMenu& menu = MainMenu::instance();
     QWidget* fixt = screen("Fixt");
-    QTest::mouseClick(menu.btnQuit, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnQuit"), Qt::LeftButton);
     QCOMPARE(asked_, 1);
     // A second close that reaches the routine (another screen's close step) asks nothing.
     ExitRoutine(*fixt);

@@ -56,32 +56,32 @@ void TestLastWeek::demoReportPanels() {
     QCOMPARE(state().ManagedClubs[kingsmoor].Code, QStringLiteral("KMR"));
     state().CurClub = kingsmoor;
     LastWk& screen = LastWk::instance();
-    screen.txtOther->setPlainText(QStringLiteral("left from before"));
+    child<QPlainTextEdit>(screen, "txtOther")->setPlainText(QStringLiteral("left from before"));
     RefreshOrderViews();
 
-    QCOMPARE(panelLines(screen.txtCoach),
+    QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtCoach")),
              QStringList({"Attempt to coach J Carter (DEFC) in PA failed",
                           "Attempt to coach M Okafor (MIDL) in CO failed, potential reached",
                           "T Brennan (STRC) increases his SH to 8"}));
-    QCOMPARE(panelLines(screen.txtPhysio),
+    QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtPhysio")),
              QStringList({"P Lindqvist was treated with 3 physio points"}));
-    QCOMPARE(panelLines(screen.txtInj),
+    QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtInj")),
              QStringList({"D Moreau will be unable to play for 2 weeks"}));
-    QCOMPARE(panelLines(screen.txtScout),
+    QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtScout")),
              QStringList({"S Varga (DEFL) Riverside Athletic was scouted and reported as follows",
                           "Age 24  TS 045  ELEVEN MAIN SKILLS : 7 6 8 5 4 3 6 2 5 7 4",
                           "POTENTIAL 72 PERF 65 GLS 3 TL FIGURE 4 SIGNING FIGURE 3 VALUE 1500000 "
                           "International? Y Retiring? N Flinging? N",
                           ""}));
-    QCOMPARE(panelLines(screen.txtOne),
+    QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtOne")),
              QStringList({"Your team's blend figure is now 64",
                           "R Silva is UNHAPPY with his place in the team",
                           "Northbridge United versus Harbour City: the crowd was unhappy"}));
-    QCOMPARE(panelLines(screen.txtRes),
+    QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtRes")),
              QStringList({"Home shots On/Off 6/2   Away shots On/Off 4/3", "Possession 55 - 45",
                           "MAN OF THE MATCH (home): T Brennan", ""}));
     QCOMPARE(
-        panelLines(screen.txtOther),
+        panelLines(child<QPlainTextEdit>(screen, "txtOther")),
         QStringList({"Orderform processed for the week of 12/06/2026",
                      "Northbridge United versus Harbour City 2 - 1", "The club paid 12000 in wages",
                      "Bonus money of 5000 was paid to the squad", "Gate receipts were 45000",
@@ -190,20 +190,23 @@ void TestLastWeek::missingOrUnmarkedSheetLeavesPanelsEmpty() {
     club.Code = QStringLiteral("ZZ");
     state().ManagedClubs = {club};
     LastWk& screen = LastWk::instance();
-    screen.txtCoach->setPlainText(QStringLiteral("another club's coaching"));
+    child<QPlainTextEdit>(screen, "txtCoach")
+        ->setPlainText(QStringLiteral("another club's coaching"));
     RefreshOrderViews();
-    QCOMPARE(screen.txtCoach->toPlainText(), QString());
+    QCOMPARE(child<QPlainTextEdit>(screen, "txtCoach")->toPlainText(), QString());
 
     writeTestFile(folder.file("squadsheets/zzsquad.txt"), "Tom increases his PA to 9\r\n");
-    screen.txtCoach->setPlainText(QStringLiteral("another club's coaching"));
+    child<QPlainTextEdit>(screen, "txtCoach")
+        ->setPlainText(QStringLiteral("another club's coaching"));
     RefreshOrderViews();
-    QCOMPARE(screen.txtCoach->toPlainText(), QString());
+    QCOMPARE(child<QPlainTextEdit>(screen, "txtCoach")->toPlainText(), QString());
 
     // The file's own letter case does not matter.
     writeTestFile(folder.file("squadsheets/zzsquad.txt"),
                   "Orderform processed\r\nTom increases his PA to 9\r\n");
     RefreshOrderViews();
-    QCOMPARE(screen.txtCoach->toPlainText(), QStringLiteral("Tom increases his PA to 9"));
+    QCOMPARE(child<QPlainTextEdit>(screen, "txtCoach")->toPlainText(),
+             QStringLiteral("Tom increases his PA to 9"));
 }
 
 void TestLastWeek::sheetPath() {

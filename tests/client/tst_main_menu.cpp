@@ -37,7 +37,6 @@
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
-
 // The main menu's controls as a manager finds them.
 class TestMainMenu : public QObject {
     Q_OBJECT
@@ -168,7 +167,6 @@ void TestMainMenu::reportBoxesAndPictures() {
     for (const char* name : names) {
         QVERIFY2(menu.findChild<QLineEdit*>(name), name);
     }
-    QCOMPARE(menu.reportBoxes().size(), 33);
     for (const char* name : {"ValmoraLogoImage", "BadgeImage", "ShirtImage", "Background"}) {
         QVERIFY2(menu.findChild<QLabel*>(name), name);
     }
@@ -230,12 +228,12 @@ void TestMainMenu::screensOpen() {
 void TestMainMenu::fixturesButtonSelectsTheCurrentFixture() {
     startDemo();
     // The demo's first club has three fixtures.
-    QListWidget* list = Fixt::instance().lstFixtures;
+    QListWidget* list = child<QListWidget>(Fixt::instance(), "lstFixtures");
     QCOMPARE(list->count(), 3);
     list->setCurrentRow(1);
     QSignalSpy chosen(&ClientModel::instance(), &ClientModel::fixtureChanged);
     state().CurFixture = 2;
-    QTest::mouseClick(MainMenu::instance().BtnFixtures, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "BtnFixtures"), Qt::LeftButton);
     // Chosen again, so that the fixture's orders show even for the row the list shows.
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(state().CurFixture, 2);
@@ -277,10 +275,10 @@ void TestMainMenu::orderListsStoreTheWeeksChoice() {
 void TestMainMenu::clubListSwitchesClub() {
     startDemo();
     MainMenu& menu = MainMenu::instance();
-    menu.TeamList->setCurrentIndex(1);
+    child<QComboBox>(menu, "TeamList")->setCurrentIndex(1);
     QCOMPARE(state().CurClub, 1);
     state().Filling = true;
-    menu.TeamList->setCurrentIndex(0);
+    child<QComboBox>(menu, "TeamList")->setCurrentIndex(0);
     QCOMPARE(state().CurClub, 1);
 }
 
@@ -306,7 +304,7 @@ void TestMainMenu::clearTurns() {
     QVERIFY(writeTestFile(other, "keep"));
 
     platform::MessageBoxHook().setNextAnswer(yes ? platform::Answer::Yes : platform::Answer::No);
-    QTest::mouseClick(menu.btnClear[index], Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnClear", index), Qt::LeftButton);
     QVERIFY(!shown().isEmpty());
     const platform::ShownMessage question = shown()[0];
     QCOMPARE(question.title, QString("Clear turn"));
@@ -347,8 +345,10 @@ void TestMainMenu::clubPictures() {
     QVERIFY(writeTestFile(folder_->file("bad"), "not a picture"));
     const QString path = chosen.isEmpty() ? QString() : folder_->file(chosen);
     platform::FileDialogHook().setNextAnswer(path);
-    const qint64 before = menu.BadgeImage->pixmap().cacheKey();
-    QTest::mouseClick(badge ? menu.btnChangeBadge : menu.BtnChangeShirt, Qt::LeftButton);
+    const qint64 before = child<QLabel>(menu, "BadgeImage")->pixmap().cacheKey();
+    QTest::mouseClick(badge ? child<QPushButton>(menu, "btnChangeBadge")
+                            : child<QPushButton>(menu, "BtnChangeShirt"),
+                      Qt::LeftButton);
 
     const auto dialog = platform::FileDialogHook().shown().last();
     QCOMPARE(dialog.caption, badge ? QString("Please select your badge picture")
@@ -356,7 +356,7 @@ void TestMainMenu::clubPictures() {
     const QString pictureFile = folder_->file(state().ManagedClubs[0].Code + "pref.ini");
     if (chosen.isEmpty() || chosen == u"bad") {
         QVERIFY(!QFileInfo::exists(pictureFile));
-        QCOMPARE(menu.BadgeImage->pixmap().cacheKey(), before);
+        QCOMPARE(child<QLabel>(menu, "BadgeImage")->pixmap().cacheKey(), before);
         QCOMPARE(shown().size(), chosen.isEmpty() ? 0 : 1);
         return;
     }
@@ -364,7 +364,10 @@ void TestMainMenu::clubPictures() {
     const QByteArray expected =
         badge ? "\r\n" + path.toUtf8() + "\r\n" : path.toUtf8() + "\r\n\r\n";
     QCOMPARE(readTestFile(pictureFile), expected);
-    QCOMPARE((badge ? menu.BadgeImage : menu.ShirtImage)->pixmap().size(), QSize(20, 20));
+    QCOMPARE((badge ? child<QLabel>(menu, "BadgeImage") : child<QLabel>(menu, "ShirtImage"))
+                 ->pixmap()
+                 .size(),
+             QSize(20, 20));
 }
 
 void TestMainMenu::replayReports() {
@@ -374,26 +377,26 @@ void TestMainMenu::replayReports() {
     data.Memos = {{"Ash Vale manager", "Coach", "one"}, {"Ash Vale manager", "Physio", "two"}};
     Prefs().Warnings = 0;
     MemoForm::instance().ShowMemo(2);
-    QTest::mouseClick(menu.btnMemo, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnMemo"), Qt::LeftButton);
     MemoForm& memo = MemoForm::instance();
     QVERIFY(memo.isVisible());
-    QCOMPARE(memo.MemoNum->text(), QString("1 of 2"));
-    QCOMPARE(memo.To->text(), QString("To: Ash Vale manager"));
-    QVERIFY(!memo.BtnPrevious->isEnabled());
-    QVERIFY(memo.BtnNext->isEnabled());
+    QCOMPARE(child<QLabel>(memo, "MemoNum")->text(), QString("1 of 2"));
+    QCOMPARE(child<QLabel>(memo, "To")->text(), QString("To: Ash Vale manager"));
+    QVERIFY(!child<QPushButton>(memo, "BtnPrevious")->isEnabled());
+    QVERIFY(child<QPushButton>(memo, "BtnNext")->isEnabled());
 
     Prefs().Warnings = 1;
     state().TickerPos = 40;
-    QTest::mouseClick(menu.btnMemo, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnMemo"), Qt::LeftButton);
     QCOMPARE(state().TickerPos, 0);
     QVERIFY(TickerForm::instance().isVisible());
-    QVERIFY(TickerForm::instance().Timer1->isActive());
+    QVERIFY(child<QTimer>(TickerForm::instance(), "Timer1")->isActive());
 
     // Reports switched off: nothing, and no message.
     TickerForm::instance().hide();
     memo.hide();
     Prefs().Warnings = 2;
-    QTest::mouseClick(menu.btnMemo, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnMemo"), Qt::LeftButton);
     QVERIFY(!memo.isVisible() && !TickerForm::instance().isVisible());
     QVERIFY(shown().isEmpty());
 }
@@ -404,12 +407,12 @@ void TestMainMenu::loadTurnIsPrefilled() {
     Prefs().WeeklyZip = "/tmp/week.zip";
     Prefs().SqBackup = 0;
     Prefs().WkBackup = 1;
-    QTest::mouseClick(MainMenu::instance().BtnLoadTurn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "BtnLoadTurn"), Qt::LeftButton);
     LoadTurn& dialog = LoadTurn::instance();
-    QCOMPARE(dialog.txtSquadFile->text(), QString("/tmp/a squad.zip"));
-    QCOMPARE(dialog.txtWeekFile->text(), QString("/tmp/week.zip"));
-    QVERIFY(dialog.btnSqBackup[0]->isChecked());
-    QVERIFY(dialog.btnWkBackup[1]->isChecked());
+    QCOMPARE(child<QLineEdit>(dialog, "txtSquadFile")->text(), QString("/tmp/a squad.zip"));
+    QCOMPARE(child<QLineEdit>(dialog, "txtWeekFile")->text(), QString("/tmp/week.zip"));
+    QVERIFY(child<QRadioButton>(dialog, "btnSqBackup_0")->isChecked());
+    QVERIFY(child<QRadioButton>(dialog, "btnWkBackup_1")->isChecked());
     // The choices were stored again by the options' own handlers.
     const QStringList lines =
         QString::fromLatin1(readTestFile(folder_->file("valmora.ini"))).split("\r\n");
@@ -422,29 +425,30 @@ void TestMainMenu::notepadKeepsItsText() {
     const QByteArray stored("first\r\n\r\nthird\r\n");
     QVERIFY(writeTestFile(folder_->file("notepad.vlm"), stored));
     for (int round = 0; round < 3; ++round) {
-        QTest::mouseClick(MainMenu::instance().btnNote, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "btnNote"), Qt::LeftButton);
         Notepad& pad = Notepad::instance();
-        QCOMPARE(pad.txtNotes->toPlainText(), QString("first\n\nthird"));
-        QTest::keyClick(pad.txtNotes, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(pad.txtNotes, "!");
-        QTest::keyClick(pad.txtNotes, Qt::Key_Backspace);
+        QCOMPARE(child<QPlainTextEdit>(pad, "txtNotes")->toPlainText(), QString("first\n\nthird"));
+        QTest::keyClick(child<QPlainTextEdit>(pad, "txtNotes"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(child<QPlainTextEdit>(pad, "txtNotes"), "!");
+        QTest::keyClick(child<QPlainTextEdit>(pad, "txtNotes"), Qt::Key_Backspace);
         QCOMPARE(readTestFile(folder_->file("notepad.vlm")), stored);
     }
     // Pressed again while open, the button shows what the file holds now.
     QVERIFY(writeTestFile(folder_->file("notepad.vlm"), "changed\r\n"));
-    QTest::mouseClick(MainMenu::instance().btnNote, Qt::LeftButton);
-    QCOMPARE(Notepad::instance().txtNotes->toPlainText(), QString("changed"));
+    QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "btnNote"), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>(Notepad::instance(), "txtNotes")->toPlainText(),
+             QString("changed"));
 }
 
 void TestMainMenu::refreshQuestion() {
     startDemo();
     platform::MessageBoxHook().setNextAnswer(platform::Answer::No);
-    QTest::mouseClick(MainMenu::instance().btnLoadStats, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "btnLoadStats"), Qt::LeftButton);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].title, QString("Refresh Database ?"));
     platform::MessageBoxHook().clear();
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
-    QTest::mouseClick(MainMenu::instance().btnLoadStats, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "btnLoadStats"), Qt::LeftButton);
     QVERIFY(shown().size() >= 2);
     QVERIFY(shown().last().title.startsWith("Stats load"));
 }
@@ -452,9 +456,9 @@ void TestMainMenu::refreshQuestion() {
 void TestMainMenu::saveWritesOrderforms() {
     startDemo();
     MainMenu& menu = MainMenu::instance();
-    menu.ComboBet->setCurrentIndex(1);
+    child<QComboBox>(menu, "ComboBet")->setCurrentIndex(1);
     QVERIFY(state().OrdersChanged);
-    QTest::mouseClick(menu.Command2, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "Command2"), Qt::LeftButton);
     QVERIFY(!state().OrdersChanged);
     const QByteArray form = readTestFile(OrderformPath(state().ManagedClubs[0].Code));
     QVERIFY(form.contains("Bet this week"));

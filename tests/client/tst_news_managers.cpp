@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
-#include "client/loading/model/ClientModel.h"
 #include "client/admin/forms/EmailPlayer.h"
 #include "client/loading/NewsAndManagers.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/reports/forms/News.h"
-#include "platform/gui/FormRegistry.h"
 #include "platform/TextFile.h"
+#include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoWeekly.h"
 
@@ -125,7 +125,7 @@ void TestNewsManagers::moreThanFiveThousandManagers() {
     LoadManagerEmails();
     QCOMPARE(weeklyData().ManagerBook.size(), size_t(6000));
     QCOMPARE(weeklyData().ManagerBook.back().EMail, QString("m6000@x.example"));
-    QCOMPARE(EmailPlayer::instance().EmailTo->count(), 6001);
+    QCOMPARE(child<QComboBox>(EmailPlayer::instance(), "EmailTo")->count(), 6001);
 }
 
 void TestNewsManagers::noAddressFileLeavesListEmpty() {
@@ -134,7 +134,7 @@ void TestNewsManagers::noAddressFileLeavesListEmpty() {
     LoadManagerEmails();
     QFile::remove(folder_->file("Weekly/EMAILS.TXT"));
     LoadManagerEmails();
-    QCOMPARE(EmailPlayer::instance().EmailTo->count(), 0);
+    QCOMPARE(child<QComboBox>(EmailPlayer::instance(), "EmailTo")->count(), 0);
     QVERIFY(weeklyData().ManagerBook.empty());
 }
 
@@ -171,7 +171,7 @@ void TestNewsManagers::newsList() {
 
 void TestNewsManagers::newsListWithoutWeeklyFolder() {
     LoadWeeklyNewsList();
-    QTreeWidget* list = News::instance().lvwNewsFiles;
+    QTreeWidget* list = child<QTreeWidget>(News::instance(), "lvwNewsFiles");
     QCOMPARE(list->columnCount(), 2);
     QCOMPARE(list->topLevelItemCount(), 0);
 }

@@ -4,11 +4,11 @@
 #include <QImage>
 #include <QLabel>
 
-#include "client/loading/model/ClientModel.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/PreferencesReader.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/PrefsRec.h"
@@ -20,9 +20,9 @@
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/ScoutHistory.h"
 #include "client/squad/forms/SquadScr.h"
+#include "platform/Paths.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/Paths.h"
 #include "preferences_fixture.h"
 #include "support/TestSupport.h"
 
@@ -302,12 +302,14 @@ void TestPreferencesFile::knownAlertClubIsKeptUntilItLeavesTheList() {
                                               {{36, "Alpha Rovers"}}))));
     fillAlertLists({"Alpha Rovers", "Delta"});
     LoadPreferences();
-    QCOMPARE(Preferences::instance().VidiAlert[0]->currentText(), QString("Alpha Rovers"));
+    QCOMPARE(child<QComboBox>(Preferences::instance(), "VidiAlert_0")->currentText(),
+             QString("Alpha Rovers"));
     QCOMPARE(preferenceFileLines()[35], QString("Alpha Rovers"));
 
     fillAlertLists({"Delta"});  // next week's club squads file lacks the club
     LoadPreferences();
-    QCOMPARE(Preferences::instance().VidiAlert[0]->currentText(), QString("No Club Selected"));
+    QCOMPARE(child<QComboBox>(Preferences::instance(), "VidiAlert_0")->currentText(),
+             QString("No Club Selected"));
     QCOMPARE(Prefs().VidiAlert[0], QString("No Club Selected"));
     QCOMPARE(preferenceFileLines()[35], QString("No Club Selected"));
 }
@@ -410,11 +412,16 @@ void TestPreferencesFile::backgrounds() {
     ApplyPreferences();
 
     const QList<std::pair<QLabel*, int>> screens{
-        {MainMenu::instance().Background, 1},     {SquadScr::instance().Background, 10},
-        {Scout::instance().Background, 11},       {ScoutHistory::instance().Background, 11},
-        {Fixt::instance().Background, 10},        {PitchGrid::instance().Background, 10},
-        {LastWk::instance().Background, 10},      {News::instance().Background, 10},
-        {Preferences::instance().Background, 10}, {AutoTurn::instance().Background, 10}};
+        {child<QLabel>(MainMenu::instance(), "Background"), 1},
+        {child<QLabel>(SquadScr::instance(), "Background"), 10},
+        {child<QLabel>(Scout::instance(), "Background"), 11},
+        {child<QLabel>(ScoutHistory::instance(), "Background"), 11},
+        {child<QLabel>(Fixt::instance(), "Background"), 10},
+        {child<QLabel>(PitchGrid::instance(), "Background"), 10},
+        {child<QLabel>(LastWk::instance(), "Background"), 10},
+        {child<QLabel>(News::instance(), "Background"), 10},
+        {child<QLabel>(Preferences::instance(), "Background"), 10},
+        {child<QLabel>(AutoTurn::instance(), "Background"), 10}};
     for (const auto& [label, position] : screens) {
         const QString screen = label->parentWidget()->objectName();
         if (shows == "none") {
@@ -438,9 +445,11 @@ void TestPreferencesFile::scoutingSettingCoversBothScreens() {
     Prefs().ScoutPic = 2;
     Prefs().ScoutPicFile = writePicture(folder.file("scout.bmp"), Qt::blue);
     ApplyPreferences();
-    QCOMPARE(shownPicture(Scout::instance().Background).pixelColor(1, 1), QColor(Qt::blue));
-    QCOMPARE(shownPicture(ScoutHistory::instance().Background).pixelColor(1, 1), QColor(Qt::blue));
-    QVERIFY(shownPicture(SquadScr::instance().Background) == defaultPicture(10));
+    QCOMPARE(shownPicture(child<QLabel>(Scout::instance(), "Background")).pixelColor(1, 1),
+             QColor(Qt::blue));
+    QCOMPARE(shownPicture(child<QLabel>(ScoutHistory::instance(), "Background")).pixelColor(1, 1),
+             QColor(Qt::blue));
+    QVERIFY(shownPicture(child<QLabel>(SquadScr::instance(), "Background")) == defaultPicture(10));
     // The three built-in pictures differ from one another and have the documented size.
     QCOMPARE(DefaultBackground(1).size(), QSize(795, 670));
     QVERIFY(defaultPicture(1) != defaultPicture(10));
@@ -454,7 +463,7 @@ void TestPreferencesFile::scoutingSettingCoversBothScreens() {
     Fixt::instance().show();
     Fixt::instance().resize(900, 700);
     QCoreApplication::processEvents();
-    QCOMPARE(Fixt::instance().Background->geometry(), QRect(0, 0, 900, 700));
+    QCOMPARE(child<QLabel>(Fixt::instance(), "Background")->geometry(), QRect(0, 0, 900, 700));
 }
 
 void TestPreferencesFile::thresholdTakesEffect() {

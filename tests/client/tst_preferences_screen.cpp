@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "client/loading/model/ClientModel.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/loading/PreferencesReader.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PrefsRec.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
@@ -22,8 +22,8 @@
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/ScoutHistory.h"
 #include "client/squad/forms/SquadScr.h"
-#include "platform/gui/FileDialog.h"
 #include "platform/Paths.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/UpDown.h"
 #include "preferences_fixture.h"
 #include "support/TestSupport.h"
@@ -143,7 +143,7 @@ void TestPreferencesScreen::freshLoadShowsTheDefaults() {
     QVERIFY(dialog.findChild<QRadioButton*>("btnWkBackup_1")->isChecked());
     QCOMPARE(dialog.findChild<QLineEdit*>("txtSquadFile")->text(), QString());
     QCOMPARE(preferenceFileLines(), defaultPreferenceLines(platform::programFolder()));
-    QVERIFY(showsDefault(Preferences::instance().Background, 10));
+    QVERIFY(showsDefault(child<QLabel>(Preferences::instance(), "Background"), 10));
 }
 
 void TestPreferencesScreen::storedValuesShow() {
@@ -175,14 +175,14 @@ void TestPreferencesScreen::storedValuesShow() {
     QVERIFY(control<QCheckBox>("chkVidiOpt_3")->isChecked());
     QCOMPARE(control<QComboBox>("VidiAlert_1")->currentText(), QString("Beta United"));
     LoadTurn& dialog = LoadTurn::instance();
-    QCOMPARE(dialog.txtSquadFile->text(), QString("/z/sq.zip"));
-    QCOMPARE(dialog.txtWeekFile->text(), QString("/z/weekly.zip"));
-    QVERIFY(dialog.btnSqBackup[0]->isChecked());
-    QVERIFY(dialog.btnWkBackup[1]->isChecked());
-    QCOMPARE(MainMenu::instance().Background->pixmap().toImage().pixelColor(2, 2),
+    QCOMPARE(child<QLineEdit>(dialog, "txtSquadFile")->text(), QString("/z/sq.zip"));
+    QCOMPARE(child<QLineEdit>(dialog, "txtWeekFile")->text(), QString("/z/weekly.zip"));
+    QVERIFY(child<QRadioButton>(dialog, "btnSqBackup_0")->isChecked());
+    QVERIFY(child<QRadioButton>(dialog, "btnWkBackup_1")->isChecked());
+    QCOMPARE(child<QLabel>(MainMenu::instance(), "Background")->pixmap().toImage().pixelColor(2, 2),
              QColor(Qt::green));
-    QVERIFY(MainMenu::instance().Background->pixmap().size() == QSize(30, 20));
-    QVERIFY(SquadScr::instance().Background->pixmap().isNull());
+    QVERIFY(child<QLabel>(MainMenu::instance(), "Background")->pixmap().size() == QSize(30, 20));
+    QVERIFY(child<QLabel>(SquadScr::instance(), "Background")->pixmap().isNull());
 
     // A later load whose file holds Default for the row: the caption no longer names a picture.
     QVERIFY(writeTestFile(folder_->file("valmora.ini"),
@@ -191,7 +191,7 @@ void TestPreferencesScreen::storedValuesShow() {
     LoadPreferences();
     QVERIFY(optionOf("MainPic_0")->isChecked());
     QCOMPARE(optionOf("MainPic_2")->text(), QString("From File"));
-    QVERIFY(showsDefault(MainMenu::instance().Background, 1));
+    QVERIFY(showsDefault(child<QLabel>(MainMenu::instance(), "Background"), 1));
 }
 
 void TestPreferencesScreen::captionsFromTheGameSettings() {
@@ -200,14 +200,15 @@ void TestPreferencesScreen::captionsFromTheGameSettings() {
              QString("Valmora Demo League orderform entry : Edit Preferences"));
     const GameSettingsRec settings = demo::demoSettings();
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(screen.chkVidiOpt[i]->text(),
+        QCOMPARE(child<QCheckBox>(screen, "chkVidiOpt", i)->text(),
                  "Watch " + settings.LeagueShortNames[i].leftJustified(8) + " / Cups");
     }
-    QCOMPARE(screen.chkVidiOpt[9]->text(), QString("Watch European && Club cups"));
-    QCOMPARE(screen.chkVidiOpt[10]->text(), QString("Watch World cup"));
-    QCOMPARE(screen.chkVidiOpt[11]->text(), QString("Watch Friendlies"));
-    QCOMPARE(screen.btnBrowse->text(), QString("Browse...."));
-    QCOMPARE(screen.BtnReturnToMain->text(), QString("Main Menu"));
+    QCOMPARE(child<QCheckBox>(screen, "chkVidiOpt_9")->text(),
+             QString("Watch European && Club cups"));
+    QCOMPARE(child<QCheckBox>(screen, "chkVidiOpt_10")->text(), QString("Watch World cup"));
+    QCOMPARE(child<QCheckBox>(screen, "chkVidiOpt_11")->text(), QString("Watch Friendlies"));
+    QCOMPARE(child<QPushButton>(screen, "btnBrowse")->text(), QString("Browse...."));
+    QCOMPARE(child<QPushButton>(screen, "BtnReturnToMain")->text(), QString("Main Menu"));
 }
 
 void TestPreferencesScreen::physioTyped_data() {
@@ -315,7 +316,7 @@ void TestPreferencesScreen::cancelledPictureGoesBackToDefault() {
     QCOMPARE(Prefs().FixPicFile, QString());
     QCOMPARE(preferenceFileLines()[4], QString(" 0 "));
     QCOMPARE(preferenceFileLines()[5], QString());
-    QVERIFY(showsDefault(Fixt::instance().Background, 10));
+    QVERIFY(showsDefault(child<QLabel>(Fixt::instance(), "Background"), 10));
 }
 
 void TestPreferencesScreen::chosenPictureThenOff() {
@@ -328,7 +329,8 @@ void TestPreferencesScreen::chosenPictureThenOff() {
     QCOMPARE(optionOf("ScoutPic_2")->text(), "From " + picture);
     QCOMPARE(preferenceFileLines()[8], QString(" 2 "));
     QCOMPARE(preferenceFileLines()[9], picture);
-    for (QLabel* label : {Scout::instance().Background, ScoutHistory::instance().Background}) {
+    for (QLabel* label : {child<QLabel>(Scout::instance(), "Background"),
+                          child<QLabel>(ScoutHistory::instance(), "Background")}) {
         QCOMPARE(label->pixmap().toImage().pixelColor(1, 1), QColor(Qt::blue));
     }
 
@@ -337,12 +339,12 @@ void TestPreferencesScreen::chosenPictureThenOff() {
     QCOMPARE(Prefs().ScoutPicFile, QString());
     QCOMPARE(preferenceFileLines()[8], QString(" 1 "));
     QCOMPARE(preferenceFileLines()[9], QString());
-    QVERIFY(Scout::instance().Background->pixmap().isNull());
-    QVERIFY(ScoutHistory::instance().Background->pixmap().isNull());
+    QVERIFY(child<QLabel>(Scout::instance(), "Background")->pixmap().isNull());
+    QVERIFY(child<QLabel>(ScoutHistory::instance(), "Background")->pixmap().isNull());
 
     click(optionOf("ScoutPic_0"));
-    QVERIFY(showsDefault(Scout::instance().Background, 11));
-    QVERIFY(showsDefault(ScoutHistory::instance().Background, 11));
+    QVERIFY(showsDefault(child<QLabel>(Scout::instance(), "Background"), 11));
+    QVERIFY(showsDefault(child<QLabel>(ScoutHistory::instance(), "Background"), 11));
 }
 
 void TestPreferencesScreen::optionsSaveWithoutReapplying_data() {
@@ -366,17 +368,17 @@ void TestPreferencesScreen::optionsSaveWithoutReapplying() {
     const QString picture = writePicture(folder_->file("menu.bmp"), Qt::yellow);
     platform::FileDialogHook().setNextAnswer(picture);
     click(optionOf("MainPic_2"));
-    QVERIFY(!MainMenu::instance().Background->pixmap().isNull());
+    QVERIFY(!child<QLabel>(MainMenu::instance(), "Background")->pixmap().isNull());
     QVERIFY(QFile::remove(picture));
     const QStringList before = preferenceFileLines();
 
     click(optionOf(qPrintable(option)));
     QCOMPARE(preferenceFileLines(), withLines(before, {{line, value}}));
-    QVERIFY(!MainMenu::instance().Background->pixmap().isNull());
+    QVERIFY(!child<QLabel>(MainMenu::instance(), "Background")->pixmap().isNull());
 
     // A watched competition does re-apply: the picture is read again, and it is gone.
     click(control<QCheckBox>("chkVidiOpt_4"));
-    QVERIFY(MainMenu::instance().Background->pixmap().isNull());
+    QVERIFY(child<QLabel>(MainMenu::instance(), "Background")->pixmap().isNull());
 }
 
 void TestPreferencesScreen::alertClubPicked() {
@@ -456,12 +458,12 @@ void TestPreferencesScreen::loadTurnBackupOptionsSave() {
     LoadTurn& dialog = LoadTurn::instance();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    click(dialog.btnSqBackup[0]);
+    click(child<QRadioButton>(dialog, "btnSqBackup_0"));
     QCOMPARE(Prefs().SqBackup, Integer(0));
     QCOMPARE(preferenceFileLines()[21], QString(" 0 "));
     // These two save whatever Filling says.
     state().Filling = true;
-    click(dialog.btnWkBackup[0]);
+    click(child<QRadioButton>(dialog, "btnWkBackup_0"));
     QCOMPARE(preferenceFileLines()[22], QString(" 0 "));
     state().Filling = false;
 }
@@ -485,7 +487,7 @@ void TestPreferencesScreen::screenshot() {
     // The screen is the size of its built-in picture, so the picture covers it.
     QCOMPARE(screen.size(), QSize(795, 670));
     for (QWidget* w : screen.findChildren<QWidget*>()) {
-        if (w->isVisible() && w != screen.Background) {
+        if (w->isVisible() && w != child<QLabel>(screen, "Background")) {
             QVERIFY2(screen.rect().contains(
                          w->geometry().translated(w->parentWidget()->mapTo(&screen, QPoint(0, 0)))),
                      qPrintable(w->objectName()));

@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "client/loading/model/ClientModel.h"
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/ScoutHistoryTable.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/PrefsRec.h"
 #include "client/squad/forms/ScoutHistory.h"
 #include "platform/gui/FormRegistry.h"
@@ -55,6 +55,14 @@ QStringList column(const QTableWidget& grid, int col) {
 }  // namespace
 
 // The scout history: the file in memory and the screen's grid with its filters.
+// The screen's thirteen filter lists, by their names.
+void setEveryFilter(QWidget& screen, const QString& text) {
+    for (const char* name : {"cboPos", "cboSign", "cboPA", "cboCO", "cboTA", "cboRU", "cboSH",
+                             "cboDR", "cboDH", "cboOH", "cboFL", "cboST", "cboCR"}) {
+        child<QComboBox>(screen, name)->setCurrentText(text);
+    }
+}
+
 class TestScoutHistory : public QObject {
     Q_OBJECT
 private slots:
@@ -222,9 +230,7 @@ void TestScoutHistory::gridShowsFilteredFileInOrder() {
     // A partial last record is not read.
     QVERIFY(writeTestFile(Prefs().ScoutFile, scoutFile(records) + "partial"));
     ScoutHistory& screen = ScoutHistory::instance();
-    for (QComboBox* combo : screen.filterLists()) {
-        combo->setCurrentText("Any");
-    }
+    setEveryFilter(screen, "Any");
     LoadScoutHistory();
     QCOMPARE(weeklyData().ScoutHistCount(), 5);
     QTableWidget* grid = screen.findChild<QTableWidget*>("grdScout");
@@ -247,9 +253,7 @@ void TestScoutHistory::gridShowsFilteredFileInOrder() {
     // Still only defenders, now with PA 9 or more.
     QCOMPARE(column(*grid, 1), QStringList{"DEFC"});
 
-    for (QComboBox* combo : screen.filterLists()) {
-        combo->setCurrentText("Any");
-    }
+    setEveryFilter(screen, "Any");
     ShowScoutHistory();
     screen.resize(1100, 360);
     screen.grab().save(testOutputFolder() + "/scout_history.png");
@@ -274,10 +278,10 @@ void TestScoutHistory::noResults() {
     if (!file.isEmpty()) {
         QVERIFY(writeTestFile(Prefs().ScoutFile, file));
     }
-    ScoutHistory::instance().cboSign->setCurrentText(sign);
+    child<QComboBox>(ScoutHistory::instance(), "cboSign")->setCurrentText(sign);
     LoadScoutHistory();
     QVERIFY(QFileInfo(Prefs().ScoutFile).isFile());  // an absent file is created empty
-    QTableWidget* grid = ScoutHistory::instance().grdScout;
+    QTableWidget* grid = child<QTableWidget>(ScoutHistory::instance(), "grdScout");
     QCOMPARE(grid->rowCount(), 1);
     QCOMPARE(grid->item(0, 0)->text(), QString("No Results"));
     QCOMPARE(grid->horizontalHeaderItem(5)->text(), QString("TL"));
@@ -290,7 +294,7 @@ void TestScoutHistory::moreThanTenThousandRecords() {
     QVERIFY(writeTestFile(Prefs().ScoutFile, scoutFile(records)));
     LoadScoutHistory();
     QCOMPARE(weeklyData().ScoutHistCount(), 12000);
-    QTableWidget* grid = ScoutHistory::instance().grdScout;
+    QTableWidget* grid = child<QTableWidget>(ScoutHistory::instance(), "grdScout");
     QCOMPARE(grid->rowCount(), 12000);
     QCOMPARE(grid->item(11999, 0)->text(), QString("The Last").leftJustified(30));
 }

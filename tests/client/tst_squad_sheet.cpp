@@ -13,9 +13,9 @@
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SearchResults.h"
 #include "client/squad/forms/SquadScr.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
@@ -235,15 +235,19 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
 
     // Every club list has one row per club, in load order.
     QComboBox* lists[] = {
-        MainMenu::instance().TeamList,      Fixt::instance().TeamList,
-        LastWk::instance().TeamList,        PitchGrid::instance().TeamList,
-        Scout::instance().TeamList,         SquadScr::instance().TeamList,
-        SearchResults::instance().TeamList, AutoTurn::instance().TeamList,
-        Admin::instance().TeamList,
+        child<QComboBox>(MainMenu::instance(), "TeamList"),
+        child<QComboBox>(Fixt::instance(), "TeamList"),
+        child<QComboBox>(LastWk::instance(), "TeamList"),
+        child<QComboBox>(PitchGrid::instance(), "TeamList"),
+        child<QComboBox>(Scout::instance(), "TeamList"),
+        child<QComboBox>(SquadScr::instance(), "TeamList"),
+        child<QComboBox>(SearchResults::instance(), "TeamList"),
+        child<QComboBox>(AutoTurn::instance(), "TeamList"),
+        child<QComboBox>(Admin::instance(), "TeamList"),
     };
     for (QComboBox* list : lists) {
         // The auto turn's list has "All Teams" first.
-        const int first = list == AutoTurn::instance().TeamList ? 1 : 0;
+        const int first = list == child<QComboBox>(AutoTurn::instance(), "TeamList") ? 1 : 0;
         QCOMPARE(list->count(), 2 + first);
         QCOMPARE(list->itemText(first), QStringLiteral("Ash Vale "));
         QCOMPARE(list->itemText(first + 1), QStringLiteral("Kingsmoor Rovers"));
@@ -541,7 +545,7 @@ void TestSquadSheet::badSheetIsSkippedOthersLoad() {
     QCOMPARE(state().ClubCount(), 2);
     QCOMPARE(state().ManagedClubs[0].Code, QStringLiteral("ASHV"));
     QCOMPARE(state().ManagedClubs[1].Code, QStringLiteral("KMR"));
-    QCOMPARE(MainMenu::instance().TeamList->count(), 2);
+    QCOMPARE(child<QComboBox>(MainMenu::instance(), "TeamList")->count(), 2);
     const auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Squad sheet not loaded"));

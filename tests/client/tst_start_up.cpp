@@ -20,14 +20,13 @@
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Welcome.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
 #include "tools/demo/StatsDatabaseFile.h"
-
 
 // The program's start as the manager sees it: the missing settings file, a first run on an
 // empty game folder, and a start on the demo game.
@@ -147,7 +146,7 @@ void TestStartUp::firstRunPreparesTheFolder() {
     QCOMPARE(enabledControls(menu),
              QStringList({"BtnHonours", "BtnLoadTurn", "btnClear_0", "btnClear_1", "btnLoadStats",
                           "btnMemo", "btnQuit"}));
-    QCOMPARE(menu.btnAdmin->isHidden(), adminHidden);
+    QCOMPARE(child<QPushButton>(menu, "btnAdmin")->isHidden(), adminHidden);
     if (!adminHidden) {
         menu.grab().save(testOutputFolder() + "/main_menu_first_run.png");
     }
@@ -173,7 +172,7 @@ void TestStartUp::firstRunLeavesNoClubToTouch() {
 
     // "Clear This Turn" has no club to name: a short message, nothing deleted, no reload.
     QVERIFY(writeTestFile(folder.file("Orderform/OTHER.txt"), "keep"));
-    QTest::mouseClick(menu.btnClear[0], Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnClear_0"), Qt::LeftButton);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].title, QString("Clear turn"));
     QCOMPARE(shown()[0].buttons, platform::Buttons::Ok);
@@ -182,7 +181,7 @@ void TestStartUp::firstRunLeavesNoClubToTouch() {
 
     // The club history has no club to show: nothing happens.
     platform::MessageBoxHook().clear();
-    QTest::mouseClick(menu.BtnHonours, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "BtnHonours"), Qt::LeftButton);
     QVERIFY(shown().isEmpty());
     QVERIFY(!platform::formLoaded<Fixt>() || !Fixt::instance().isVisible());
     QCOMPARE(state().ClubCount(), 0);
@@ -201,10 +200,10 @@ void TestStartUp::demoGameStarts() {
     QVERIFY(menu.isVisible());
     QVERIFY(!platform::formLoaded<Welcome>());
     QCOMPARE(state().ClubCount(), 2);
-    QCOMPARE(menu.TeamList->count(), 2);
-    QCOMPARE(menu.TeamList->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(menu, "TeamList")->count(), 2);
+    QCOMPARE(child<QComboBox>(menu, "TeamList")->currentIndex(), 0);
     QCOMPARE(state().CurClub, 0);
-    QCOMPARE(menu.TeamList->itemText(0), state().ManagedClubs[0].Name);
+    QCOMPARE(child<QComboBox>(menu, "TeamList")->itemText(0), state().ManagedClubs[0].Name);
     QVERIFY(!state().Filling);
     QVERIFY(!state().OrdersChanged);
     QVERIFY(!state().SameTurn);  // the demo's first start is a new week
@@ -221,19 +220,19 @@ void TestStartUp::demoGameStarts() {
           "ComboFac", "btnChangeBadge", "BtnChangeShirt"}) {
         QVERIFY2(enabled.contains(QString::fromLatin1(name)), name);
     }
-    QVERIFY(!menu.ValmoraLogoImage->pixmap().isNull());
-    QVERIFY(!menu.BadgeImage->pixmap().isNull());
-    QVERIFY(!menu.btnSquad->icon().isNull());
+    QVERIFY(!child<QLabel>(menu, "ValmoraLogoImage")->pixmap().isNull());
+    QVERIFY(!child<QLabel>(menu, "BadgeImage")->pixmap().isNull());
+    QVERIFY(!child<QPushButton>(menu, "btnSquad")->icon().isNull());
 
     // The other screens got their lists and texts.
     AutoTurn& autoTurn = AutoTurn::instance();
-    QCOMPARE(autoTurn.TeamList->count(), 3);
-    QCOMPARE(autoTurn.TeamList->itemText(0), QString("All Teams"));
-    QCOMPARE(autoTurn.lblHelp->text(), AutoTurnHelpText());
-    QCOMPARE(autoTurn.PickForm->currentText(), QString("Auto Pick"));
+    QCOMPARE(child<QComboBox>(autoTurn, "TeamList")->count(), 3);
+    QCOMPARE(child<QComboBox>(autoTurn, "TeamList")->itemText(0), QString("All Teams"));
+    QCOMPARE(child<QLabel>(autoTurn, "lblHelp")->text(), AutoTurnHelpText());
+    QCOMPARE(child<QComboBox>(autoTurn, "PickForm")->currentText(), QString("Auto Pick"));
     QCOMPARE(autoTurnSettings().AutoFormation.size(), size_t(3));
-    QCOMPARE(Fixt::instance().cboTactics->count(), 23);
-    QVERIFY(autoTurn.optPick[3]->isEnabled());  // the demo has its database
+    QCOMPARE(child<QComboBox>(Fixt::instance(), "cboTactics")->count(), 23);
+    QVERIFY(child<QRadioButton>(autoTurn, "optPick_3")->isEnabled());  // the demo has its database
     QCOMPARE(Prefs().LastTurnId, state().TurnId);
     QVERIFY(QFileInfo::exists(folder.file("valmora.ini")));
 
@@ -325,13 +324,13 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
     // The week arrives; "Clear All Turns" reloads and finds it.
     QVERIFY(demo::makeDemoGame(folder.path()));
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
-    QTest::mouseClick(menu.btnClear[1], Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnClear_1"), Qt::LeftButton);
     QCOMPARE(state().ClubCount(), 2);
     QVERIFY(menu.isVisible());
-    QVERIFY(menu.btnSquad->isEnabled());
-    QVERIFY(menu.Command2->isEnabled());
-    QCOMPARE(menu.TeamList->count(), 2);
-    QCOMPARE(AutoTurn::instance().TeamList->count(), 3);
+    QVERIFY(child<QPushButton>(menu, "btnSquad")->isEnabled());
+    QVERIFY(child<QPushButton>(menu, "Command2")->isEnabled());
+    QCOMPARE(child<QComboBox>(menu, "TeamList")->count(), 2);
+    QCOMPARE(child<QComboBox>(AutoTurn::instance(), "TeamList")->count(), 3);
     QVERIFY(!platform::formLoaded<Welcome>());
 }
 
@@ -345,12 +344,13 @@ void TestStartUp::moreThanTwentyClubs() {
     QVERIFY(demo::makeLargeDemoGame(folder.path(), shape));
     QVERIFY(MainMenu::instance().StartUp());
     QCOMPARE(state().ClubCount(), 21);
-    QCOMPARE(MainMenu::instance().TeamList->count(), 21);
+    QCOMPARE(child<QComboBox>(MainMenu::instance(), "TeamList")->count(), 21);
     // The auto turn keeps a row for every club, the twenty-first too.
-    QCOMPARE(AutoTurn::instance().TeamList->count(), 22);
+    QCOMPARE(child<QComboBox>(AutoTurn::instance(), "TeamList")->count(), 22);
     QCOMPARE(autoTurnSettings().AutoPickMethod.size(), size_t(22));
-    AutoTurn::instance().TeamList->setCurrentIndex(21);
-    QCOMPARE(AutoTurn::instance().PickForm->currentText(), QString("Auto Pick"));
+    child<QComboBox>(AutoTurn::instance(), "TeamList")->setCurrentIndex(21);
+    QCOMPARE(child<QComboBox>(AutoTurn::instance(), "PickForm")->currentText(),
+             QString("Auto Pick"));
 }
 
 void TestStartUp::bestBlendNeedsTheDatabase() {
@@ -360,7 +360,7 @@ void TestStartUp::bestBlendNeedsTheDatabase() {
     QVERIFY(QFile::rename(folder.file("main.mdb"), folder.file("elsewhere.mdb")));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
-    QRadioButton* bestBlend = AutoTurn::instance().optPick[3];
+    QRadioButton* bestBlend = child<QRadioButton>(AutoTurn::instance(), "optPick_3");
     QCOMPARE(bestBlend->text(), QString("By Best Blend (Stats DB needed)"));
     QVERIFY(!bestBlend->isEnabled());
     QVERIFY(!QFileInfo::exists(folder.file("main.mdb")));  // never made in its place
@@ -368,7 +368,7 @@ void TestStartUp::bestBlendNeedsTheDatabase() {
     // A reload that finds the database leaves the option as it is until the next start.
     QVERIFY(QFile::rename(folder.file("elsewhere.mdb"), folder.file("main.mdb")));
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
-    QTest::mouseClick(menu.btnClear[1], Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "btnClear_1"), Qt::LeftButton);
     QCOMPARE(state().ClubCount(), 2);
     QVERIFY(!bestBlend->isEnabled());
 }

@@ -20,22 +20,21 @@
 #include "client/orders/PrefsRec.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
+#include "client/shell/WeekImport.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
-#include "client/shell/WeekImport.h"
 #include "client/shell/forms/Welcome.h"
 #include "orderform_fixture.h"
-#include "platform/gui/FileDialog.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/MessageBox.h"
 #include "preferences_fixture.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
-
 
 namespace {
 
@@ -315,7 +314,8 @@ void TestWeekImport::browse() {
     QFETCH(bool, valid);
     LoadTurn& dialog = LoadTurn::instance();
     dialog.show();
-    QLineEdit* box = squad ? dialog.txtSquadFile : dialog.txtWeekFile;
+    QLineEdit* box =
+        squad ? child<QLineEdit>(dialog, "txtSquadFile") : child<QLineEdit>(dialog, "txtWeekFile");
     QString& stored = squad ? Prefs().SquadZip : Prefs().WeeklyZip;
     stored = "/earlier/choice.zip";
     box->setText(stored);
@@ -332,7 +332,7 @@ void TestWeekImport::browse() {
         QVERIFY(makeZip(path, members));
     }
     platform::FileDialogHook().setNextAnswer(path);
-    click(squad ? dialog.btnSquad : dialog.btnWeek);
+    click(squad ? child<QPushButton>(dialog, "btnSquad") : child<QPushButton>(dialog, "btnWeek"));
 
     const platform::ShownFileDialog asked = platform::FileDialogHook().shown().last();
     QCOMPARE(asked.caption, squad ? QString("Please select the squad zip file")
@@ -366,15 +366,15 @@ void TestWeekImport::browse() {
 void TestWeekImport::browseCancelled() {
     LoadTurn& dialog = LoadTurn::instance();
     Prefs().SquadZip = "/earlier/choice.zip";
-    dialog.txtSquadFile->setText(Prefs().SquadZip);
-    click(dialog.btnSquad);  // the hook answers nothing: cancelled
-    QCOMPARE(dialog.txtSquadFile->text(), QString("/earlier/choice.zip"));
+    child<QLineEdit>(dialog, "txtSquadFile")->setText(Prefs().SquadZip);
+    click(child<QPushButton>(dialog, "btnSquad"));  // the hook answers nothing: cancelled
+    QCOMPARE(child<QLineEdit>(dialog, "txtSquadFile")->text(), QString("/earlier/choice.zip"));
     QCOMPARE(Prefs().SquadZip, QString("/earlier/choice.zip"));
     QVERIFY(shown().isEmpty());
     QVERIFY(!QFile::exists(folder_->file("valmora.ini")));
 
     dialog.show();
-    click(dialog.CancelButton);
+    click(child<QPushButton>(dialog, "CancelButton"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Prefs().SquadZip, QString("/earlier/choice.zip"));
 }
@@ -422,9 +422,9 @@ void TestWeekImport::okChecksInOrder() {
     dialog.show();
     Prefs().SquadZip = squadPath.isEmpty() ? QString() : folder_->file(squadPath);
     Prefs().WeeklyZip = weeklyPath.isEmpty() ? QString() : folder_->file(weeklyPath);
-    dialog.txtSquadFile->setText(Prefs().SquadZip);
-    dialog.txtWeekFile->setText(Prefs().WeeklyZip);
-    click(dialog.OKButton);
+    child<QLineEdit>(dialog, "txtSquadFile")->setText(Prefs().SquadZip);
+    child<QLineEdit>(dialog, "txtWeekFile")->setText(Prefs().WeeklyZip);
+    click(child<QPushButton>(dialog, "OKButton"));
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].title, title);
     QCOMPARE(shown()[0].text, text);
@@ -460,8 +460,8 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     openDemoGame();
     chooseDemoArchives();
     LoadTurn& dialog = LoadTurn::instance();
-    click(dialog.btnSqBackup[0]);
-    click(dialog.btnWkBackup[1]);
+    click(child<QRadioButton>(dialog, "btnSqBackup_0"));
+    click(child<QRadioButton>(dialog, "btnWkBackup_1"));
     QVERIFY(writeTestFile(folder_->file("Orderform/ASHV.txt"), "orders"));
     Prefs().RetTurn = 1;
 
@@ -490,7 +490,7 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     platform::MessageBoxHook().clear();
     ClientModel::instance().StatusLines.clear();
 
-    click(dialog.OKButton);
+    click(child<QPushButton>(dialog, "OKButton"));
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].title, title);
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
@@ -508,7 +508,7 @@ void TestWeekImport::openDemoGame() {
     QCOMPARE(state().ClubCount(), 2);
     QCOMPARE(state().TurnId, demo::demoTurnId());
     platform::MessageBoxHook().clear();
-    click(menu.BtnLoadTurn);
+    click(child<QPushButton>(menu, "BtnLoadTurn"));
     LoadTurn& dialog = LoadTurn::instance();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 }
@@ -516,9 +516,9 @@ void TestWeekImport::openDemoGame() {
 void TestWeekImport::chooseDemoArchives() {
     LoadTurn& dialog = LoadTurn::instance();
     platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
-    click(dialog.btnSquad);
+    click(child<QPushButton>(dialog, "btnSquad"));
     platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
-    click(dialog.btnWeek);
+    click(child<QPushButton>(dialog, "btnWeek"));
     QCOMPARE(Prefs().SquadZip, folder_->file(demo::demoSquadZipPath()));
     QCOMPARE(Prefs().WeeklyZip, folder_->file(demo::demoWeeklyZipPath()));
     QVERIFY(shown().isEmpty());
@@ -551,9 +551,9 @@ void TestWeekImport::secondDemoWeek() {
 
     chooseDemoArchives();
     LoadTurn& dialog = LoadTurn::instance();
-    click(dialog.btnSqBackup[0]);
-    click(dialog.btnWkBackup[0]);
-    click(dialog.OKButton);
+    click(child<QRadioButton>(dialog, "btnSqBackup_0"));
+    click(child<QRadioButton>(dialog, "btnWkBackup_0"));
+    click(child<QPushButton>(dialog, "OKButton"));
 
     QStringList boxes;
     for (const platform::ShownMessage& m : shown()) {
@@ -610,7 +610,7 @@ void TestWeekImport::secondDemoWeek() {
     QVERIFY(!state().SameTurn);
     QVERIFY(weeklyData().MemoCount() > 0 || ticker);
     QCOMPARE(TickerForm::instance().isVisible(), ticker);
-    QCOMPARE(TickerForm::instance().Timer1->isActive(), ticker);
+    QCOMPARE(child<QTimer>(TickerForm::instance(), "Timer1")->isActive(), ticker);
     QCOMPARE(MemoForm::instance().isVisible(), !ticker);
     if (retTurn == 0) {
         // Other orders come through the new week; the file holds the cleared ones.
@@ -644,7 +644,7 @@ void TestWeekImport::entriesNotUnpackedAreTold() {
     QVERIFY(zip_close(z) == 0);
 
     chooseDemoArchives();
-    click(LoadTurn::instance().OKButton);
+    click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
     QVERIFY(shown().size() >= 2);
     QCOMPARE(shown()[0].title, QString("Some files not unpacked"));
     QCOMPARE(shown()[0].icon, platform::Icon::Warning);
@@ -659,16 +659,18 @@ void TestWeekImport::entriesNotUnpackedAreTold() {
 void TestWeekImport::screenshot() {
     LoadTurn& dialog = LoadTurn::instance();
     Prefs().SquadZip = folder_->file("Archives/manager@valmora.example.zip");
-    dialog.txtSquadFile->setText(Prefs().SquadZip);
+    child<QLineEdit>(dialog, "txtSquadFile")->setText(Prefs().SquadZip);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QString("Load new VDL turn"));
-    QCOMPARE(dialog.Text1->title(), QString("Previous squad data"));
-    QCOMPARE(dialog.Text2->title(), QString("Previous weekly data"));
-    QCOMPARE(dialog.lblSquad->text(), QString("Squadsheet zip file"));
-    QCOMPARE(dialog.lblWk->text(), QString("Weekly zip file"));
-    QVERIFY(dialog.Text3->text().startsWith("To load a new turn, please select both"));
-    QCOMPARE(dialog.btnSquad->text(), QString("Browse..."));
+    QCOMPARE(child<QGroupBox>(dialog, "Text1")->title(), QString("Previous squad data"));
+    QCOMPARE(child<QGroupBox>(dialog, "Text2")->title(), QString("Previous weekly data"));
+    QCOMPARE(child<QLabel>(dialog, "lblSquad")->text(), QString("Squadsheet zip file"));
+    QCOMPARE(child<QLabel>(dialog, "lblWk")->text(), QString("Weekly zip file"));
+    QVERIFY(child<QLabel>(dialog, "Text3")
+                ->text()
+                .startsWith("To load a new turn, please select both"));
+    QCOMPARE(child<QPushButton>(dialog, "btnSquad")->text(), QString("Browse..."));
     // Nothing clipped: every control has at least the room it asks for.
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty() && !qobject_cast<QLabel*>(w)) {

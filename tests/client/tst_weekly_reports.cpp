@@ -15,14 +15,13 @@
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/forms/Welcome.h"
 #include "platform/FixedRecord.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoWeekly.h"
-
 
 namespace {
 
@@ -374,7 +373,7 @@ void TestWeeklyReports::newWeekSteps() {
         QVERIFY(writeTestFile(folder_->file("weekly/codes.txt"), "codes\r\n"));
     }
     // The start-up shows its steps on the welcome window's status line.
-    QLabel* status = Welcome::instance().Status;
+    QLabel* status = child<QLabel>(Welcome::instance(), "Status");
     const QString before = status->text();
     Prefs().Warnings = 0;
     state().SameTurn = sameTurn;

@@ -59,11 +59,11 @@ void TestWelcomeNotepad::typingRewritesTheFile() {
     OpenNotepad();
     Notepad& pad = Notepad::instance();
     QVERIFY(pad.isVisible());
-    QCOMPARE(pad.txtNotes->toPlainText(), QString());
-    QTest::keyClicks(pad.txtNotes, "Sell the keeper");
+    QCOMPARE(child<QPlainTextEdit>(pad, "txtNotes")->toPlainText(), QString());
+    QTest::keyClicks(child<QPlainTextEdit>(pad, "txtNotes"), "Sell the keeper");
     QCOMPARE(readTestFile(folder.file("notepad.vlm")), QByteArray("Sell the keeper\r\n"));
-    QTest::keyClick(pad.txtNotes, Qt::Key_Return);
-    QTest::keyClicks(pad.txtNotes, "Bid");
+    QTest::keyClick(child<QPlainTextEdit>(pad, "txtNotes"), Qt::Key_Return);
+    QTest::keyClicks(child<QPlainTextEdit>(pad, "txtNotes"), "Bid");
     QCOMPARE(readTestFile(folder.file("notepad.vlm")), QByteArray("Sell the keeper\r\nBid\r\n"));
     pad.grab().save(testOutputFolder() + "/notepad.png");
 }
@@ -75,9 +75,9 @@ void TestWelcomeNotepad::reopenAndEditKeepsTheText() {
     for (int round = 0; round < 3; ++round) {
         OpenNotepad();
         Notepad& pad = Notepad::instance();
-        QTest::keyClick(pad.txtNotes, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(pad.txtNotes, "x");
-        QTest::keyClick(pad.txtNotes, Qt::Key_Backspace);
+        QTest::keyClick(child<QPlainTextEdit>(pad, "txtNotes"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(child<QPlainTextEdit>(pad, "txtNotes"), "x");
+        QTest::keyClick(child<QPlainTextEdit>(pad, "txtNotes"), Qt::Key_Backspace);
         QCOMPARE(readTestFile(folder.file("notepad.vlm")), stored);
         pad.close();
     }
@@ -88,7 +88,7 @@ void TestWelcomeNotepad::fillingLeavesTheFileAlone() {
     QVERIFY(writeTestFile(folder.file("notepad.vlm"), "keep\r\n"));
     Notepad& pad = Notepad::instance();
     state().Filling = true;
-    pad.txtNotes->setPlainText("changed by code");
+    child<QPlainTextEdit>(pad, "txtNotes")->setPlainText("changed by code");
     state().Filling = false;
     QCOMPARE(readTestFile(folder.file("notepad.vlm")), QByteArray("keep\r\n"));
 }

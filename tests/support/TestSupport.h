@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,3 +31,20 @@ QByteArray readTestFile(const QString& path);
 
 // The message boxes the hook took since it was last cleared.
 QList<platform::ShownMessage> shown();
+
+// The control called `name` of a window, found as a user finds it: by its name. A control that
+// is not there ends the test program with its name, rather than crashing it later.
+template <typename T>
+T* child(const QObject& window, const QString& name) {
+    T* control = window.findChild<T*>(name);
+    if (!control) {
+        qFatal("%s has no control %s", qPrintable(window.objectName()), qPrintable(name));
+    }
+    return control;
+}
+
+// Element `index` of a control array: the control called name_index.
+template <typename T>
+T* child(const QObject& window, const QString& name, int index) {
+    return child<T>(window, name + u'_' + QString::number(index));
+}

@@ -9,9 +9,9 @@
 #include "client/admin/AdminRecord.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/AdminEntryLoader.h"
-#include "client/orders/SquadReport.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/SquadReport.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/FixedRecord.h"
 #include "platform/gui/FormRegistry.h"
@@ -125,98 +125,6 @@ void put(QComboBox* list, const QString& field) {
 
 void put(QLineEdit* box, const QString& field) {
     box->setText(stored(field));
-}
-
-void setDefaults(Admin& a) {
-    selectRow(a.SSR_Pos, 0);
-    selectRow(a.SSR_Int, 0);
-    selectRow(a.SSR_Sign, 0);
-    for (int i = 0; i < 6; ++i) {
-        selectRow(a.SSR_Skill[i], 0);
-        selectRow(a.SSR_Min[i], 0);
-        selectRow(a.SSR_Max[i], 0);
-    }
-    selectRow(a.SCM_Team, 0);
-    a.SSS_Opt[0]->setChecked(true);
-    for (QComboBox* list : {a.SSS_Best, a.SSS_Score, a.SSS_Player, a.SP_Points, a.LPO_Club}) {
-        selectRow(list, 0);
-    }
-    a.LPO_Weeks->setText(QStringLiteral("6"));
-    selectRow(a.FTD_Dept, 0);
-    a.FTD_Caption->clear();
-    for (QComboBox* list : a.FSC_Decrease) {
-        selectRow(list, 0);
-    }
-    a.FPC_To->clear();
-    a.FPC_Help->clear();
-    selectRow(a.CP_Position, 0);
-    a.CP_Name->clear();
-    a.CP_Nation->clear();
-}
-
-void putStoredEntry(Admin& a, const AdminRec& r) {
-    switch (r.Kind) {
-        case 0:
-            if (!r.SSR_Pos.isEmpty() && r.SSR_Pos[0] != QChar(0)) {
-                put(a.SSR_Pos, r.SSR_Pos);
-                put(a.SSR_Int, r.SSR_Int);
-                put(a.SSR_Sign, r.SSR_Sign);
-                for (int i = 0; i < 6; ++i) {
-                    put(a.SSR_Skill[i], r.SSR_Skill[i]);
-                    put(a.SSR_Min[i], r.SSR_Min[i]);
-                    put(a.SSR_Max[i], r.SSR_Max[i]);
-                }
-            }
-            break;
-        case 1:
-            put(a.SCM_Team, r.SCM_Team);
-            break;
-        case 2:
-            if (r.SSS_Opt >= 0 && r.SSS_Opt < 2) {
-                a.SSS_Opt[r.SSS_Opt]->setChecked(true);
-            }
-            put(a.SSS_Best, r.SSS_Best);
-            put(a.SSS_Score, r.SSS_Score);
-            put(a.SSS_Player, r.SSS_Player);
-            break;
-        case 3:
-            put(a.TR_Team, r.TR_Team);  // fills the club's players first
-            put(a.TR_Player, r.TR_Player);
-            break;
-        case 4:
-            put(a.SP_Player, r.SP_Player);
-            put(a.SP_Points, r.SP_Points);
-            break;
-        case 5:
-            put(a.LPO_Player, r.LPO_Player);
-            put(a.LPO_Club, r.LPO_Club);
-            put(a.LPO_Weeks, r.LPO_Weeks);
-            break;
-        case 6:
-            put(a.FTD_Dept, r.FTD_Dept);
-            break;
-        case 7:
-            put(a.FSC_Player, r.FSC_Player);  // offers the player's skill changes first
-            put(a.FSC_Increase, r.FSC_Increase);
-            for (int i = 0; i < 3; ++i) {
-                put(a.FSC_Decrease[i], r.FSC_Decrease[i]);
-            }
-            break;
-        case 8:
-            put(a.FPC_Player, r.FPC_Player);  // offers the player's other positions first
-            put(a.FPC_To, r.FPC_To);
-            break;
-        case 9:
-            put(a.DS_Swap, r.DS_Swap);
-            break;
-        case 10:
-            put(a.CP_Position, r.CP_Position);
-            put(a.CP_Name, r.CP_Name);
-            put(a.CP_Nation, r.CP_Nation);
-            break;
-        default:  // 11 to 13 have no fields
-            break;
-    }
 }
 
 }  // namespace
@@ -440,10 +348,102 @@ void Admin::ShowClubReport() {
 
 void Admin::ShowAdminEntry() {
     const AdminEntryToShow shown = LoadAdminRecord();
-    setDefaults(*this);
+    SetEntryDefaults();
     if (!shown.keepKind) {
         chooseKind(shown.entry.Kind);
-        putStoredEntry(*this, shown.entry);
+        PutStoredEntry(shown.entry);
+    }
+}
+
+void Admin::SetEntryDefaults() {
+    selectRow(SSR_Pos, 0);
+    selectRow(SSR_Int, 0);
+    selectRow(SSR_Sign, 0);
+    for (int i = 0; i < 6; ++i) {
+        selectRow(SSR_Skill[i], 0);
+        selectRow(SSR_Min[i], 0);
+        selectRow(SSR_Max[i], 0);
+    }
+    selectRow(SCM_Team, 0);
+    SSS_Opt[0]->setChecked(true);
+    for (QComboBox* list : {SSS_Best, SSS_Score, SSS_Player, SP_Points, LPO_Club}) {
+        selectRow(list, 0);
+    }
+    LPO_Weeks->setText(QStringLiteral("6"));
+    selectRow(FTD_Dept, 0);
+    FTD_Caption->clear();
+    for (QComboBox* list : FSC_Decrease) {
+        selectRow(list, 0);
+    }
+    FPC_To->clear();
+    FPC_Help->clear();
+    selectRow(CP_Position, 0);
+    CP_Name->clear();
+    CP_Nation->clear();
+}
+
+void Admin::PutStoredEntry(const AdminRec& r) {
+    switch (r.Kind) {
+        case 0:
+            if (!r.SSR_Pos.isEmpty() && r.SSR_Pos[0] != QChar(0)) {
+                put(SSR_Pos, r.SSR_Pos);
+                put(SSR_Int, r.SSR_Int);
+                put(SSR_Sign, r.SSR_Sign);
+                for (int i = 0; i < 6; ++i) {
+                    put(SSR_Skill[i], r.SSR_Skill[i]);
+                    put(SSR_Min[i], r.SSR_Min[i]);
+                    put(SSR_Max[i], r.SSR_Max[i]);
+                }
+            }
+            break;
+        case 1:
+            put(SCM_Team, r.SCM_Team);
+            break;
+        case 2:
+            if (r.SSS_Opt >= 0 && r.SSS_Opt < 2) {
+                SSS_Opt[r.SSS_Opt]->setChecked(true);
+            }
+            put(SSS_Best, r.SSS_Best);
+            put(SSS_Score, r.SSS_Score);
+            put(SSS_Player, r.SSS_Player);
+            break;
+        case 3:
+            put(TR_Team, r.TR_Team);  // fills the club's players first
+            put(TR_Player, r.TR_Player);
+            break;
+        case 4:
+            put(SP_Player, r.SP_Player);
+            put(SP_Points, r.SP_Points);
+            break;
+        case 5:
+            put(LPO_Player, r.LPO_Player);
+            put(LPO_Club, r.LPO_Club);
+            put(LPO_Weeks, r.LPO_Weeks);
+            break;
+        case 6:
+            put(FTD_Dept, r.FTD_Dept);
+            break;
+        case 7:
+            put(FSC_Player, r.FSC_Player);  // offers the player's skill changes first
+            put(FSC_Increase, r.FSC_Increase);
+            for (int i = 0; i < 3; ++i) {
+                put(FSC_Decrease[i], r.FSC_Decrease[i]);
+            }
+            break;
+        case 8:
+            put(FPC_Player, r.FPC_Player);  // offers the player's other positions first
+            put(FPC_To, r.FPC_To);
+            break;
+        case 9:
+            put(DS_Swap, r.DS_Swap);
+            break;
+        case 10:
+            put(CP_Position, r.CP_Position);
+            put(CP_Name, r.CP_Name);
+            put(CP_Nation, r.CP_Nation);
+            break;
+        default:  // 11 to 13 have no fields
+            break;
     }
 }
 

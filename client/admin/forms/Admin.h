@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "client/admin/AdminRecord.h"
+
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -17,12 +19,34 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    // The chosen kind (optAdmin index), 0 when none is chosen.
+    int chosenKind() const;
+    void chooseKind(int kind);
 
+    // Stores the entry shown for the current club in its record of adm.vlm. False, after telling
+    // the manager, when the file cannot be written.
+    bool SaveAdminRecord();
+
+    void TeamList_Click(int index);
+    void TR_Team_Click(int index);
+
+private:
+    // At every load: no department swaps until a club is shown, the scout report's criteria
+    // back to their first lines.
+    void ClearClubLists();
+    // The clubs of the week, in the club squads file's order.
+    void ShowClubExports();
+    // The current club's department swaps and player lists.
+    void ShowClubReport();
+    // The current club's stored entry, over every control's default.
+    void ShowAdminEntry();
+    void SetEntryDefaults();
+    void PutStoredEntry(const AdminRec& r);
+
+    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
     // The fourteen kinds of entry; an option's id in AdminGroup is its index.
     std::array<QRadioButton*, 14> optAdmin{};
     QButtonGroup* AdminGroup = nullptr;
-
     // 0 "Special Scout Report"
     QComboBox* SSR_Pos = nullptr;
     QComboBox* SSR_Int = nullptr;
@@ -65,26 +89,4 @@ public:
     QComboBox* CP_Position = nullptr;
     QLineEdit* CP_Name = nullptr;
     QLineEdit* CP_Nation = nullptr;
-
-    // The chosen kind (optAdmin index), 0 when none is chosen.
-    int chosenKind() const;
-    void chooseKind(int kind);
-
-    // Stores the entry shown for the current club in its record of adm.vlm. False, after telling
-    // the manager, when the file cannot be written.
-    bool SaveAdminRecord();
-
-    void TeamList_Click(int index);
-    void TR_Team_Click(int index);
-
-private:
-    // At every load: no department swaps until a club is shown, the scout report's criteria
-    // back to their first lines.
-    void ClearClubLists();
-    // The clubs of the week, in the club squads file's order.
-    void ShowClubExports();
-    // The current club's department swaps and player lists.
-    void ShowClubReport();
-    // The current club's stored entry, over every control's default.
-    void ShowAdminEntry();
 };

@@ -12,9 +12,10 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QComboBox* EmailTo = nullptr;       // "(All Managers)", then every manager of the week
-    QPlainTextEdit* txtHelp = nullptr;  // how the screen is used
-
     // The managers of the week's address book; nothing without the address file.
     void ShowRecipients();
+
+private:
+    QComboBox* EmailTo = nullptr;       // "(All Managers)", then every manager of the week
+    QPlainTextEdit* txtHelp = nullptr;  // how the screen is used
 };

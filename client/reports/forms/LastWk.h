@@ -13,9 +13,14 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
+    void TeamList_Click(int index);
+    // Fills the seven panels for the current club; they stay empty when its squad sheet is
+    // missing or unreadable.
+    void ShowLastWeekSummary();
+
+private:
     QLabel* Background = nullptr;   // the screen's background picture
     QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
-
     // Last week's report of the current club, sorted by subject.
     QPlainTextEdit* txtCoach = nullptr;   // "Coaching"
     QPlainTextEdit* txtPhysio = nullptr;  // "Physio report"
@@ -24,9 +29,4 @@ public:
     QPlainTextEdit* txtScout = nullptr;   // "Scouting"
     QPlainTextEdit* txtRes = nullptr;     // "Last Week Results"
     QPlainTextEdit* txtOther = nullptr;   // "Other details"
-
-    void TeamList_Click(int index);
-    // Fills the seven panels for the current club; they stay empty when its squad sheet is
-    // missing or unreadable.
-    void ShowLastWeekSummary();
 };

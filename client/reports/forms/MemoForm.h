@@ -18,6 +18,7 @@ public:
     void BtnPrevious_Click();
     void BtnNext_Click();
 
+private:
     QLabel* To = nullptr;
     QLabel* From = nullptr;
     QLabel* MemoNum = nullptr;

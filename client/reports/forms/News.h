@@ -12,10 +12,11 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QLabel* Background = nullptr;         // the screen's background picture
-    QTreeWidget* lvwNewsFiles = nullptr;  // the week's files by their first line
-
     // One row per file of the news list: its first line, and its name in the hidden second
     // column.
     void LoadWeeklyNewsList();
+
+private:
+    QLabel* Background = nullptr;         // the screen's background picture
+    QTreeWidget* lvwNewsFiles = nullptr;  // the week's files by their first line
 };

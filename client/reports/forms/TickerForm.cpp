@@ -45,6 +45,14 @@ void TickerForm::Timer1_Timer() {
     ++s.TickerPos;
 }
 
+void TickerForm::StopTicker() {
+    Timer1->stop();
+}
+
+bool TickerForm::TickerRunning() const {
+    return Timer1->isActive();
+}
+
 void TickerForm::StartTicker() {
     state().TickerPos = 0;
     TickerForm& ticker = instance();

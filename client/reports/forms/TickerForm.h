@@ -17,7 +17,11 @@ public:
 
     // Shows the ticker and scrolls the week's report text from its start.
     static void StartTicker();
+    // Stops the scroll, as before a reload of the week.
+    void StopTicker();
+    bool TickerRunning() const;
 
+private:
     QLineEdit* txtTicker = nullptr;
     QTimer* Timer1 = nullptr;  // 90 ms, switched on by whoever starts the ticker
 };

@@ -24,15 +24,15 @@
 #include "client/orders/PrefsRec.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
-#include "client/shell/forms/MainMenu.h"
 #include "client/shell/WeekImport.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/Scout.h"
+#include "platform/Paths.h"
+#include "platform/Unzip.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/Paths.h"
-#include "platform/Unzip.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ void LoadTurn::OKButton_Click() {
     platform::messageBox(QStringLiteral("New turn loaded OK"), platform::Buttons::Ok,
                          platform::Icon::Information, QStringLiteral("New turn loaded !"));
     hide();
-    TickerForm::instance().Timer1->stop();
+    TickerForm::instance().StopTicker();
     if (!MainMenu::instance().ReloadWeek()) {
         return;  // game.ini has gone: the program is ending
     }
@@ -325,7 +325,7 @@ void LoadTurn::finishNewWeek(bool keepOrderforms) {
     MainMenu::instance().show();
     if (!state().SameTurn) {
         TickerForm& ticker = TickerForm::instance();
-        if (ticker.Timer1->isActive()) {
+        if (ticker.TickerRunning()) {
             ticker.show();
             ticker.activateWindow();
         }

@@ -26,23 +26,6 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QLabel* Text3 = nullptr;  // what the dialog is for
-    QLabel* lblSquad = nullptr;
-    QLineEdit* txtSquadFile = nullptr;  // the squad zip's path, as stored in the preferences
-    QPushButton* btnSquad = nullptr;
-    QLabel* lblWk = nullptr;
-    QLineEdit* txtWeekFile = nullptr;  // the weekly zip's path
-    QPushButton* btnWeek = nullptr;
-    QGroupBox* Text1 = nullptr;  // "Previous squad data"
-    QGroupBox* Text2 = nullptr;  // "Previous weekly data"
-    // Last week's files: option 0 Backup, 1 Overwrite; an option's id is its index.
-    std::array<QRadioButton*, 2> btnSqBackup{};
-    std::array<QRadioButton*, 2> btnWkBackup{};
-    QButtonGroup* btnSqBackupGroup = nullptr;
-    QButtonGroup* btnWkBackupGroup = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-
     // The two archives' paths and the backup options as the preferences hold them.
     void ShowPreferences();
     // Each choice is saved at once, so it survives Cancel and a restart.
@@ -63,4 +46,21 @@ private:
     void finishNewWeek(bool keepOrderforms);
 
     std::unique_ptr<cUnzip> m_cUnzip;
+
+    QLabel* Text3 = nullptr;  // what the dialog is for
+    QLabel* lblSquad = nullptr;
+    QLineEdit* txtSquadFile = nullptr;  // the squad zip's path, as stored in the preferences
+    QPushButton* btnSquad = nullptr;
+    QLabel* lblWk = nullptr;
+    QLineEdit* txtWeekFile = nullptr;  // the weekly zip's path
+    QPushButton* btnWeek = nullptr;
+    QGroupBox* Text1 = nullptr;  // "Previous squad data"
+    QGroupBox* Text2 = nullptr;  // "Previous weekly data"
+    // Last week's files: option 0 Backup, 1 Overwrite; an option's id is its index.
+    std::array<QRadioButton*, 2> btnSqBackup{};
+    std::array<QRadioButton*, 2> btnWkBackup{};
+    QButtonGroup* btnSqBackupGroup = nullptr;
+    QButtonGroup* btnWkBackupGroup = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };

@@ -110,15 +110,6 @@ void MainMenu::Form_Load() {
     FollowModel();
 }
 
-QList<QLineEdit*> MainMenu::reportBoxes() const {
-    return {txtCredit,  txtStamp,   txtStadium, txtCapacity, txtFacilities, txtCapInc,
-            txtFacInc,  txtDeptUp,  txtGames,   txtPotCrowd, txtSTHolders,  txtCrowd,
-            txtAveGate, txtGKCoach, txtDFCoach, txtMDCoach,  txtATCoach,    txtGround,
-            txtMarket,  txtPhysio,  txtScout,   txtWages,    txtCosts,      txtGate,
-            txtMerch,   txtSpon,    txtMonBet,  txtBetWin,   txtTranRec,    txtTranSpent,
-            txtSundIn,  txtSundOut, txtBank};
-}
-
 QPixmap MainMenu::Images(int n) const {
     return MenuPicture(n);
 }

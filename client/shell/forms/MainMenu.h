@@ -28,93 +28,10 @@ public:
     // False when the program has to end (game.ini is missing).
     bool StartUp();
 
-    QLabel* Background = nullptr;  // the screen's background picture
-    QLabel* ValmoraLogoImage = nullptr;
-    QLabel* BadgeImage = nullptr;
-    QLabel* ShirtImage = nullptr;
-
-    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
-    // The club's weekly choices; the chosen entry's text is the order.
-    QComboBox* ComboDept = nullptr;
-    QComboBox* ComboCap = nullptr;
-    QComboBox* ComboFac = nullptr;
-    QComboBox* ComboBet = nullptr;
-
-    // The club report, written by the club report whenever a club becomes current.
-    QLineEdit* txtCredit = nullptr;
-    QLineEdit* txtStamp = nullptr;
-    QLineEdit* txtStadium = nullptr;
-    QLineEdit* txtCapacity = nullptr;
-    QLineEdit* txtFacilities = nullptr;
-    QLineEdit* txtCapInc = nullptr;
-    QLineEdit* txtFacInc = nullptr;
-    QLineEdit* txtDeptUp = nullptr;
-    QLineEdit* txtGames = nullptr;
-    QLineEdit* txtPotCrowd = nullptr;
-    QLineEdit* txtSTHolders = nullptr;
-    QLineEdit* txtCrowd = nullptr;
-    QLineEdit* txtAveGate = nullptr;
-    QLineEdit* txtGKCoach = nullptr;
-    QLineEdit* txtDFCoach = nullptr;
-    QLineEdit* txtMDCoach = nullptr;
-    QLineEdit* txtATCoach = nullptr;
-    QLineEdit* txtGround = nullptr;
-    QLineEdit* txtMarket = nullptr;
-    QLineEdit* txtPhysio = nullptr;
-    QLineEdit* txtScout = nullptr;
-    QLineEdit* txtWages = nullptr;
-    QLineEdit* txtCosts = nullptr;
-    QLineEdit* txtGate = nullptr;
-    QLineEdit* txtMerch = nullptr;
-    QLineEdit* txtSpon = nullptr;
-    QLineEdit* txtMonBet = nullptr;
-    QLineEdit* txtBetWin = nullptr;
-    QLineEdit* txtTranRec = nullptr;
-    QLineEdit* txtTranSpent = nullptr;
-    QLineEdit* txtSundIn = nullptr;
-    QLineEdit* txtSundOut = nullptr;
-    QLineEdit* txtBank = nullptr;
-    // Every report box, in the order above.
-    QList<QLineEdit*> reportBoxes() const;
-
-    // Navigation and actions.
-    QPushButton* btnAdmin = nullptr;         // "Weekly Admin"
-    QPushButton* btnAuto = nullptr;          // "Auto Turn"
-    QPushButton* btnSquad = nullptr;         // "Squad Actions"
-    QPushButton* BtnScouting = nullptr;      // "Scouting"
-    QPushButton* BtnFixtures = nullptr;      // "Fixtures"
-    QPushButton* BtnLastWeek = nullptr;      // "Last week"
-    QPushButton* BtnNews = nullptr;          // "News"
-    QPushButton* btnVidi = nullptr;          // "Vidiprinter"
-    QPushButton* BtnPreferences = nullptr;   // "Preferences"
-    QPushButton* btnViewer = nullptr;        // "Kickscope"
-    QPushButton* BtnHonours = nullptr;       // "Show Club History"
-    QPushButton* btnNote = nullptr;          // "Notepad"
-    QPushButton* BtnLoadTurn = nullptr;      // "Load Turn"
-    QPushButton* btnLoadStats = nullptr;     // "Refresh Stats Database"
-    QPushButton* btnMemo = nullptr;          // "Replay weekly Reports"
-    std::array<QPushButton*, 2> btnClear{};  // "Clear This Turn", "Clear All Turns"
-    QPushButton* btnChangeBadge = nullptr;   // "Change Badge"
-    QPushButton* BtnChangeShirt = nullptr;   // "Change Shirt"
-    QPushButton* Command2 = nullptr;         // "Save Orderform"
-    QPushButton* Command3 = nullptr;         // "Send Orderform"
-    QPushButton* btnQuit = nullptr;          // "Exit Program"
-
     // Picture n (from 1) of the menu's picture list: 1 the default badge, shirt and menu
     // background, 2 the default logo, 3 to 9 and 12 to 16 the button pictures, 10 and 11 the
     // other screens' default backgrounds. A null picture for any other n.
     QPixmap Images(int n) const;
-    // The portrait parts the squad and scouting screens draw from; they fill it.
-    QList<QPixmap> PortImage;
-
-    // The mail session and message the orderform, administration and player-details senders
-    // use.
-    platform::MailSession mapsess;
-    platform::MailMessage mapmess;
-
-    // Scratch space of the statistics refresh; never shown.
-    QPlainTextEdit* txtSummary = nullptr;
-    QPlainTextEdit* txtHeader = nullptr;
 
     // Handlers.
     void TeamList_Click(int index);
@@ -176,4 +93,80 @@ private:
     void showInstead(QWidget& screen);
     // Asks for a picture and keeps it as the current club's badge or shirt.
     void ChangeClubPicture(bool badge);
+
+    QLabel* Background = nullptr;  // the screen's background picture
+    QLabel* ValmoraLogoImage = nullptr;
+    QLabel* BadgeImage = nullptr;
+    QLabel* ShirtImage = nullptr;
+    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    // The club's weekly choices; the chosen entry's text is the order.
+    QComboBox* ComboDept = nullptr;
+    QComboBox* ComboCap = nullptr;
+    QComboBox* ComboFac = nullptr;
+    QComboBox* ComboBet = nullptr;
+    // The club report, written by the club report whenever a club becomes current.
+    QLineEdit* txtCredit = nullptr;
+    QLineEdit* txtStamp = nullptr;
+    QLineEdit* txtStadium = nullptr;
+    QLineEdit* txtCapacity = nullptr;
+    QLineEdit* txtFacilities = nullptr;
+    QLineEdit* txtCapInc = nullptr;
+    QLineEdit* txtFacInc = nullptr;
+    QLineEdit* txtDeptUp = nullptr;
+    QLineEdit* txtGames = nullptr;
+    QLineEdit* txtPotCrowd = nullptr;
+    QLineEdit* txtSTHolders = nullptr;
+    QLineEdit* txtCrowd = nullptr;
+    QLineEdit* txtAveGate = nullptr;
+    QLineEdit* txtGKCoach = nullptr;
+    QLineEdit* txtDFCoach = nullptr;
+    QLineEdit* txtMDCoach = nullptr;
+    QLineEdit* txtATCoach = nullptr;
+    QLineEdit* txtGround = nullptr;
+    QLineEdit* txtMarket = nullptr;
+    QLineEdit* txtPhysio = nullptr;
+    QLineEdit* txtScout = nullptr;
+    QLineEdit* txtWages = nullptr;
+    QLineEdit* txtCosts = nullptr;
+    QLineEdit* txtGate = nullptr;
+    QLineEdit* txtMerch = nullptr;
+    QLineEdit* txtSpon = nullptr;
+    QLineEdit* txtMonBet = nullptr;
+    QLineEdit* txtBetWin = nullptr;
+    QLineEdit* txtTranRec = nullptr;
+    QLineEdit* txtTranSpent = nullptr;
+    QLineEdit* txtSundIn = nullptr;
+    QLineEdit* txtSundOut = nullptr;
+    QLineEdit* txtBank = nullptr;
+    // Navigation and actions.
+    QPushButton* btnAdmin = nullptr;         // "Weekly Admin"
+    QPushButton* btnAuto = nullptr;          // "Auto Turn"
+    QPushButton* btnSquad = nullptr;         // "Squad Actions"
+    QPushButton* BtnScouting = nullptr;      // "Scouting"
+    QPushButton* BtnFixtures = nullptr;      // "Fixtures"
+    QPushButton* BtnLastWeek = nullptr;      // "Last week"
+    QPushButton* BtnNews = nullptr;          // "News"
+    QPushButton* btnVidi = nullptr;          // "Vidiprinter"
+    QPushButton* BtnPreferences = nullptr;   // "Preferences"
+    QPushButton* btnViewer = nullptr;        // "Kickscope"
+    QPushButton* BtnHonours = nullptr;       // "Show Club History"
+    QPushButton* btnNote = nullptr;          // "Notepad"
+    QPushButton* BtnLoadTurn = nullptr;      // "Load Turn"
+    QPushButton* btnLoadStats = nullptr;     // "Refresh Stats Database"
+    QPushButton* btnMemo = nullptr;          // "Replay weekly Reports"
+    std::array<QPushButton*, 2> btnClear{};  // "Clear This Turn", "Clear All Turns"
+    QPushButton* btnChangeBadge = nullptr;   // "Change Badge"
+    QPushButton* BtnChangeShirt = nullptr;   // "Change Shirt"
+    QPushButton* Command2 = nullptr;         // "Save Orderform"
+    QPushButton* Command3 = nullptr;         // "Send Orderform"
+    QPushButton* btnQuit = nullptr;          // "Exit Program"
+    // The portrait parts the squad and scouting screens draw from; they fill it.
+    QList<QPixmap> PortImage;
+    // The mail session and message the orderform, administration and player-details senders
+    // use.
+    platform::MailSession mapsess;
+    platform::MailMessage mapmess;
+    // Scratch space of the statistics refresh; never shown.
+    QPlainTextEdit* txtSummary = nullptr;
+    QPlainTextEdit* txtHeader = nullptr;
 };

@@ -11,15 +11,14 @@
 
 #include "client/admin/forms/Admin.h"
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/FixtureList.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/WeeklyRecords.h"
-#include "client/fixtures/FixtureList.h"
 #include "client/orders/ClubPictures.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/shell/forms/Welcome.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
@@ -37,15 +36,16 @@
 #include "client/shell/forms/Notepad.h"
 #include "client/shell/forms/Preferences.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/shell/forms/Welcome.h"
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SquadScr.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/gui/FileDialog.h"
-#include "platform/gui/FormRegistry.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/ShortDate.h"
 #include "platform/TextFile.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ bool MainMenu::StartUp() {
     }
 
     if (!s.SameTurn) {
-        if (TickerForm::instance().Timer1->isActive()) {
+        if (TickerForm::instance().TickerRunning()) {
             bringToFront(TickerForm::instance());
         }
         if (Prefs().Warnings == 0 && weeklyData().MemoCount() >= 1) {

@@ -15,6 +15,7 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/shell/forms/Welcome.h"
+#include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
 
 namespace {
@@ -68,9 +69,9 @@ void MainMenu::ShowClub() {
 void MainMenu::ShowClubControls() {
     const bool clubs = state().ClubCount() > 0;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Command2, Command3, BtnChangeShirt, btnChangeBadge, btnSquad, BtnFixtures,
-             BtnScouting, BtnLastWeek, BtnNews, btnViewer, btnNote, btnAuto, btnVidi,
-             BtnPreferences, ComboBet, ComboFac, ComboCap, ComboDept}) {
+             Command2, Command3, BtnChangeShirt, btnChangeBadge, btnSquad, BtnFixtures, BtnScouting,
+             BtnLastWeek, BtnNews, btnViewer, btnNote, btnAuto, btnVidi, BtnPreferences, ComboBet,
+             ComboFac, ComboCap, ComboDept}) {
         w->setEnabled(clubs);
     }
     // Such games have no weekly administration.
@@ -82,14 +83,18 @@ void MainMenu::ShowClubControls() {
 }
 
 void MainMenu::ShowMenuPictures() {
+    if (UsesMarlinLayout(gameSettings().ShortGameName)) {
+        // The menu lays its controls out itself: the logo takes the wider size in its place.
+        ValmoraLogoImage->setFixedWidth(platform::twipsToPixels(4000));
+    }
     const QPixmap logo = GameLogoFromFile();
     ValmoraLogoImage->setPixmap(logo.isNull() ? Images(2) : logo);
     BadgeImage->setPixmap(Images(1));
     ShirtImage->setPixmap(Images(1));
     const std::pair<QPushButton*, int> buttons[] = {
-        {btnSquad, 3},    {BtnLastWeek, 4},    {BtnLoadTurn, 5}, {BtnNews, 6},
+        {btnSquad, 3},       {BtnLastWeek, 4}, {BtnLoadTurn, 5}, {BtnNews, 6},
         {BtnPreferences, 7}, {BtnScouting, 8}, {BtnFixtures, 9}, {btnViewer, 12},
-        {btnNote, 13},    {btnVidi, 14},       {btnAuto, 15},    {btnAdmin, 16},
+        {btnNote, 13},       {btnVidi, 14},    {btnAuto, 15},    {btnAdmin, 16},
     };
     for (const auto& [button, picture] : buttons) {
         button->setIcon(QIcon(Images(picture)));

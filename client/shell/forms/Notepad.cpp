@@ -41,10 +41,13 @@ void Notepad::txtNotes_Change() {
 }
 
 void OpenNotepad() {
-    Notepad& pad = Notepad::instance();
+    Notepad::instance().ShowNotes();
+}
+
+void Notepad::ShowNotes() {
     state().Filling = true;
-    pad.txtNotes->setPlainText(ReadNotepad());
+    txtNotes->setPlainText(ReadNotepad());
     state().Filling = false;
-    pad.show();
-    pad.raise();
+    show();
+    raise();
 }

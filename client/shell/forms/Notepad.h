@@ -14,7 +14,10 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
     void txtNotes_Change();
+    // The notes of notepad.vlm, filled with Filling set so that showing them rewrites nothing.
+    void ShowNotes();
 
+private:
     QLabel* Label2 = nullptr;
     QPlainTextEdit* txtNotes = nullptr;
 };
@@ -22,4 +25,3 @@ public:
 // Fills the notepad from notepad.vlm (empty when there is none) with Filling set, so that
 // loading rewrites nothing, and shows it.
 void OpenNotepad();
-

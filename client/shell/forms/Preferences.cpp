@@ -24,10 +24,10 @@
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
-#include "platform/gui/FileDialog.h"
-#include "platform/gui/FormRegistry.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/FormRegistry.h"
 #include "platform/gui/UpDown.h"
 
 struct Preferences::BackgroundRow {
@@ -78,27 +78,33 @@ QLabel* caption(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-const Preferences::BackgroundRow kRows[] = {
-    {&Preferences::MainPic, &PrefsRec::MainPic, &PrefsRec::MainPicFile, "Main Menu", "MainPic",
-     "Please select background picture for the Main Menu", &Preferences::MainPic_Click},
-    {&Preferences::SquadPic, &PrefsRec::SquadPic, &PrefsRec::SquadPicFile, "Squad Actions",
-     "SquadPic", "Please select background picture for the Squad Screen",
-     &Preferences::SquadPic_Click},
-    {&Preferences::FixPic, &PrefsRec::FixPic, &PrefsRec::FixPicFile, "Fixtures", "FixPic",
-     "Please select background picture for the Fixtures screen", &Preferences::FixPic_Click},
-    {&Preferences::PitchPic, &PrefsRec::PitchPic, &PrefsRec::PitchPicFile, "Pitch Grid", "PitchPic",
-     "Please select background picture for the Pitch Grid Screen", &Preferences::PitchPic_Click},
-    {&Preferences::ScoutPic, &PrefsRec::ScoutPic, &PrefsRec::ScoutPicFile, "Scouting", "ScoutPic",
-     "Please select background picture for the Scout screen", &Preferences::ScoutPic_Click},
-    {&Preferences::LastPic, &PrefsRec::LastPic, &PrefsRec::LastPicFile, "Last Week", "LastPic",
-     "Please select background picture for the Last Week screen", &Preferences::LastPic_Click},
-    {&Preferences::NewsPic, &PrefsRec::NewsPic, &PrefsRec::NewsPicFile, "News", "NewsPic",
-     "Please select background picture for the News screen", &Preferences::NewsPic_Click},
-    {&Preferences::PrefPic, &PrefsRec::PrefPic, &PrefsRec::PrefPicFile, "Preferences", "PrefPic",
-     "Please select background picture for the Preferences screen", &Preferences::PrefPic_Click},
-    {&Preferences::AutoPic, &PrefsRec::AutoPic, &PrefsRec::AutoPicFile, "Auto Turn", "AutoPic",
-     "Please select background picture for the Auto Turn screen", &Preferences::AutoPic_Click},
-};
+const std::array<Preferences::BackgroundRow, 9>& Preferences::BackgroundRows() {
+    static const std::array<BackgroundRow, 9> rows{{
+        {&Preferences::MainPic, &PrefsRec::MainPic, &PrefsRec::MainPicFile, "Main Menu", "MainPic",
+         "Please select background picture for the Main Menu", &Preferences::MainPic_Click},
+        {&Preferences::SquadPic, &PrefsRec::SquadPic, &PrefsRec::SquadPicFile, "Squad Actions",
+         "SquadPic", "Please select background picture for the Squad Screen",
+         &Preferences::SquadPic_Click},
+        {&Preferences::FixPic, &PrefsRec::FixPic, &PrefsRec::FixPicFile, "Fixtures", "FixPic",
+         "Please select background picture for the Fixtures screen", &Preferences::FixPic_Click},
+        {&Preferences::PitchPic, &PrefsRec::PitchPic, &PrefsRec::PitchPicFile, "Pitch Grid",
+         "PitchPic", "Please select background picture for the Pitch Grid Screen",
+         &Preferences::PitchPic_Click},
+        {&Preferences::ScoutPic, &PrefsRec::ScoutPic, &PrefsRec::ScoutPicFile, "Scouting",
+         "ScoutPic", "Please select background picture for the Scout screen",
+         &Preferences::ScoutPic_Click},
+        {&Preferences::LastPic, &PrefsRec::LastPic, &PrefsRec::LastPicFile, "Last Week", "LastPic",
+         "Please select background picture for the Last Week screen", &Preferences::LastPic_Click},
+        {&Preferences::NewsPic, &PrefsRec::NewsPic, &PrefsRec::NewsPicFile, "News", "NewsPic",
+         "Please select background picture for the News screen", &Preferences::NewsPic_Click},
+        {&Preferences::PrefPic, &PrefsRec::PrefPic, &PrefsRec::PrefPicFile, "Preferences",
+         "PrefPic", "Please select background picture for the Preferences screen",
+         &Preferences::PrefPic_Click},
+        {&Preferences::AutoPic, &PrefsRec::AutoPic, &PrefsRec::AutoPicFile, "Auto Turn", "AutoPic",
+         "Please select background picture for the Auto Turn screen", &Preferences::AutoPic_Click},
+    }};
+    return rows;
+}
 
 Preferences& Preferences::instance() {
     return platform::formInstance<Preferences>();
@@ -159,7 +165,7 @@ void Preferences::Form_Load() {
         0, 0, 1, 4);
     std::vector<std::pair<QButtonGroup*, void (Preferences::*)(int)>> backgroundGroups;
     int r = 1;
-    for (const Row& row : kRows) {
+    for (const Row& row : BackgroundRows()) {
         std::array<QRadioButton*, 3>& options = this->*row.options;
         auto* group = optionArray<3>(backgrounds, options, QString::fromLatin1(row.objectName),
                                      {"Default", "Off", "From File"});
@@ -334,7 +340,7 @@ void selectOption(QButtonGroup* group, int index) {
 void Preferences::ShowPreferences() {
     const FillingScope filling;
     const PrefsRec& p = Prefs();
-    for (const BackgroundRow& row : kRows) {
+    for (const BackgroundRow& row : BackgroundRows()) {
         showMode(this->*row.options, p.*row.mode, p.*row.file);
     }
     txtPhysio->setText(platform::plainNumber(p.Physio));
@@ -397,31 +403,31 @@ void Preferences::BackgroundChoice(const BackgroundRow& row, int Index) {
 }
 
 void Preferences::MainPic_Click(int Index) {
-    BackgroundChoice(kRows[0], Index);
+    BackgroundChoice(BackgroundRows()[0], Index);
 }
 void Preferences::SquadPic_Click(int Index) {
-    BackgroundChoice(kRows[1], Index);
+    BackgroundChoice(BackgroundRows()[1], Index);
 }
 void Preferences::FixPic_Click(int Index) {
-    BackgroundChoice(kRows[2], Index);
+    BackgroundChoice(BackgroundRows()[2], Index);
 }
 void Preferences::PitchPic_Click(int Index) {
-    BackgroundChoice(kRows[3], Index);
+    BackgroundChoice(BackgroundRows()[3], Index);
 }
 void Preferences::ScoutPic_Click(int Index) {
-    BackgroundChoice(kRows[4], Index);
+    BackgroundChoice(BackgroundRows()[4], Index);
 }
 void Preferences::LastPic_Click(int Index) {
-    BackgroundChoice(kRows[5], Index);
+    BackgroundChoice(BackgroundRows()[5], Index);
 }
 void Preferences::NewsPic_Click(int Index) {
-    BackgroundChoice(kRows[6], Index);
+    BackgroundChoice(BackgroundRows()[6], Index);
 }
 void Preferences::PrefPic_Click(int Index) {
-    BackgroundChoice(kRows[7], Index);
+    BackgroundChoice(BackgroundRows()[7], Index);
 }
 void Preferences::AutoPic_Click(int Index) {
-    BackgroundChoice(kRows[8], Index);
+    BackgroundChoice(BackgroundRows()[8], Index);
 }
 
 void Preferences::txtPhysio_Change() {

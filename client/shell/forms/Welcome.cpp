@@ -5,11 +5,10 @@
 
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/LogoPicture.h"
-#include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/shell/forms/ScreenPrompter.h"
-#include "platform/gui/FormRegistry.h"
 #include "platform/Twips.h"
+#include "platform/gui/FormRegistry.h"
 
 using platform::twipsToPixels;
 
@@ -50,11 +49,6 @@ void Welcome::Form_Load() {
 
     if (UsesMarlinLayout(gameSettings().ShortGameName)) {
         Image2->setGeometry(twipsToPixels(8), Image2->y(), twipsToPixels(312), Image2->height());
-        if (QWidget* logo =
-                MainMenu::instance().findChild<QWidget*>(QStringLiteral("ValmoraLogoImage"))) {
-            // The menu lays its controls out itself: the logo takes the wider size in its place.
-            logo->setFixedWidth(twipsToPixels(4000));
-        }
     }
     const QPixmap logo = GameLogoFromFile();
     if (!logo.isNull()) {
@@ -63,12 +57,14 @@ void Welcome::Form_Load() {
 }
 
 void ShowWelcomeStatus(const QString& text) {
-    if (!platform::formLoaded<Welcome>()) {
-        return;
+    if (platform::formLoaded<Welcome>()) {
+        Welcome::instance().ShowStatus(text);
     }
-    Welcome& welcome = Welcome::instance();
-    welcome.Status->setText(text);
-    welcome.Status->repaint();
+}
+
+void Welcome::ShowStatus(const QString& text) {
+    Status->setText(text);
+    Status->repaint();
     // The load runs inside one handler; this is where the window gets to show its progress.
     QCoreApplication::processEvents();
 }

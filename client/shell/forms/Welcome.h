@@ -12,7 +12,10 @@ public:
     static Welcome& instance();
     // The load step, run once when the form is created.
     void Form_Load();
+    // One status line, painted at once.
+    void ShowStatus(const QString& text);
 
+private:
     QLabel* Image2 = nullptr;  // the logo
     QLabel* Status = nullptr;  // one status line
     QLabel* Label2 = nullptr;  // the version

@@ -11,5 +11,6 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
+private:
     QListWidget* lvwActionTeams = nullptr;  // every club of the week, item data = its section
 };

@@ -13,6 +13,14 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
+    void TeamList_Click(int index);
+
+    // The current club's bids and loan approaches, then its scout requests.
+    void ShowOrders();
+    void AddBidLines();
+    void AddScoutRequestLines();
+
+private:
     QLabel* Background = nullptr;          // the screen's background picture
     QComboBox* TeamList = nullptr;         // the managed clubs, row i = club i
     QListWidget* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
@@ -20,11 +28,4 @@ public:
     // scout requests.
     QListWidget* lstBidPlayers = nullptr;
     QListWidget* lstScoutedPlayers = nullptr;
-
-    void TeamList_Click(int index);
-
-    // The current club's bids and loan approaches, then its scout requests.
-    void ShowOrders();
-    void AddBidLines();
-    void AddScoutRequestLines();
 };

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -115,8 +115,11 @@ void ScoutHistory::ShowLoaded() {
 }
 
 void ShowScoutHistory() {
-    ScoutHistory& screen = ScoutHistory::instance();
-    QTableWidget& grid = *screen.grdScout;
+    ScoutHistory::instance().ShowScoutHistory();
+}
+
+void ScoutHistory::ShowScoutHistory() {
+    QTableWidget& grid = *grdScout;
     const ScoutFilter filter = weeklyData().ScoutHistFilter;
     static const int widths[23] = {1420, 520, 1820, 400, 400, 300, 300, 300, 300, 300, 300, 300,
                                    300,  300, 300,  300, 300, 400, 400, 400, 350, 850, 850};

@@ -17,10 +17,18 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    // The filter lists' texts as ShowScoutHistory applies them.
+    // The grid of the records that pass the filter, or one row "No Results".
+    void ShowScoutHistory();
+
+private:
+    // The filter lists' texts.
     ScoutFilter currentFilter() const;
     // The thirteen filter lists, position and signing figure first, then the skills.
     std::array<QComboBox*, 13> filterLists() const;
+    std::array<QComboBox*, 11> skillLists() const;
+    // The filter the model holds, then the grid under it: at creation and at every read of the
+    // scout history file.
+    void ShowLoaded();
 
     QLabel* Background = nullptr;  // the screen's background picture
     QComboBox* cboPos = nullptr;
@@ -37,12 +45,6 @@ public:
     QComboBox* cboST = nullptr;
     QComboBox* cboCR = nullptr;
     QTableWidget* grdScout = nullptr;
-
-private:
-    std::array<QComboBox*, 11> skillLists() const;
-    // The filter the model holds, then the grid under it: at creation and at every read of the
-    // scout history file.
-    void ShowLoaded();
 };
 
 // Fills the scout history screen's grid with the records that pass its filter lists, or one

@@ -24,28 +24,6 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
-    QLabel* Background = nullptr;   // the screen's background picture
-    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
-
-    // The squad table: the club report fills it, one row per player the filters let through.
-    QTableWidget* grdSquad = nullptr;
-    QPlainTextEdit* CoachText = nullptr;    // the coaching departments' levels
-    QPlainTextEdit* txtOtherDet = nullptr;  // the selected player's details
-    QLineEdit* txtPhysio = nullptr;         // physio points to give at the next physio order
-    platform::UpDown* UpDownPhysio = nullptr;
-
-    // Position filter: 0 "All", 1 "Gkp", 2 "Def", 3 "Mid", 4 "Str".
-    std::array<QRadioButton*, 5> btnPos{};
-    // Age filter: 0 "All Ages", 1 "Seniors", 2 "Youth".
-    std::array<QRadioButton*, 3> btnTeam{};
-    QButtonGroup* btnPosGroup = nullptr;
-    QButtonGroup* btnTeamGroup = nullptr;
-
-    // The club's squad orders, each row carrying its kind code (Qt::UserRole).
-    QListWidget* lstActions = nullptr;
-    // The eleven one-to-one instructions; a one-to-one order stores its row + 1.
-    QListWidget* lstOneToOne = nullptr;
-
     // The selected filter options (0 when none is selected).
     int positionFilter() const;
     int ageFilter() const;
@@ -64,6 +42,26 @@ public:
     void AddPhysioLines();
     void AddPlayerMoveLines();
     void AddOneToOneLine();
+
+private:
+    QLabel* Background = nullptr;   // the screen's background picture
+    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    // The squad table: the club report fills it, one row per player the filters let through.
+    QTableWidget* grdSquad = nullptr;
+    QPlainTextEdit* CoachText = nullptr;    // the coaching departments' levels
+    QPlainTextEdit* txtOtherDet = nullptr;  // the selected player's details
+    QLineEdit* txtPhysio = nullptr;         // physio points to give at the next physio order
+    platform::UpDown* UpDownPhysio = nullptr;
+    // Position filter: 0 "All", 1 "Gkp", 2 "Def", 3 "Mid", 4 "Str".
+    std::array<QRadioButton*, 5> btnPos{};
+    // Age filter: 0 "All Ages", 1 "Seniors", 2 "Youth".
+    std::array<QRadioButton*, 3> btnTeam{};
+    QButtonGroup* btnPosGroup = nullptr;
+    QButtonGroup* btnTeamGroup = nullptr;
+    // The club's squad orders, each row carrying its kind code (Qt::UserRole).
+    QListWidget* lstActions = nullptr;
+    // The eleven one-to-one instructions; a one-to-one order stores its row + 1.
+    QListWidget* lstOneToOne = nullptr;
 };
 
 // The one-to-one instructions in the order of SquadScr.lstOneToOne.

@@ -21,5 +21,6 @@ public:
     // Puts the caption for `clubName`, the seven columns afresh and one row per item.
     void ShowItems(const QString& clubName, const std::vector<HistoryItem>& items);
 
+private:
     QTreeWidget* lvwHistory = nullptr;  // the history list, one row per season or final
 };
