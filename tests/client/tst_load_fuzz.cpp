@@ -8,9 +8,9 @@
 #include "client/orders/OrderformWriter.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
@@ -152,8 +152,8 @@ void TestLoadFuzz::garbledSheetFileIsReportedAndSkipped() {
         QCOMPARE(platform::MessageBoxHook().shown().size(), readable ? 0 : 1);
         if (!readable) {
             ++rejected;
-            QVERIFY(
-                platform::MessageBoxHook().shown()[0].text.contains(QStringLiteral("KMRSQUAD.TXT")));
+            QVERIFY(platform::MessageBoxHook().shown()[0].text.contains(
+                QStringLiteral("KMRSQUAD.TXT")));
         }
         platform::FormRegistry::unloadAll();
     }

@@ -11,9 +11,9 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
 #include "orderform_fixture.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 

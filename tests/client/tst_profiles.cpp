@@ -7,8 +7,8 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PrefsRec.h"
 #include "orderform_fixture.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
+#include "platform/gui/MessageBox.h"
 #include "support/TestSupport.h"
 
 // Field areas and the order profiles the orderform writer keeps per fixture.

@@ -9,14 +9,13 @@
 #include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/CodePage.h"
-#include "platform/gui/FormRegistry.h"
 #include "platform/Mail.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/TextFile.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 #include "support/MailSink.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
-
 
 // The week's orderforms reach the game master only through this path: a failure must never
 // look like a send that worked.

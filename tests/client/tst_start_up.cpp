@@ -30,6 +30,17 @@
 
 // The program's start as the manager sees it: the missing settings file, a first run on an
 // empty game folder, and a start on the demo game.
+// The menu's 33 report boxes, found by their names.
+QList<QLineEdit*> reportBoxes(const QWidget& menu) {
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : menu.findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith(u"txt")) {
+            boxes.append(box);
+        }
+    }
+    return boxes;
+}
+
 class TestStartUp : public QObject {
     Q_OBJECT
 private slots:
@@ -237,7 +248,8 @@ void TestStartUp::demoGameStarts() {
     QVERIFY(QFileInfo::exists(folder.file("valmora.ini")));
 
     // Club 0's report fills every box.
-    for (QLineEdit* box : menu.reportBoxes()) {
+    QCOMPARE(reportBoxes(menu).size(), 33);
+    for (QLineEdit* box : reportBoxes(menu)) {
         QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
     }
 
@@ -251,7 +263,7 @@ void TestStartUp::demoGameStarts() {
     for (QPushButton* b : menu.findChildren<QPushButton*>()) {
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     }
-    for (QLineEdit* box : menu.reportBoxes()) {
+    for (QLineEdit* box : reportBoxes(menu)) {
         QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(" Season ticket holders: "
                                                                       "$ -12345678"),
                  qPrintable(box->objectName()));

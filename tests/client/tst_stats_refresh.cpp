@@ -3,13 +3,12 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/PrefsRec.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/SqlDatabase.h"
+#include "platform/gui/MessageBox.h"
 #include "shared/StatsClubTable.h"
 #include "stats_week_fixture.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoStatsWeeks.h"
-
 
 // The weekly files of one hand-made week into the statistics database, and what the refresh
 // tells the manager.
