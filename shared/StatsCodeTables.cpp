@@ -1,5 +1,7 @@
 #include "shared/StatsCodeTables.h"
 
+#include "shared/TextBetween.h"
+
 #include "platform/Numbers.h"
 
 #include <cstdint>
@@ -191,33 +193,8 @@ QString TrimBlanks(const QString& text) {
 }
 
 QString GetBetween(const QString& text, const QString& start, const QString& end) {
-    // Positions count from 1 and are held in 16 bits, as the files' layouts were measured.
-    constexpr qsizetype kLastPosition = 32767;
-    const qsizetype length = text.size();
-    qsizetype s = 1;
-    if (!start.isEmpty()) {
-        s = text.indexOf(start, 0, Qt::CaseInsensitive) + 1 + start.size();
-    }
-    if (s > kLastPosition) {
-        return {};
-    }
-    qsizetype e = length + 1;
-    if (!end.isEmpty()) {
-        e = s <= length ? text.indexOf(end, s - 1, Qt::CaseInsensitive) + 1 : 0;
-    }
-    if (e > kLastPosition || text == u"No scheduled matches for next week") {
-        return {};
-    }
-    if (e < s) {
-        e = length + 1;
-        if (e > kLastPosition) {
-            return {};
-        }
-    }
-    if (s > length + 1) {
-        return {};
-    }
-    return text.mid(s - 1, e - s);
+    // The statistics loaders count positions in 16-bit numbers.
+    return TextBetween(text, start, end, 32767);
 }
 
 int SkillIndex(const QString& code) {

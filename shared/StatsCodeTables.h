@@ -47,12 +47,8 @@ const std::array<QString, 10>& LeagueTableFiles();
 // mean it).
 QString TrimBlanks(const QString& text);
 
-// The text between `start` and `end`, both found without regard to case. An empty start marker
-// starts at the first character; a start marker that does not occur starts at the character
-// numbered by the marker's length (1-based), so "abcdef" between " (" and ")" is "bcdef". An
-// empty end marker, or one that does not occur after the start, runs to the end of the text.
-// The exact text "No scheduled matches for next week" gives the empty text, and so does a
-// position beyond 32,767 or a start more than one past the end: it never fails.
+// TextBetween with the statistics loaders' limit: a start or end position beyond 32,767 gives
+// the empty text.
 QString GetBetween(const QString& text, const QString& start, const QString& end);
 
 // 1 to 10 for a skill code of SkillCodes (exact, case-sensitive); 11 for any other text.

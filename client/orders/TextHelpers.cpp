@@ -1,63 +1,17 @@
 #include "client/orders/TextHelpers.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include "client/loading/model/ProgramState.h"
 
 QStringList SplitToCollection(const QString& text, const QString& delimiter) {
     const QChar delim = delimiter.isEmpty() ? QChar(u' ') : delimiter[0];
-    QStringList items;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        while (i < n && text[i] == delim) {
-            ++i;
-        }
-        if (i == n) {
-            break;
-        }
-        qsizetype j = i;
-        while (j < n && text[j] != delim) {
-            ++j;
-        }
-        items.append(text.mid(i, j - i));
-        i = j;
-    }
-    return items;
-}
-
-QString TextBetween(const QString& text, const QString& start, const QString& end) {
-    // Positions are 1-based, as the files' layouts count them.
-    const qsizetype length = text.size();
-    qsizetype s = 1;
-    if (!start.isEmpty()) {
-        const qsizetype p = text.indexOf(start, 0, Qt::CaseInsensitive) + 1;
-        s = p + start.size();
-    }
-    qsizetype e = 0;
-    if (end.isEmpty()) {
-        e = length + 1;
-    } else if (s <= length) {
-        e = text.indexOf(end, s - 1, Qt::CaseInsensitive) + 1;
-    }
-    if (text == u"No scheduled matches for next week") {
-        return {};
-    }
-    if (e < s) {
-        e = length + 1;
-    }
-    if (s > length) {
-        return {};
-    }
-    return text.mid(s - 1, e - s);
+    return text.split(delim, Qt::SkipEmptyParts);
 }
 
 bool FileExists(const QString& path) {
-    if (path.isEmpty()) {
-        return false;
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    const QFileInfo file(path);
+    return !path.isEmpty() && file.isFile() && file.isReadable();
 }
 
 int FindPlayerIndex(QString& name) {
@@ -79,10 +33,7 @@ int FindPlayerIndex(QString& name) {
 }
 
 QString PadLeft(const QString& value, int width) {
-    if (value.size() > width) {
-        return value;
-    }
-    return QString(width - value.size(), u' ') + value;
+    return value.rightJustified(width, u' ');
 }
 
 namespace {

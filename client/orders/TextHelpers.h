@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "shared/TextBetween.h"
+
 struct ClubRec;
 
 // Small text and lookup helpers that the file readers and the screens share. Their behaviour at
@@ -10,11 +12,6 @@ struct ClubRec;
 
 // The runs of non-delimiter characters of `text`, in order; an empty delimiter means a blank.
 QStringList SplitToCollection(const QString& text, const QString& delimiter = QStringLiteral(" "));
-
-// The text between the first `start` (found without regard to case) and the first `end` after
-// it. A missing start marker starts at the marker's length; a missing end marker runs to the
-// end of the text. The squad sheet's "No scheduled matches for next week" gives nothing.
-QString TextBetween(const QString& text, const QString& start, const QString& end);
 
 // True when the file can be opened for reading.
 bool FileExists(const QString& path);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <limits>
+
+// The text between `start` and `end`, both found without regard to case, as the game's file
+// readers of both programs cut their fields. An empty start marker starts at the first
+// character; a start marker that does not occur starts at the character numbered by the
+// marker's length (1-based), so "abcdef" between " (" and ")" is "bcdef". An empty end marker,
+// or one that does not occur after the start, runs to the end of the text. The exact text "No
+// scheduled matches for next week" gives the empty text, and so does a start or end position
+// beyond `lastPosition`: it never fails.
+QString TextBetween(const QString& text, const QString& start, const QString& end,
+                    qsizetype lastPosition = std::numeric_limits<qsizetype>::max());
