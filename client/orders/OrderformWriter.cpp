@@ -10,11 +10,11 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformCheck.h"
 #include "client/orders/OrderformKeys.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/orders/TextHelpers.h"
-#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/MemoForm.h"

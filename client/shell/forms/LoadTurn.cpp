@@ -21,7 +21,6 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/WeekImport.h"

@@ -22,7 +22,6 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"
