@@ -4,7 +4,7 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/OrderformWriter.h"
+#include "client/orders/OrderformFile.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/ScreenControls.h"

@@ -19,7 +19,6 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"

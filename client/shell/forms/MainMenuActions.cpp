@@ -20,6 +20,7 @@
 #include "client/orders/ClubPictures.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/OrderformFile.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
