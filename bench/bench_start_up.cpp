@@ -18,7 +18,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/MessageBox.h"

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/SqlDatabase.h"
+#include "platform/gui/MessageBox.h"
 #include "tools/demo/DemoStatsWeeks.h"
 #include "tools/demo/StatsDatabaseFile.h"
 

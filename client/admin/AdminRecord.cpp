@@ -60,4 +60,16 @@ QString AdminFilePath() {
     return platform::programPath(QString::fromLatin1(AdminFile::kFileName));
 }
 
+std::optional<AdminRec> ReadAdminRecord(int club) {
+    const std::optional<QByteArray> record =
+        platform::readRecord(AdminFilePath(), AdminFile::kRecordLength, club + 1);
+    if (!record) {
+        return std::nullopt;
+    }
+    return decodeAdminRec(*record);
+}
 
+bool WriteAdminRecord(int club, const AdminRec& rec, QString* error) {
+    return platform::writeRecord(AdminFilePath(), AdminFile::kRecordLength, club + 1,
+                                 encodeAdminRec(rec), error);
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 #include "client/loading/model/ClubRecords.h"
 
@@ -33,6 +34,14 @@ AdminRec decodeAdminRec(const QByteArray& record);
 
 // adm.vlm in the program folder.
 QString AdminFilePath();
+
+// The entry of club `club` (from 0) in adm.vlm; a record past the end of the file reads as one
+// never written. Nothing when the file cannot be read.
+std::optional<AdminRec> ReadAdminRecord(int club);
+
+// Stores `rec` as the entry of club `club` (from 0), the file growing with empty records when
+// needed and replaced whole at once. False, with `error` set, when it cannot be written.
+bool WriteAdminRecord(int club, const AdminRec& rec, QString* error);
 
 // The one record buffer the administration screen loads into and saves from.
 AdminRec& AdminBuf();

@@ -3,77 +3,80 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <concepts>
+#include <type_traits>
+
 #include "platform/AtomicFile.h"
 #include "platform/FixedRecord.h"
 #include "platform/Paths.h"
 
+namespace {
+
+// Both directions walk a record's fields in file order through one visitor, so that the reader
+// and the writer cannot come to disagree: `text` takes a field and its width.
+template <typename Rec, typename Text, typename Int>
+requires std::same_as<std::remove_const_t<Rec>, HistRec>
+void visitFields(Rec& r, Text text, Int int16) {
+    text(r.Date, 8);
+    text(r.Player, 30);
+    text(r.Position, 4);
+    text(r.Result, 1);
+    text(r.Skill, 2);
+    int16(r.NewValue);
+}
+
+template <typename Rec, typename Text, typename Int, typename Real>
+requires std::same_as<std::remove_const_t<Rec>, ScoutRec>
+void visitFields(Rec& r, Text text, Int int16, Real float64) {
+    text(r.Date, 8);
+    text(r.Name, 30);
+    text(r.Position, 4);
+    text(r.Club, 20);
+    for (auto& skill : r.Skills) {
+        int16(skill);
+    }
+    for (auto* f : {&r.TS, &r.TL, &r.Goals, &r.Age, &r.Potential, &r.Perf, &r.Sign}) {
+        int16(*f);
+    }
+    float64(r.Value);
+    text(r.International, 1);
+    text(r.Retiring, 1);
+    text(r.Flinging, 1);
+}
+
+}  // namespace
+
 QByteArray encodeHistRec(const HistRec& rec) {
     platform::RecordWriter w;
-    w.text(rec.Date, 8);
-    w.text(rec.Player, 30);
-    w.text(rec.Position, 4);
-    w.text(rec.Result, 1);
-    w.text(rec.Skill, 2);
-    w.int16(rec.NewValue);
+    visitFields(
+        rec, [&w](const QString& t, int width) { w.text(t, width); },
+        [&w](Integer v) { w.int16(v); });
     return w.data();
 }
 
 HistRec decodeHistRec(const QByteArray& record) {
     platform::RecordReader r(record);
     HistRec rec;
-    rec.Date = r.text(8);
-    rec.Player = r.text(30);
-    rec.Position = r.text(4);
-    rec.Result = r.text(1);
-    rec.Skill = r.text(2);
-    rec.NewValue = r.int16();
+    visitFields(
+        rec, [&r](QString& t, int width) { t = r.text(width); },
+        [&r](Integer& v) { v = r.int16(); });
     return rec;
 }
 
 QByteArray encodeScoutRec(const ScoutRec& rec) {
     platform::RecordWriter w;
-    w.text(rec.Date, 8);
-    w.text(rec.Name, 30);
-    w.text(rec.Position, 4);
-    w.text(rec.Club, 20);
-    for (Integer skill : rec.Skills) {
-        w.int16(skill);
-    }
-    w.int16(rec.TS);
-    w.int16(rec.TL);
-    w.int16(rec.Goals);
-    w.int16(rec.Age);
-    w.int16(rec.Potential);
-    w.int16(rec.Perf);
-    w.int16(rec.Sign);
-    w.float64(rec.Value);
-    w.text(rec.International, 1);
-    w.text(rec.Retiring, 1);
-    w.text(rec.Flinging, 1);
+    visitFields(
+        rec, [&w](const QString& t, int width) { w.text(t, width); },
+        [&w](Integer v) { w.int16(v); }, [&w](double v) { w.float64(v); });
     return w.data();
 }
 
 ScoutRec decodeScoutRec(const QByteArray& record) {
     platform::RecordReader r(record);
     ScoutRec rec;
-    rec.Date = r.text(8);
-    rec.Name = r.text(30);
-    rec.Position = r.text(4);
-    rec.Club = r.text(20);
-    for (Integer& skill : rec.Skills) {
-        skill = r.int16();
-    }
-    rec.TS = r.int16();
-    rec.TL = r.int16();
-    rec.Goals = r.int16();
-    rec.Age = r.int16();
-    rec.Potential = r.int16();
-    rec.Perf = r.int16();
-    rec.Sign = r.int16();
-    rec.Value = r.float64();
-    rec.International = r.text(1);
-    rec.Retiring = r.text(1);
-    rec.Flinging = r.text(1);
+    visitFields(
+        rec, [&r](QString& t, int width) { t = r.text(width); },
+        [&r](Integer& v) { v = r.int16(); }, [&r](double& v) { v = r.float64(); });
     return rec;
 }
 

@@ -19,10 +19,9 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/NotepadFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/Prompt.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 #include "shared/StatsCodeTables.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ClientModel.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "platform/Numbers.h"
 
 namespace {

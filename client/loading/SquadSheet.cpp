@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "client/fixtures/PitchMarkers.h"
-#include "client/loading/OrderformReader.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/orders/OrderformFile.h"
 #include "client/orders/TextHelpers.h"
-#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -442,11 +442,11 @@ namespace {
 void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
     const QString where =
         error.line > 0 ? QStringLiteral(" at line %1").arg(error.line) : QString();
-    clientModel().prompter().ask(QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
-                                        "This club has not been loaded; the other clubs are.")
-                             .arg(platform::baseName(path), where, error.reason),
-                         platform::Buttons::Ok, platform::Icon::Warning,
-                         QStringLiteral("Squad sheet not loaded"));
+    clientModel().prompter().ask(
+        QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
+                       "This club has not been loaded; the other clubs are.")
+            .arg(platform::baseName(path), where, error.reason),
+        platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
 }
 
 }  // namespace

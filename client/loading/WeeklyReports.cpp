@@ -7,12 +7,11 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/orders/TextHelpers.h"
 #include "client/stats/StatsRefresh.h"
-#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -258,9 +257,9 @@ namespace {
 
 void warnHistoryNotSaved(const QString& what, const QString& path, const QString& error) {
     clientModel().prompter().ask(QStringLiteral("This week's %1 could not be added to %2: %3")
-                             .arg(what, QFileInfo(path).fileName(), error),
-                         platform::Buttons::Ok, platform::Icon::Warning,
-                         QStringLiteral("History not saved"));
+                                     .arg(what, QFileInfo(path).fileName(), error),
+                                 platform::Buttons::Ok, platform::Icon::Warning,
+                                 QStringLiteral("History not saved"));
 }
 
 template <typename Rec, typename Encode>
@@ -289,7 +288,6 @@ QString checkedScoutFile() {
     }
     return prefs.ScoutFile;
 }
-
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "client/loading/model/ClientModel.h"
-#include "platform/FixedRecord.h"
 
 AdminEntryToShow LoadAdminRecord() {
     AdminEntryToShow shown;
@@ -16,12 +15,11 @@ AdminEntryToShow LoadAdminRecord() {
         return shown;
     }
     // An unreadable file leaves the defaults, without a message.
-    const std::optional<QByteArray> record =
-        platform::readRecord(path, AdminFile::kRecordLength, state().CurClub + 1);
-    if (!record) {
+    const std::optional<AdminRec> stored = ReadAdminRecord(state().CurClub);
+    if (!stored) {
         return shown;  // as for a club without an entry
     }
-    AdminBuf() = decodeAdminRec(*record);
+    AdminBuf() = *stored;
     shown.entry = AdminBuf();
     return shown;
 }

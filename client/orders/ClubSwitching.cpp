@@ -4,7 +4,7 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/ClubPictures.h"
 #include "client/orders/OrderViews.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/orders/WeeklyChoices.h"
 
 void SelectClub(int index) {

@@ -6,7 +6,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
-
 QByteArray UnscrambleField(const QByteArray& field) {
     QByteArray plain = field;
     for (qsizetype p = 1; p <= plain.size(); ++p) {
@@ -27,6 +26,32 @@ QByteArray ScrambleField(const QByteArray& field) {
         }
     }
     return stored;
+}
+
+namespace {
+
+QByteArray storedField(const QString& value, int width) {
+    QByteArray bytes = platform::CodePage::windows1252().encode(value).left(width);
+    bytes.append(QByteArray(width - bytes.size(), ' '));
+    return ScrambleField(bytes);
+}
+
+}  // namespace
+
+QByteArray GameIniRecord(const GameSettingsRec& s) {
+    QByteArray record;
+    record += storedField(s.GameName, GameIni::kGameNameWidth);
+    record += storedField(QString::number(s.Charset), GameIni::kCharsetWidth);
+    record += storedField(s.CurrencySymbol, GameIni::kCurrencyWidth);
+    record += storedField(s.ShortGameName, GameIni::kShortNameWidth);
+    record += storedField(s.GameMasterEmail, GameIni::kEmailWidth);
+    for (const QString& name : s.LeagueNames) {
+        record += storedField(name, GameIni::kLeagueNameWidth);
+    }
+    for (const QString& name : s.LeagueShortNames) {
+        record += storedField(name, GameIni::kLeagueShortNameWidth);
+    }
+    return record;
 }
 
 bool GameSettingsFileExists() {

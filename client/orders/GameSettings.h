@@ -43,6 +43,11 @@ QByteArray UnscrambleField(const QByteArray& field);
 // The inverse, as the game master's tool stores a field.
 QByteArray ScrambleField(const QByteArray& field);
 
+// The whole record of game.ini for `settings`, as the game master's tool stores it: each field
+// in windows-1252, cut or padded with blanks to its width, then scrambled. The demo game is
+// written with it.
+QByteArray GameIniRecord(const GameSettingsRec& settings);
+
 // Reads game.ini from the program folder. A missing file, or one shorter than its record,
 // changes nothing.
 void LoadGameSettings();

@@ -2,7 +2,7 @@
 
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "platform/Prompt.h"
 
 namespace {
@@ -38,9 +38,9 @@ OrderformCheckReport CheckOrderforms() {
     const QString title = QStringLiteral("Warning of incomplete orderform");
     platform::Prompter& prompter = clientModel().prompter();
     if (Prefs().WarnInc != 0) {
-        const platform::Answer answer = prompter.ask(
-            report + QStringLiteral("\r\nDo you still want to send this orderform ?"),
-            platform::Buttons::YesNo, platform::Icon::Warning, title);
+        const platform::Answer answer =
+            prompter.ask(report + QStringLiteral("\r\nDo you still want to send this orderform ?"),
+                         platform::Buttons::YesNo, platform::Icon::Warning, title);
         result.sendConfirmed = answer == platform::Answer::Yes;
     } else {
         prompter.ask(report + QStringLiteral("\r\nYour orderform has been saved."),

@@ -1,15 +1,27 @@
 #include "client/orders/PreferencesFile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/PrefsRec.h"
-#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
 namespace {
+
+// What stands on one line of the file: a number field (with the values its screen offers) or a
+// text field. The reader and the writer share this one table, so they cannot drift apart.
+struct PreferencesLine {
+    Integer& (*number)(PrefsRec&) = nullptr;
+    QString& (*text)(PrefsRec&) = nullptr;
+    Integer min = 0;  // the values a number field may take
+    Integer max = 0;
+};
 
 PreferencesLine number(Integer& (*field)(PrefsRec&), Integer min, Integer max) {
     PreferencesLine line;
@@ -99,11 +111,24 @@ std::vector<PreferencesLine> makeLayout() {
     };
 }
 
+// Line n of the file is entry n - 1.
+const std::vector<PreferencesLine>& layout() {
+    static const std::vector<PreferencesLine> lines = makeLayout();
+    return lines;
+}
+
 }  // namespace
 
-const std::vector<PreferencesLine>& PreferencesLayout() {
-    static const std::vector<PreferencesLine> layout = makeLayout();
-    return layout;
+QString DefaultReplayProgram() {
+    return platform::programFolder() + QStringLiteral("/Kickscope.exe");
+}
+
+QString DefaultScoutFile() {
+    return platform::programFolder() + QStringLiteral("/SCOUT.TXT");
+}
+
+QString DefaultStatsDbPath() {
+    return platform::programFolder() + QStringLiteral("/main.mdb");
 }
 
 QString PreferencesFilePath() {
@@ -113,10 +138,51 @@ QString PreferencesFilePath() {
 QStringList PreferencesFileLines(const PrefsRec& prefs) {
     PrefsRec values = prefs;  // the accessors hand out writable fields
     QStringList lines;
-    for (const PreferencesLine& line : PreferencesLayout()) {
+    for (const PreferencesLine& line : layout()) {
         lines.append(line.number ? platform::printForm(line.number(values)) : line.text(values));
     }
     return lines;
+}
+
+void SetPreferenceDefaults(PrefsRec& prefs) {
+    PrefsRec fresh;
+    fresh.MainPicFile = prefs.MainPicFile;
+    fresh.SquadPicFile = prefs.SquadPicFile;
+    fresh.FixPicFile = prefs.FixPicFile;
+    fresh.PitchPicFile = prefs.PitchPicFile;
+    fresh.ScoutPicFile = prefs.ScoutPicFile;
+    fresh.LastPicFile = prefs.LastPicFile;
+    fresh.NewsPicFile = prefs.NewsPicFile;
+    fresh.PrefPicFile = prefs.PrefPicFile;
+    fresh.AutoPicFile = prefs.AutoPicFile;
+    fresh.LastTurnId = prefs.LastTurnId;
+    // The current club's pictures are not preferences of the file at all.
+    fresh.ShirtPic = prefs.ShirtPic;
+    fresh.BadgePic = prefs.BadgePic;
+    prefs = fresh;
+}
+
+void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
+    const std::vector<PreferencesLine>& fields = layout();
+    const PrefsRec defaults;
+    const qsizetype count = std::min<qsizetype>(lines.size(), qsizetype(fields.size()));
+    for (qsizetype n = 0; n < count; ++n) {
+        const PreferencesLine& line = fields[n];
+        if (line.text) {
+            line.text(prefs) = lines[n];
+            continue;
+        }
+        const std::int64_t value =
+            platform::wholeNumber(lines[n], std::numeric_limits<std::int64_t>::min(),
+                                  std::numeric_limits<std::int64_t>::max())
+                .value_or(0);
+        if (value < line.min || value > line.max) {
+            PrefsRec fallback = defaults;
+            line.number(prefs) = line.number(fallback);
+        } else {
+            line.number(prefs) = static_cast<Integer>(value);
+        }
+    }
 }
 
 bool SavePreferences() {

@@ -3,11 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <array>
 
 #include "client/loading/model/ClubRecords.h"
-
-struct PrefsRec;
 
 // valmora.ini: 49 lines with no keys, each value known only by its line number. Numbers are in
 // print form, texts stand as they are.
@@ -16,11 +14,74 @@ inline constexpr const char* kFileName = "valmora.ini";
 inline constexpr int kLineCount = 49;
 }  // namespace PreferencesFile
 
+// What an alert list shows, and stores, when no club is chosen.
+inline const QString kNoClubSelected = QStringLiteral("No Club Selected");
+
+// The default paths, in the program folder as it is when they are asked for.
+QString DefaultReplayProgram();
+QString DefaultScoutFile();
+QString DefaultStatsDbPath();
+
+// The manager's own settings, kept between runs in valmora.ini.
+struct PrefsRec {
+    Integer MainPic = 0;  // background modes: 0 Default, 1 Off, 2 From File
+    QString MainPicFile;
+    Integer SquadPic = 0;
+    QString SquadPicFile;
+    Integer FixPic = 0;
+    QString FixPicFile;
+    Integer PitchPic = 0;
+    QString PitchPicFile;
+    Integer ScoutPic = 0;  // the scouting and the scout history screens
+    QString ScoutPicFile;
+    Integer LastPic = 0;
+    QString LastPicFile;
+    Integer NewsPic = 0;
+    QString NewsPicFile;
+    Integer PrefPic = 0;
+    QString PrefPicFile;
+    Integer AutoPic = 0;
+    QString AutoPicFile;
+    Integer Physio = 10;   // injury threshold 1..10
+    Integer Warnings = 0;  // weekly reports: 0 Memo, 1 Ticker Tape, 2 Off
+    Integer WarnInc = 1;   // incomplete-orderform check: 0 On Save, 1 On Send
+    Integer WarnNot = 0;   // notes reminder at start-up: 0 Yes, 1 No
+    Integer RetTurn = 0;   // retain orderforms on a new week: 0 Yes, 1 No
+    QString ShirtPic;      // the current club's pictures, from its own picture file
+    QString BadgePic;
+    QString SquadZip;
+    QString WeeklyZip;
+    Integer SqBackup = 1;  // 0 Backup, 1 Overwrite
+    Integer WkBackup = 1;
+    QString ReplayProgram = DefaultReplayProgram();
+    QString LastTurnId;
+    std::array<Integer, 12> VidiWatch{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // 1 watched
+    // A club name, or "No Club Selected".
+    std::array<QString, 5> VidiAlert{kNoClubSelected, kNoClubSelected, kNoClubSelected,
+                                     kNoClubSelected, kNoClubSelected};
+    QString ScoutFile = DefaultScoutFile();
+    QString StatsDbPath = DefaultStatsDbPath();
+    Integer SaveProf = 1;  // save an order profile per fixture on every write: 0 Yes, 1 No
+};
+
+// The one record of the running program. It holds the defaults above from its first use, so
+// that whatever saves it before the preferences file was ever read writes sound values.
+PrefsRec& Prefs();
+
 // The path of valmora.ini in the program folder.
 QString PreferencesFilePath();
 
 // The file's 49 lines for `prefs`, in file order.
 QStringList PreferencesFileLines(const PrefsRec& prefs);
+
+// Sets every field that valmora.ini keeps back to its default. The nine picture paths and the
+// last turn's identifier keep their values: they have no default of their own.
+void SetPreferenceDefaults(PrefsRec& prefs);
+
+// Stores line n of `lines` into the field of line n, for the lines there are (at most 49).
+// A number line that holds no number gives 0; a value the screens offer no option for, and an
+// injury threshold outside 1 to 10, gives the field's default.
+void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
 
 // Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths
 // again. A file that cannot be written is reported once until a save succeeds again; false
@@ -30,15 +91,3 @@ bool SavePreferences();
 // Puts the injury threshold in line with Prefs(); the ten screens' backgrounds and the fixture
 // view follow. "From File" pictures are read from disk on every call.
 void ApplyPreferences();
-
-// What stands on one line of the file: a number field (with the values its screen offers) or a
-// text field. The reader and the writer share this one table, so they cannot drift apart.
-struct PreferencesLine {
-    Integer& (*number)(PrefsRec&) = nullptr;
-    QString& (*text)(PrefsRec&) = nullptr;
-    Integer min = 0;  // the values a number field may take
-    Integer max = 0;
-};
-
-// Line n of the file is entry n - 1.
-const std::vector<PreferencesLine>& PreferencesLayout();

@@ -5,10 +5,10 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformCheck.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "platform/Mail.h"
-#include "platform/Prompt.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -102,15 +102,14 @@ SendOutcome SendOrderforms() {
 
     if (files.isEmpty()) {
         outcome.title = kNotSentTitle;
-        outcome.text = QStringLiteral(
-            "Nothing was sent: there is no orderform file in the folder Orderform.");
+        outcome.text =
+            QStringLiteral("Nothing was sent: there is no orderform file in the folder Orderform.");
         outcome.icon = platform::Icon::Warning;
     } else if (!outcome.notSent.isEmpty()) {
         const qsizetype sent = outcome.sent.size();
         stop(QStringLiteral("These orderforms were NOT sent:\r\n\r\n") +
              outcome.notSent.join(QStringLiteral("\r\n")) +
-             (sent > 0 ? QStringLiteral("\r\n\r\nThe other %1 were sent.").arg(sent)
-                       : QString()) +
+             (sent > 0 ? QStringLiteral("\r\n\r\nThe other %1 were sent.").arg(sent) : QString()) +
              QStringLiteral("\r\n\r\n") + handSendingHint());
     } else {
         outcome.title = QStringLiteral("Orderform sent");

@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 
-#include "client/orders/PrefsRec.h"
 #include "client/stats/ClubCodesLoader.h"
 #include "client/stats/CoachingLoader.h"
 #include "client/stats/LeagueTableLoader.h"
@@ -40,8 +39,8 @@ public:
 
 void notUpdatedBox(const QString& why) {
     clientModel().prompter().ask(kNotUpdated + kCrLf + kCrLf + why + kCrLf + kCrLf + kUseRefresh,
-                         platform::Buttons::Ok, platform::Icon::Warning,
-                         QStringLiteral("Stats database not updated"));
+                                 platform::Buttons::Ok, platform::Icon::Warning,
+                                 QStringLiteral("Stats database not updated"));
 }
 
 void databaseNotFoundBox(const QString& path) {
@@ -97,9 +96,9 @@ void loadSquadSheets(StatsSession& session) {
 void closingBox(int flag, const StatsLoadReport& report) {
     if (report.complete()) {
         if (flag == 1) {
-            clientModel().prompter().ask(QStringLiteral("Stats Database refreshed"), platform::Buttons::Ok,
-                                 platform::Icon::Information,
-                                 QStringLiteral("Stats load complete"));
+            clientModel().prompter().ask(QStringLiteral("Stats Database refreshed"),
+                                         platform::Buttons::Ok, platform::Icon::Information,
+                                         QStringLiteral("Stats load complete"));
         }
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"

@@ -204,6 +204,7 @@ private slots:
     void storedEntryShows();
     void eachClubItsOwnEntry();
     void savedEntryReadsBack();
+    void entriesThroughTheFile();
 };
 
 void TestAdminEntry::storedEntryShows_data() {
@@ -346,6 +347,42 @@ void TestAdminEntry::savedEntryReadsBack() {
     QVERIFY(!a.SaveAdminRecord());
     QCOMPARE(platform::MessageBoxHook().shown().last().title,
              QStringLiteral("Administration entry not saved"));
+}
+
+// Club n's entry is record n + 1; the records before it stay empty, and a file that cannot be
+// read gives no entry at all rather than an empty one.
+void TestAdminEntry::entriesThroughTheFile() {
+    ProgramFolderFixture folder;
+    AdminRec rec;
+    rec.Kind = 7;
+    rec.FSC_Player = "Tom Harker (AGKP)";
+    rec.FSC_Decrease[2] = "Pace";
+    QString error;
+    QVERIFY(WriteAdminRecord(2, rec, &error));
+    const QByteArray file = readTestFile(folder.file("adm.vlm"));
+    QCOMPARE(file.size(), 3 * kRecord);
+    QCOMPARE(file.left(2 * kRecord), QByteArray(2 * kRecord, '\0'));
+    QCOMPARE(file.mid(2 * kRecord, 2), QByteArray("\x07\x00", 2));
+    QCOMPARE(file.mid(2 * kRecord + FSC_Player, 80),
+             QByteArray("Tom Harker (AGKP)").leftJustified(80, ' '));
+
+    const std::optional<AdminRec> stored = ReadAdminRecord(2);
+    QVERIFY(stored);
+    QCOMPARE(stored->Kind, Integer(7));
+    QCOMPARE(stored->FSC_Player, QString("Tom Harker (AGKP)").leftJustified(80));
+    QCOMPARE(stored->FSC_Decrease[2], QString("Pace").leftJustified(80));
+    for (int club : {0, 5}) {  // never written, past the end
+        const std::optional<AdminRec> empty = ReadAdminRecord(club);
+        QVERIFY(empty);
+        QCOMPARE(empty->Kind, Integer(0));
+        QCOMPARE(empty->FSC_Player, QString(80, QChar(0)));
+    }
+
+    QVERIFY(QFile::remove(folder.file("adm.vlm")));
+    QVERIFY(QDir().mkdir(folder.file("adm.vlm")));
+    QVERIFY(!ReadAdminRecord(0));
+    QVERIFY(!WriteAdminRecord(0, rec, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestAdminEntry)

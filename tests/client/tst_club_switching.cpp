@@ -19,7 +19,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/orders/SquadReport.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/shell/forms/MainMenu.h"

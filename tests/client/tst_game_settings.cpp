@@ -19,6 +19,8 @@ private slots:
     void charsetField_data();
     void charsetField();
     void scrambleIsPositional();
+    void recordHoldsEachField_data();
+    void recordHoldsEachField();
     void mainMenuCaption();
     void tacticTable();
 };
@@ -103,6 +105,40 @@ void TestGameSettings::scrambleIsPositional() {
     QCOMPARE(int(static_cast<unsigned char>(stored[0])), 'A' + GameIni::kScrambleOffset + 1);
     QCOMPARE(int(static_cast<unsigned char>(stored[2])), 'B' + GameIni::kScrambleOffset + 3);
     QCOMPARE(UnscrambleField(stored), plain);
+}
+
+void TestGameSettings::recordHoldsEachField_data() {
+    QTest::addColumn<QString>("gameName");  // empty: the demo game's
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("plain");  // the field as it stands before scrambling
+    const QString demoName;
+    QTest::newRow("game name") << demoName << 0
+                               << QByteArray("Valmora Demo League").leftJustified(40);
+    QTest::newRow("game name of 45 characters cut at 40")
+        << QString("The Forty-Five Character Long Game Name Cups!") << 0
+        << QByteArray("The Forty-Five Character Long Game Name ");
+    QTest::newRow("charset") << demoName << 40 << QByteArray("0  ");
+    QTest::newRow("currency") << demoName << 43 << QByteArray("$");
+    QTest::newRow("short name") << demoName << 44 << QByteArray("VDL").leftJustified(10);
+    QTest::newRow("e-mail") << demoName << 54 << QByteArray("gm@valmora.example").leftJustified(40);
+    QTest::newRow("first league") << demoName << 94
+                                  << QByteArray("Premier Division").leftJustified(30);
+    QTest::newRow("last league") << demoName << 334 << QByteArray("Conference").leftJustified(30);
+    QTest::newRow("first short league") << demoName << 364 << QByteArray("PREM    ");
+    QTest::newRow("last short league") << demoName << 428 << QByteArray("CONF    ");
+}
+
+void TestGameSettings::recordHoldsEachField() {
+    QFETCH(QString, gameName);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, plain);
+    GameSettingsRec s = demo::demoSettings();
+    if (!gameName.isEmpty()) {
+        s.GameName = gameName;
+    }
+    const QByteArray record = GameIniRecord(s);
+    QCOMPARE(record.size(), GameIni::kRecordLength);
+    QCOMPARE(record.mid(offset, plain.size()), ScrambleField(plain));
 }
 
 void TestGameSettings::mainMenuCaption() {

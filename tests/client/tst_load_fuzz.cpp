@@ -1,11 +1,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "client/loading/OrderformReader.h"
 #include "client/loading/SquadSheet.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/OrderformWriter.h"
+#include "client/orders/OrderformFile.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"

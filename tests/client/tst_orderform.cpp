@@ -3,13 +3,12 @@
 #include <functional>
 #include <map>
 
-#include "client/loading/OrderformReader.h"
 #include "client/loading/SquadSheet.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/OrderformKeys.h"
+#include "client/orders/OrderformFile.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "orderform_fixture.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"

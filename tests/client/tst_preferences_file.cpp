@@ -11,7 +11,6 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/News.h"
 #include "client/shell/forms/DefaultBackgrounds.h"

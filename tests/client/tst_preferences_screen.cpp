@@ -14,7 +14,7 @@
 #include "client/loading/PreferencesReader.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"

@@ -5,7 +5,7 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "orderform_fixture.h"
 #include "platform/TextFile.h"
 #include "platform/gui/MessageBox.h"

@@ -7,7 +7,7 @@
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/ScoutHistoryTable.h"
 #include "client/loading/model/ClientModel.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/squad/forms/ScoutHistory.h"
 #include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"

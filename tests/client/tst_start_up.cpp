@@ -15,7 +15,6 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/PreferencesFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"

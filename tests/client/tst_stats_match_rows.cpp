@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "client/loading/SquadSheet.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/stats/MatchReport.h"
 #include "client/stats/SquadSheetResultsLoader.h"
 #include "client/stats/SquadSheetSkillsLoader.h"

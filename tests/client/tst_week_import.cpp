@@ -17,7 +17,6 @@
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/WeekImport.h"

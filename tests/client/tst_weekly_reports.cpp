@@ -10,7 +10,7 @@
 #include "client/loading/WeeklyReports.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/forms/Welcome.h"
@@ -83,6 +83,23 @@ QByteArray expectedScoutBytes() {
     return b;
 }
 
+// Every field of a record, in file order, as text.
+QStringList fieldsOf(const HistRec& r) {
+    return {r.Date, r.Player, r.Position, r.Result, r.Skill, QString::number(r.NewValue)};
+}
+
+QStringList fieldsOf(const ScoutRec& r) {
+    QStringList fields{r.Date, r.Name, r.Position, r.Club};
+    for (Integer v : r.Skills) {
+        fields << QString::number(v);
+    }
+    for (Integer v : {r.TS, r.TL, r.Goals, r.Age, r.Potential, r.Perf, r.Sign}) {
+        fields << QString::number(v);
+    }
+    return fields << QString::number(r.Value, 'g', 17) << r.International << r.Retiring
+                  << r.Flinging;
+}
+
 }  // namespace
 
 // The weekly report scan: the ticker, the memos, and on a new week the history records, the
@@ -98,6 +115,7 @@ private slots:
     void coachingRecords_data();
     void coachingRecords();
     void scoutRecordFromDemoReport();
+    void historyRecordsReadBackAsWritten();
     void scoutRecordRefused_data();
     void scoutRecordRefused();
     void demoReportGivesMemosInOrder();
@@ -248,6 +266,42 @@ void TestWeeklyReports::scoutRecordFromDemoReport() {
     QCOMPARE(rec->Retiring, QString("N"));
     QCOMPARE(rec->Flinging, QString("N"));
     QCOMPARE(encodeScoutRec(*rec), expectedScoutBytes());
+}
+
+void TestWeeklyReports::historyRecordsReadBackAsWritten() {
+    // Every field full width and unlike its neighbours, so that a field read at another place
+    // or width than it was written shows.
+    HistRec coached;
+    coached.Date = "20261128";
+    coached.Player = "Bartholomew Featherstonehaugh-";
+    coached.Position = "MIDR";
+    coached.Result = "P";
+    coached.Skill = "DH";
+    coached.NewValue = -12;
+    const QByteArray coachedBytes = encodeHistRec(coached);
+    QCOMPARE(coachedBytes.size(), HistoryFile::kCoachingRecordLength);
+    QCOMPARE(fieldsOf(decodeHistRec(coachedBytes)), fieldsOf(coached));
+
+    ScoutRec scouted;
+    scouted.Date = "20270102";
+    scouted.Name = "Maximilian Oyelaran-Whitcombes";
+    scouted.Position = "GKPC";
+    scouted.Club = " Saint Ives Wanderer";
+    scouted.Skills = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    scouted.TS = 312;
+    scouted.TL = 13;
+    scouted.Goals = 14;
+    scouted.Age = 35;
+    scouted.Potential = -16;
+    scouted.Perf = 17;
+    scouted.Sign = 18;
+    scouted.Value = 2345678.25;
+    scouted.International = "Y";
+    scouted.Retiring = "R";
+    scouted.Flinging = "F";
+    const QByteArray scoutedBytes = encodeScoutRec(scouted);
+    QCOMPARE(scoutedBytes.size(), HistoryFile::kScoutRecordLength);
+    QCOMPARE(fieldsOf(decodeScoutRec(scoutedBytes)), fieldsOf(scouted));
 }
 
 void TestWeeklyReports::scoutRecordRefused_data() {

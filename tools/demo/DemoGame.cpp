@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "platform/AtomicFile.h"
-#include "platform/CodePage.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoSquadSheets.h"
@@ -12,15 +11,6 @@
 #include "tools/demo/StatsDatabaseFile.h"
 
 namespace demo {
-namespace {
-
-QByteArray fixedField(const QString& value, int width) {
-    QByteArray bytes = platform::CodePage::windows1252().encode(value).left(width);
-    bytes.append(QByteArray(width - bytes.size(), ' '));
-    return ScrambleField(bytes);
-}
-
-}  // namespace
 
 GameSettingsRec demoSettings() {
     GameSettingsRec s;
@@ -42,19 +32,7 @@ GameSettingsRec demoSettings() {
 }
 
 bool writeGameIni(const QString& folder, const GameSettingsRec& s) {
-    QByteArray record;
-    record += fixedField(s.GameName, GameIni::kGameNameWidth);
-    record += fixedField(QString::number(s.Charset), GameIni::kCharsetWidth);
-    record += fixedField(s.CurrencySymbol, GameIni::kCurrencyWidth);
-    record += fixedField(s.ShortGameName, GameIni::kShortNameWidth);
-    record += fixedField(s.GameMasterEmail, GameIni::kEmailWidth);
-    for (const QString& name : s.LeagueNames) {
-        record += fixedField(name, GameIni::kLeagueNameWidth);
-    }
-    for (const QString& name : s.LeagueShortNames) {
-        record += fixedField(name, GameIni::kLeagueShortNameWidth);
-    }
-    return platform::writeFileAtomic(folder + QStringLiteral("/game.ini"), record);
+    return platform::writeFileAtomic(folder + QStringLiteral("/game.ini"), GameIniRecord(s));
 }
 
 bool makeDemoGame(const QString& folder) {

@@ -13,7 +13,6 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/SquadReport.h"
 #include "client/shell/forms/ScreenControls.h"
-#include "platform/FixedRecord.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 
@@ -548,8 +547,7 @@ bool Admin::SaveAdminRecord() {
             break;
     }
     QString error;
-    if (!platform::writeRecord(AdminFilePath(), AdminFile::kRecordLength, state().CurClub + 1,
-                               encodeAdminRec(buf), &error)) {
+    if (!WriteAdminRecord(state().CurClub, buf, &error)) {
         platform::messageBox(QStringLiteral("The administration entry could not be saved in %1: %2")
                                  .arg(QString::fromLatin1(AdminFile::kFileName), error),
                              platform::Buttons::Ok, platform::Icon::Warning,

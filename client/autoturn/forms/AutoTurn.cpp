@@ -1,8 +1,8 @@
 #include "client/autoturn/forms/AutoTurn.h"
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -10,7 +10,7 @@
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 

@@ -11,7 +11,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "platform/Prompt.h"
 
 // What the statistics refresh keeps between its runs.

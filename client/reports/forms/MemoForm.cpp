@@ -7,7 +7,7 @@
 
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"

@@ -9,7 +9,7 @@
 
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/model/ClientModel.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/orders/WeeklyChoices.h"
 #include "client/shell/forms/LogoPicture.h"
 #include "client/shell/forms/MainMenu.h"

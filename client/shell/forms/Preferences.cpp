@@ -20,7 +20,6 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
-#include "client/orders/PrefsRec.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"

@@ -7,7 +7,7 @@
 
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/PrefsRec.h"
+#include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/ScreenPrompter.h"
@@ -31,16 +31,20 @@ void SendOrderformsFrom(QWidget& screen) {
 }
 
 using namespace DefaultBackgrounds;
-const BackgroundPreference kMainMenuBackground{&PrefsRec::MainPic, &PrefsRec::MainPicFile, kMainMenu};
+const BackgroundPreference kMainMenuBackground{&PrefsRec::MainPic, &PrefsRec::MainPicFile,
+                                               kMainMenu};
 const BackgroundPreference kSquadBackground{&PrefsRec::SquadPic, &PrefsRec::SquadPicFile, kGeneral};
-const BackgroundPreference kScoutBackground{&PrefsRec::ScoutPic, &PrefsRec::ScoutPicFile, kScouting};
+const BackgroundPreference kScoutBackground{&PrefsRec::ScoutPic, &PrefsRec::ScoutPicFile,
+                                            kScouting};
 const BackgroundPreference kFixturesBackground{&PrefsRec::FixPic, &PrefsRec::FixPicFile, kGeneral};
 const BackgroundPreference kPitchBackground{&PrefsRec::PitchPic, &PrefsRec::PitchPicFile, kGeneral};
-const BackgroundPreference kLastWeekBackground{&PrefsRec::LastPic, &PrefsRec::LastPicFile, kGeneral};
+const BackgroundPreference kLastWeekBackground{&PrefsRec::LastPic, &PrefsRec::LastPicFile,
+                                               kGeneral};
 const BackgroundPreference kNewsBackground{&PrefsRec::NewsPic, &PrefsRec::NewsPicFile, kGeneral};
 const BackgroundPreference kPreferencesBackground{&PrefsRec::PrefPic, &PrefsRec::PrefPicFile,
-                                              kGeneral};
-const BackgroundPreference kAutoTurnBackground{&PrefsRec::AutoPic, &PrefsRec::AutoPicFile, kGeneral};
+                                                  kGeneral};
+const BackgroundPreference kAutoTurnBackground{&PrefsRec::AutoPic, &PrefsRec::AutoPicFile,
+                                               kGeneral};
 
 namespace {
 

@@ -1,20 +1,182 @@
-#include "client/loading/OrderformReader.h"
+#include "client/orders/OrderformFile.h"
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "client/fixtures/FieldArea.h"
 #include "client/fixtures/PitchMarkers.h"
-#include "client/loading/model/ClubRecords.h"
-#include "client/orders/OrderformKeys.h"
 #include "client/orders/TextHelpers.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 namespace {
 
+// The slots of a fixture's team sheet: goalkeeper, ten outfield players, two substitutes.
 constexpr int kSlotCount = 13;
+
+#define FIELD(expr) [](FixtureRec& f) -> Integer& { return f.expr; }
+
+const std::array<FixtureNumberKey, 39> kKeys = {{
+    {"Tactics:", FIELD(Tactics)},
+    {"Captain:", FIELD(Captain)},
+    {"Penalties:", FIELD(Penalties)},
+    {"Corners:", FIELD(Corners)},
+    {"FreeKicks:", FIELD(FreeKicks)},
+    {"Corners Aiming:", FIELD(CornersAiming)},
+    {"Defence:", FIELD(Defence)},
+    {"Midfield:", FIELD(Midfield)},
+    {"Attack:", FIELD(Attack)},
+    {"DefAgg:", FIELD(DefAgg)},
+    {"MidAgg:", FIELD(MidAgg)},
+    {"AttAgg:", FIELD(AttAgg)},
+    {"Revolver:", FIELD(Revolver)},
+    {"Snappy:", FIELD(Snappy)},
+    {"Pace:", FIELD(Pace)},
+    {"PassLength:", FIELD(PassLength)},
+    {"PassHeight:", FIELD(PassHeight)},
+    {"Time To Change One:", FIELD(TimeChangeOne)},
+    {"Time To Change One Formation If Losing:", FIELD(ChangeOneFormation[IfLosing])},
+    {"Time To Change One Formation If Drawing:", FIELD(ChangeOneFormation[IfDrawing])},
+    {"Time To Change One Formation If Winning:", FIELD(ChangeOneFormation[IfWinning])},
+    {"Time To Change One Tactic If Losing:", FIELD(ChangeOneTactic[IfLosing])},
+    {"Time To Change One Tactic If Drawing:", FIELD(ChangeOneTactic[IfDrawing])},
+    {"Time To Change One Tactic If Winning:", FIELD(ChangeOneTactic[IfWinning])},
+    {"Time To Change Two:", FIELD(TimeChangeTwo)},
+    {"Time To Change Two Formation If Losing:", FIELD(ChangeTwoFormation[IfLosing])},
+    {"Time To Change Two Formation If Drawing:", FIELD(ChangeTwoFormation[IfDrawing])},
+    {"Time To Change Two Formation If Winning:", FIELD(ChangeTwoFormation[IfWinning])},
+    {"Time To Change Two Tactic If Losing:", FIELD(ChangeTwoTactic[IfLosing])},
+    {"Time To Change Two Tactic If Drawing:", FIELD(ChangeTwoTactic[IfDrawing])},
+    {"Time To Change Two Tactic If Winning:", FIELD(ChangeTwoTactic[IfWinning])},
+    {"Time For Substitution One:", FIELD(TimeSubOne)},
+    {"What To Do If Losing:", FIELD(SubOne[IfLosing])},
+    {"What To Do If Drawing:", FIELD(SubOne[IfDrawing])},
+    {"What To Do If Winning:", FIELD(SubOne[IfWinning])},
+    {"Time For Substitution Two:", FIELD(TimeSubTwo)},
+    {"What To Do If Losing2:", FIELD(SubTwo[IfLosing])},
+    {"What To Do If Drawing2:", FIELD(SubTwo[IfDrawing])},
+    {"What To Do If Winning2:", FIELD(SubTwo[IfWinning])},
+}};
+
+#undef FIELD
+
+}  // namespace
+
+const std::array<FixtureNumberKey, 39>& FixtureNumberKeys() {
+    return kKeys;
+}
+
+bool IsChangeTacticKey(const FixtureNumberKey& key) {
+    return std::strstr(key.key, " Tactic If ") != nullptr;
+}
+
+namespace {
+
+using platform::printForm;
+
+void pair(QStringList& lines, const char* key, const QString& value) {
+    lines << QString::fromLatin1(key) << value;
+}
+
+void pair(QStringList& lines, const char* key, std::int64_t number) {
+    lines << QString::fromLatin1(key) << printForm(number);
+}
+
+void writeFixture(QStringList& lines, const ClubRec& club, int number, FixtureRec fixture) {
+    pair(lines, "Match Number:", number);
+    pair(lines, "Club Name:", club.Name);
+    pair(lines, "Password:", QString());
+    lines << QStringLiteral("Fixture - ") + fixture.Competition + u':';
+    for (int k = 1; k <= kSlotCount; ++k) {
+        const PitchSlot& slot = fixture.slot(k);
+        const bool outfield = k >= 2 && k <= 11;
+        pair(lines, "Player:", SlotPlayerName(slot.Label));
+        pair(lines, "Field Area 1:", outfield ? FieldAreaText(slot.X1, slot.Y1) : QString());
+        pair(lines, "Field Area 2:",
+             outfield && slot.Y2 > 0 ? FieldAreaText(slot.X2, slot.Y2) : QString());
+    }
+    for (const FixtureNumberKey& key : FixtureNumberKeys()) {
+        std::int64_t value = key.field(fixture);
+        if (QLatin1String(key.key) == QLatin1String(kTacticsKey)) {
+            value += 1;
+        } else if (IsChangeTacticKey(key) && value == 1) {
+            value = 0;
+        }
+        pair(lines, key.key, value);
+    }
+}
+
+void writeClubOrders(QStringList& lines, const ClubRec& club) {
+    // Seniors of the four departments first, then the youths: the record keeps them so.
+    for (const CoachingOrder& entry : club.Coaching) {
+        pair(lines, "Coach Player:", entry.Player);
+        pair(lines, "CoachSkill:", entry.Skill);
+    }
+    for (std::size_t n = 0; n < club.PhysioPlayer.size(); ++n) {
+        pair(lines, "PhysioName:", club.PhysioPlayer[n]);
+        pair(lines, "PhysioPts:", club.PhysioPoints[n]);
+    }
+    pair(lines, "OneToOnePlayer:", club.OneToOnePlayer);
+    pair(lines, "One to One Instruction:", club.OneToOneOrder);
+    for (std::size_t n = 0; n < club.ScoutPlayer.size(); ++n) {
+        const bool given = !club.ScoutPlayer[n].isEmpty();
+        pair(lines, "PlayerScout:", club.ScoutPlayer[n]);
+        pair(lines, "ClubScout:", given ? club.ScoutClub[n] : QString());
+        pair(lines, "ScoutAgg:",
+             !given                         ? QString()
+             : club.ScoutAggressive[n] == 1 ? QStringLiteral("Aggressive")
+                                            : QStringLiteral("Non Aggressive"));
+    }
+    for (const ActionRec& move : club.Actions) {
+        pair(lines, "PlayerMove:", move.Kind);
+        pair(lines, "PlayerMovement:", move.Player);
+        pair(lines, "PlayerClubMovement:", move.Club);
+        pair(lines, "PlayerFeeMovement:", move.Fee);
+        pair(lines, "PlayerIncentiveMovement:", move.Incentive);
+        pair(lines, "PlayerContractsMovement:", move.Contract);
+    }
+    pair(lines, "Messages:", club.Messages);
+    pair(lines, "Private:", club.PrivateTo);
+    pair(lines, "Private Messages:", club.PrivateMessages);
+}
+
+}  // namespace
+
+QString SlotPlayerName(const QString& label) {
+    if (label.isEmpty() || label.compare(QStringLiteral("LBLNAME"), Qt::CaseInsensitive) == 0) {
+        return {};
+    }
+    if (label.contains(u')')) {
+        return TextBetween(label, QStringLiteral(") "), QStringLiteral(" TS "));
+    }
+    return label;
+}
+
+QStringList OrderformLines(const ClubRec& club) {
+    QStringList lines;
+    pair(lines, "League Number", club.League);
+    pair(lines, "Betting:", club.BettingOrder);
+    pair(lines, "Facility:", club.FacilityOrder);
+    pair(lines, "Capacity:", club.CapacityOrder);
+    pair(lines, "Departments:", club.DeptOrder);
+    const int fixtures = std::min<int>(club.FixtureCount, static_cast<int>(club.Fixtures.size()));
+    for (int j = 1; j <= fixtures; ++j) {
+        writeFixture(lines, club, j, club.fixture(j));
+    }
+    writeClubOrders(lines, club);
+    return lines;
+}
+
+QString OrderformPath(const QString& clubCode) {
+    return platform::programPath(QStringLiteral("Orderform/") + clubCode + QStringLiteral(".txt"));
+}
+
+namespace {
+
 constexpr int kCoachingEntries = 8;
 // A team sheet block: the empty password, the fixture line, then three key and value pairs per
 // slot.
