@@ -468,8 +468,7 @@ bool ReadSquadSheet(const QString& path, const QString& code) {
         s.TurnId = sheet->turnId;
     }
     ClubRec& club = sheet->club;
-    const QString orderform =
-        platform::programPath(QStringLiteral("orderform/") + code + QStringLiteral(".txt"));
+    const QString orderform = OrderformPath(code);
     if (FileExists(orderform)) {
         ReadOrderform(club, orderform);
     } else {
