@@ -23,6 +23,7 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
@@ -202,7 +203,7 @@ void TestStartUp::firstRunLeavesNoClubToTouch() {
 void TestStartUp::demoGameStarts() {
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
     QCOMPARE(endedAtOnce_, 0);
@@ -273,7 +274,7 @@ void TestStartUp::demoGameStarts() {
 void TestStartUp::sameWeekShowsNoReports() {
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     QVERIFY(MainMenu::instance().StartUp());
     QVERIFY(!state().SameTurn);
     const QByteArray prefs = readTestFile(folder.file("valmora.ini"));
@@ -304,7 +305,7 @@ void TestStartUp::notesReminder() {
     QFETCH(bool, reminded);
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     if (!notes.isEmpty()) {
         QVERIFY(writeTestFile(folder.file("notepad.vlm"), notes));
     }
@@ -334,7 +335,7 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
     QCOMPARE(state().ClubCount(), 0);
 
     // The week arrives; "Clear All Turns" reloads and finds it.
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QTest::mouseClick(child<QPushButton>(menu, "btnClear_1"), Qt::LeftButton);
     QCOMPARE(state().ClubCount(), 2);
@@ -368,7 +369,7 @@ void TestStartUp::moreThanTwentyClubs() {
 void TestStartUp::bestBlendNeedsTheDatabase() {
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     QVERIFY(QFile::rename(folder.file("main.mdb"), folder.file("elsewhere.mdb")));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
