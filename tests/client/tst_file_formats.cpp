@@ -68,6 +68,74 @@ ClubRec givenClubReadBack() {
     return club;
 }
 
+// The 38 texts of an administration entry by the names of their controls, in file order.
+QList<std::pair<QString, QString*>> adminTexts(AdminRec& r) {
+    QList<std::pair<QString, QString*>> texts{
+        {"SSR_Pos", &r.SSR_Pos}, {"SSR_Int", &r.SSR_Int}, {"SSR_Sign", &r.SSR_Sign}};
+    for (const auto& [name, list] :
+         {std::pair{"SSR_Skill", &r.SSR_Skill}, std::pair{"SSR_Min", &r.SSR_Min},
+          std::pair{"SSR_Max", &r.SSR_Max}}) {
+        for (int i = 0; i < 6; ++i) {
+            texts.append({QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), &(*list)[i]});
+        }
+    }
+    texts += {{"SCM_Team", &r.SCM_Team},     {"SSS_Best", &r.SSS_Best},
+              {"SSS_Score", &r.SSS_Score},   {"SSS_Player", &r.SSS_Player},
+              {"TR_Team", &r.TR_Team},       {"TR_Player", &r.TR_Player},
+              {"SP_Player", &r.SP_Player},   {"SP_Points", &r.SP_Points},
+              {"LPO_Player", &r.LPO_Player}, {"LPO_Club", &r.LPO_Club},
+              {"LPO_Weeks", &r.LPO_Weeks},   {"FTD_Dept", &r.FTD_Dept},
+              {"FSC_Player", &r.FSC_Player}, {"FSC_Increase", &r.FSC_Increase}};
+    for (int i = 0; i < 3; ++i) {
+        texts.append({QStringLiteral("FSC_Decrease_%1").arg(i), &r.FSC_Decrease[i]});
+    }
+    texts +=
+        {{"FPC_Player", &r.FPC_Player},   {"FPC_To", &r.FPC_To},   {"DS_Swap", &r.DS_Swap},
+         {"CP_Position", &r.CP_Position}, {"CP_Name", &r.CP_Name}, {"CP_Nation", &r.CP_Nation}};
+    return texts;
+}
+
+// Where each text starts in the record: 21 texts after the kind, the option, then 17 more.
+int adminTextOffset(int index) {
+    return index < 22 ? 2 + 80 * index : 1764 + 80 * (index - 22);
+}
+
+// Record 2 of adm.vlm: kind 7, the second option, every text naming its field.
+AdminRec fullAdminEntry() {
+    AdminRec r;
+    r.Kind = 7;
+    r.SSS_Opt = 1;
+    for (auto& [name, text] : adminTexts(r)) {
+        *text = name + QStringLiteral(" of Kingsmoor Rovers");
+    }
+    r.SSR_Pos = QStringLiteral("MIDC");
+    r.FSC_Player = QStringLiteral("(MIDC) Zé Ribeiro");
+    r.FSC_Increase = QStringLiteral("Increase Passing to 8   ");
+    r.DS_Swap =
+        QStringLiteral("Increase Physio to 7, Decrease Goalkeeper Coach to 2 ") + QString(27, u'x');
+    return r;
+}
+
+// Record 3: a created player, nothing else given.
+AdminRec createdPlayerEntry() {
+    AdminRec r;
+    r.Kind = 10;
+    r.CP_Position = QStringLiteral("Central Striker");
+    r.CP_Name = QStringLiteral("  <b>Zé</b> Ash");
+    r.CP_Nation = QStringLiteral("Côte d'Ivoire");
+    return r;
+}
+
+// "field=value" lines of an entry as the file gives it back: texts at their full width.
+QStringList describeAdmin(AdminRec r, bool padded) {
+    QStringList d{QStringLiteral("Kind=%1").arg(r.Kind),
+                  QStringLiteral("SSS_Opt=%1").arg(r.SSS_Opt)};
+    for (const auto& [name, text] : adminTexts(r)) {
+        d << name + u'=' + (padded ? text->leftJustified(80, u' ') : *text);
+    }
+    return d;
+}
+
 }  // namespace
 
 // Every file format the client reads or writes, held against files whose bytes were written by
@@ -84,6 +152,13 @@ private slots:
     void orderformWriterMatchesGoldenFile();
     void orderformRead_data();
     void orderformRead();
+    void preferencesFieldByField();
+    void preferencesSavedBack_data();
+    void preferencesSavedBack();
+    void adminEntriesFieldByField();
+    void damagedAdminFile_data();
+    void damagedAdminFile();
+    void adminWriterMatchesGoldenFile();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -256,6 +331,169 @@ void TestFileFormats::orderformRead() {
     QCOMPARE(describeOrders(club), describeOrders(expectations.at(expected)()));
     QCOMPARE(club.playerCount(), sheet.playerCount());
     QCOMPARE(club.FixtureCount, sheet.FixtureCount);
+}
+
+// --- valmora.ini ------------------------------------------------------------------------------
+
+void TestFileFormats::preferencesFieldByField() {
+    QVERIFY(writeTestFile(folder_->file("valmora.ini"), dataBytes("valmora_ini/valmora.ini")));
+    for (const char* club : {"Kingsmoor Rovers", "Harbour City", "Eastbrook"}) {
+        weeklyData().ClubExports.push_back({QString::fromLatin1(club), {}});
+    }
+    LoadPreferences();
+    const PrefsRec& p = Prefs();
+    const QString pictures = QStringLiteral("/home/zoë/pictures/");
+    QCOMPARE(p.MainPic, Integer(2));
+    QCOMPARE(p.MainPicFile, pictures + "main menu.bmp");
+    QCOMPARE(p.SquadPic, Integer(1));
+    QCOMPARE(p.SquadPicFile, pictures + "squad.bmp");
+    QCOMPARE(p.FixPic, Integer(2));
+    QCOMPARE(p.FixPicFile, pictures + "fixtures.png");
+    QCOMPARE(p.PitchPic, Integer(1));
+    QCOMPARE(p.PitchPicFile, pictures + "pitch.bmp");
+    QCOMPARE(p.ScoutPic, Integer(2));
+    QCOMPARE(p.ScoutPicFile, pictures + "scout.bmp");
+    QCOMPARE(p.LastPic, Integer(1));
+    QCOMPARE(p.LastPicFile, pictures + "last week.bmp");
+    QCOMPARE(p.NewsPic, Integer(2));
+    QCOMPARE(p.NewsPicFile, pictures + "news.bmp");
+    QCOMPARE(p.PrefPic, Integer(1));
+    QCOMPARE(p.PrefPicFile, pictures + "preferences.bmp");
+    QCOMPARE(p.Physio, Integer(3));
+    QCOMPARE(p.Warnings, Integer(2));
+    QCOMPARE(p.WarnInc, Integer(0));
+    QCOMPARE(p.SquadZip, QStringLiteral("/home/zoë/valmora/zips/ASHV.zip"));
+    QCOMPARE(p.WeeklyZip, QStringLiteral("/home/zoë/valmora/zips/weekly.zip"));
+    QCOMPARE(p.SqBackup, Integer(0));
+    QCOMPARE(p.WkBackup, Integer(0));
+    QCOMPARE(p.ReplayProgram, QStringLiteral("/usr/local/bin/kickscope"));
+    QCOMPARE(p.LastTurnId, QStringLiteral("14/03/2026 Week 12"));
+    QCOMPARE(p.WarnNot, Integer(1));
+    const std::array<Integer, 12> watched{0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0};
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        QCOMPARE(p.VidiWatch[i], watched[i]);
+    }
+    const std::array<QString, 5> alerts{"Kingsmoor Rovers", kNoClubSelected, "Harbour City",
+                                        "Eastbrook", kNoClubSelected};
+    for (std::size_t i = 0; i < alerts.size(); ++i) {
+        QCOMPARE(p.VidiAlert[i], alerts[i]);
+    }
+    QCOMPARE(p.RetTurn, Integer(1));
+    QCOMPARE(p.ScoutFile, QStringLiteral("/home/zoë/valmora/SCOUT.TXT"));
+    QCOMPARE(p.StatsDbPath, QStringLiteral("/home/zoë/valmora/main.mdb"));
+    QCOMPARE(p.SaveProf, Integer(0));
+    QCOMPARE(p.AutoPic, Integer(2));
+    QCOMPARE(p.AutoPicFile, pictures + "auto turn.bmp");
+    QCOMPARE(state().InjuryLimit, Integer(3));
+}
+
+void TestFileFormats::preferencesSavedBack_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("saved");  // "{folder}" stands for the program folder
+    QTest::newRow("whole file") << "valmora.ini"
+                                << "valmora.ini";
+    QTest::newRow("thirty lines, the last without its end") << "valmora_short.ini"
+                                                            << "valmora_short_saved.ini";
+    QTest::newRow("junk, numbers too big, values out of range") << "valmora_damaged.ini"
+                                                                << "valmora_damaged_saved.ini";
+}
+
+// Loading reads the file and writes it straight back, repaired: the writer's whole output.
+void TestFileFormats::preferencesSavedBack() {
+    QFETCH(QString, file);
+    QFETCH(QString, saved);
+    QVERIFY(writeTestFile(folder_->file("valmora.ini"), dataBytes("valmora_ini/" + file)));
+    for (const char* club : {"Kingsmoor Rovers", "Harbour City", "Eastbrook"}) {
+        weeklyData().ClubExports.push_back({QString::fromLatin1(club), {}});
+    }
+    LoadPreferences();
+    QByteArray expected = dataBytes("valmora_ini/" + saved);
+    expected.replace("{folder}", platform::programFolder().toLatin1());
+    QCOMPARE(readTestFile(folder_->file("valmora.ini")), expected);
+    QCOMPARE(platform::joinLines(PreferencesFileLines(Prefs())), expected);
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
+}
+
+// --- adm.vlm ----------------------------------------------------------------------------------
+
+void TestFileFormats::adminEntriesFieldByField() {
+    QVERIFY(writeTestFile(folder_->file("adm.vlm"), dataBytes("adm_vlm/adm.vlm")));
+    state().ManagedClubs.resize(4);
+    AdminRec never;
+    for (auto& [name, text] : adminTexts(never)) {
+        *text = QString(80, QChar(0));  // a record never written: zeros
+    }
+    const QList<QStringList> expected{
+        describeAdmin(never, false), describeAdmin(fullAdminEntry(), true),
+        describeAdmin(createdPlayerEntry(), true), describeAdmin(never, false)};  // past the end
+    for (int club = 0; club < expected.size(); ++club) {
+        state().CurClub = club;
+        const AdminEntryToShow shown = LoadAdminRecord();
+        QVERIFY(!shown.keepKind);
+        QCOMPARE(describeAdmin(shown.entry, false), expected[club]);
+        QCOMPARE(describeAdmin(AdminBuf(), false), expected[club]);
+    }
+}
+
+void TestFileFormats::damagedAdminFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("club");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("record cut short") << "adm_short.vlm" << 1 << "cut";
+    QTest::newRow("record past a cut one") << "adm_short.vlm" << 2 << "zeros";
+    QTest::newRow("garbage") << "adm_garbage.vlm" << 1 << "garbage";
+    QTest::newRow("no file") << "" << 1 << "none";
+}
+
+void TestFileFormats::damagedAdminFile() {
+    QFETCH(QString, file);
+    QFETCH(int, club);
+    QFETCH(QString, expected);
+    if (!file.isEmpty()) {
+        QVERIFY(writeTestFile(folder_->file("adm.vlm"), dataBytes("adm_vlm/" + file)));
+    }
+    state().ManagedClubs.resize(4);
+    state().CurClub = club;
+    AdminBuf().Kind = 99;
+    const AdminEntryToShow shown = LoadAdminRecord();
+    AdminRec entry = shown.entry;
+    if (expected == u"none") {
+        QCOMPARE(describeAdmin(entry, false), describeAdmin(AdminRec{}, false));
+        QCOMPARE(AdminBuf().Kind, Integer(99));  // nothing stored, nothing loaded
+        return;
+    }
+    if (expected == u"garbage") {
+        QCOMPARE(entry.Kind, Integer(32767));
+        QCOMPARE(entry.SSS_Opt, Integer(-32768));
+        for (const auto& [name, text] : adminTexts(entry)) {
+            QVERIFY2(text->size() == 80, qPrintable(name));
+        }
+        return;
+    }
+    // Bytes past the end of the file read as zeros, from the middle of a text on.
+    const int fileEnd = expected == u"cut" ? 1000 : 0;
+    AdminRec want = expected == u"cut" ? fullAdminEntry() : AdminRec{};
+    want.SSS_Opt = 0;
+    const auto texts = adminTexts(want);
+    for (int i = 0; i < texts.size(); ++i) {
+        QString text = texts[i].second->leftJustified(80, u' ');
+        for (int c = 0; c < 80; ++c) {
+            if (adminTextOffset(i) + c >= fileEnd) {
+                text[c] = QChar(0);
+            }
+        }
+        *texts[i].second = text;
+    }
+    QCOMPARE(describeAdmin(entry, false), describeAdmin(want, false));
+}
+
+// The administration screen saves an entry into its club's record: the whole file compared.
+void TestFileFormats::adminWriterMatchesGoldenFile() {
+    QVERIFY(platform::writeRecord(AdminFilePath(), AdminFile::kRecordLength, 3,
+                                  encodeAdminRec(createdPlayerEntry())));
+    QVERIFY(platform::writeRecord(AdminFilePath(), AdminFile::kRecordLength, 2,
+                                  encodeAdminRec(fullAdminEntry())));
+    QCOMPARE(readTestFile(folder_->file("adm.vlm")), dataBytes("adm_vlm/adm.vlm"));
 }
 
 QTEST_MAIN(TestFileFormats)
