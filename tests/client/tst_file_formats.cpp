@@ -136,6 +136,103 @@ QStringList describeAdmin(AdminRec r, bool padded) {
     return d;
 }
 
+HistRec coaching(const char* date, const QString& player, const char* position, const char* result,
+                 const char* skill, int value) {
+    HistRec r;
+    r.Date = QString::fromLatin1(date);
+    r.Player = player;
+    r.Position = QString::fromLatin1(position);
+    r.Result = QString::fromLatin1(result);
+    r.Skill = QString::fromLatin1(skill);
+    r.NewValue = Integer(value);
+    return r;
+}
+
+// The records of ASHVHST.TXT as they were given, before the file cut any text to its width.
+QList<HistRec> coachingRecords() {
+    return {coaching("20260606", "Tom Harker", "AGKP", "Y", "PA", 7),
+            coaching("20260606", "Zé Ribeiro", "DEFC", "N", "TA", 0),
+            coaching("20260613", "Lewis Crane", "MIDL", "P", "ST", 0),
+            coaching("20260613", "Zé Ribeiro", "DEFC", "Y", "TA", 12),
+            coaching("20260613", "Bartholomew Featherstonehaugh-Smythe", "STRC", "Y", "FL", 300)};
+}
+
+QString describeHist(const HistRec& r) {
+    return QStringList{r.Date, r.Player, r.Position, r.Result, r.Skill, QString::number(r.NewValue)}
+        .join(u'|');
+}
+
+ScoutRec scout(const char* date, const QString& name, const char* position, const QString& club,
+               std::array<Integer, 11> skills, std::array<int, 7> numbers, double value,
+               const char* flags) {
+    ScoutRec r;
+    r.Date = QString::fromLatin1(date);
+    r.Name = name;
+    r.Position = QString::fromLatin1(position);
+    r.Club = club;
+    r.Skills = skills;
+    r.TS = Integer(numbers[0]);
+    r.TL = Integer(numbers[1]);
+    r.Goals = Integer(numbers[2]);
+    r.Age = Integer(numbers[3]);
+    r.Potential = Integer(numbers[4]);
+    r.Perf = Integer(numbers[5]);
+    r.Sign = Integer(numbers[6]);
+    r.Value = value;
+    r.International = QString(QChar::fromLatin1(flags[0]));
+    r.Retiring = QString(QChar::fromLatin1(flags[1]));
+    r.Flinging = QString(QChar::fromLatin1(flags[2]));
+    return r;
+}
+
+// The records of SCOUT.TXT: a report, a player removed from the history, a report with every
+// number away from the others.
+QList<ScoutRec> scoutRecords() {
+    return {scout("20260606", "Gary Fenwick", "MIDC", " Kingsmoor Rovers",
+                  {7, 6, 8, 5, 4, 3, 6, 2, 5, 7, 4}, {45, 4, 3, 24, 72, 65, 3}, 1500000.0, "YNN"),
+            scout("20260606", "", "DEFL", " Eastbrook", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                  {10, 1, 0, 19, 40, 50, 1}, 0.0, "NNN"),
+            scout("20260613", "João Falcão", "STRC", " Atlético Harbour",
+                  {12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 300}, {123, 0, 27, 31, 300, 99, 5}, 1234567.5,
+                  "NYY")};
+}
+
+QStringList describeScout(const ScoutRec& r) {
+    QStringList d{"Date=" + r.Date, "Name=" + r.Name, "Position=" + r.Position, "Club=" + r.Club};
+    for (std::size_t i = 0; i < r.Skills.size(); ++i) {
+        d << QStringLiteral("Skill %1=%2").arg(i).arg(r.Skills[i]);
+    }
+    d << QStringLiteral("TS=%1 TL=%2 Goals=%3 Age=%4 Potential=%5 Perf=%6 Sign=%7")
+             .arg(r.TS)
+             .arg(r.TL)
+             .arg(r.Goals)
+             .arg(r.Age)
+             .arg(r.Potential)
+             .arg(r.Perf)
+             .arg(r.Sign)
+      << QStringLiteral("Value=%1").arg(r.Value, 0, 'f', 2)
+      << "Flags=" + r.International + r.Retiring + r.Flinging;
+    return d;
+}
+
+QStringList describeMarks(const QList<CoachingMark>& marks) {
+    QStringList d;
+    for (const CoachingMark& m : marks) {
+        d << QStringLiteral("row %1 column %2 #%3")
+                 .arg(m.row)
+                 .arg(m.column)
+                 .arg(m.colour, 6, 16, QChar(u'0'));
+    }
+    return d;
+}
+
+PlayerRec squadPlayer(const QString& name, const char* position) {
+    PlayerRec p;
+    p.Name = name;
+    p.Position = QString::fromLatin1(position);
+    return p;
+}
+
 }  // namespace
 
 // Every file format the client reads or writes, held against files whose bytes were written by
@@ -159,6 +256,14 @@ private slots:
     void damagedAdminFile_data();
     void damagedAdminFile();
     void adminWriterMatchesGoldenFile();
+    void coachingHistoryFieldByField();
+    void damagedCoachingHistory_data();
+    void damagedCoachingHistory();
+    void coachingHistoryWriterMatchesGoldenFile();
+    void scoutHistoryFieldByField();
+    void damagedScoutHistory_data();
+    void damagedScoutHistory();
+    void scoutHistoryWriterMatchesGoldenFile();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -494,6 +599,112 @@ void TestFileFormats::adminWriterMatchesGoldenFile() {
     QVERIFY(platform::writeRecord(AdminFilePath(), AdminFile::kRecordLength, 2,
                                   encodeAdminRec(fullAdminEntry())));
     QCOMPARE(readTestFile(folder_->file("adm.vlm")), dataBytes("adm_vlm/adm.vlm"));
+}
+
+// --- the coaching history ---------------------------------------------------------------------
+
+void TestFileFormats::coachingHistoryFieldByField() {
+    const QByteArray bytes = dataBytes("coaching_history/ASHVHST.TXT");
+    QCOMPARE(wholeRecordCount(dataFile("coaching_history/ASHVHST.TXT"), 47), 5);
+    const QList<HistRec> given = coachingRecords();
+    for (int n = 0; n < given.size(); ++n) {
+        HistRec want = given[n];
+        want.Player = want.Player.left(30).leftJustified(30, u' ');
+        QCOMPARE(describeHist(decodeHistRec(bytes.mid(47 * n, 47))), describeHist(want));
+    }
+}
+
+void TestFileFormats::damagedCoachingHistory_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QStringList>("marks");
+    // Tom Harker row 1, Zé Ribeiro row 2, Lewis Crane row 3; the long name is nobody's.
+    const QStringList marks{"row 1 column 6 #00ff00", "row 2 column 8 #ffff00",
+                            "row 3 column 15 #ff0000", "row 2 column 8 #00ff00"};
+    QTest::newRow("whole file") << "ASHVHST.TXT" << 5 << marks;
+    QTest::newRow("part of a record at the end") << "ASHVHST_partial.TXT" << 5 << marks;
+    QTest::newRow("garbage") << "ASHVHST_garbage.TXT" << 3 << QStringList{};
+    QTest::newRow("no file") << "" << 0 << QStringList{};
+}
+
+// The squad screen's marks are read from the club's history file.
+void TestFileFormats::damagedCoachingHistory() {
+    QFETCH(QString, file);
+    QFETCH(int, records);
+    QFETCH(QStringList, marks);
+    if (!file.isEmpty()) {
+        QVERIFY(writeTestFile(folder_->file("ASHVHST.TXT"), dataBytes("coaching_history/" + file)));
+    }
+    ClubRec club;
+    club.Code = QStringLiteral("ASHV");
+    club.Players = {squadPlayer("Tom Harker", "AGKP"), squadPlayer("Zé Ribeiro", "DEFC"),
+                    squadPlayer("Lewis Crane", "MIDL")};
+    QCOMPARE(wholeRecordCount(CoachingHistoryPath(club.Code), 47), records);
+    QCOMPARE(describeMarks(CoachingMarks(club, 0, 0)), marks);
+}
+
+void TestFileFormats::coachingHistoryWriterMatchesGoldenFile() {
+    const QByteArray golden = dataBytes("coaching_history/ASHVHST.TXT");
+    QByteArray encoded;
+    QList<QByteArray> records;
+    for (const HistRec& rec : coachingRecords()) {
+        records << encodeHistRec(rec);
+        encoded += records.last();
+    }
+    QCOMPARE(encoded, golden);
+    // Appended after two whole records and over the part of a third, as a new week appends.
+    const QString path = CoachingHistoryPath(QStringLiteral("ASHV"));
+    QVERIFY(writeTestFile(path, golden.left(2 * 47) + QByteArray(20, 'p')));
+    QVERIFY(appendHistoryRecords(path, 47, records.mid(2)));
+    QCOMPARE(readTestFile(path), golden);
+}
+
+// --- the scout history ------------------------------------------------------------------------
+
+void TestFileFormats::scoutHistoryFieldByField() {
+    const std::vector<ScoutRec> read = readScoutFile(dataFile("scout_history/SCOUT.TXT"));
+    const QList<ScoutRec> given = scoutRecords();
+    QCOMPARE(read.size(), std::size_t(given.size()));
+    for (int n = 0; n < given.size(); ++n) {
+        ScoutRec want = given[n];
+        want.Name = want.Name.leftJustified(30, u' ');
+        want.Club = want.Club.leftJustified(20, u' ');
+        QCOMPARE(describeScout(read[std::size_t(n)]), describeScout(want));
+    }
+}
+
+void TestFileFormats::damagedScoutHistory_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("records");
+    QTest::newRow("part of a record at the end") << "SCOUT_partial.TXT" << 3;
+    QTest::newRow("garbage") << "SCOUT_garbage.TXT" << 2;
+    QTest::newRow("no file") << "SCOUT_missing.TXT" << 0;
+}
+
+void TestFileFormats::damagedScoutHistory() {
+    QFETCH(QString, file);
+    QFETCH(int, records);
+    const std::vector<ScoutRec> read = readScoutFile(dataFile("scout_history/" + file));
+    QCOMPARE(int(read.size()), records);
+    for (std::size_t n = 0; n < read.size(); ++n) {
+        QCOMPARE(read[n].Date.size(), 8);
+        QCOMPARE(read[n].Name.size(), 30);
+        QCOMPARE(read[n].Club.size(), 20);
+        if (records == 3) {  // whole records before the partial one: as written
+            ScoutRec want = scoutRecords()[int(n)];
+            want.Name = want.Name.leftJustified(30, u' ');
+            want.Club = want.Club.leftJustified(20, u' ');
+            QCOMPARE(describeScout(read[n]), describeScout(want));
+        }
+    }
+}
+
+void TestFileFormats::scoutHistoryWriterMatchesGoldenFile() {
+    QByteArray encoded;
+    for (const ScoutRec& rec : scoutRecords()) {
+        encoded += encodeScoutRec(rec);
+    }
+    QCOMPARE(encoded, dataBytes("scout_history/SCOUT.TXT"));
 }
 
 QTEST_MAIN(TestFileFormats)
