@@ -24,8 +24,8 @@
 #include "client/squad/forms/SquadScr.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
-#include "tools/demo/DemoGame.h"
 
 // Closing the program, whichever main screen the manager closes.
 class TestExitRoutine : public QObject {
@@ -75,7 +75,7 @@ void TestExitRoutine::cleanup() {
 void TestExitRoutine::startDemo() {
     folder_ = std::make_unique<ProgramFolderFixture>();
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
     platform::MessageBoxHook().clear();
 }

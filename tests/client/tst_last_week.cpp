@@ -9,8 +9,8 @@
 #include "client/orders/OrderViews.h"
 #include "client/reports/forms/LastWk.h"
 #include "platform/Paths.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
-#include "tools/demo/DemoGame.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ private slots:
 // The demo game's report as the Kingsmoor Rovers manager sees it on the last-week screen.
 void TestLastWeek::demoReportPanels() {
     ProgramFolderFixture folder;
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     ClientModel::instance().reset();
     state().Filling = true;
     QVERIFY(LoadSquadSheets() == 2);

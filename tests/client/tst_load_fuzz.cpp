@@ -10,8 +10,8 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
-#include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
 
 // Truncated and garbled squad sheets and orderforms: never a crash; a sheet that cannot be read
@@ -133,7 +133,7 @@ void TestLoadFuzz::garbledSheets() {
 }
 
 void TestLoadFuzz::garbledSheetFileIsReportedAndSkipped() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     QRandomGenerator rng(7);
     const QStringList sheet = demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT"));
     int rejected = 0;

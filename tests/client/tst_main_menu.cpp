@@ -35,8 +35,8 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
-#include "tools/demo/DemoGame.h"
 
 // The main menu's controls as a manager finds them.
 class TestMainMenu : public QObject {
@@ -84,7 +84,7 @@ void TestMainMenu::cleanup() {
 void TestMainMenu::startDemo() {
     folder_ = std::make_unique<ProgramFolderFixture>();
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
     platform::MessageBoxHook().clear();
 }

@@ -13,8 +13,8 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
-#include "tools/demo/DemoGame.h"
 
 // The orderform file: written from the club records, read back into them.
 class TestOrderform : public QObject {
@@ -145,7 +145,7 @@ void TestOrderform::cleanup() {
 }
 
 void TestOrderform::writtenOrdersReadBack() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     QCOMPARE(LoadSquadSheets(), 2);
     ClubRec& ash = state().ManagedClubs[0];
     giveEveryOrder(ash);

@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/MailSink.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
@@ -61,7 +62,7 @@ void TestSendOrderforms::cleanup() {
 }
 
 void TestSendOrderforms::loadDemoGame() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     LoadGameSettings();
     QVERIFY(LoadSquadSheets() >= 2);
     // A complete team sheet for every fixture, so that the check has nothing to say.

@@ -16,8 +16,8 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
-#include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
 
 // The squad sheet parser and the loop over the squad sheets folder.
@@ -86,7 +86,7 @@ void TestSquadSheet::cleanup() {
 }
 
 void TestSquadSheet::demoGameLoadsEveryClub() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     QCOMPARE(LoadSquadSheets(), 2);
     QVERIFY(platform::MessageBoxHook().shown().isEmpty());
     const ProgramState& s = state();
@@ -395,7 +395,7 @@ void TestSquadSheet::valueStopsAtGrouping() {
 }
 
 void TestSquadSheet::turnIdFromFirstSheetOnly() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     QStringList second = kingsmoorLines();
     const int stars = lineOf(second, QString(40, u'*') + u' ' + demo::demoTurnId());
     second[stars - 1] = QStringLiteral("*****21/03/2026 T13");  // shorter than 22
@@ -410,7 +410,7 @@ void TestSquadSheet::turnIdFromFirstSheetOnly() {
 }
 
 void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     // Kingsmoor has an orderform that places slot 2 on C3 and gives it no player.
     QStringList orderform{"Match Number:",
                           " 1 ",
@@ -536,7 +536,7 @@ void TestSquadSheet::malformedSheet() {
 }
 
 void TestSquadSheet::badSheetIsSkippedOthersLoad() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     QStringList bad = kingsmoorLines();
     bad[14] = QStringLiteral("Wage bill - lots Costs - 1 Gate Money - 2 Merchandise - 3");
     QVERIFY(platform::writeLines(folder_->file("Squadsheets/BADsquad.txt"), bad));

@@ -22,6 +22,7 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
@@ -201,7 +202,7 @@ void TestStartUp::firstRunLeavesNoClubToTouch() {
 void TestStartUp::demoGameStarts() {
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
     QCOMPARE(endedAtOnce_, 0);
@@ -272,7 +273,7 @@ void TestStartUp::demoGameStarts() {
 void TestStartUp::sameWeekShowsNoReports() {
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     QVERIFY(MainMenu::instance().StartUp());
     QVERIFY(!state().SameTurn);
     const QByteArray prefs = readTestFile(folder.file("valmora.ini"));
@@ -303,7 +304,7 @@ void TestStartUp::notesReminder() {
     QFETCH(bool, reminded);
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     if (!notes.isEmpty()) {
         QVERIFY(writeTestFile(folder.file("notepad.vlm"), notes));
     }
@@ -333,7 +334,7 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
     QCOMPARE(state().ClubCount(), 0);
 
     // The week arrives; "Clear All Turns" reloads and finds it.
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QTest::mouseClick(child<QPushButton>(menu, "btnClear_1"), Qt::LeftButton);
     QCOMPARE(state().ClubCount(), 2);
@@ -367,7 +368,7 @@ void TestStartUp::moreThanTwentyClubs() {
 void TestStartUp::bestBlendNeedsTheDatabase() {
     ProgramFolderFixture folder;
     Prefs() = PrefsRec{};
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     QVERIFY(QFile::rename(folder.file("main.mdb"), folder.file("elsewhere.mdb")));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());

@@ -12,8 +12,8 @@
 #include "shared/CompressedText.h"
 #include "shared/StatsClubTable.h"
 #include "stats_week_fixture.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
-#include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
 
 // The match reports and the squad sheets of a week into the match tables and Skills: the rows
@@ -633,7 +633,7 @@ void TestStatsMatchRows::goalValueByMinuteAlone() {
 
 void TestStatsMatchRows::demoGameFillsTheDatabase() {
     ProgramFolderFixture folder;
-    QVERIFY(demo::makeDemoGame(folder.path()));
+    QVERIFY(placeDemoGame(folder.path()));
     Prefs() = PrefsRec();
     Prefs().StatsDbPath = folder.file(QStringLiteral("main.mdb"));
     ClearStatsClubTable();

@@ -30,6 +30,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
 #include "preferences_fixture.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoGame.h"
@@ -501,7 +502,7 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
 }
 
 void TestWeekImport::openDemoGame() {
-    QVERIFY(demo::makeDemoGame(folder_->path()));
+    QVERIFY(placeDemoGame(folder_->path()));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
     QCOMPARE(state().ClubCount(), 2);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <memory>
+
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/FixedRecord.h"
@@ -23,6 +25,7 @@ private slots:
     void recordsPastTheEndReadAsZeros();
     void recordFieldsArePackedLittleEndian();
     void writeRecordGrowsWithZeroRecords();
+    void failedAtomicWriteKeepsOldFile_data();
     void failedAtomicWriteKeepsOldFile();
 };
 
@@ -146,24 +149,70 @@ void TestFiles::writeRecordGrowsWithZeroRecords() {
     QCOMPARE(readTestFile(folder.file("part.dat")), QByteArray("abcxyz"));
 }
 
+void TestFiles::failedAtomicWriteKeepsOldFile_data() {
+    // Each way of failing holds for every user, root included: a read-only folder would not.
+    QTest::addColumn<QString>("target");   // the path written, under the test folder
+    QTest::addColumn<QString>("kept");     // a file that must keep "old", "" for none
+    QTest::addColumn<QString>("folder");   // a folder that must stay one, "" for none
+    QTest::addColumn<QString>("limited");  // "handles", "size" or ""
+    QTest::newRow("no new file can be made") << "keep/keep.txt"
+                                             << "keep/keep.txt"
+                                             << ""
+                                             << "handles";
+    QTest::newRow("disk full halfway") << "keep/keep.txt"
+                                       << "keep/keep.txt"
+                                       << ""
+                                       << "size";
+    QTest::newRow("folder in the file's place") << "taken"
+                                                << ""
+                                                << "taken"
+                                                << "";
+    QTest::newRow("file in the folder's place") << "plain/keep.txt"
+                                                << "plain"
+                                                << ""
+                                                << "";
+}
+
 void TestFiles::failedAtomicWriteKeepsOldFile() {
-    ProgramFolderFixture folder;
-    QVERIFY(writeTestFile(folder.file("ro/keep.txt"), "old"));
-    QFile::setPermissions(folder.file("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    QString error;
-    const bool written = platform::writeFileAtomic(folder.file("ro/keep.txt"), "new", &error);
-    QFile::setPermissions(folder.file("ro"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!written) {
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(readTestFile(folder.file("ro/keep.txt")), QByteArray("old"));
+    QFETCH(QString, target);
+    QFETCH(QString, kept);
+    QFETCH(QString, folder);
+    QFETCH(QString, limited);
+    ProgramFolderFixture dir;
+    if (!kept.isEmpty()) {
+        QVERIFY(writeTestFile(dir.file(kept), "old"));
     }
-    // A user who may write anywhere (root) still fails where a folder stands in the file's way.
-    QDir().mkpath(folder.file("taken"));
-    error.clear();
-    QVERIFY(!platform::writeFileAtomic(folder.file("taken"), "new", &error));
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir().mkpath(dir.file(folder)));
+    }
+    const QDir parent = QFileInfo(dir.file(target)).dir();
+    const QStringList before = parent.entryList(QDir::Files);
+    // More than the size limit lets through, so that part of it reaches the disk.
+    const QByteArray data = QByteArray("new ").repeated(64);
+    QString error;
+    bool written = false;
+    {
+        std::unique_ptr<ResourceLimit> limit;
+        if (limited == u"handles") {
+            limit = ResourceLimit::noFreeFileHandles();
+        } else if (limited == u"size") {
+            limit = ResourceLimit::fileSize(16);
+        }
+        QVERIFY(!limit || limit->active());
+        written = platform::writeFileAtomic(dir.file(target), data, &error);
+    }
+    QEXPECT_FAIL("disk full halfway",
+                 "the save file misses the failed flush: the cut file replaces the old one", Abort);
+    QVERIFY(!written);
     QVERIFY(!error.isEmpty());
-    QVERIFY(QFileInfo(folder.file("taken")).isDir());
+    if (!kept.isEmpty()) {
+        QCOMPARE(readTestFile(dir.file(kept)), QByteArray("old"));
+    }
+    if (!folder.isEmpty()) {
+        QVERIFY(QFileInfo(dir.file(folder)).isDir());
+    }
+    // No part-written file is left beside it.
+    QCOMPARE(parent.entryList(QDir::Files), before);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

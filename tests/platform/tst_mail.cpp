@@ -10,6 +10,7 @@ class TestMail : public QObject {
 private slots:
     void cleanup() { platform::MailHook::reset(); }
     void deliversSubjectAndBodyExactly();
+    void messagesComeBackInTheOrderSent();
     void refusals_data();
     void refusals();
     void refusedRecipientIsAFailure();
@@ -40,6 +41,27 @@ void TestMail::deliversSubjectAndBodyExactly() {
     QByteArray expected = platform::CodePage::windows1252().encode(body);
     expected.replace("\r\n", "\n");
     QCOMPARE(mail.body, expected + "\n");
+}
+
+// Several messages in one session: the sink hands them back as they arrived, whatever their
+// files' times say.
+void TestMail::messagesComeBackInTheOrderSent() {
+    MailSinkFixture sink;
+    QVERIFY2(sink.started(), qPrintable(sink.error()));
+    sink.useForMail();
+    platform::MailSession session;
+    QString error;
+    QVERIFY2(session.signOn(&error), qPrintable(error));
+    const QStringList subjects{"Third Division", "First Division", "Second Division"};
+    for (const QString& subject : subjects) {
+        QVERIFY2(session.send({"gm@valmora.example", subject, "body"}, &error), qPrintable(error));
+    }
+    session.signOff();
+    QStringList arrived;
+    for (const QByteArray& raw : sink.messages(3)) {
+        arrived << decodeMail(raw).subject;
+    }
+    QCOMPARE(arrived, subjects);
 }
 
 void TestMail::refusals_data() {

@@ -3,17 +3,51 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QMap>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <vmime/platforms/posix/posixHandler.hpp>
 #include <vmime/vmime.hpp>
 
-#include <algorithm>
 #include <sstream>
 
 #include "platform/Mail.h"
+
+namespace {
+
+// The sink: aiosmtpd storing each message in a maildir, as its Mailbox handler does, and
+// appending "<arrival number> <maildir key>" to `arrivals` once the message is on disk. It
+// listens on a port the system picks and prints that port, so that no other program can take
+// the port between choosing it and listening on it.
+constexpr char kSinkProgram[] = R"(
+import asyncio, os, sys
+from aiosmtpd.handlers import Mailbox
+from aiosmtpd.smtp import SMTP
+
+class ArrivalMailbox(Mailbox):
+    def __init__(self, folder):
+        super().__init__(os.path.join(folder, "maildir"))
+        self.arrivals = open(os.path.join(folder, "arrivals"), "a")
+        self.count = 0
+
+    def handle_message(self, message):
+        key = self.mailbox.add(message)
+        self.count += 1
+        self.arrivals.write("%d %s\n" % (self.count, key))
+        self.arrivals.flush()
+
+async def main(folder):
+    handler = ArrivalMailbox(folder)
+    server = await asyncio.get_running_loop().create_server(
+        lambda: SMTP(handler), "127.0.0.1", 0)
+    print("port %d" % server.sockets[0].getsockname()[1], flush=True)
+    await server.serve_forever()
+
+asyncio.run(main(sys.argv[1]))
+)";
+
+}  // namespace
 
 MailSinkFixture::MailSinkFixture() {
     const QString msmtp = QStringLiteral("/usr/bin/msmtp");
@@ -21,33 +55,36 @@ MailSinkFixture::MailSinkFixture() {
         error_ = "msmtp is not installed";
         return;
     }
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    sink_.setProcessChannelMode(QProcess::MergedChannels);
     sink_.start(QStringLiteral("/usr/bin/python3"),
-                {"-m", "aiosmtpd", "-n", "-c", "aiosmtpd.handlers.Mailbox",
-                 dir_.path() + "/maildir", "-l", QStringLiteral("127.0.0.1:%1").arg(port)});
+                {"-c", QString::fromLatin1(kSinkProgram), dir_.path()});
     if (!sink_.waitForStarted(5000)) {
         error_ = "the SMTP sink did not start";
         return;
     }
+    // The sink prints its port once it listens; anything before it is not the port.
+    static const QRegularExpression portLine(QStringLiteral("^port (\\d+)$"));
+    quint16 port = 0;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        if (socket.waitForConnected(200)) {
-            started_ = true;
-            break;
+    while (port == 0 && timer.elapsed() < 10000 && sink_.state() == QProcess::Running) {
+        if (!sink_.canReadLine() && !sink_.waitForReadyRead(200)) {
+            continue;
         }
-        QThread::msleep(100);
+        while (port == 0 && sink_.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(sink_.readLine()).trimmed();
+            const QRegularExpressionMatch match = portLine.match(line);
+            if (match.hasMatch()) {
+                port = match.captured(1).toUShort();
+            }
+        }
     }
-    if (!started_) {
-        error_ = "the SMTP sink does not listen: " + QString::fromLocal8Bit(sink_.readAll());
+    if (port == 0) {
+        error_ =
+            "the SMTP sink does not listen: " +
+            QString::fromLocal8Bit(sink_.readAllStandardOutput() + sink_.readAllStandardError());
         return;
     }
+    started_ = true;
     config_ = dir_.path() + "/msmtprc";
     QFile config(config_);
     config.open(QIODevice::WriteOnly);
@@ -74,18 +111,18 @@ QList<QByteArray> MailSinkFixture::messages(int count) const {
     timer.start();
     QList<QByteArray> found;
     do {
-        found.clear();
-        QDir newDir(dir_.path() + "/maildir/new");
-        QFileInfoList files = newDir.entryInfoList(QDir::Files);
-        std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-            return a.fileTime(QFileDevice::FileModificationTime) <
-                   b.fileTime(QFileDevice::FileModificationTime);
-        });
-        for (const QFileInfo& info : files) {
-            QFile f(info.filePath());
-            f.open(QIODevice::ReadOnly);
-            found.append(f.readAll());
+        QFile arrivals(dir_.path() + "/arrivals");
+        const QByteArray list = arrivals.open(QIODevice::ReadOnly) ? arrivals.readAll() : "";
+        // Only whole lines: the sink may be writing the next one.
+        QMap<int, QByteArray> byArrival;
+        for (const QByteArray& line : list.left(list.lastIndexOf('\n') + 1).split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            QFile message(dir_.path() + "/maildir/new/" + QString::fromLatin1(fields.value(1)));
+            if (fields.size() == 2 && message.open(QIODevice::ReadOnly)) {
+                byArrival.insert(fields[0].toInt(), message.readAll());
+            }
         }
+        found = byArrival.values();
         if (found.size() >= count) {
             break;
         }

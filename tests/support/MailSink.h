@@ -16,7 +16,8 @@ public:
     QString error() const { return error_; }
     // Points the mail layer at msmtp configured for this sink.
     void useForMail() const;
-    // The raw messages delivered so far, oldest first; waits up to `count` of them.
+    // The raw messages delivered so far, in the order the sink took them in; waits up to `count`
+    // of them.
     QList<QByteArray> messages(int count = 0) const;
 
 private:

@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputBox.h"
 #include "platform/gui/MessageBox.h"
@@ -37,6 +43,44 @@ bool writeTestFile(const QString& path, const QByteArray& bytes) {
 QByteArray readTestFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ResourceLimit::ResourceLimit(int resource, quint64 value) : resource_(resource) {
+    rlimit limit{};
+    if (getrlimit(resource_, &limit) != 0) {
+        return;
+    }
+    previous_ = limit.rlim_cur;
+    changed_ = true;
+    limit.rlim_cur = static_cast<rlim_t>(value);
+    active_ = setrlimit(resource_, &limit) == 0;
+}
+
+ResourceLimit::~ResourceLimit() {
+    if (!changed_) {
+        return;
+    }
+    rlimit limit{};
+    getrlimit(resource_, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(previous_);
+    setrlimit(resource_, &limit);
+}
+
+std::unique_ptr<ResourceLimit> ResourceLimit::fileSize(qint64 bytes) {
+    // Without this the first write past the limit would end the test program; the program is
+    // never meant to get the signal otherwise, so it is not handed back.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return std::unique_ptr<ResourceLimit>(new ResourceLimit(RLIMIT_FSIZE, quint64(bytes)));
+}
+
+std::unique_ptr<ResourceLimit> ResourceLimit::noFreeFileHandles() {
+    // A new file gets the lowest free handle; a limit at that handle refuses it.
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (lowestFree < 0) {  // none free already: a limit of none keeps it so
+        return std::unique_ptr<ResourceLimit>(new ResourceLimit(RLIMIT_NOFILE, 0));
+    }
+    ::close(lowestFree);
+    return std::unique_ptr<ResourceLimit>(new ResourceLimit(RLIMIT_NOFILE, quint64(lowestFree)));
 }
 
 QList<platform::ShownMessage> shown() {

@@ -29,6 +29,30 @@ QString testOutputFolder();
 bool writeTestFile(const QString& path, const QByteArray& bytes);
 QByteArray readTestFile(const QString& path);
 
+// Lowers one of this program's resource limits until it is destroyed, so that writes fail for
+// root as for anyone: a read-only folder cannot promise that, since permissions do not stop root.
+class ResourceLimit {
+public:
+    // Every file written stops at `bytes`, as on a full disk: the write past it fails with an
+    // error instead of ending the program.
+    static std::unique_ptr<ResourceLimit> fileSize(qint64 bytes);
+    // No file can be opened or made, as in a folder the user may not write to.
+    static std::unique_ptr<ResourceLimit> noFreeFileHandles();
+
+    ~ResourceLimit();
+    ResourceLimit(const ResourceLimit&) = delete;
+    ResourceLimit& operator=(const ResourceLimit&) = delete;
+    // False when the limit could not be lowered.
+    bool active() const { return active_; }
+
+private:
+    ResourceLimit(int resource, quint64 value);
+    int resource_ = 0;
+    quint64 previous_ = 0;
+    bool changed_ = false;
+    bool active_ = false;
+};
+
 // The message boxes the hook took since it was last cleared.
 QList<platform::ShownMessage> shown();
 
