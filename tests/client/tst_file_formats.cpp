@@ -7,17 +7,16 @@
 // program, so that a header moving to another folder is one line to change.
 #include "client/admin/AdminRecord.h"
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/OrderformReader.h"
 #include "client/loading/PreferencesReader.h"
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/OrderformFile.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SquadReport.h"
 
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/PrefsRec.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"
 #include "platform/FixedRecord.h"
