@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client/loading/LoadAllTurnData.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
@@ -81,7 +82,7 @@ int main(int argc, char* argv[]) {
     platform::MessageBoxHook().enable();
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
 
     // The first load meets a new week (statistics refresh, history files); then every club
     // gets its orderform, which each later load reads back.

@@ -110,7 +110,7 @@ class TestClubSwitching : public QObject {
 
 private slots:
     void init() {
-        Prefs() = PrefsRec{};
+        ClientModel::instance().reset();
         gameSettings().CurrencySymbol = QStringLiteral("$");
     }
 

@@ -74,7 +74,7 @@ void TestExitRoutine::cleanup() {
 
 void TestExitRoutine::startDemo() {
     folder_ = std::make_unique<ProgramFolderFixture>();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
     platform::MessageBoxHook().clear();

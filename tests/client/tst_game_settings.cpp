@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "client/loading/TacticList.h"
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/FormRegistry.h"
@@ -11,7 +12,7 @@
 class TestGameSettings : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gameSettings() = GameSettingsRec{}; }
+    void init() { ClientModel::instance().reset(); }
     void demoFileReadsBackExactly();
     void fullWidthNameAndBlanksInside();
     void absentFileChangesNothing();

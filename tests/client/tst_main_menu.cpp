@@ -83,7 +83,7 @@ void TestMainMenu::cleanup() {
 
 void TestMainMenu::startDemo() {
     folder_ = std::make_unique<ProgramFolderFixture>();
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
     platform::MessageBoxHook().clear();

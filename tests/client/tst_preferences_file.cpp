@@ -144,7 +144,7 @@ void TestPreferencesFile::freshStartHoldsDefaults() {
     // A first run loads no club and so never reads the file; a week import then saves the
     // record as it is. That save must write the defaults, not zeros.
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(SavePreferences());
     QCOMPARE(readTestFile(folder.file("valmora.ini")),
              crlfBytes(defaultPreferenceLines(platform::programFolder())));
@@ -315,7 +315,7 @@ void TestPreferencesFile::knownAlertClubIsKeptUntilItLeavesTheList() {
 
 void TestPreferencesFile::reloadKeepsPicturePathsAndTurn() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     Prefs().FixPicFile = "/kept/fix.bmp";
     Prefs().LastTurnId = "Week 3";
     Prefs().FixPic = 2;
@@ -440,7 +440,7 @@ void TestPreferencesFile::backgrounds() {
 
 void TestPreferencesFile::scoutingSettingCoversBothScreens() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     Prefs().ScoutPic = 2;
     Prefs().ScoutPicFile = writePicture(folder.file("scout.bmp"), Qt::blue);
     ApplyPreferences();

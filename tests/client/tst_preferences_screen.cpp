@@ -102,7 +102,7 @@ void TestPreferencesScreen::init() {
     resetProgram();
     folder_ = std::make_unique<ProgramFolderFixture>();
     QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     // The start-up fills the alert lists from the week's clubs, then reads the preferences.
     state().Filling = true;
     weeklyData().ClubExports = {{"Alpha Rovers", {}}, {"Beta United", {}}};

@@ -102,7 +102,7 @@ void TestStartUp::cleanup() {
 
 void TestStartUp::missingGameIniEndsAtOnce() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(!MainMenu::instance().StartUp());
     QCOMPARE(endedAtOnce_, 1);
     QCOMPARE(shown().size(), 1);
@@ -128,7 +128,7 @@ void TestStartUp::firstRunPreparesTheFolder() {
     QFETCH(QString, gameName);
     QFETCH(bool, adminHidden);
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     GameSettingsRec settings = demo::demoSettings();
     settings.GameName = gameName;
     QVERIFY(demo::writeGameIni(folder.path(), settings));
@@ -173,7 +173,7 @@ void TestStartUp::firstRunPreparesTheFolder() {
 
 void TestStartUp::firstRunLeavesNoClubToTouch() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(demo::writeGameIni(folder.path(), demo::demoSettings()));
     QVERIFY(demo::makeStatsDatabase(folder.file("main.mdb"), demo::ExistingDatabase::Replace));
     MainMenu& menu = MainMenu::instance();
@@ -201,7 +201,7 @@ void TestStartUp::firstRunLeavesNoClubToTouch() {
 
 void TestStartUp::demoGameStarts() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(placeDemoGame(folder.path()));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
@@ -272,7 +272,7 @@ void TestStartUp::demoGameStarts() {
 
 void TestStartUp::sameWeekShowsNoReports() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(placeDemoGame(folder.path()));
     QVERIFY(MainMenu::instance().StartUp());
     QVERIFY(!state().SameTurn);
@@ -303,7 +303,7 @@ void TestStartUp::notesReminder() {
     QFETCH(int, warnNot);
     QFETCH(bool, reminded);
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(placeDemoGame(folder.path()));
     if (!notes.isEmpty()) {
         QVERIFY(writeTestFile(folder.file("notepad.vlm"), notes));
@@ -327,7 +327,7 @@ void TestStartUp::notesReminder() {
 
 void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(demo::writeGameIni(folder.path(), demo::demoSettings()));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
@@ -348,7 +348,7 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
 
 void TestStartUp::moreThanTwentyClubs() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     demo::LargeGameShape shape;
     shape.managedClubs = 21;
     shape.exportedClubs = 3;
@@ -367,7 +367,7 @@ void TestStartUp::moreThanTwentyClubs() {
 
 void TestStartUp::bestBlendNeedsTheDatabase() {
     ProgramFolderFixture folder;
-    Prefs() = PrefsRec{};
+    ClientModel::instance().reset();
     QVERIFY(placeDemoGame(folder.path()));
     QVERIFY(QFile::rename(folder.file("main.mdb"), folder.file("elsewhere.mdb")));
     MainMenu& menu = MainMenu::instance();
