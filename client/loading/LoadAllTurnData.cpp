@@ -17,6 +17,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/NotepadFile.h"
 #include "client/stats/StatsRefresh.h"

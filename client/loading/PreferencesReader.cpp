@@ -1,6 +1,7 @@
 #include "client/loading/PreferencesReader.h"
 
 #include "client/loading/model/ClientModel.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/TextFile.h"
 

@@ -6,6 +6,7 @@
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/TextHelpers.h"
 #include "client/stats/StatsRefresh.h"

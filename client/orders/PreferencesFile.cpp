@@ -5,11 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -183,32 +180,4 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
             line.number(prefs) = static_cast<Integer>(value);
         }
     }
-}
-
-bool SavePreferences() {
-    ClientModel& model = clientModel();
-    QString error;
-    const bool saved =
-        platform::writeLines(PreferencesFilePath(), PreferencesFileLines(Prefs()), &error);
-    emit model.preferencesSaved();
-    // Reported once: the screen's handlers save on every keystroke.
-    if (saved) {
-        model.PreferencesSaveFailureReported = false;
-    } else if (!model.PreferencesSaveFailureReported) {
-        model.PreferencesSaveFailureReported = true;
-        model.prompter().ask(
-            QStringLiteral("The preferences could not be saved to %1:\n%2\n\nThey stay in effect "
-                           "until the program ends.")
-                .arg(QString::fromLatin1(PreferencesFile::kFileName), error),
-            platform::Buttons::Ok, platform::Icon::Warning,
-            QStringLiteral("Preferences not saved"));
-    }
-    return saved;
-}
-
-void ApplyPreferences() {
-    state().InjuryLimit = Prefs().Physio;
-    // The screens' backgrounds, and the fixture view's lists of available players, which follow
-    // the new threshold at once.
-    emit clientModel().preferencesChanged();
 }

@@ -82,12 +82,3 @@ void SetPreferenceDefaults(PrefsRec& prefs);
 // A number line that holds no number gives 0; a value the screens offer no option for, and an
 // injury threshold outside 1 to 10, gives the field's default.
 void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
-
-// Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths
-// again. A file that cannot be written is reported once until a save succeeds again; false
-// then, and the earlier file stays as it was.
-bool SavePreferences();
-
-// Puts the injury threshold in line with Prefs(); the ten screens' backgrounds and the fixture
-// view follow. "From File" pictures are read from disk on every call.
-void ApplyPreferences();

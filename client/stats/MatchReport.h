@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "client/stats/MatchReportNumbers.h"
+
 // The game master's match reports: one text file holds one or more matches, each a header, a
 // minute-by-minute commentary, the final whistle and both sides' statistics blocks. The parser
 // turns a file into the values that the match tables store, one set per match, without touching
@@ -45,9 +47,6 @@ struct ReportControl {
     std::uint8_t attempts = 0;
     std::uint8_t successes = 0;
 };
-
-// Three blend figures: defence, midfield, attack.
-using Blends = std::array<std::uint8_t, 3>;
 
 // One line of a side's player statistics: fields 1 to 11 (index 0 unused). Field 1 is the
 // name, 2 to 9 the figures, 10 the position code and 11 the skill. An unfilled slot is empty.

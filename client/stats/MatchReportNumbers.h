@@ -2,10 +2,14 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
-#include "client/stats/MatchReport.h"
+namespace stats {
+// Three blend figures: defence, midfield, attack.
+using Blends = std::array<std::uint8_t, 3>;
+}  // namespace stats
 
 // How the match report parser reads numbers and blend figures out of the report's texts.
 namespace stats::reportnumbers {

@@ -10,6 +10,7 @@
 #include "client/loading/PreferencesReader.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/News.h"

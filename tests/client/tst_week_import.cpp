@@ -16,6 +16,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"

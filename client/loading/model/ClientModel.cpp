@@ -31,6 +31,7 @@ void ClientModel::setPrompter(platform::Prompter* prompter) {
 
 void ClientModel::progress(const QString& status) {
     StatusLines.append(status);
+    emit statusChanged(status);
     prompter().progress(status);
 }
 

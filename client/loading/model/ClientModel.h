@@ -81,6 +81,8 @@ signals:
     void preferencesChanged();
     // valmora.ini was written (or its writing was attempted).
     void preferencesSaved();
+    // A load's next step: the welcome window shows it on its status line.
+    void statusChanged(const QString& status);
 
 private:
     ClientModel() = default;

@@ -19,6 +19,7 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"

@@ -19,6 +19,7 @@
 
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MainMenu.h"

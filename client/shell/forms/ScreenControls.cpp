@@ -10,13 +10,13 @@
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
-#include "client/shell/forms/ScreenPrompter.h"
 #include "platform/gui/MessageBox.h"
 
 void RunFormLoadStep(QWidget& form) {
     Q_UNUSED(form);
     // Once a screen exists, the screens answer what the logic asks.
-    UseScreenPrompter();
+    static platform::WindowPrompter screens;
+    clientModel().setPrompter(&screens);
     // Qt draws every script from Unicode, so the character set needs no font change: it only
     // decides the code page in which the game's files are read and written.
     LoadGameSettings();

@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/LogoPicture.h"
-#include "client/shell/forms/ScreenControls.h"
-#include "client/shell/forms/ScreenPrompter.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
 
@@ -23,7 +22,6 @@ bool UsesMarlinLayout(const QString& shortGameName) {
 void Welcome::Form_Load() {
     // The welcome window reads the settings but keeps its fonts as designed.
     LoadGameSettings();
-    UseScreenPrompter();
     setWindowTitle(QStringLiteral("  Welcome to ") + gameSettings().GameName +
                    QStringLiteral(" !"));
     setFixedSize(480, 330);
@@ -54,17 +52,11 @@ void Welcome::Form_Load() {
     if (!logo.isNull()) {
         Image2->setPixmap(logo);
     }
-}
-
-void ShowWelcomeStatus(const QString& text) {
-    if (platform::formLoaded<Welcome>()) {
-        Welcome::instance().ShowStatus(text);
-    }
+    connect(&clientModel(), &ClientModel::statusChanged, this, &Welcome::ShowStatus);
 }
 
 void Welcome::ShowStatus(const QString& text) {
     Status->setText(text);
     Status->repaint();
-    // The load runs inside one handler; this is where the window gets to show its progress.
     QCoreApplication::processEvents();
 }

@@ -12,7 +12,8 @@ public:
     static Welcome& instance();
     // The load step, run once when the form is created.
     void Form_Load();
-    // One status line, painted at once.
+    // One status line of the load, painted at once: the load runs inside one handler, and this
+    // is where the window gets to show its progress.
     void ShowStatus(const QString& text);
 
 private:
@@ -23,7 +24,3 @@ private:
 
 // True when the short game name asks for the narrow logo layout.
 bool UsesMarlinLayout(const QString& shortGameName);
-
-// Puts `text` on the welcome window's status line, when the window is loaded, and lets the
-// window repaint.
-void ShowWelcomeStatus(const QString& text);

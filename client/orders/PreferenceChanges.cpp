@@ -1,0 +1,33 @@
+#include "client/orders/PreferenceChanges.h"
+
+#include "client/loading/model/ClientModel.h"
+#include "client/orders/PreferencesFile.h"
+#include "platform/TextFile.h"
+
+bool SavePreferences() {
+    ClientModel& model = clientModel();
+    QString error;
+    const bool saved =
+        platform::writeLines(PreferencesFilePath(), PreferencesFileLines(Prefs()), &error);
+    emit model.preferencesSaved();
+    // Reported once: the screen's handlers save on every keystroke.
+    if (saved) {
+        model.PreferencesSaveFailureReported = false;
+    } else if (!model.PreferencesSaveFailureReported) {
+        model.PreferencesSaveFailureReported = true;
+        model.prompter().ask(
+            QStringLiteral("The preferences could not be saved to %1:\n%2\n\nThey stay in effect "
+                           "until the program ends.")
+                .arg(QString::fromLatin1(PreferencesFile::kFileName), error),
+            platform::Buttons::Ok, platform::Icon::Warning,
+            QStringLiteral("Preferences not saved"));
+    }
+    return saved;
+}
+
+void ApplyPreferences() {
+    state().InjuryLimit = Prefs().Physio;
+    // The screens' backgrounds, and the fixture view's lists of available players, which follow
+    // the new threshold at once.
+    emit clientModel().preferencesChanged();
+}
