@@ -1,11 +1,10 @@
 #include "client/loading/ClubExports.h"
 
-
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
-#include "platform/Prompt.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "client/orders/LastWeekSummary.h"
 
-
 #include "client/loading/model/ProgramState.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

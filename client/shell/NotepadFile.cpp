@@ -18,8 +18,8 @@ QString ReadNotepad() {
 bool WriteNotepad(const QString& notes, QString* error) {
     QString text = notes;
     text.replace(u'\n', QStringLiteral("\r\n"));
-    return platform::writeFileAtomic(notepadPath(),
-                                     platform::gameCodePage().encode(text + "\r\n"), error);
+    return platform::writeFileAtomic(notepadPath(), platform::gameCodePage().encode(text + "\r\n"),
+                                     error);
 }
 
 bool NotepadHasNotes() {

@@ -9,8 +9,8 @@
 
 #include "client/loading/model/ClubRecords.h"
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/OrderformWriter.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/OrderformWriter.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
 

@@ -21,5 +21,4 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
     return ok ? text : QString();
 }
 
-
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/gui/MessageBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 namespace platform {
 namespace {
@@ -77,8 +77,7 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
     return toAnswer(box.exec());
 }
 
-Answer WindowPrompter::ask(const QString& text, Buttons buttons, Icon icon,
-                           const QString& title) {
+Answer WindowPrompter::ask(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     // A question never waits under the hourglass.
     const int depth = busyDepth_;
     while (busyDepth_ > 0) {

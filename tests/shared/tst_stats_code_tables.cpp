@@ -333,9 +333,8 @@ void TestStatsCodeTables::viewerTextsChangeTheLookups() {
     QCOMPARE(CompetitionFromPrefix(QStringLiteral("Spanish Premier 3")), 50);
     QCOMPARE(CompetitionFromPrefix(QStringLiteral("Spanish Premier 3"), StatsProgram::Tallyview),
              1);
-    QCOMPARE(
-        RoundAfterCompetition(1, QStringLiteral("Spanish Premier 3"), StatsProgram::Tallyview),
-        53);
+    QCOMPARE(RoundAfterCompetition(1, QStringLiteral("Spanish Premier 3"), StatsProgram::Tallyview),
+             53);
 }
 
 void TestStatsCodeTables::clubCodeLookup() {

@@ -82,7 +82,7 @@ void LastWk::ShowLastWeekSummary() {
     if (!p) {
         return;
     }
-    const QString* texts[] = {&p->Coach, &p->Physio, &p->One, &p->Inj,
+    const QString* texts[] = {&p->Coach, &p->Physio, &p->One,  &p->Inj,
                               &p->Scout, &p->Res,    &p->Other};
     for (int k = 0; k < 7; ++k) {
         panels[k]->setPlainText(shownText(*texts[k]));

@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
-#include "client/squad/forms/OrderLists.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/squad/forms/OrderLists.h"
 #include "platform/gui/FormRegistry.h"
 
 PlayerAct& PlayerAct::instance() {

@@ -16,8 +16,8 @@
 #include "client/orders/SquadReport.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/OrderLists.h"
-#include "platform/gui/FormRegistry.h"
 #include "platform/Twips.h"
+#include "platform/gui/FormRegistry.h"
 #include "platform/gui/UpDown.h"
 
 const QStringList& OneToOneInstructions() {

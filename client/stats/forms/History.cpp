@@ -8,8 +8,8 @@
 
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
-#include "platform/gui/FormRegistry.h"
 #include "platform/ShortDate.h"
+#include "platform/gui/FormRegistry.h"
 
 namespace {
 
