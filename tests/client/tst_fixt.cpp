@@ -41,6 +41,7 @@ private slots:
     void valuesTheControlsDoNotList();
     void clubWithoutFixtures();
     void noInputWhileAFixtureIsShown();
+    void reloadShowsTheFixtureAgain();
     void navigation();
     void sendGoesToTheGameMaster();
     void closingAsksOnce();
@@ -593,6 +594,19 @@ void TestFixt::noInputWhileAFixtureIsShown() {
     QCOMPARE(ashValeFixture(1).AttAgg, 4);
     QCOMPARE(child<QLineEdit>(PitchGrid::instance(), "TxtBlend")->text(),
              QStringLiteral("? - ? - ?"));
+}
+
+// A reload of the week while the screen is open shows the same orders, the tactic included.
+void TestFixt::reloadShowsTheFixtureAgain() {
+    startDemo();
+    Fixt& fixt = openFixtures();
+    QVERIFY(choose(child<QComboBox>(fixt, "cboTactics"), QStringLiteral("Route One")));
+    QTest::mouseClick(child<QPushButton>(fixt, "Command2"), Qt::LeftButton);
+    QVERIFY(MainMenu::instance().ReloadWeek());
+    QCOMPARE(child<QComboBox>(fixt, "cboTactics")->count(), 23);
+    QCOMPARE(child<QComboBox>(fixt, "cboTactics")->currentText(), QStringLiteral("Route One"));
+    QCOMPARE(child<QComboBox>(fixt, "cboFormation")->currentText(), QStringLiteral("4 - 4 - 2"));
+    QCOMPARE(ashValeFixture(1).Tactics, 15);
 }
 
 void TestFixt::navigation() {
