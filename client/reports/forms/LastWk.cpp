@@ -29,15 +29,15 @@ QPlainTextEdit* panel(QWidget* parent, const QString& name, const QString& capti
     heading->setObjectName(QStringLiteral("lbl") + name);
     heading->setTextFormat(Qt::PlainText);
     heading->setFont(screenFont(QStringLiteral("Arial"), 8.25, true));
-    heading->setFrameShape(QFrame::Box);
-    heading->setAutoFillBackground(true);
-    heading->setContentsMargins(4, 0, 4, 0);
+    heading->setStyleSheet(
+        QStringLiteral("background: white; border: 1px solid #808080; padding-left: 3px"));
     placeTwips(heading, left, top - 360, 2400, 285);
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFont(screenFont(QStringLiteral("Arial"), 8.25));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     placeTwips(box, left, top, width, height);
     return box;
 }

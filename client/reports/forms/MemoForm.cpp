@@ -59,6 +59,7 @@ void MemoForm::Form_Load() {
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->setReadOnly(true);
     txtMemo->setFrameShape(QFrame::NoFrame);
+    txtMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtMemo->setFont(screenFont("Arial", 11.25));
     onPaper(txtMemo);
     placeTwips(txtMemo, 480, 2400, 4335, 2895);
