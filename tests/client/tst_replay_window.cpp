@@ -75,6 +75,7 @@ private slots:
     void playWithoutFileBrowses();
     void search();
     void closingClosesOnlyTheReplay();
+    void stopAsTheReportEndsLeavesTheNextPlayAlone();
 
 private:
     Kickscope& openReplay(const QString& path);
@@ -321,6 +322,8 @@ void TestReplayWindow::playWithoutFileBrowses() {
     QVERIFY(dialogs[0].folder.endsWith("/Squadsheets"));
     QCOMPARE(child<QLineEdit>(k, "txtF")->text(), chosen);
     QVERIFY(child<QPushButton>(k, "cmdView")->isEnabled());
+    QVERIFY(!child<QPushButton>(k, "cmdStop")->isEnabled());
+    QVERIFY(!child<QCheckBox>(k, "chkPause")->isEnabled());
     // A cancelled dialog leaves the path as it was.
     QTest::mouseClick(child<QPushButton>(k, "cmdB"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(k, "txtF")->text(), chosen);
@@ -368,6 +371,25 @@ void TestReplayWindow::closingClosesOnlyTheReplay() {
     // Opened again, it starts afresh.
     QCOMPARE(child<QTableWidget>(Kickscope::instance(), "msfGrid")->rowCount(), 0);
     QVERIFY(child<QPushButton>(Kickscope::instance(), "cmdView")->isEnabled());
+}
+
+// A Stop given while the report's last pop-up is open cannot end the next replay.
+void TestReplayWindow::stopAsTheReportEndsLeavesTheNextPlayAlone() {
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/END#1.TXT"),
+                          "Ash Vale v Harbour Town\r\nThe referee blows his whistle\r\n"));
+    Kickscope& k = openReplay(folder_->file("Squadsheets/END#1.TXT"));
+    auto* grid = child<QTableWidget>(k, "msfGrid");
+    play();
+    clock_->advance(1000);
+    QCOMPARE(shownPopup()->objectName(), QString("frmSplash6"));
+    QTest::mouseClick(child<QPushButton>(k, "cmdStop"), Qt::LeftButton);
+    clock_->advance(3000 + 500);
+    QVERIFY(child<QPushButton>(k, "cmdView")->isEnabled());
+    QCOMPARE(grid->rowCount(), 2);
+    play();
+    clock_->advance(500);
+    QCOMPARE(grid->rowCount(), 3);
+    QVERIFY(child<QPushButton>(k, "cmdStop")->isEnabled());
 }
 
 QTEST_MAIN(TestReplayWindow)
