@@ -26,6 +26,7 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Welcome.h"
 #include "orderform_fixture.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
 #include "platform/gui/FileDialog.h"
@@ -611,7 +612,7 @@ void TestWeekImport::secondDemoWeek() {
     QVERIFY(!state().SameTurn);
     QVERIFY(weeklyData().MemoCount() > 0 || ticker);
     QCOMPARE(TickerForm::instance().isVisible(), ticker);
-    QCOMPARE(child<QTimer>(TickerForm::instance(), "Timer1")->isActive(), ticker);
+    QCOMPARE(child<platform::Timer>(TickerForm::instance(), "Timer1")->isEnabled(), ticker);
     QCOMPARE(MemoForm::instance().isVisible(), !ticker);
     if (retTurn == 0) {
         // Other orders come through the new week; the file holds the cleared ones.
