@@ -143,8 +143,9 @@ QString shownFileName() {
 
 void notLoadedBox(const QString& why) {
     clientModel().prompter().ask(
-        QStringLiteral("The other clubs' squads could not be read: ") + why +
-            QStringLiteral("\r\n\r\nThe scouting and club lists stay empty until the week's "
+        QStringLiteral("The other clubs' squads could not be read from ") + shownFileName() +
+            QStringLiteral(": ") + why +
+            QStringLiteral(".\r\n\r\nThe scouting and club lists stay empty until the week's "
                            "files are loaded again."),
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Club squads not loaded"));
 }
@@ -155,17 +156,17 @@ void LoadClubExports() {
     WeeklyData& data = weeklyData();
     data.ClubExports.clear();
     data.ClubExportsRead = false;
-    const auto lines = platform::readLines(ClubExportsPath());
+    QString why;
+    const auto lines = platform::readLines(ClubExportsPath(), &why);
     if (!lines) {
-        notLoadedBox(shownFileName() + QStringLiteral(" is missing or cannot be opened."));
+        notLoadedBox(why);
     } else {
         ClubExportsParse parsed = parseClubExports(*lines);
         if (parsed.ok()) {
             data.ClubExports = std::move(parsed.clubs);
             data.ClubExportsRead = true;
         } else {
-            notLoadedBox(QStringLiteral("%1 line %2 is not as expected (%3).")
-                             .arg(shownFileName())
+            notLoadedBox(QStringLiteral("line %1 is not as expected (%2)")
                              .arg(parsed.errorLine)
                              .arg(parsed.error));
         }

@@ -13,6 +13,7 @@
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/PlayerAct.h"
 #include "client/squad/forms/Scout.h"
+#include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -288,22 +289,28 @@ void TestClubExports::trailerLineNeedsNoBox() {
 
 void TestClubExports::missingOrMalformedFileEmptiesLists_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<qint64>("size");         // the file made this long, 0 as it is
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << QByteArray()
-                             << "Weekly/CLUBSQUA.TXT is missing or cannot be opened.";
+    QTest::newRow("missing") << QByteArray() << qint64(0)
+                             << "Weekly/CLUBSQUA.TXT: the file is missing or cannot be opened.";
     // The file is named as it is spelt in the game folder.
     QTest::newRow("malformed")
         << QByteArray(
                "EXPORT FOR A\r\nheadings\r\nnot a player\r\n"
                "P Q - 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N Red\r\n")
-        << "Weekly/clubsqua.txt line 3 is not as expected (not a player line).";
-    QTest::newRow("binary") << QByteArray("\x00\xff\x01\r\n\x02", 5)
-                            << "Weekly/clubsqua.txt line 1 is not as expected (no club in the "
+        << qint64(0) << "Weekly/clubsqua.txt: line 3 is not as expected (not a player line).";
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\r\n\x02", 5) << qint64(0)
+                            << "Weekly/clubsqua.txt: line 1 is not as expected (no club in the "
                                "file).";
+    // Never read into memory: such a file once took minutes and gigabytes at start-up.
+    QTest::newRow("larger than any game file")
+        << platform::joinLines(demo::demoClubSquadsLines()) << platform::kMaxGameFileBytes + 1
+        << "Weekly/clubsqua.txt: the file is larger than 64 MiB, far more than any game file.";
 }
 
 void TestClubExports::missingOrMalformedFileEmptiesLists() {
     QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
     QFETCH(QString, why);
     // A previous load filled everything.
     QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
@@ -313,6 +320,9 @@ void TestClubExports::missingOrMalformedFileEmptiesLists() {
     QFile::remove(folder_->file("Weekly/CLUBSQUA.TXT"));
     if (!content.isEmpty()) {
         QVERIFY(writeTestFile(folder_->file("Weekly/clubsqua.txt"), content));
+    }
+    if (size > 0) {
+        QVERIFY(QFile::resize(folder_->file("Weekly/clubsqua.txt"), size));  // sparse
     }
     LoadClubExports();
     QVERIFY(weeklyData().ClubExports.empty());
@@ -324,7 +334,7 @@ void TestClubExports::missingOrMalformedFileEmptiesLists() {
     QCOMPARE(shown().first().title, QString("Club squads not loaded"));
     QCOMPARE(shown().first().icon, platform::Icon::Warning);
     QCOMPARE(shown().first().text,
-             "The other clubs' squads could not be read: " + why +
+             "The other clubs' squads could not be read from " + why +
                  "\r\n\r\nThe scouting and club lists stay empty until the week's files are "
                  "loaded again.");
 }
