@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "client/admin/AdminRecord.h"
 #include "client/loading/model/ClientModel.h"
@@ -120,6 +121,19 @@ QString stored(const QString& field) {
 // A list offers only its own rows: a text no row has is ignored.
 void put(QComboBox* list, const QString& field) {
     selectRow(list, list->findText(stored(field), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+// A list of the other clubs, or of a club's players: while the other clubs' file could not be
+// read it is empty, and a stored choice is offered as it is, so that it shows and is stored
+// again unchanged rather than lost.
+void putFromClubs(QComboBox* list, const QString& field) {
+    const QString text = stored(field);
+    if (!weeklyData().ClubExportsRead && !text.isEmpty() &&
+        list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        const QSignalBlocker quiet(list);
+        list->addItem(text);
+    }
+    put(list, field);
 }
 
 void put(QLineEdit* box, const QString& field) {
@@ -347,6 +361,11 @@ void Admin::ShowClubReport() {
 
 void Admin::ShowAdminEntry() {
     const AdminEntryToShow shown = LoadAdminRecord();
+    if (!weeklyData().ClubExportsRead) {
+        // The club lists then hold only the stored choices: those of this club alone.
+        ShowClubExports();
+        TR_Player->clear();
+    }
     SetEntryDefaults();
     if (!shown.keepKind) {
         chooseKind(shown.entry.Kind);
@@ -396,7 +415,7 @@ void Admin::PutStoredEntry(const AdminRec& r) {
             }
             break;
         case 1:
-            put(SCM_Team, r.SCM_Team);
+            putFromClubs(SCM_Team, r.SCM_Team);
             break;
         case 2:
             if (r.SSS_Opt >= 0 && r.SSS_Opt < 2) {
@@ -407,8 +426,8 @@ void Admin::PutStoredEntry(const AdminRec& r) {
             put(SSS_Player, r.SSS_Player);
             break;
         case 3:
-            put(TR_Team, r.TR_Team);  // fills the club's players first
-            put(TR_Player, r.TR_Player);
+            putFromClubs(TR_Team, r.TR_Team);  // fills the club's players first
+            putFromClubs(TR_Player, r.TR_Player);
             break;
         case 4:
             put(SP_Player, r.SP_Player);
@@ -416,7 +435,7 @@ void Admin::PutStoredEntry(const AdminRec& r) {
             break;
         case 5:
             put(LPO_Player, r.LPO_Player);
-            put(LPO_Club, r.LPO_Club);
+            putFromClubs(LPO_Club, r.LPO_Club);
             put(LPO_Weeks, r.LPO_Weeks);
             break;
         case 6:
