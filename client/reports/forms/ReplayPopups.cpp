@@ -44,6 +44,10 @@ void SplashPopup::ShowModal() {
     activateWindow();
 }
 
+void SplashPopup::SetTimerInterval(int ms) {
+    tmr->setInterval(ms);
+}
+
 void SplashPopup::tmr_Timer() {
     close();
 }
@@ -98,6 +102,9 @@ void frmSplash2::Form_Load() {
     lblInvolve->setFont(screenFont(QStringLiteral("Arial"), 12, true));
     lblInvolve->setStyleSheet(QStringLiteral("color: white"));
     lblInvolve->setGeometry(0, 2, width(), 24);
+}
+void frmSplash2::SetInvolve(const QString& text) {
+    lblInvolve->setText(text);
 }
 void frmSplash2::release() {
     platform::releaseForm(this);
