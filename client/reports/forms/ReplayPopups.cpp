@@ -1,6 +1,7 @@
 #include "client/reports/forms/ReplayPopups.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -104,6 +105,15 @@ void frmSplash2::Form_Load() {
     lblInvolve->setGeometry(0, 2, width(), 24);
 }
 void frmSplash2::SetInvolve(const QString& text) {
+    // A long club name takes a smaller type rather than losing its ends.
+    QFont font = lblInvolve->font();
+    for (double points = 12; points >= 7; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(text) <= lblInvolve->width() - 8) {
+            break;
+        }
+    }
+    lblInvolve->setFont(font);
     lblInvolve->setText(text);
 }
 void frmSplash2::release() {
