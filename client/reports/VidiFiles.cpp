@@ -102,6 +102,34 @@ bool isInternationalGroupTitle(const QString& line) {
 
 const QString kTopScorers = QStringLiteral("WORLD CUP TOP GOALSCORERS");
 
+// The groups of a group table file, after its header line (" Mgd "): each group's title line, a
+// line skipped and its 4 rows; the search for the next title starts at the group's last row.
+// The reading stops at the file's end or at a line holding `last` (when given).
+template <typename IsTitle>
+QList<VidiTable> readGroups(const QStringList& lines, int count, IsTitle isTitle,
+                            const QString& last, bool upperNames) {
+    QList<VidiTable> groups;
+    qsizetype current = lineHolding(lines, 0, QStringLiteral(" Mgd "));
+    if (current < 0) {
+        return groups;
+    }
+    const Columns columns = columnsOf(lines[current]);
+    const auto isLast = [&last](const QString& line) {
+        return !last.isEmpty() && line.contains(last);
+    };
+    for (int g = 1; g <= count; ++g) {
+        while (current < lines.size() && !isTitle(lines[current]) && !isLast(lines[current])) {
+            ++current;
+        }
+        if (current >= lines.size() || isLast(lines[current])) {
+            break;
+        }
+        groups.append(groupTable(lines, current + 2, columns, upperNames));
+        current = std::min(current + 5, lines.size());
+    }
+    return groups;
+}
+
 }  // namespace
 
 QString VidiFixed(const QString& text, int width) {
@@ -124,43 +152,13 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
 }
 
 QList<VidiTable> ReadVidiClubGroups(const QStringList& lines) {
-    QList<VidiTable> groups;
-    qsizetype current = lineHolding(lines, 0, QStringLiteral(" Mgd "));
-    if (current < 0) {
-        return groups;
-    }
-    const Columns columns = columnsOf(lines[current]);
-    for (int g = 1; g <= 8; ++g) {
-        current = lineHolding(lines, current, QStringLiteral("Group "));
-        if (current < 0) {
-            break;
-        }
-        groups.append(groupTable(lines, current + 2, columns, false));
-        // The group's last row is the line the search for the next group starts from.
-        current = std::min(current + 5, lines.size());
-    }
-    return groups;
+    return readGroups(
+        lines, 8, [](const QString& line) { return line.contains(QStringLiteral("Group ")); },
+        QString(), false);
 }
 
 QList<VidiTable> ReadVidiInternationalGroups(const QStringList& lines) {
-    QList<VidiTable> groups;
-    qsizetype current = lineHolding(lines, 0, QStringLiteral(" Mgd "));
-    if (current < 0) {
-        return groups;
-    }
-    const Columns columns = columnsOf(lines[current]);
-    for (int g = 1; g <= 19; ++g) {
-        while (current < lines.size() && !isInternationalGroupTitle(lines[current]) &&
-               !lines[current].contains(kTopScorers)) {
-            ++current;
-        }
-        if (current >= lines.size() || lines[current].contains(kTopScorers)) {
-            break;
-        }
-        groups.append(groupTable(lines, current + 2, columns, true));
-        current = std::min(current + 5, lines.size());
-    }
-    return groups;
+    return readGroups(lines, 19, isInternationalGroupTitle, kTopScorers, true);
 }
 
 bool IsVidiMatchLine(const QString& line) {
