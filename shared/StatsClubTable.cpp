@@ -24,12 +24,15 @@ QString fixedWidth(const QString& value, int width) {
     return value.left(width).leftJustified(width, u' ');
 }
 
-QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedNames) {
+QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedNames,
+               Qt::CaseSensitivity cs = Qt::CaseSensitive) {
     ClubTable& t = table();
     const std::vector<QString>& names = t.*trimmedNames;
     const int count = static_cast<int>(t.rows.size()) - 1;
     const QString wanted = TrimBlanks(name);
-    const auto matches = [&](int row) { return names[static_cast<size_t>(row)] == wanted; };
+    const auto matches = [&](int row) {
+        return names[static_cast<size_t>(row)].compare(wanted, cs) == 0;
+    };
     if (t.hit < 1 || t.hit > count || !matches(t.hit)) {
         t.hit = 1;
         while (t.hit <= count && !matches(t.hit)) {
@@ -77,6 +80,10 @@ int StatsClubHit() {
 
 QString LookupClubCode(const QString& name) {
     return lookUp(name, &ClubTable::names);
+}
+
+QString LookupClubCodeAnyCase(const QString& name) {
+    return lookUp(name, &ClubTable::names, Qt::CaseInsensitive);
 }
 
 QString LookupClubCodeTruncated(const QString& name) {

@@ -41,5 +41,8 @@ int StatsClubHit();
 // tried first, so that consecutive lookups of one club cost one comparison.
 QString LookupClubCode(const QString& name);
 
+// The same without regard to case: the league table files give the names in capitals.
+QString LookupClubCodeAnyCase(const QString& name);
+
 // The same on the first 15 characters of the clubs' names.
 QString LookupClubCodeTruncated(const QString& name);

@@ -62,7 +62,7 @@ StatsLine LeagueTableReader::readRow(const QString& line) const {
     if (!points) {
         return StatsLine::refused(QStringLiteral("the points are out of range"));
     }
-    const QString club = LookupClubCode(TrimBlanks(line.mid(kNameColumn, kNameColumns)));
+    const QString club = LookupClubCodeAnyCase(TrimBlanks(line.mid(kNameColumn, kNameColumns)));
     return StatsLine::row({league_, static_cast<double>(*position), club, static_cast<int>(*played),
                            static_cast<int>(*goalDifference),
                            static_cast<double>(std::max(*points, 0))});

@@ -77,7 +77,7 @@ void writeHandMadeWeek(const StatsWeekFolder& f) {
         QStringLiteral("engtabs.txt"),
         {"English Premier", kLeagueHeading, QString(72, u'-'),
          leagueTableRow(kLeagueHeading, "1.", "Real Club", 5, 10, 15),
-         leagueTableRow(kLeagueHeading, "2.", "St. Mary's", 5, 0, 7),
+         leagueTableRow(kLeagueHeading, "2.", "ST. MARY'S", 5, 0, 7),
          leagueTableRow(kLeagueHeading, "3.", "Old Town", 5, -12, -3), "", "Mgd = managed"},
         weekly);
     f.writeWeekly(QStringLiteral("TRANSFER.TXT"),

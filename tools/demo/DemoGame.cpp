@@ -8,6 +8,7 @@
 #include "tools/demo/DemoOrderforms.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoStatsWeeks.h"
+#include "tools/demo/DemoVidiprinter.h"
 #include "tools/demo/DemoWeekly.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
@@ -45,7 +46,7 @@ bool makeDemoGame(const QString& folder) {
     const bool written =
         makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace) &&
         writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) &&
-        writeDemoStatsWeeks(folder) && writeDemoWeekly(folder) &&
+        writeDemoStatsWeeks(folder) && writeDemoVidiprinter(folder) && writeDemoWeekly(folder) &&
         writeGameIni(folder, demoSettings()) && writeDemoArchives(folder) &&
         writeDemoOrderforms(folder);
     return written;

@@ -19,8 +19,9 @@ struct NamedClub {
 
 // The hand-made clubs come first: an apostrophe, names of exactly and over 15 characters. Then
 // the clubs the demo game's other files name: the two managed clubs (Ash Vale in the first
-// league table, Kingsmoor Rovers in the second, as their squad sheets say), their opponents in
-// the match reports and fixtures, and the clubs of the other clubs' squads and the news.
+// league table; Kingsmoor Rovers in the second of leagues of 12 clubs, in the first of the demo
+// week's full leagues), their opponents in the match reports and fixtures, and the clubs of the
+// other clubs' squads and the news.
 constexpr std::array<NamedClub, 16> kClubs = {{
     {"Real Club", "RCL"},
     {"Old Town", "OTN"},
@@ -155,7 +156,8 @@ QStringList leagueTable(int league, int week, const QStringList& names, int firs
         const Entry& e = entries[i];
         QString row;
         place(row, kPos, QStringLiteral("%1.").arg(i + 1, 3));
-        place(row, kName, fixed(e.name, 20));
+        // In capitals, as the week's results files name the clubs.
+        place(row, kName, fixed(e.name.toUpper(), 20));
         place(row, kMgd, i % 3 == 0 ? QStringLiteral("Yes") : QStringLiteral("No "));
         place(row, kFrm, QStringLiteral("WDLWW").left(5));
         place(row, kPyd, QStringLiteral("%1").arg(e.played, 2));
@@ -339,7 +341,10 @@ bool writeStatsWeek(const QString& folder, int week, const StatsWeekShape& shape
 }
 
 bool writeDemoStatsWeeks(const QString& folder) {
-    return writeStatsWeek(folder, 3);
+    // Full leagues, as the vidiprinter replays them.
+    StatsWeekShape shape;
+    shape.clubsPerLeague = 20;
+    return writeStatsWeek(folder, 3, shape);
 }
 
 }  // namespace demo

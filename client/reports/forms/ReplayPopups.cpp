@@ -1,6 +1,7 @@
 #include "client/reports/forms/ReplayPopups.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -42,6 +43,10 @@ void SplashPopup::ShowModal() {
     show();
     raise();
     activateWindow();
+}
+
+void SplashPopup::SetTimerInterval(int ms) {
+    tmr->setInterval(ms);
 }
 
 void SplashPopup::tmr_Timer() {
@@ -98,6 +103,18 @@ void frmSplash2::Form_Load() {
     lblInvolve->setFont(screenFont(QStringLiteral("Arial"), 12, true));
     lblInvolve->setStyleSheet(QStringLiteral("color: white"));
     lblInvolve->setGeometry(0, 2, width(), 24);
+}
+void frmSplash2::SetInvolve(const QString& text) {
+    // A long club name takes a smaller type rather than losing its ends.
+    QFont font = lblInvolve->font();
+    for (double points = 12; points >= 7; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(text) <= lblInvolve->width() - 8) {
+            break;
+        }
+    }
+    lblInvolve->setFont(font);
+    lblInvolve->setText(text);
 }
 void frmSplash2::release() {
     platform::releaseForm(this);

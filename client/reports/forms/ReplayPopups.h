@@ -22,6 +22,8 @@ public:
     void ShowModal();
     // The timer's tick: the pop-up unloads itself, and its next showing is a fresh instance.
     void tmr_Timer();
+    // How long the pop-up stays, counted from now.
+    void SetTimerInterval(int ms);
 
 signals:
     // The pop-up closed, by its timer or by its frame.
@@ -73,6 +75,7 @@ class frmSplash2 : public SplashPopup {
 public:
     static frmSplash2& instance();
     void Form_Load();
+    void SetInvolve(const QString& text);
 
 protected:
     void release() override;

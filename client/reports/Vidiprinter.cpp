@@ -1,0 +1,221 @@
+#include "client/reports/Vidiprinter.h"
+
+#include <algorithm>
+
+#include "client/orders/GameSettings.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// The mark a shown goal's scorer takes, so that the slots after it are still looked at.
+const QString kShownScorer = QStringLiteral("48");
+
+std::optional<QStringList> weeklyFile(const QString& folder, const QString& name) {
+    return platform::readLines(platform::resolvePath(folder, name));
+}
+
+QString blanks(qsizetype count) {
+    return QString(std::max<qsizetype>(count, 0), u' ');
+}
+
+}  // namespace
+
+Vidiprinter::Vidiprinter()
+    : tables_(std::make_unique<VidiTables>()), comps_(std::make_unique<VidiComps>()) {}
+
+QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSettingsRec& settings) {
+    // Nothing of a file that has gone, or of the last run, may show or be replayed.
+    tables_ = std::make_unique<VidiTables>();
+    comps_ = std::make_unique<VidiComps>();
+    CurMinute = 0;
+    QList<VidiChoice> choices;
+    for (int i = 1; i <= kVidiCompCount; ++i) {
+        for (int kind = 0; kind <= 2; ++kind) {
+            if (kind == 0 && i <= 9) {
+                const VidiVariant league = VidiVariantOf(i, 0, settings);
+                if (const auto lines = weeklyFile(weeklyFolder, league.fileCode + "Tabs.txt")) {
+                    if (auto table = ReadVidiLeagueTable(*lines)) {
+                        tables_->at(i) = *table;
+                    }
+                }
+            } else if (kind == 0 && (i == 17 || i == 25)) {
+                const bool club = i == 17;
+                if (const auto lines =
+                        weeklyFile(weeklyFolder, club ? QStringLiteral("CL_TABLE.TXT")
+                                                      : QStringLiteral("INT_TABL.TXT"))) {
+                    const QList<VidiTable> groups =
+                        club ? ReadVidiClubGroups(*lines) : ReadVidiInternationalGroups(*lines);
+                    for (qsizetype g = 0; g < groups.size(); ++g) {
+                        tables_->at(i + static_cast<int>(g)) = groups[g];
+                    }
+                }
+            }
+            const VidiVariant variant = VidiVariantOf(i, kind, settings);
+            const auto results = weeklyFile(weeklyFolder, variant.fileCode + ".txt");
+            if (!results) {
+                continue;
+            }
+            choices.append({variant.longName, variant.number});
+            const int rows = kind == 0 ? VidiTableRows(i) : 0;
+            VidiTable* table = rows > 0 && tables_->at(i).Read ? &tables_->at(i) : nullptr;
+            ReadVidiResults(*results, variant.shortName, comps_->at(variant.number), table, rows);
+        }
+    }
+    return choices;
+}
+
+VidiTick Vidiprinter::tick(const VidiWatchers& watchers) {
+    VidiTick tick;
+    ++CurMinute;
+    tick.minute = CurMinute;
+    if (CurMinute > kVidiLastMinute) {
+        tick.ended = true;
+        return tick;
+    }
+    for (int n = 1; n <= kVidiVariantCount; ++n) {
+        VidiComp& comp = comps_->at(n);
+        for (int m = 1; m <= kVidiMaxMatches; ++m) {
+            VidiResult& result = comp.Results[static_cast<size_t>(m)];
+            if (m > 1 && result.Home.isEmpty()) {
+                break;
+            }
+            for (int g = 1; g <= kVidiMaxGoals; ++g) {
+                const auto slot = static_cast<size_t>(g);
+                for (const bool home : {true, false}) {
+                    QString& scorer = home ? result.HomeScorer[slot] : result.AwayScorer[slot];
+                    int& minute = home ? result.HomeMinute[slot] : result.AwayMinute[slot];
+                    if (scorer.isEmpty() || minute != CurMinute) {
+                        continue;
+                    }
+                    ++(home ? result.HomeScore : result.AwayScore);
+                    ++tick.goalsCounted;
+                    const QString line = goalLine(comp, result, home, scorer, minute);
+                    updateScores(n, m);
+                    minute = 0;
+                    scorer = VidiFixed(kShownScorer, kVidiScorerWidth);
+                    if (VidiWatched(n, watchers.flags)) {
+                        tick.printed = VidiPrintedGoal{n, m, line, involving(line, watchers)};
+                        --CurMinute;
+                        return tick;
+                    }
+                }
+                if (result.HomeScorer[slot].isEmpty() && result.AwayScorer[slot].isEmpty()) {
+                    break;
+                }
+            }
+        }
+    }
+    return tick;
+}
+
+QString Vidiprinter::goalLine(const VidiComp& comp, const VidiResult& result, bool home,
+                              const QString& scorer, int minute) {
+    const QString homeName = VidiFixed(result.Home, kVidiNameWidth);
+    const QString awayName = VidiFixed(result.Away, kVidiNameWidth);
+    return VidiFixed(comp.ShortName, 10) + (home ? homeName.toUpper() : homeName.toLower()) +
+           QStringLiteral("  ") + QString::number(result.HomeScore) + QStringLiteral("   ") +
+           (home ? awayName.toLower() : awayName.toUpper()) + QStringLiteral("  ") +
+           QString::number(result.AwayScore) + blanks(10) + VidiFixed(scorer, kVidiScorerWidth) +
+           QStringLiteral("  (") + QString::number(minute) + u')';
+}
+
+QStringList Vidiprinter::involving(const QString& line, const VidiWatchers& watchers) {
+    const QString text = line.toUpper();
+    QStringList clubs;
+    // One pop-up at most for the managed clubs and one for the alert clubs. A name that is
+    // empty would stand between any two blanks of the line: it names no club.
+    for (const QStringList* names : {&watchers.managedClubs, &watchers.alertClubs}) {
+        for (const QString& name : *names) {
+            const QString club = name.trimmed().toUpper();
+            if (!club.isEmpty() && text.contains(u' ' + club + u' ')) {
+                clubs.append(club);
+                break;
+            }
+        }
+    }
+    return clubs;
+}
+
+void Vidiprinter::updateScores(int number, int match) {
+    const int rows = VidiTableRows(number);
+    if (rows == 0) {
+        return;
+    }
+    const VidiResult& result = comps_->at(number).Results[static_cast<size_t>(match)];
+    const int h = result.HomeScore;
+    const int a = result.AwayScore;
+    for (int r = 1; r <= rows; ++r) {
+        VidiRow& row = tables_->at(number).Rows[static_cast<size_t>(r)];
+        if (row.Name.isEmpty()) {
+            continue;
+        }
+        if (row.Name == result.Home) {
+            row.LivePoints = h > a ? 3 : (h == a ? 1 : 0);
+            row.LiveGD = h - a;
+        }
+        if (row.Name == result.Away) {
+            row.LivePoints = a > h ? 3 : (h == a ? 1 : 0);
+            row.LiveGD = a - h;
+        }
+    }
+}
+
+std::optional<QStringList> Vidiprinter::tableLines(int number) const {
+    const int rows = VidiTableRows(number);
+    if (rows == 0 || !tables_->at(number).Read) {
+        return std::nullopt;
+    }
+    struct Place {
+        QString name;
+        int points;
+        int goalDifference;
+    };
+    std::vector<Place> places;
+    for (int r = 1; r <= rows; ++r) {
+        const VidiRow& row = tables_->at(number).Rows[static_cast<size_t>(r)];
+        places.push_back({VidiFixed(row.Name, kVidiNameWidth), row.Points + row.LivePoints,
+                          row.GD + row.LiveGD});
+    }
+    // Clubs level on points and goal difference keep the order of the table file.
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.points != b.points ? a.points > b.points : a.goalDifference > b.goalDifference;
+    });
+    QStringList lines = {blanks(30) + QStringLiteral("Goal Diff") + QStringLiteral("    Points")};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const QString place = QString::number(i + 1);
+        const QString gd = QString::number(places[i].goalDifference);
+        lines.append(place + u'.' + blanks(4 - place.size()) + places[i].name + blanks(8) + gd +
+                     blanks(12 - gd.size()) + QString::number(places[i].points));
+    }
+    return lines;
+}
+
+QStringList Vidiprinter::resultLines(int number) const {
+    QStringList lines;
+    if (number < 1 || number >= kVidiCompSlots) {
+        return lines;
+    }
+    const VidiComp& comp = comps_->at(number);
+    for (int m = 1; m <= kVidiMaxMatches; ++m) {
+        const VidiResult& r = comp.Results[static_cast<size_t>(m)];
+        if (r.Home.isEmpty()) {
+            break;
+        }
+        const QString home = QString::number(r.HomeScore);
+        const QString away = QString::number(r.AwayScore);
+        if (comp.IsAgg[static_cast<size_t>(m)]) {
+            lines.append(VidiFixed(r.Home, 19) + QStringLiteral(" (") +
+                         QString::number(comp.AggHome[static_cast<size_t>(m)] + r.HomeScore) +
+                         QStringLiteral(") ") + home + QStringLiteral(" - ") + away +
+                         QStringLiteral(" (") +
+                         QString::number(comp.AggAway[static_cast<size_t>(m)] + r.AwayScore) +
+                         QStringLiteral(") ") + VidiFixed(r.Away, 19));
+        } else {
+            lines.append(VidiFixed(r.Home, kVidiNameWidth) + QStringLiteral("  ") + home +
+                         QStringLiteral("  -  ") + away + QStringLiteral("  ") +
+                         VidiFixed(r.Away, kVidiNameWidth));
+        }
+    }
+    return lines;
+}

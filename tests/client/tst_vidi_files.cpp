@@ -1,0 +1,534 @@
+#include <QtTest>
+
+#include <random>
+
+#include "client/orders/GameSettings.h"
+#include "client/reports/VidiCompetitions.h"
+#include "client/reports/VidiFiles.h"
+#include "client/reports/Vidiprinter.h"
+#include "platform/TextFile.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoGame.h"
+
+namespace {
+
+QString dataPath(const QString& name) {
+    return QStringLiteral(TEST_SOURCE_DIR "/data/vidi/") + name;
+}
+
+QStringList dataLines(const QString& name) {
+    const auto lines = platform::readLines(dataPath(name));
+    if (!lines) {
+        qFatal("fixture %s missing", qPrintable(name));
+    }
+    return *lines;
+}
+
+// "name|points|gd" for rows 1 to `rows`.
+QStringList rowsOf(const VidiTable& table, int rows) {
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) {
+        const VidiRow& row = table.Rows[static_cast<size_t>(r)];
+        out << QStringLiteral("%1|%2|%3").arg(row.Name).arg(row.Points).arg(row.GD);
+    }
+    return out;
+}
+
+// A week folder holding the named fixtures, each under the name given.
+void placeFixtures(const QString& folder, const QMap<QString, QString>& files) {
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QVERIFY(writeTestFile(folder + u'/' + it.key(), readTestFile(dataPath(it.value()))));
+    }
+}
+
+const std::array<Integer, kVidiWatchFlags> kNoneWatched{};
+
+}  // namespace
+
+// The vidiprinter's competitions, its weekly files and its clock, without a window.
+class TestVidiFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void variants_data();
+    void variants();
+    void watchFlags_data();
+    void watchFlags();
+    void matchLine_data();
+    void matchLine();
+    void goalsLine_data();
+    void goalsLine();
+    void leagueTableColumns();
+    void leagueTableEdges_data();
+    void leagueTableEdges();
+    void groupTables();
+    void resultsAndUnplaying();
+    void liveTablesAtMinutes();
+    void goalsOfOneMinuteAndTheLines();
+    void startForgetsTheLastRun();
+    void anyBytesNeverCrash();
+};
+
+void TestVidiFiles::variants_data() {
+    QTest::addColumn<int>("competition");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("fileCode");
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<QString>("longName");
+    QTest::newRow("first league") << 1 << 0 << 1 << "Eng"
+                                  << "PREM      "
+                                  << "Premier Division              ";
+    QTest::newRow("its League Cup") << 1 << 1 << 44 << "EngLC"
+                                    << "Eng L.C.  "
+                                    << "Premier Division League Cup";
+    QTest::newRow("its Elite Cup: the first word") << 1 << 2 << 87 << "EngEC"
+                                                   << "Eng E.C.  "
+                                                   << "Premier Elite Cup";
+    QTest::newRow("last league") << 9 << 0 << 9 << "Spa"
+                                 << "CONF      "
+                                 << "Conference" + QString(20, u' ');
+    QTest::newRow("trailing blanks kept") << 10 << 0 << 10 << "WCC"
+                                          << "W.C.C     "
+                                          << "World Club Cup";
+    QTest::newRow("Friendlies Elite Cup") << 15 << 2 << 101 << "FREC"
+                                          << "FR E.C.   "
+                                          << "Friendlies Elite Cup";
+    QTest::newRow("a group runs with its number") << 19 << 0 << 19 << "CL G3"
+                                                  << "CL Grp 3  "
+                                                  << "Champions League Group 3";
+    QTest::newRow("a group's League Cup, cut to 10") << 43 << 1 << 86 << "SAM G2LC"
+                                                     << "SAM G2 L.C"
+                                                     << "World Cup Qual - S America 2 League Cup";
+    QTest::newRow("first international group") << 25 << 0 << 25 << "AFR G1"
+                                               << "WCQ Afr1  "
+                                               << "World Cup Qual - Africa 1";
+    QTest::newRow("a region's last group") << 41 << 2 << 127 << "POOR G3EC"
+                                           << "POOR G3 E."
+                                           << "World Elite Cup";
+}
+
+void TestVidiFiles::variants() {
+    QFETCH(int, competition);
+    QFETCH(int, kind);
+    const VidiVariant v = VidiVariantOf(competition, kind, demo::demoSettings());
+    QTEST(v.number, "number");
+    QTEST(v.fileCode, "fileCode");
+    QTEST(v.shortName, "shortName");
+    QTEST(v.longName, "longName");
+}
+
+void TestVidiFiles::watchFlags_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("first league") << 1 << 0;
+    QTest::newRow("last league") << 9 << 8;
+    QTest::newRow("World Club Cup") << 10 << 9;
+    QTest::newRow("Pacific Cup") << 14 << 9;
+    QTest::newRow("Friendlies") << 15 << 11;
+    QTest::newRow("World Cup") << 16 << 10;
+    QTest::newRow("a Champions League group") << 24 << 9;
+    QTest::newRow("a qualifying group") << 25 << 10;
+    QTest::newRow("first League Cup") << 44 << 0;
+    QTest::newRow("League Cup 55 by its own row") << 55 << 11;
+    QTest::newRow("League Cup of the UEFA Cup, by its base") << 56 << 9;
+    QTest::newRow("League Cup of the Friendlies") << 58 << 11;
+    QTest::newRow("last League Cup, by its base") << 86 << 10;
+    QTest::newRow("first league's Elite Cup") << 87 << -1;
+    QTest::newRow("second league's Elite Cup") << 88 << 1;
+    QTest::newRow("Elite Cup 98 by its own row") << 98 << 11;
+    QTest::newRow("Elite Cup of the Pacific Cup, by its base") << 100 << 9;
+    QTest::newRow("last Elite Cup, by its base") << 129 << 10;
+}
+
+void TestVidiFiles::watchFlags() {
+    QFETCH(int, number);
+    QFETCH(int, flag);
+    QCOMPARE(VidiWatchFlag(number), flag);
+    for (int n = 1; n <= kVidiVariantCount; ++n) {
+        QVERIFY(VidiWatchFlag(n) >= -1 && VidiWatchFlag(n) < kVidiWatchFlags);
+    }
+    // Each flag on its own watches the variant exactly when the table says so.
+    for (int f = 0; f < kVidiWatchFlags; ++f) {
+        std::array<Integer, kVidiWatchFlags> flags{};
+        flags[static_cast<size_t>(f)] = 1;
+        const bool expected = flag == -1 ? f <= 3 : f == flag;
+        QCOMPARE(VidiWatched(number, flags), expected);
+    }
+}
+
+void TestVidiFiles::matchLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<int>("homeGoals");
+    QTest::addColumn<int>("awayGoals");
+    QTest::addColumn<bool>("isAgg");
+    QTest::addColumn<int>("aggHome");
+    QTest::addColumn<int>("aggAway");
+    QTest::newRow("plain") << "Ash Vale             2 - 1  (1-0)  Harbour City          (8,250)"
+                           << "ASH VALE"
+                           << "HARBOUR CITY         " << 2 << 1 << false << 0 << 0;
+    QTest::newRow("aggregate")
+        << "HARBOUR TOWN         1 - 2  (0-1, agg 3 - 3)  FOXLEY ALBION         (1,500)"
+        << "HARBOUR TOWN"
+        << "FOXLEY ALBION        " << 1 << 2 << true << 3 << 3;
+    QTest::newRow("aggregate marker without figures")
+        << "HARBOUR TOWN         1 - 2  (0-1)  FOXLEY ALBION AGG none  (1,500)"
+        << "HARBOUR TOWN"
+        << "FOXLEY ALBION AGG NONE " << 1 << 2 << false << 0 << 0;
+    QTest::newRow("bracketed names")
+        << "Nigeria (AFR)        3 - 0  (2-0)  Ghana (AFR)           (9,999)"
+        << "NIGERIA "
+        << "GHANA " << 3 << 0 << false << 0 << 0;
+    QTest::newRow("trailing 1 dropped")
+        << "KINGSMOOR ROVERS1    0 - 0  (0-0)  EASTGATE TOWN1        (8,250)"
+        << "KINGSMOOR ROVERS"
+        << "EASTGATE TOWN" << 0 << 0 << false << 0 << 0;
+    QTest::newRow("away name with a dash, taken to the end")
+        << "PORT VALE ROVERS     1 - 1  (1-0)  Worthington-Hale      (8,250)"
+        << "PORT VALE ROVERS"
+        << "WORTHINGTON-HALE      " << 1 << 1 << false << 0 << 0;
+    // The home name reaches the score's first figure: a 1 there goes with the trailing 1.
+    QTest::newRow("two-figure scores")
+        << "ASH VALE            12 - 10 (5-5)  OLD TOWN              (8,250)"
+        << "ASH VALE            "
+        << "OLD TOWN             " << 12 << 10 << false << 0 << 0;
+    QTest::newRow("figures that are no numbers count 0")
+        << "ASH VALE             x - y  (1-0)  OLD TOWN              (8,250)"
+        << "ASH VALE"
+        << "OLD TOWN             " << 0 << 0 << false << 0 << 0;
+    QTest::newRow("no score, no blank, no bracket close") << "("
+                                                          << ""
+                                                          << "" << 0 << 0 << false << 0 << 0;
+    QTest::newRow("short line") << "A (b) - c"
+                                << "A "
+                                << "" << 0 << 0 << false << 0 << 0;
+}
+
+void TestVidiFiles::matchLine() {
+    QFETCH(QString, line);
+    QVERIFY(IsVidiMatchLine(line));
+    const VidiMatchLine m = ParseVidiMatchLine(line);
+    QTEST(m.Home, "home");
+    QTEST(m.Away, "away");
+    QTEST(m.HomeGoals, "homeGoals");
+    QTEST(m.AwayGoals, "awayGoals");
+    QTEST(m.IsAgg, "isAgg");
+    QTEST(m.AggHome, "aggHome");
+    QTEST(m.AggAway, "aggAway");
+}
+
+void TestVidiFiles::goalsLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("goals");
+    QTest::addColumn<QStringList>("expected");  // scorer|minute
+    QTest::newRow("two goals and the man of the match")
+        << "Goals: \\J. Smith 23 \\K. Okafor 67  MOM J. Smith" << 2
+        << QStringList{"J. Smith |23", "K. Okafor |67"};
+    QTest::newRow("only the score's count")
+        << "Goals: \\J. Smith 23 \\K. Okafor 67  MOM J. Smith" << 1 << QStringList{"J. Smith |23"};
+    QTest::newRow("fewer goals listed than scored")
+        << "Goals: \\J. Smith 23  MOM J. Smith" << 2 << QStringList{"J. Smith |23", "|0"};
+    QTest::newRow("scorer cut to 12")
+        << "\\Bartholomew Worthington-Hale 05  MOM" << 1 << QStringList{"Bartholomew |5"};
+    QTest::newRow("a minute that is no number")
+        << "\\J. Smith xx  MOM" << 1 << QStringList{"J. Smith |0"};
+    QTest::newRow("last goal without a man of the match")
+        << "\\J. Smith 23 \\K. Okafor 67" << 2 << QStringList{"J. Smith |23", "|0"};
+    QTest::newRow("no goals: read and ignored") << "Goals:  MOM A. Haddad" << 0 << QStringList{};
+    QTest::newRow("never more than 7")
+        << "\\a 01 \\b 02 \\c 03 \\d 04 \\e 05 \\f 06 \\g 07 \\h 08  MOM" << 9
+        << QStringList{"a |1", "b |2", "c |3", "d |4", "e |5", "f |6", "g |7"};
+}
+
+void TestVidiFiles::goalsLine() {
+    QFETCH(QString, line);
+    QFETCH(int, goals);
+    QFETCH(QStringList, expected);
+    QStringList got;
+    for (const VidiGoalEntry& g : ParseVidiGoalsLine(line, goals)) {
+        got << g.scorer + u'|' + QString::number(g.minute);
+    }
+    QCOMPARE(got, expected);
+}
+
+void TestVidiFiles::leagueTableColumns() {
+    const auto table = ReadVidiLeagueTable(dataLines("ENGTABS.TXT"));
+    QVERIFY(table);
+    QVERIFY(table->Read);
+    const QStringList rows = rowsOf(*table, 20);
+    QCOMPARE(rows.first(), QString("ASH VALE            |30|12"));
+    QCOMPARE(rows[2], QString("Old Town            |25|5"));  // as written
+    QCOMPARE(rows[8], QString("NORTHBRIDGE UNITED F|17|-2"));
+    QCOMPARE(rows[14], QString("DUNMORE ROVERS      |9|-8"));
+    QCOMPARE(rows.last(), QString("IVYBRIDGE           |4|-14"));
+    QVERIFY(table->Rows[0].Name.isEmpty());
+}
+
+void TestVidiFiles::leagueTableEdges_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QStringList>("rows");  // rows 1 to 3
+    const QString header = "Pos  Club                     Mgd  Frm        GD PTS";
+    QTest::newRow("no header: no table") << QStringList{"Pos Club Mgd Frm GD PTS", "  1. A  3 4"}
+                                         << false << QStringList{"|0|0", "|0|0", "|0|0"};
+    QTest::newRow("the file ends early: rows left unread")
+        << QStringList{header, "----", "  1. ASH VALE                 Yes  WDLWW        3  9"}
+        << true << QStringList{"ASH VALE            |9|3", "|0|0", "|0|0"};
+    QTest::newRow("short lines read as blanks")
+        << QStringList{header, "----", "  1. ASH", "",
+                       "  3. OLD TOWN                 No   x      ab cd"}
+        << true
+        << QStringList{"ASH                 |0|0", "                    |0|0",
+                       "OLD TOWN            |0|0"};
+    QTest::newRow("titles missing: figures 0")
+        << QStringList{"Pos  Club                     Mgd  Frm", "----",
+                       "  1. ASH VALE                 Yes  WDLWW        3  9"}
+        << true << QStringList{"ASH VALE            |0|0", "|0|0", "|0|0"};
+}
+
+void TestVidiFiles::leagueTableEdges() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, read);
+    QFETCH(QStringList, rows);
+    const auto table = ReadVidiLeagueTable(lines);
+    QCOMPARE(bool(table), read);
+    QCOMPARE(rowsOf(table.value_or(VidiTable{}), 3), rows);
+}
+
+void TestVidiFiles::groupTables() {
+    const QList<VidiTable> club = ReadVidiClubGroups(dataLines("CL_TABLE.TXT"));
+    QCOMPARE(club.size(), 2);
+    QCOMPARE(rowsOf(club[0], 4),
+             QStringList({"REAL CLUB           |7|4", "St. Mary's          |5|1",
+                          "KINGSBRIDGE ATHLETIC|3|-2", "HARBOUR CITY        |1|-3"}));
+    QCOMPARE(rowsOf(club[1], 4).first(), QString("ASH VALE            |9|3"));
+
+    // The international groups stop at the top scorers, and their names are upper case.
+    const QList<VidiTable> international = ReadVidiInternationalGroups(dataLines("INT_TABL.TXT"));
+    QCOMPARE(international.size(), 3);
+    QCOMPARE(rowsOf(international[0], 4),
+             QStringList({"NIGERIA             |9|5", "GHANA               |6|2",
+                          "MALI                |3|-3", "TOGO                |0|-4"}));
+    QCOMPARE(rowsOf(international[2], 1), QStringList{"JAPAN               |9|6"});
+
+    QVERIFY(ReadVidiClubGroups({"Group 1", "--", "A"}).isEmpty());  // no header line
+    QVERIFY(ReadVidiInternationalGroups({}).isEmpty());
+}
+
+void TestVidiFiles::resultsAndUnplaying() {
+    VidiTable table = *ReadVidiLeagueTable(dataLines("ENGTABS.TXT"));
+    VidiComp comp;
+    ReadVidiResults(dataLines("Eng.txt"), "PREM    ", comp, &table, 20);
+    QCOMPARE(comp.ShortName, QString("PREM      "));
+    QCOMPARE(comp.Results[1].Home, QString("ASH VALE            "));
+    QCOMPARE(comp.Results[1].Away, QString("HARBOUR CITY        "));
+    QCOMPARE(comp.Results[1].HomeScorer[2], QString("K. Okafor   "));
+    QCOMPARE(comp.Results[1].HomeMinute[2], 67);
+    QCOMPARE(comp.Results[1].AwayMinute[1], 88);
+    QVERIFY(comp.Results[1].HomeScorer[3].isEmpty());
+    QCOMPARE(comp.Results[2].AwayMinute[3], 95);
+    QCOMPARE(comp.Results[3].Away, QString("WORTHINGTON-HALE    "));
+    QCOMPARE(comp.Results[4].Home, QString("KINGSMOOR ROVERS    "));
+    QVERIFY(comp.Results[5].Home.isEmpty());
+    QCOMPARE(comp.Results[1].HomeScore, 0);
+    // Each match taken out of the table; the clubs playing start level, the others earn nothing.
+    const QStringList rows = rowsOf(table, 8);
+    QCOMPARE(rows, QStringList({"ASH VALE            |27|11", "HARBOUR CITY        |28|9",
+                                "Old Town            |25|5", "RIVERSIDE ATHLETIC  |19|0",
+                                "WORTHINGTON-HALE    |21|2", "PORT VALE ROVERS    |19|1",
+                                "EASTBROOK           |20|0", "KINGSMOOR ROVERS    |17|-1"}));
+    QCOMPARE(table.Rows[1].LivePoints, 1);
+    QCOMPARE(table.Rows[3].LivePoints, 0);  // "Old Town" is not "OLD TOWN"
+    QCOMPARE(table.Rows[7].LivePoints, 0);  // no match this week
+
+    // An aggregate keeps the tie as it stood before the match.
+    VidiComp cup;
+    ReadVidiResults(dataLines("EngLC.txt"), "Eng L.C.", cup, nullptr, 0);
+    QVERIFY(cup.IsAgg[1]);
+    QCOMPARE(cup.AggHome[1], 2);
+    QCOMPARE(cup.AggAway[1], 1);
+
+    // A match line without its two goals lines has no goals; a goals line is never a match.
+    VidiComp cut;
+    ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "Goals: \\X 10  MOM"}, "X", cut, nullptr, 0);
+    QCOMPARE(cut.Results[1].Home, QString("A").leftJustified(20));
+    QVERIFY(cut.Results[1].HomeScorer[1].isEmpty());
+    VidiComp consumed;
+    ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "(\\X 10  MOM", "(", "C  0 - 0  (0-0)  D  (1)"},
+                    "X", consumed, nullptr, 0);
+    QCOMPARE(consumed.Results[1].HomeMinute[1], 10);
+    QCOMPARE(consumed.Results[2].Home, QString("C").leftJustified(20));
+    QVERIFY(consumed.Results[3].Home.isEmpty());
+
+    // More than 128 matches: the rest are dropped.
+    QStringList many;
+    for (int i = 1; i <= 130; ++i) {
+        many << QStringLiteral("T%1  1 - 0  (1-0)  U  (8,250)").arg(i) << "\\x 05  MOM"
+             << "MOM";
+    }
+    VidiComp full;
+    ReadVidiResults(many, "X", full, nullptr, 0);
+    QCOMPARE(full.Results[128].Home.trimmed(), QString("T128"));
+}
+
+void TestVidiFiles::liveTablesAtMinutes() {
+    ProgramFolderFixture folder;
+    placeFixtures(folder.path(), {{"ENGTABS.TXT", "ENGTABS.TXT"}, {"eng.txt", "Eng.txt"}});
+    Vidiprinter vidi;
+    const QList<VidiChoice> choices = vidi.load(folder.path(), demo::demoSettings());
+    QCOMPARE(choices.size(), 1);
+    QCOMPARE(choices[0].number, 1);
+    const QString head = QString(30, u' ') + "Goal Diff    Points";
+    QCOMPARE(vidi.tableLines(1)->mid(0, 4),
+             QStringList({head, "1.   HARBOUR CITY                9           29",
+                          "2.   ASH VALE                    11          28",
+                          "3.   Old Town                    5           25"}));
+    VidiWatchers nobody;
+    while (vidi.CurMinute < 30) {
+        vidi.tick(nobody);
+    }
+    // Ash Vale leads 1-0, Riverside 2-0 up and level with Worthington-Hale: file order.
+    QCOMPARE(vidi.tableLines(1)->mid(1, 6),
+             QStringList({"1.   ASH VALE                    12          30",
+                          "2.   HARBOUR CITY                8           28",
+                          "3.   Old Town                    5           25",
+                          "4.   RIVERSIDE ATHLETIC          2           22",
+                          "5.   WORTHINGTON-HALE            2           22",
+                          "6.   PORT VALE ROVERS            1           20"}));
+    QCOMPARE(vidi.resultLines(1).first(),
+             QString("ASH VALE              1  -  0  HARBOUR CITY        "));
+    while (!vidi.tick(nobody).ended) {
+    }
+    // Every goal shown: the final table is the file's, place by place.
+    const VidiTable file = *ReadVidiLeagueTable(dataLines("ENGTABS.TXT"));
+    const QStringList final = *vidi.tableLines(1);
+    QCOMPARE(final.size(), 21);
+    for (int r = 1; r <= 20; ++r) {
+        const VidiRow& row = file.Rows[static_cast<size_t>(r)];
+        QVERIFY2(
+            final[r].contains(row.Name) && final[r].endsWith(QStringLiteral(" %1").arg(row.Points)),
+            qPrintable(final[r]));
+    }
+    QCOMPARE(final[4], QString("4.   RIVERSIDE ATHLETIC          3           22"));
+    QCOMPARE(final[10], QString("10.  EASTGATE TOWN               -3          15"));
+}
+
+void TestVidiFiles::goalsOfOneMinuteAndTheLines() {
+    ProgramFolderFixture folder;
+    placeFixtures(
+        folder.path(),
+        {{"ENGTABS.TXT", "ENGTABS.TXT"}, {"Eng.txt", "Eng.txt"}, {"EngLC.txt", "EngLC.txt"}});
+    Vidiprinter vidi;
+    QCOMPARE(vidi.load(folder.path(), demo::demoSettings()).size(), 2);
+    QCOMPARE(vidi.resultLines(44),
+             QStringList{"HARBOUR TOWN        (2) 0 - 0 (1) FOXLEY ALBION      "});
+    VidiWatchers watchers;
+    watchers.flags[0] = 1;  // the first league and its League Cup
+    watchers.managedClubs = {"Kingsmoor Rovers", "Riverside Athletic"};
+    watchers.alertClubs = {"No Club Selected", "", "  brennan  ", "Old Town"};
+    for (int minute = 1; minute < 12; ++minute) {
+        const VidiTick tick = vidi.tick(watchers);
+        QCOMPARE(tick.minute, minute);
+        QVERIFY(!tick.printed);
+    }
+    // The two league goals of minute 12, one per tick, then the League Cup's.
+    VidiTick tick = vidi.tick(watchers);
+    QCOMPARE(tick.minute, 12);
+    QVERIFY(tick.printed);
+    QCOMPARE(tick.printed->number, 1);
+    QCOMPARE(tick.printed->line,
+             QString("PREM      old town              0   RIVERSIDE ATHLETIC    1          "
+                     "T. Yamada     (12)"));
+    QCOMPARE(tick.printed->involving, QStringList({"RIVERSIDE ATHLETIC", "OLD TOWN"}));
+    QCOMPARE(vidi.CurMinute, 11);
+    tick = vidi.tick(watchers);
+    QCOMPARE(tick.minute, 12);
+    QCOMPARE(tick.printed->line,
+             QString("PREM      old town              0   RIVERSIDE ATHLETIC    2          "
+                     "L. Brennan    (12)"));
+    tick = vidi.tick(watchers);
+    QCOMPARE(tick.minute, 12);
+    QCOMPARE(tick.printed->number, 87 - 43);
+    QCOMPARE(tick.printed->line,
+             QString("Eng L.C.  harbour town          0   FOXLEY ALBION         1          "
+                     "S. Achebe     (12)"));
+    QVERIFY(tick.printed->involving.isEmpty());
+    // The minute is looked at once more, and holds nothing new.
+    tick = vidi.tick(watchers);
+    QCOMPARE(tick.minute, 12);
+    QVERIFY(!tick.printed);
+    QCOMPARE(tick.goalsCounted, 0);
+    QCOMPARE(vidi.tick(watchers).minute, 13);
+
+    // Unwatched, the same goals count at once and print nothing.
+    Vidiprinter quiet;
+    quiet.load(folder.path(), demo::demoSettings());
+    VidiWatchers none;
+    for (int minute = 1; minute <= 12; ++minute) {
+        tick = quiet.tick(none);
+    }
+    QCOMPARE(tick.goalsCounted, 3);
+    QVERIFY(!tick.printed);
+    QCOMPARE(quiet.resultLines(1)[1],
+             QString("OLD TOWN              0  -  2  RIVERSIDE ATHLETIC  "));
+}
+
+void TestVidiFiles::startForgetsTheLastRun() {
+    ProgramFolderFixture folder;
+    placeFixtures(
+        folder.path(),
+        {{"ENGTABS.TXT", "ENGTABS.TXT"}, {"Eng.txt", "Eng.txt"}, {"EngLC.txt", "EngLC.txt"}});
+    Vidiprinter vidi;
+    vidi.load(folder.path(), demo::demoSettings());
+    while (!vidi.tick({}).ended) {
+    }
+    QVERIFY(QFile::remove(folder.path() + "/EngLC.txt"));
+    QVERIFY(QFile::remove(folder.path() + "/ENGTABS.TXT"));
+    const QList<VidiChoice> again = vidi.load(folder.path(), demo::demoSettings());
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(vidi.CurMinute, 0);
+    QVERIFY(vidi.resultLines(44).isEmpty());
+    QVERIFY(!vidi.tableLines(1));  // the table file went: no table
+    QCOMPARE(vidi.resultLines(1).first(),
+             QString("ASH VALE              0  -  0  HARBOUR CITY        "));
+    // Every goal replays from minute 0 again.
+    int goals = 0;
+    VidiTick tick;
+    while (!(tick = vidi.tick({})).ended) {
+        goals += tick.goalsCounted;
+    }
+    QCOMPARE(goals, 8);
+}
+
+void TestVidiFiles::anyBytesNeverCrash() {
+    ProgramFolderFixture folder;
+    std::mt19937 rng(31);
+    const QByteArray alphabet("()- \\0123456789MOMAGGagg PTS GD Mgd  Frm Group AFR \r\n\x01\xff");
+    for (int round = 0; round < 40; ++round) {
+        for (const char* name : {"ENGTABS.TXT", "Eng.txt", "EngLC.txt", "CL_TABLE.TXT",
+                                 "INT_TABL.TXT", "CL G1.txt", "AFR G1.txt", "WCEC.txt"}) {
+            QByteArray bytes;
+            const int size = static_cast<int>(rng() % 3000);
+            for (int i = 0; i < size; ++i) {
+                bytes += rng() % 4 == 0 ? static_cast<char>(rng() % 256)
+                                        : alphabet[static_cast<int>(rng() % alphabet.size())];
+            }
+            QVERIFY(writeTestFile(folder.path() + u'/' + QString::fromLatin1(name), bytes));
+        }
+        Vidiprinter vidi;
+        vidi.load(folder.path(), demo::demoSettings());
+        VidiWatchers all;
+        all.flags.fill(1);
+        all.managedClubs = {"A"};
+        for (int n = 1; n <= 150 && !vidi.tick(all).ended; ++n) {
+            for (int v = 0; v <= kVidiVariantCount; ++v) {
+                (void)vidi.tableLines(v);
+                (void)vidi.resultLines(v);
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TestVidiFiles)
+#include "tst_vidi_files.moc"
