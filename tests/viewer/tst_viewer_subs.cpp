@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "viewer/clubs/ViewerClubTable.h"
+#include "viewer/clubs/ViewerLists.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ViewerControls.h"
@@ -21,6 +22,8 @@ private slots:
     void sortedLists_data();
     void sortedLists();
     void shownDates();
+    void teamListProgress_data();
+    void teamListProgress();
 };
 
 void TestViewerSubs::positionCode_data() {
@@ -171,6 +174,24 @@ void TestViewerSubs::sortedLists() {
 void TestViewerSubs::shownDates() {
     QCOMPARE(ShownDateText(QDate(2005, 12, 25)), QString("25/12/2005"));
     QCOMPARE(ShownDateText(QDate(2006, 2, 1)), QString("01/02/2006"));
+}
+
+void TestViewerSubs::teamListProgress_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("clubs");
+    QTest::addColumn<int>("progress");
+    QTest::newRow("first of three") << 1 << 3 << 46;  // 20 + 0.8 x 33
+    QTest::newRow("last row, every club played") << 3 << 3 << 100;
+    QTest::newRow("last row, a club never played") << 2 << 3 << 72;
+    QTest::newRow("one club of 180") << 1 << 180 << 20;
+    QTest::newRow("more rows than clubs") << 4 << 3 << 100;
+}
+
+void TestViewerSubs::teamListProgress() {
+    QFETCH(int, row);
+    QFETCH(int, clubs);
+    QFETCH(int, progress);
+    QCOMPARE(TeamListProgress(row, clubs), progress);
 }
 
 QTEST_MAIN(TestViewerSubs)

@@ -1,10 +1,6 @@
 #include "tools/demo/DemoStatsHistory.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
@@ -15,10 +11,12 @@
 #include "shared/CompressedText.h"
 #include "shared/StatsCodeTables.h"
 #include "tools/demo/DemoMatchReports.h"
+#include "tools/demo/DemoStatsSeasons.h"
 #include "tools/demo/DemoStatsWeeks.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 namespace demo {
+namespace seasons {
 namespace {
 
 // Short parts, so that every name fits the 19 characters a match row holds.
@@ -39,8 +37,6 @@ constexpr std::array<const char*, 12> kManagerNames = {
     "Sean O'Hara", "Ann Hale",    "Bo Strand",   "Cy Dene",       "Dee Marsh", "Eli Rourke",
     "Fay Linden",  "Gil D'Souza", "Hana Okafor", "Ira Whitcombe", "Jo Pryor",  "Kim Tanaka"};
 
-enum Line { Keeper, Defence, Midfield, Attack };
-
 // The managed clubs of the demo game: the clubs whose squad sheets the client reads every week,
 // and so the only ones with weekly skills.
 bool isManagedClub(const QString& name) {
@@ -58,182 +54,20 @@ constexpr int kFinalRound = 27;
 constexpr int kFormationUnknown = 16;
 constexpr int kNoTactic = 23;
 
-struct Player {
-    QString name;
-    Line line = Midfield;
-    int age = 24;
-    std::array<int, 12> skills{};  // 1 to 11 by skill number; 0 unused
-    int club = -1;
-    int loanedFrom = -1;  // the club he goes back to at the season's end
-};
+}  // namespace
 
-struct Club {
-    QString name;
-    QString code;
-    int league = 0;  // 1 to 9; 0 none
-    int strength = 0;
-    QString manager;  // empty: nobody manages the club
-    std::vector<int> squad;
-    int formation = 2;
-    int tactic = 12;
-    bool managed = false;
-    // This season's league figures.
-    int played = 0, points = 0, goalDifference = 0, goalsFor = 0;
-};
-
-struct Fixture {
-    int home;
-    int away;
-};
-
-// Prepared inserts of every table the history fills.
-class Tables {
-public:
-    explicit Tables(platform::SqlDatabase& db)
-        : clubs(db.prepare(
-              QStringLiteral("INSERT INTO Clubs (Club, ClubName, Truncated) VALUES (?, ?, ?)"))),
-          main(db.prepare(QStringLiteral(
-              "INSERT INTO MatchMain (Date, Attendance, GameType, RoundType, HomeSide, AwaySide) "
-              "VALUES (?, ?, ?, ?, ?, ?)"))),
-          team(db.prepare(QStringLiteral(
-              "INSERT INTO MatchTeam (MatchCode, Club, Venue, StartTactic, EndTactic, "
-              "Performance, ShotsOn, ShotsOff, Movement, Style, StartFormation, EndFormation, "
-              "StartDefBlend, StartMidBlend, StartAttBlend, EndDefBlend, EndMidBlend, "
-              "EndAttBlend, MOM, Score, Possession, Cap, Pens, Corners, FreeKicks, Support) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-              "?)"))),
-          player(db.prepare(QStringLiteral(
-              "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName, Position, Number, Skill, "
-              "Perf, PassAttempts, PassSuccess, CrossAttempts, CrossSuccess, TackleAttempts, "
-              "TackleSuccess, DribbleAttempts, DribbleSuccess, ShotAttempts, ShotSuccess, "
-              "HeaderAttempts, HeaderSuccess, TimeSub, BookedTime, SentOffTime, ControlSuccess, "
-              "ControlAttempts) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))),
-          goal(db.prepare(QStringLiteral(
-              "INSERT INTO MatchGoal (MatchCode, Club, Time, Type, Scorer, Assist, Value) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?)"))),
-          summary(
-              db.prepare(QStringLiteral("INSERT INTO Summary (MatchCode, Summary) VALUES (?, ?)"))),
-          table(db.prepare(QStringLiteral(
-              "INSERT INTO Tables (Date, League, Position, Club, Played, GD, Points) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?)"))),
-          managers(db.prepare(
-              QStringLiteral("INSERT INTO Managers (Club, Manager, Date) VALUES (?, ?, ?)"))),
-          skills(db.prepare(QStringLiteral(
-              "INSERT INTO Skills (PlayerName, Date, Club, Position, Age, PA, CO, TA, RU, SH, "
-              "DR, DF, OF, FL, ST, CR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))),
-          coaching(db.prepare(
-              QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, Value, Type) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"))),
-          trades(db.prepare(QStringLiteral(
-              "INSERT INTO Trades (Date, TruncPlayer, FromClub, ToClub, Contract, Value, "
-              "Incentive, Type) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))) {}
-
-    // Runs `statement` with `values`; after the first failure every later call does nothing.
-    bool run(platform::SqlStatement& statement, const QVariantList& values) {
-        if (!error.isEmpty()) {
-            return false;
-        }
-        if (!statement.exec(values)) {
-            error = statement.error();
-            return false;
-        }
-        return true;
+QString History::newPlayerName() {
+    const int n = nextName_++;
+    const int combos = static_cast<int>(kFirstNames.size() * kSurnames.size());
+    QString name = QString::fromLatin1(kFirstNames[static_cast<size_t>(n) % kFirstNames.size()]);
+    if (n >= combos) {
+        name += u' ' + QChar(u'A' + (n / combos - 1) % 26) + u'.';
     }
-    bool prepared() {
-        for (platform::SqlStatement* s : {&clubs, &main, &team, &player, &goal, &summary, &table,
-                                          &managers, &skills, &coaching, &trades}) {
-            if (!s->ok()) {
-                error = s->error();
-                return false;
-            }
-        }
-        return true;
-    }
-
-    platform::SqlStatement clubs, main, team, player, goal, summary, table, managers, skills,
-        coaching, trades;
-    QString error;
-};
-
-// One side of a match as it is played.
-struct Side {
-    int club = 0;
-    QChar venue;
-    int goals = 0;
-    int formation = 2;
-    int endFormation = 2;
-    int tactic = 12;
-    int endTactic = 12;
-    std::array<int, 14> players{};    // slot 1 to 13: the player's index
-    std::array<int, 14> positions{};  // slot 1 to 13: position number 1 to 10
-    std::array<int, 14> perf{};
-    std::array<int, 14> timeSub{};
-    std::array<int, 14> booked{};
-    std::array<int, 14> sentOff{};
-    struct Goal {
-        int minute;
-        int type;
-        int scorer;  // slot
-        int assist;  // slot, 0 none
-    };
-    std::vector<Goal> goalList;
-};
-
-class History {
-public:
-    History(platform::SqlDatabase& db, const StatsHistoryShape& shape, StatsHistoryCounts& counts)
-        : shape_(shape), counts_(counts), tables_(db), rng_(shape.seed) {}
-
-    bool run(QString* error);
-
-private:
-    int pick(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<unsigned>(n)); }
-    bool chance(int percent) { return pick(100) < percent; }
-
-    QString newPlayerName() {
-        const int n = nextName_++;
-        const int combos = static_cast<int>(kFirstNames.size() * kSurnames.size());
-        QString name =
-            QString::fromLatin1(kFirstNames[static_cast<size_t>(n) % kFirstNames.size()]);
-        if (n >= combos) {
-            name += u' ' + QChar(u'A' + (n / combos - 1) % 26) + u'.';
-        }
-        return name + u' ' +
-               QString::fromLatin1(
-                   kSurnames[static_cast<size_t>(n / static_cast<int>(kFirstNames.size())) %
-                             kSurnames.size()]);
-    }
-    int newPlayer(int club, Line line, int age, const QString& name = {});
-    void makeClubs();
-    void makeSquads();
-
-    QDate weekDate(int season, int week) const;
-    int weeksBefore(int season) const;
-    void playSeason(int season);
-    void playWeek(int season, int week, const std::vector<Fixture>& fixtures, int competition,
-                  int round, bool neutralFinal);
-    std::vector<std::vector<Fixture>> leagueRounds(const std::vector<int>& clubs);
-    void lineUp(Side& side);
-    void playMatch(const QDate& date, int competition, int round, Side& home, Side& away,
-                   bool neutral, std::optional<int>* winner);
-    void storeMatch(const QDate& date, int competition, int round, const Side& home,
-                    const Side& away, int attendance, bool neutral);
-    QString summaryText(const Side& home, const Side& away, int competition, int round) const;
-    void storeTables(const QDate& date);
-    void storeWeeklyRows(const QDate& date);
-    void endSeason();
-    void move(int player, int toClub, const QDate& date, int type);
-
-    const StatsHistoryShape& shape_;
-    StatsHistoryCounts& counts_;
-    Tables tables_;
-    std::mt19937 rng_;
-    std::vector<Club> clubs_;
-    std::vector<Player> players_;
-    int nextName_ = 0;
-    const StatsCodeTables& codes_ = StatsTables(StatsProgram::Tallyview);
-};
+    return name + u' ' +
+           QString::fromLatin1(
+               kSurnames[static_cast<size_t>(n / static_cast<int>(kFirstNames.size())) %
+                         kSurnames.size()]);
+}
 
 int History::newPlayer(int club, Line line, int age, const QString& name) {
     Player p;
@@ -391,8 +225,15 @@ void History::lineUp(Side& side) {
     }
 }
 
-void History::playMatch(const QDate& date, int competition, int round, Side& home, Side& away,
-                        bool neutral, std::optional<int>* winner) {
+MatchResult History::playMatch(const QDate& date, int competition, int round,
+                               const Fixture& fixture, bool neutral) {
+    Side home;
+    home.club = fixture.home;
+    home.venue = u'H';
+    Side away;
+    away.club = fixture.away;
+    away.venue = u'A';
+
     for (Side* side : {&home, &away}) {
         Club& club = clubs_[static_cast<size_t>(side->club)];
         side->formation = chance(3) ? kFormationUnknown : club.formation;
@@ -447,281 +288,29 @@ void History::playMatch(const QDate& date, int competition, int round, Side& hom
         std::sort(side->goalList.begin(), side->goalList.end(),
                   [](const Side::Goal& a, const Side::Goal& b) { return a.minute < b.minute; });
     }
-    if (winner) {
-        *winner = home.goals > away.goals   ? home.club
-                  : away.goals > home.goals ? away.club
-                                            : (chance(50) ? home.club : away.club);  // penalties
-    }
     storeMatch(date, competition, round, home, away, 4000 + pick(30000), neutral);
+    MatchResult result;
+    result.homeGoals = home.goals;
+    result.awayGoals = away.goals;
+    result.winner = home.goals > away.goals   ? home.club
+                    : away.goals > home.goals ? away.club
+                                              : (chance(50) ? home.club : away.club);
+    return result;
 }
 
-QString History::summaryText(const Side& home, const Side& away, int competition, int round) const {
-    const auto name = [this](const Side& s) { return clubs_[static_cast<size_t>(s.club)].name; };
-    QString text = name(home) + QStringLiteral(" v ") + name(away) + QStringLiteral("\r\n") +
-                   codes_.CompetitionNames[static_cast<size_t>(competition)];
-    if (round > 50) {
-        text += QStringLiteral(" Match %1").arg(round - 50);
-    } else if (round >= 1 && round <= 29) {
-        text += u' ' + codes_.RoundNames[static_cast<size_t>(round)];
-    }
-    text += QStringLiteral("\r\n\r\n");
-    struct Event {
-        int minute;
-        QString line;
-    };
-    std::vector<Event> events;
-    for (const Side* side : {&home, &away}) {
-        for (const Side::Goal& g : side->goalList) {
-            const Player& scorer =
-                players_[static_cast<size_t>(side->players[static_cast<size_t>(g.scorer)])];
-            events.push_back(
-                {g.minute, QStringLiteral("%1 mins - GOAL! %2 for %3, a %4")
-                               .arg(g.minute)
-                               .arg(scorer.name, name(*side),
-                                    codes_.GoalTypeNames[static_cast<size_t>(g.type)])});
-        }
-        for (int slot = 1; slot <= 13; ++slot) {
-            const Player& p =
-                players_[static_cast<size_t>(side->players[static_cast<size_t>(slot)])];
-            if (const int m = side->booked[static_cast<size_t>(slot)]) {
-                events.push_back({m, QStringLiteral("%1 mins - %2 (%3) is booked")
-                                         .arg(m)
-                                         .arg(p.name, name(*side))});
-            }
-            if (slot >= 12 && side->timeSub[static_cast<size_t>(slot)] > 0) {
-                const int m = side->timeSub[static_cast<size_t>(slot)];
-                events.push_back({m, QStringLiteral("%1 mins - %2 comes on for %3")
-                                         .arg(m)
-                                         .arg(p.name, name(*side))});
-            }
-        }
-    }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.minute < b.minute; });
-    for (const Event& e : events) {
-        text += e.line + QStringLiteral("\r\n");
-    }
-    text += QStringLiteral("REFEREE BLOWS\r\n%1 %2 - %3 %4\r\n")
-                .arg(name(home))
-                .arg(home.goals)
-                .arg(away.goals)
-                .arg(name(away));
-    return text;
-}
-
-void History::storeMatch(const QDate& date, int competition, int round, const Side& home,
-                         const Side& away, int attendance, bool neutral) {
-    if (!tables_.run(tables_.main, {date, attendance, competition, round,
-                                    clubs_[static_cast<size_t>(home.club)].code,
-                                    clubs_[static_cast<size_t>(away.club)].code})) {
-        return;
-    }
-    const qint64 code = tables_.main.lastInsertId().toLongLong();
-    ++counts_.matches;
-    const int possession = 40 + pick(21);
-    for (const Side* side : {&home, &away}) {
-        const Side& other = side == &home ? away : home;
-        const QString club = clubs_[static_cast<size_t>(side->club)].code;
-        int best = 1;
-        for (int slot = 2; slot <= 13; ++slot) {
-            if (side->perf[static_cast<size_t>(slot)] > side->perf[static_cast<size_t>(best)]) {
-                best = slot;
-            }
-        }
-        const double performance = 45 + 4 * (side->goals - other.goals) + pick(30);
-        tables_.run(tables_.team,
-                    {code,
-                     club,
-                     QString(neutral && side == &home ? QChar(u'N') : side->venue),
-                     side->tactic,
-                     side->endTactic,
-                     std::clamp(performance, 0.0, 255.0),
-                     double(side->goals + pick(6)),
-                     double(pick(8)),
-                     double(40 + pick(40)),
-                     double(40 + pick(40)),
-                     side->formation,
-                     side->endFormation,
-                     30 + pick(60),
-                     30 + pick(60),
-                     30 + pick(60),
-                     30 + pick(60),
-                     30 + pick(60),
-                     30 + pick(60),
-                     best,
-                     double(side->goals),
-                     double(side == &home ? possession : 100 - possession),
-                     double(2 + pick(9)),
-                     8 + pick(4),
-                     double(6 + pick(6)),
-                     double(5 + pick(6)),
-                     side == &home ? attendance * 7 / 10 : attendance - attendance * 7 / 10});
-        for (int slot = 1; slot <= 13; ++slot) {
-            const Player& p =
-                players_[static_cast<size_t>(side->players[static_cast<size_t>(slot)])];
-            int total = 0;
-            for (int s = 1; s <= 11; ++s) {
-                total += p.skills[static_cast<size_t>(s)];
-            }
-            const bool keeper = slot == 1;
-            const int passes = 10 + pick(30);
-            const int crosses = keeper ? 0 : pick(8);
-            const int tackles = keeper ? pick(3) : pick(12);
-            const int dribbles = keeper ? 0 : pick(8);
-            const int shots = keeper ? 2 + pick(8) : pick(5);
-            const int headers = keeper ? 0 : pick(6);
-            const int controls = pick(10);
-            tables_.run(tables_.player, {code,
-                                         club,
-                                         p.name,
-                                         double(side->positions[static_cast<size_t>(slot)]),
-                                         slot,
-                                         double(total),
-                                         double(side->perf[static_cast<size_t>(slot)]),
-                                         double(passes),
-                                         double(passes - pick(passes / 2 + 1)),
-                                         double(crosses),
-                                         double(crosses - pick(crosses + 1)),
-                                         double(tackles),
-                                         double(tackles - pick(tackles + 1)),
-                                         double(dribbles),
-                                         double(dribbles - pick(dribbles + 1)),
-                                         double(shots),
-                                         double(shots - pick(shots + 1)),
-                                         double(headers),
-                                         double(headers - pick(headers + 1)),
-                                         double(side->timeSub[static_cast<size_t>(slot)]),
-                                         side->booked[static_cast<size_t>(slot)],
-                                         side->sentOff[static_cast<size_t>(slot)],
-                                         controls - pick(controls + 1),
-                                         controls});
-            ++counts_.matchPlayers;
-        }
-        for (const Side::Goal& g : side->goalList) {
-            tables_.run(tables_.goal,
-                        {code, club, g.minute, g.type, g.scorer, g.assist, 1 + pick(10)});
-            ++counts_.goals;
-        }
-    }
-    tables_.run(tables_.summary,
-                {code, CompressString(summaryText(home, away, competition, round))});
-}
-
-void History::storeTables(const QDate& date) {
-    for (int league = 1; league <= 9; ++league) {
-        std::vector<int> members;
-        for (int c = 0; c < static_cast<int>(clubs_.size()); ++c) {
-            if (clubs_[static_cast<size_t>(c)].league == league) {
-                members.push_back(c);
-            }
-        }
-        std::stable_sort(members.begin(), members.end(), [this](int a, int b) {
-            const Club& x = clubs_[static_cast<size_t>(a)];
-            const Club& y = clubs_[static_cast<size_t>(b)];
-            if (x.points != y.points) {
-                return x.points > y.points;
-            }
-            if (x.goalDifference != y.goalDifference) {
-                return x.goalDifference > y.goalDifference;
-            }
-            return x.goalsFor > y.goalsFor;
-        });
-        for (size_t i = 0; i < members.size(); ++i) {
-            const Club& club = clubs_[static_cast<size_t>(members[i])];
-            tables_.run(tables_.table, {date, league, double(i + 1), club.code, club.played,
-                                        club.goalDifference, double(club.points)});
-            ++counts_.tableRows;
-        }
-    }
-}
-
-void History::storeWeeklyRows(const QDate& date) {
-    // The table's skill columns PA CO TA RU SH DR DF OF FL ST CR by skill number: FL is
-    // number 11 in the code tables.
-    const std::array<int, 11> columnSkill = {1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10};
-    for (Club& club : clubs_) {
-        if (!club.manager.isEmpty()) {
-            tables_.run(tables_.managers, {club.code, club.manager, date});
-            ++counts_.managerRows;
-        }
-        if (!club.managed) {
-            continue;
-        }
-        // The managed clubs' coaches work on two players a week; the results are the coaching
-        // file's lines, and a success shows in the next week's skills.
-        for (int n = 0; n < 2 && !club.squad.empty(); ++n) {
-            Player& p = players_[static_cast<size_t>(
-                club.squad[static_cast<size_t>(pick(static_cast<int>(club.squad.size())))])];
-            const int skill = 1 + pick(11);
-            if (chance(60) && p.skills[static_cast<size_t>(skill)] < 20) {
-                ++p.skills[static_cast<size_t>(skill)];
-                tables_.run(tables_.coaching, {date, p.name.left(15), club.code, skill,
-                                               p.skills[static_cast<size_t>(skill)], 1});
-                ++counts_.coachingRows;
-            }
-        }
-        for (int index : club.squad) {
-            const Player& p = players_[static_cast<size_t>(index)];
-            QVariantList row = {p.name, date, club.code,
-                                double(p.line == Keeper     ? 1
-                                       : p.line == Defence  ? 3
-                                       : p.line == Midfield ? 6
-                                                            : 9),
-                                p.age};
-            for (int column = 0; column < 11; ++column) {
-                row.append(p.skills[static_cast<size_t>(columnSkill[static_cast<size_t>(column)])]);
-            }
-            tables_.run(tables_.skills, row);
-            ++counts_.skillRows;
-        }
-    }
-    // The skill news of the week: a few players of any club go up, down or are trained up
-    // with their country.
-    for (int n = 0; n < 1 + static_cast<int>(clubs_.size()) / 20; ++n) {
-        const int type = 2 + pick(3);
-        Player& p = players_[static_cast<size_t>(pick(static_cast<int>(players_.size())))];
-        if (p.club < 0) {
-            continue;
-        }
-        const int skill = 1 + pick(11);
-        int& value = p.skills[static_cast<size_t>(skill)];
-        value = std::clamp(value + (type == 3 ? -1 : 1), 1, 20);
-        tables_.run(
-            tables_.coaching,
-            {date, p.name.left(15), clubs_[static_cast<size_t>(p.club)].code, skill, value, type});
-        ++counts_.coachingRows;
-    }
-}
-
-void History::move(int player, int toClub, const QDate& date, int type) {
-    Player& p = players_[static_cast<size_t>(player)];
-    Club& from = clubs_[static_cast<size_t>(p.club)];
-    from.squad.erase(std::find(from.squad.begin(), from.squad.end(), player));
-    const bool moveFromReport = type == 3;
-    tables_.run(tables_.trades,
-                {date, p.name.left(15), from.code, clubs_[static_cast<size_t>(toClub)].code,
-                 moveFromReport ? 0 : (type == 2 ? 4 + pick(12) : 12 + pick(36)),
-                 moveFromReport ? 0.0 : double(10000 * (5 + pick(200))),
-                 moveFromReport ? 0 : 1000 * pick(20), type});
-    ++counts_.trades;
-    if (type == 2) {
-        p.loanedFrom = p.club;
-    }
-    p.club = toClub;
-    clubs_[static_cast<size_t>(toClub)].squad.push_back(player);
+void History::addLeagueResult(int club, int scored, int conceded) {
+    Club& c = clubs_[static_cast<size_t>(club)];
+    ++c.played;
+    c.goalsFor += scored;
+    c.goalDifference += scored - conceded;
+    c.points += scored > conceded ? 3 : scored == conceded ? 1 : 0;
 }
 
 void History::playWeek(int season, int week, const std::vector<Fixture>& fixtures, int competition,
                        int round, bool neutralFinal) {
     const QDate date = weekDate(season, week);
     for (const Fixture& f : fixtures) {
-        Side home;
-        home.club = f.home;
-        home.venue = u'H';
-        Side away;
-        away.club = f.away;
-        away.venue = u'A';
-        playMatch(date, competition, round, home, away, neutralFinal, nullptr);
+        playMatch(date, competition, round, f, neutralFinal);
     }
 }
 
@@ -831,15 +420,9 @@ void History::playSeason(int season) {
             through.push_back(cupClubs.back());  // a bye
         }
         for (size_t i = 0; i + 1 < cupClubs.size(); i += 2) {
-            Side home;
-            home.club = cupClubs[i];
-            home.venue = u'H';
-            Side away;
-            away.club = cupClubs[i + 1];
-            away.venue = u'A';
-            std::optional<int> winner;
-            playMatch(date, kLeagueCup, round, home, away, cupClubs.size() == 2, &winner);
-            through.push_back(*winner);
+            through.push_back(playMatch(date, kLeagueCup, round, {cupClubs[i], cupClubs[i + 1]},
+                                        cupClubs.size() == 2)
+                                  .winner);
         }
         cupClubs = through;
         if (cupClubs.size() == 1) {
@@ -855,22 +438,11 @@ void History::playSeason(int season) {
                 continue;
             }
             for (const Fixture& f : rounds[r]) {
-                Side home;
-                home.club = f.home;
-                home.venue = u'H';
-                Side away;
-                away.club = f.away;
-                away.venue = u'A';
-                playMatch(date, kLeagueCompetition[static_cast<size_t>(league)],
-                          50 + static_cast<int>(r) + 1, home, away, false, nullptr);
-                for (const Side* s : {&home, &away}) {
-                    const Side& o = s == &home ? away : home;
-                    Club& club = clubs_[static_cast<size_t>(s->club)];
-                    ++club.played;
-                    club.goalsFor += s->goals;
-                    club.goalDifference += s->goals - o.goals;
-                    club.points += s->goals > o.goals ? 3 : s->goals == o.goals ? 1 : 0;
-                }
+                const MatchResult result =
+                    playMatch(date, kLeagueCompetition[static_cast<size_t>(league)],
+                              50 + static_cast<int>(r) + 1, f, false);
+                addLeagueResult(f.home, result.homeGoals, result.awayGoals);
+                addLeagueResult(f.away, result.awayGoals, result.homeGoals);
             }
         }
         if (!otherRounds.empty()) {
@@ -936,6 +508,10 @@ bool History::run(QString* error) {
     return true;
 }
 
+}  // namespace seasons
+
+namespace {
+
 bool fail(QString* error, const QString& message) {
     if (error) {
         *error = message;
@@ -973,7 +549,7 @@ bool fillStatsHistory(platform::SqlDatabase& db, const StatsHistoryShape& shape,
         return fail(error, db.lastError());
     }
     StatsHistoryCounts made;
-    if (!History(db, shape, made).run(error)) {
+    if (!seasons::History(db, shape, made).run(error)) {
         return false;
     }
     if (!transaction.commit()) {
@@ -987,34 +563,10 @@ bool fillStatsHistory(platform::SqlDatabase& db, const StatsHistoryShape& shape,
 
 bool makeStatsHistoryDatabase(const QString& path, const StatsHistoryShape& shape, QString* error,
                               StatsHistoryCounts* counts) {
-    const QFileInfo target(path);
-    const QString shown = QDir::toNativeSeparators(path);
-    if (target.exists()) {
-        return fail(error, QStringLiteral("%1 already exists; it is left as it is.").arg(shown));
-    }
-    QTemporaryFile temporary(target.absolutePath() + u'/' + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) {
-        return fail(error, QStringLiteral("Cannot write into %1: %2")
-                               .arg(QDir::toNativeSeparators(target.absolutePath()),
-                                    temporary.errorString()));
-    }
-    temporary.close();
-    if (!makeStatsDatabase(temporary.fileName(), ExistingDatabase::Replace, error)) {
-        return false;
-    }
-    {
-        const auto db = platform::SqlDatabase::openExisting(temporary.fileName(), error);
-        if (!db || !fillStatsHistory(*db, shape, error, counts)) {
-            return false;
-        }
-    }
-    // Never replaces a file that appeared meanwhile.
-    if (!QFile::rename(temporary.fileName(), target.absoluteFilePath())) {
-        return fail(error, QStringLiteral("Cannot create %1.").arg(shown));
-    }
-    temporary.setAutoRemove(false);
-    return true;
+    return makeStatsDatabase(path, ExistingDatabase::Keep, error,
+                             [&](platform::SqlDatabase& db, QString* problem) {
+                                 return fillStatsHistory(db, shape, problem, counts);
+                             });
 }
 
 }  // namespace demo
