@@ -172,8 +172,15 @@ void TestViewerSubs::sortedLists() {
 }
 
 void TestViewerSubs::shownDates() {
-    QCOMPARE(ShownDateText(QDate(2005, 12, 25)), QString("25/12/2005"));
-    QCOMPARE(ShownDateText(QDate(2006, 2, 1)), QString("01/02/2006"));
+    // Day first whatever the desktop's locale: a month-first or a dotted one changes nothing.
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        QCOMPARE(ShownDateText(QDate(2005, 12, 25)), QString("25/12/2005"));
+        QCOMPARE(ShownDateText(QDate(2006, 2, 1)), QString("01/02/2006"));
+    }
+    QLocale::setDefault(before);
 }
 
 void TestViewerSubs::teamListProgress_data() {

@@ -321,11 +321,13 @@ void Main::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    // Nothing is asked or saved: the other windows go, then this one, and the program ends.
     for (QWidget* form : platform::FormRegistry::forms()) {
         if (form != this) {
+            platform::FormRegistry::remove(form);
             form->hide();
             form->deleteLater();
         }
     }
-    deleteLater();
+    platform::releaseForm(this);
 }

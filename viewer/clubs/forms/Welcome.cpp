@@ -54,11 +54,8 @@ Welcome& Welcome::instance() {
 }
 
 void Welcome::unload() {
-    for (QWidget* form : platform::FormRegistry::forms()) {
-        if (qobject_cast<Welcome*>(form)) {
-            form->hide();
-            delete form;
-        }
+    if (Welcome* open = platform::formSlot<Welcome>()) {
+        platform::releaseForm(open);
     }
 }
 
