@@ -182,6 +182,9 @@ void History::lineUp(Side& side) {
         slotLines.push_back(Midfield);
     for (int i = 0; i < sizes[2]; ++i)
         slotLines.push_back(Attack);
+    // Eleven take the field whatever the formation says: "3 - 3 - 3" names only nine outfield
+    // players, and the two it leaves out play in midfield.
+    slotLines.resize(11, Midfield);
     slotLines.push_back(Midfield);  // the two substitutes
     slotLines.push_back(Attack);
     // Position numbers: the line's left, centre and right.
