@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds the programs and starts the client on a scratch copy of the demo game folder.
+# Builds the programs and starts the client on a scratch copy of the demo game folder; with
+# --viewer, starts the statistics viewer there instead, on three past seasons of statistics.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+viewer=0
+if [ "${1:-}" = "--viewer" ]; then
+    viewer=1
+elif [ $# -gt 0 ]; then
+    echo "usage: $0 [--viewer]" >&2
+    exit 2
+fi
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALMORA_TESTS=OFF
 cmake --build "$root/build-release"
@@ -9,4 +17,10 @@ game=$(mktemp -d "${TMPDIR:-/tmp}/valmora-demo.XXXXXX")
 cp -r "$root/build-release/demo-game/." "$game/"
 echo "Demo game folder: $game"
 cd "$game"
+if [ "$viewer" -eq 1 ]; then
+    # The demo game's own database is empty: the viewer gets one of past seasons in its place.
+    rm -f main.mdb
+    "$root/build-release/make_demo_stats" --seasons 3 main.mdb
+    exec "$root/build-release/tallyview"
+fi
 exec "$root/build-release/orderform"

@@ -1,10 +1,14 @@
 #include <QApplication>
 
-#include "viewer/clubs/forms/ViewerMain.h"
+#include "viewer/clubs/ViewerModel.h"
+#include "viewer/clubs/forms/Main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyview"));
-    ViewerMain::instance().show();
-    return app.exec();
+    Main::instance().show();
+    const int result = app.exec();
+    // The connection goes before the application it belongs to.
+    viewerModel().reset();
+    return result;
 }

@@ -84,7 +84,8 @@ QStringList statsSchemaStatements() {
     return statements;
 }
 
-bool makeStatsDatabase(const QString& path, ExistingDatabase existing, QString* error) {
+bool makeStatsDatabase(const QString& path, ExistingDatabase existing, QString* error,
+                       const DatabaseFilling& fill) {
     const QFileInfo target(path);
     const QString shown = QDir::toNativeSeparators(path);
     if (existing == ExistingDatabase::Keep && target.exists()) {
@@ -103,6 +104,12 @@ bool makeStatsDatabase(const QString& path, ExistingDatabase existing, QString* 
     temporary.close();
     if (!buildDatabase(temporary.fileName(), error)) {
         return false;
+    }
+    if (fill) {
+        const auto db = platform::SqlDatabase::openExisting(temporary.fileName(), error);
+        if (!db || !fill(*db, error)) {
+            return false;
+        }
     }
     if (existing == ExistingDatabase::Keep) {
         // Never replaces a file that appeared meanwhile.

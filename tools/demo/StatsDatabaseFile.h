@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "platform/SqlDatabase.h"
+
 // The empty statistics database, made from the project's schema file. The programs never make
 // it themselves: a manager gets one from the demo game or from the make_stats_db command.
 namespace demo {
@@ -13,10 +17,14 @@ QStringList statsSchemaStatements();
 // What to do when a file is already at the target path.
 enum class ExistingDatabase { Keep, Replace };
 
-// Writes an empty statistics database with every table, index and trigger to `path`. The file
-// is built under a temporary name beside it and renamed into place only when complete. With
-// ExistingDatabase::Keep an existing file is left as it is and the call fails; on failure
-// `error` says why.
-bool makeStatsDatabase(const QString& path, ExistingDatabase existing, QString* error = nullptr);
+// Rows put into a new database before it takes its name; false, with `error` set, to give up.
+using DatabaseFilling = std::function<bool(platform::SqlDatabase& db, QString* error)>;
+
+// Writes an empty statistics database with every table, index and trigger to `path`, and the
+// rows of `fill` when one is given. The file is built under a temporary name beside it and
+// renamed into place only when complete. With ExistingDatabase::Keep an existing file is left as
+// it is and the call fails; on failure `error` says why.
+bool makeStatsDatabase(const QString& path, ExistingDatabase existing, QString* error = nullptr,
+                       const DatabaseFilling& fill = {});
 
 }  // namespace demo

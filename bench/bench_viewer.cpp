@@ -1,0 +1,200 @@
+// bench_viewer [SEASONS | DATABASE]: makes a statistics database of SEASONS (10) seasons of nine
+// leagues of twenty clubs with their cups and friendlies (or takes a copy of DATABASE), then times
+// the viewer's load step on it offscreen beside the same queries in the sqlite3 shell on the same
+// file (its .timer), prints both times and their ratio (the target is at most 2), and each
+// query's plan, a full scan of a stored table flagged.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "platform/SqlDatabase.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
+#include "tools/demo/DemoStatsHistory.h"
+#include "viewer/clubs/ViewerLists.h"
+#include "viewer/clubs/ViewerModel.h"
+#include "viewer/clubs/forms/Main.h"
+
+namespace {
+
+QTextStream out(stdout);
+
+double ms(qint64 ns) {
+    return static_cast<double>(ns) / 1e6;
+}
+
+int entries(const QWidget& window, const char* combo) {
+    const auto* box = window.findChild<QComboBox*>(QString::fromLatin1(combo));
+    return box ? box->count() : -1;
+}
+
+// The sqlite3 shell's times for `queries` on `database`: the sum of its "Run Time: real"
+// lines, or no value when the shell is missing or fails.
+std::optional<double> shellSeconds(const QString& database, const QStringList& queries,
+                                   QString* problem) {
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty()) {
+        *problem = QStringLiteral("sqlite3 shell not found (install the sqlite3 package)");
+        return std::nullopt;
+    }
+    QString script = QStringLiteral(".timer on\n");
+    for (const QString& sql : queries) {
+        script += sql + QStringLiteral(";\n");
+    }
+    QProcess process;
+    process.start(shell, {QStringLiteral("-readonly"), database});
+    process.write(script.toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        *problem = QStringLiteral("the sqlite3 shell failed: ") +
+                   QString::fromLocal8Bit(process.readAllStandardError());
+        return std::nullopt;
+    }
+    static const QRegularExpression runTime(QStringLiteral("Run Time: real ([0-9.]+)"));
+    double seconds = 0;
+    int times = 0;
+    auto it = runTime.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (it.hasNext()) {
+        seconds += it.next().captured(1).toDouble();
+        ++times;
+    }
+    if (times != queries.size()) {
+        *problem = QStringLiteral("the sqlite3 shell timed %1 of %2 queries")
+                       .arg(times)
+                       .arg(queries.size());
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+void printPlans(const QString& database, const QStringList& queries) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    if (!db) {
+        return;
+    }
+    QStringList tables;
+    platform::SqlStatement names =
+        db->run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (names.next()) {
+        tables.append(names.value(0).toString());
+    }
+    out << "query plans:" << Qt::endl;
+    for (const QString& sql : queries) {
+        out << "  " << sql << Qt::endl;
+        platform::SqlStatement plan = db->run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        while (plan.next()) {
+            const QString detail = plan.value(3).toString();
+            // A scan of a query's own intermediate rows (a materialised subquery) is no scan
+            // of the file.
+            const bool fullScan = detail.startsWith(QStringLiteral("SCAN ")) &&
+                                  !detail.contains(u"INDEX") &&
+                                  tables.contains(detail.section(u' ', 1, 1));
+            out << "      " << detail << (fullScan ? "   <-- FULL TABLE SCAN" : "") << Qt::endl;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int seasons = std::max(1, argument.isEmpty() ? 10 : argument.toInt());
+    platform::MessageBoxHook().enable();  // nothing may wait for a click
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    const QString database = dir.filePath(QStringLiteral("main.mdb"));
+    QString error;
+    if (QFileInfo(argument).isFile()) {
+        if (!QFile::copy(argument, database)) {
+            out << "cannot copy " << argument << Qt::endl;
+            return 1;
+        }
+        out << "statistics database: a copy of " << argument << Qt::endl;
+    } else {
+        demo::StatsHistoryCounts counts;
+        QElapsedTimer made;
+        made.start();
+        if (!demo::makeStatsHistoryDatabase(database, demo::largeStatsHistory(seasons), &error,
+                                            &counts)) {
+            out << "cannot make the database: " << error << Qt::endl;
+            return 1;
+        }
+        out << QStringLiteral(
+                   "statistics database of %1 seasons made in %2 s: %3 clubs, %4 players, %5 "
+                   "matches, %6 match player rows, %7 goals, %8 table rows")
+                   .arg(seasons)
+                   .arg(made.nsecsElapsed() / 1e9, 0, 'f', 1)
+                   .arg(counts.clubs)
+                   .arg(counts.players)
+                   .arg(counts.matches)
+                   .arg(counts.matchPlayers)
+                   .arg(counts.goals)
+                   .arg(counts.tableRows)
+            << Qt::endl;
+    }
+
+    // The first start makes the window and runs the load step; the load step proper is timed
+    // when it runs again, as after a pack import: the connection is opened afresh, the splash
+    // window made anew and every list read again.
+    QElapsedTimer timer;
+    timer.start();
+    Main& window = Main::instance();
+    const qint64 startNs = timer.nsecsElapsed();
+    window.show();
+    QCoreApplication::processEvents();
+    timer.restart();
+    window.Form_Load();
+    const qint64 loadNs = timer.nsecsElapsed();
+    if (!platform::MessageBoxHook().shown().isEmpty()) {
+        out << "the load step reported: " << platform::MessageBoxHook().shown().first().text
+            << Qt::endl;
+        return 1;
+    }
+    out << QStringLiteral("viewer start (window made and loaded): %1 ms")
+               .arg(ms(startNs), 0, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral(
+               "viewer load step: %1 ms (clubs listed %2, players %3, leagues %4, "
+               "weeks %5)")
+               .arg(ms(loadNs), 0, 'f', 1)
+               .arg(entries(window, "Combo1"))
+               .arg(entries(window, "Combo2"))
+               .arg(entries(window, "cboLeague"))
+               .arg(entries(window, "cboWeek"))
+        << Qt::endl;
+    platform::FormRegistry::unloadAll();
+    viewerModel().reset();
+
+    const QStringList queries = ViewerLoadQueries();
+    const std::optional<double> shell = shellSeconds(database, queries, &error);
+    if (!shell) {
+        out << error << Qt::endl;
+        return 1;
+    }
+    out << QStringLiteral("sqlite3 shell, the same %1 queries: %2 ms")
+               .arg(queries.size())
+               .arg(*shell * 1000, 0, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("load step against the shell: %1 x (target at most 2)")
+               .arg(*shell > 0 ? ms(loadNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
+        << Qt::endl;
+    out << QStringLiteral("first start against the shell: %1 x")
+               .arg(*shell > 0 ? ms(startNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
+        << Qt::endl;
+    printPlans(database, queries);
+    return 0;
+}

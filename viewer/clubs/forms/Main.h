@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "viewer/clubs/forms/BusyGuard.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTreeView;
+class TabControl;
+
+// The viewer's one window: a "Clubs" tab with the club list, the club's results, a match's
+// details and the league tables, and a "Players" tab with the player records. Every screen of a
+// tab is some of its views shown and the rest hidden.
+class Main : public QWidget {
+    Q_OBJECT
+public:
+    // The window and its controls; the load step runs when instance() makes it.
+    Main();
+    static Main& instance();
+
+    // The load step: the splash window, the views' layout, then main.mdb opened and the club
+    // table and the club, player, league and week lists read afresh. It runs when the window is
+    // made and again after a statistics pack has been imported; a missing or unreadable database
+    // is reported and leaves the window open with empty lists.
+    void Form_Load();
+
+    // Places the match-detail and league-table views and hides them.
+    void SetSize();
+
+    // The status lines of the two tabs, with the hourglass on this window while busy; each
+    // paints at once.
+    void SetStatusBusy(const QString& text);
+    void SetStatus(const QString& text);
+    void SetStatus2Busy(const QString& text);
+    void SetStatus2(const QString& text);
+
+    // Hides every view of the tab shown, before a handler shows its screen's views.
+    void HideAllViews();
+
+    void SSTab1_Click(int previousTab);
+
+    // True while a long job runs: the window's other commands are disabled meanwhile.
+    bool Busy() const { return busy_.busy(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildClubsTab(QWidget* page);
+    void buildFilters();
+    void buildPlayersTab(QWidget* page);
+    void setStatusLine(QLabel* line, const QString& text, bool busy);
+
+    // The list loaders; false when the database refused them (reported).
+    bool LoadPlayerList();
+    bool LoadLeagueWeekLists();
+    bool LoadTeamList();
+    // A database that cannot be read: said once, naming the file; the window stays.
+    void ReportDatabaseFailure(const QString& error);
+
+    BusyGuard busy_{*this};
+
+    TabControl* SSTab1 = nullptr;
+
+    // "Clubs" tab.
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;  // the clubs with enough matches, sorted
+    QPushButton* btnImport = nullptr;
+    QPushButton* btnManager = nullptr;
+    std::array<QLabel*, 4> Detail{};
+    QGroupBox* FrameFlt = nullptr;
+    QComboBox* fltLeague = nullptr;
+    QComboBox* fltVenue = nullptr;
+    QComboBox* fltOpponent = nullptr;
+    QComboBox* fltTactic = nullptr;
+    QComboBox* fltOppTac = nullptr;
+    QComboBox* fltForm = nullptr;
+    QComboBox* fltOppForm = nullptr;
+    QComboBox* fltManager = nullptr;
+    QComboBox* fltGoals = nullptr;
+    QComboBox* fltOppPlay = nullptr;
+    std::array<QComboBox*, 5> fltPlay{};
+    QPushButton* btnClear = nullptr;
+    QPushButton* btnGo = nullptr;
+    QGroupBox* ResFrame = nullptr;
+    QTreeView* CommonView = nullptr;
+    QGroupBox* TotalsFrame = nullptr;
+    QTreeView* TotalView = nullptr;
+    QTreeView* HeadView = nullptr;
+    QTreeView* ResView = nullptr;
+    QTreeView* HomeTeamView = nullptr;
+    QTreeView* AwayTeamView = nullptr;
+    QTreeView* GoalsView = nullptr;
+    QLabel* lblHome = nullptr;
+    QLabel* lblAway = nullptr;
+    QLabel* HomeMOM = nullptr;
+    QLabel* AwayMOM = nullptr;
+    QLabel* lblHomeDet = nullptr;
+    QLabel* lblAwayDet = nullptr;
+    QTreeView* TableView = nullptr;
+    QTreeView* WeekView = nullptr;
+    QComboBox* cboLeague = nullptr;  // the leagues of the stored tables
+    QComboBox* cboWeek = nullptr;    // the weeks of the stored tables, oldest first
+    QPushButton* BtnBack = nullptr;
+    QPushButton* btnTables = nullptr;
+    QPushButton* btnSummary = nullptr;
+    QLabel* Status = nullptr;
+    QProgressBar* Progress = nullptr;
+
+    // "Players" tab.
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo2 = nullptr;  // every player's name, sorted
+    QPushButton* btnPlyExport = nullptr;
+    QGroupBox* PlaySummFrame = nullptr;
+    QGroupBox* lstPlayFrame = nullptr;
+    QGroupBox* TotFrame = nullptr;
+    QGroupBox* GoalsFrame = nullptr;
+    QGroupBox* SkillFrame = nullptr;
+    QGroupBox* TradeFrame = nullptr;
+    QTreeView* lstPlayRes = nullptr;
+    QTreeView* lstPlyTac = nullptr;
+    QTreeView* PlayerTot = nullptr;
+    QTreeView* lstGoals = nullptr;
+    QTableWidget* grdSkills = nullptr;
+    QTreeView* lstTrade = nullptr;
+    QLabel* lblWins = nullptr;
+    QLabel* lblPerf = nullptr;
+    QLabel* Status2 = nullptr;
+    QProgressBar* PlProgress = nullptr;
+};
