@@ -114,6 +114,23 @@ void dragEntry(const QString& entry, QWidget* to, const QPoint& toAt) {
     drag(list->viewport(), list->visualItemRect(found.first()).center(), to, toAt);
 }
 
+// Every caption fits its band and every band the control it stands in: no name is cut off.
+void captionsWhole() {
+    for (int k = 0; k <= 12; ++k) {
+        auto* label = static_cast<MarkerLabel*>(nameLabel(k));
+        const QFontMetrics metrics(label->font());
+        const QRect band = label->band();
+        const QRect needed =
+            metrics.boundingRect(band, Qt::AlignHCenter | Qt::TextWordWrap, label->text());
+        QVERIFY2(band.adjusted(0, 0, 0, 1).contains(needed.adjusted(2, 1, -2, -1)) &&
+                     label->height() >= band.height(),
+                 qPrintable(label->text()));
+        const QRect onScreen =
+            QRect(label->mapTo(label->parentWidget(), band.topLeft()), band.size());
+        QVERIFY2(label->parentWidget()->rect().contains(onScreen), qPrintable(label->text()));
+    }
+}
+
 // Pixels of the pitch picture, for a point given in twips.
 QPoint onPitch(int xTwips, int yTwips) {
     return {xTwips / 15, yTwips / 15};
@@ -618,6 +635,10 @@ void TestPitchGrid::keeperColourStaysWithTheKeeper() {
     QCOMPARE(pixelAt(picture(0), kKeeperBody), rgb(0xFFFF00));
     QCOMPARE(pixelAt(picture(1), kBody), rgb(0x008000));
     QCOMPARE(state().KitColour1, PackedColour(0, 128, 0));
+    // The keeper's caption with every role, at the pitch's bottom edge, is whole too.
+    slot(1).Label = QStringLiteral("Gary Fenwick");
+    grid.RedrawPitch();
+    captionsWhole();
     QVERIFY(grid.grab().save(testOutputFolder() + QStringLiteral("/pitch_grid_green_kit.png")));
 }
 
@@ -626,20 +647,7 @@ void TestPitchGrid::screenshot() {
     PitchGrid& grid = openPitch();
     QTest::mouseClick(available()->viewport(), Qt::LeftButton, {},
                       available()->visualItemRect(available()->item(0)).center());
-    // Every name fits its band: no caption is cut off.
-    for (int k = 0; k <= 12; ++k) {
-        auto* label = static_cast<MarkerLabel*>(nameLabel(k));
-        const QFontMetrics metrics(label->font());
-        const QRect band = label->band();
-        const QRect needed =
-            metrics.boundingRect(band, Qt::AlignHCenter | Qt::TextWordWrap, label->text());
-        QVERIFY2(band.adjusted(0, 0, 0, 1).contains(needed.adjusted(2, 1, -2, -1)) &&
-                     label->height() >= band.height(),
-                 qPrintable(label->text()));
-        const QRect onScreen =
-            QRect(label->mapTo(label->parentWidget(), band.topLeft()), band.size());
-        QVERIFY2(label->parentWidget()->rect().contains(onScreen), qPrintable(label->text()));
-    }
+    captionsWhole();
     const QString file = testOutputFolder() + QStringLiteral("/pitch_grid.png");
     QVERIFY(grid.grab().save(file));
 }
