@@ -17,6 +17,7 @@
 #include "client/fixtures/forms/PitchWidgets.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
+#include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/TextFile.h"
@@ -499,6 +500,18 @@ void TestPitchGrid::arrows() {
     QVERIFY(!state().OrdersChanged);
     QTest::mouseClick(child<QPushButton>(Fixt::instance(), "Command2"), Qt::LeftButton);
     QCOMPARE(savedSlot(savedLines(*folder_), 11), (QStringList{"Rui Falcão", "E4", ""}));
+
+    // After the save, an arrow added is no reason to ask about saving on the way out.
+    QTest::mousePress(picture(9), Qt::RightButton, {}, {5, 5});
+    QTest::mouseRelease(picture(9), Qt::RightButton, {}, {5, 5});
+    choose("AddArrow");
+    QTest::mouseClick(pitch(), Qt::LeftButton, {}, onPitch(4200, 1680));
+    QCOMPARE(QPoint(slot(10).X2, slot(10).Y2), QPoint(4200, 1680));
+    int asked = 0;
+    AskSaveOrderformsHook() = [&asked] { ++asked; };
+    grid.close();
+    QCOMPARE(asked, 0);
+    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
 }
 
 void TestPitchGrid::playerPanel() {
