@@ -97,7 +97,8 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
     QCOMPARE(ash.Name, QStringLiteral("Ash Vale "));  // from column 33, trailing blank kept
     QCOMPARE(ash.Code, QStringLiteral("ASHV"));
     QCOMPARE(ash.League, QStringLiteral("Premier Division"));
-    QCOMPARE(ash.Colours, QStringLiteral("Claret and Sky Blue"));
+    // As the game master writes it: the kit proper starts at the third character.
+    QCOMPARE(ash.Colours, QStringLiteral("- Claret and Sky Blue"));
     QCOMPARE(ash.Credits, 12);
     QCOMPARE(ash.StampCredits, 3);
     QCOMPARE(ash.Stadium, QStringLiteral("Mill Lane"));

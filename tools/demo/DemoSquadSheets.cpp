@@ -210,7 +210,7 @@ DemoClub ashVale() {
     c.header = {
         QStringLiteral("Premier Division"),
         QStringLiteral(
-            "CLUB COLOURS Claret and Sky Blue / Number of credits = 12 / Stamp credits = 3"),
+            "CLUB COLOURS - Claret and Sky Blue / Number of credits = 12 / Stamp credits = 3"),
         QStringLiteral("Stadium - Mill Lane Capacity - 24,000 Facilities - 4"),
         QStringLiteral("Ticket price - 12 Season ticket holders - 8,500 Potential crowd - 21,000 "
                        "Crowd rating - 7"),
@@ -294,7 +294,8 @@ DemoClub kingsmoor() {
     c.name = QStringLiteral("Kingsmoor Rovers");
     c.header = {
         QStringLiteral("First Division"),
-        QStringLiteral("CLUB COLOURS Green and Gold / Number of credits = 0 / Stamp credits = 1"),
+        QStringLiteral(
+            "CLUB COLOURS - Green and White / Number of credits = 0 / Stamp credits = 1"),
         QStringLiteral("Stadium - The Moor Capacity - 9,800 Facilities - 2"),
         QStringLiteral("Ticket price - 8 Season ticket holders - 2,100 Potential crowd - 8,000 "
                        "Crowd rating - 4"),

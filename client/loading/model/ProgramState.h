@@ -31,6 +31,10 @@ struct ProgramState {
     // Where the pitch grid's team-sheet markers 0 to 12 stand now, in twips, once it has placed
     // them: the default positions of a fixture without orders are taken from here.
     std::array<std::optional<QPoint>, 13> MarkerPositions;
+    // The two kit colours of the club last drawn, packed blue * 65536 + green * 256 + red; black
+    // until a kit is recognised, and kept through kits that are not.
+    Long KitColour1 = 0;
+    Long KitColour2 = 0;
 
     int ClubCount() const { return static_cast<int>(ManagedClubs.size()); }
     bool hasCurrentClub() const { return CurClub >= 0 && CurClub < ClubCount(); }
