@@ -72,15 +72,20 @@ double minimum(const std::vector<qint64>& v) {
     return ms(*std::min_element(v.begin(), v.end()));
 }
 
-// The process's resident size in bytes, from /proc.
-qint64 residentBytes() {
+// The process's resident size in bytes (or its peak, VmHWM), from /proc.
+qint64 residentBytes(const char* field = "VmRSS:") {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field)) {
+            return line.mid(static_cast<qsizetype>(qstrlen(field)))
+                       .trimmed()
+                       .split(' ')
+                       .value(0)
+                       .toLongLong() *
+                   1024;
         }
     }
     return 0;
@@ -134,6 +139,7 @@ int main(int argc, char* argv[]) {
     // The first load meets a new week (statistics refresh, history files); then every club
     // gets its orderform, which each later load reads back.
     MainMenu::instance();
+    const qint64 residentAtStart = residentBytes();
     if (LoadAllTurnData() != LoadOutcome::Loaded || state().ClubCount() != shape.managedClubs) {
         out << "the large game did not load: " << state().ClubCount() << " clubs\n";
         return 1;
@@ -177,6 +183,10 @@ int main(int argc, char* argv[]) {
     out << "  memory the load holds: " << added / (1024 * 1024) << " MiB, "
         << added / std::max<double>(static_cast<double>(bytes), 1)
         << " times the input (target 10)\n";
+    const double peak = static_cast<double>(residentBytes("VmHWM:") - residentAtStart);
+    out << "  peak memory above the resident size before the first load (its refresh included): "
+        << peak / (1024 * 1024) << " MiB, "
+        << peak / std::max<double>(static_cast<double>(bytes), 1) << " times the input\n";
     out.flush();
     return 0;
 }
