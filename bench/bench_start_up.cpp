@@ -1,15 +1,20 @@
-// bench_start_up [RUNS]: builds a large game (20 managed clubs with full squads, fixtures,
-// reports and orderforms, 200 other clubs of 25 players, 5000 scout records), then times the
-// start-up's load of the week (LoadAllTurnData, a week already seen) RUNS (5) times and the
-// plain reading of the bytes of the same files, and prints both and their ratio.
-
+// bench_start_up [RUNS] [LARGEST]: builds the large game (20 managed clubs with full squads,
+// fixtures, reports and orderforms, 200 other clubs of 25 players, 5000 scout records) at 1x,
+// 2x, 4x... up to LARGEST (8) times its size, each in a process of its own, and in each of RUNS
+// (10) repetitions times the start-up's load of the week (LoadAllTurnData, a week already seen)
+// and, right after it, the plain reading of the bytes of the same files. Prints both times'
+// minimum and median, the ratio of the medians, and the memory a load holds (resident size
+// after a load into an emptied model less before it) against the size of the files.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <vector>
@@ -63,6 +68,44 @@ double median(std::vector<qint64> v) {
     return ms(v[v.size() / 2]);
 }
 
+double minimum(const std::vector<qint64>& v) {
+    return ms(*std::min_element(v.begin(), v.end()));
+}
+
+// The process's resident size in bytes (or its peak, VmHWM), from /proc.
+qint64 residentBytes(const char* field = "VmRSS:") {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(static_cast<qsizetype>(qstrlen(field)))
+                       .trimmed()
+                       .split(' ')
+                       .value(0)
+                       .toLongLong() *
+                   1024;
+        }
+    }
+    return 0;
+}
+
+// Runs this program once per scale, so that each scale's memory is measured in a fresh process.
+int runEveryScale(const QString& self, int runs, int largest) {
+    int failed = 0;
+    for (int scale = 1; scale <= largest; scale *= 2) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(self,
+                    {QString::number(runs), QStringLiteral("--scale"), QString::number(scale)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,10 +113,19 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const QStringList args = app.arguments();
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 10;
+    if (args.size() < 4 || args[2] != QStringLiteral("--scale")) {
+        const int largest = args.size() > 2 ? std::max(1, args[2].toInt()) : 8;
+        return runEveryScale(app.applicationFilePath(), runs, largest);
+    }
+    const int scale = std::max(1, args[3].toInt());
 
     QTemporaryDir dir;
-    const demo::LargeGameShape shape;
+    demo::LargeGameShape shape;
+    shape.managedClubs *= scale;
+    shape.exportedClubs *= scale;
+    shape.scoutRecords *= scale;
     if (!dir.isValid() || !demo::makeLargeDemoGame(dir.path(), shape)) {
         out << "could not write the large game\n";
         return 1;
@@ -87,34 +139,54 @@ int main(int argc, char* argv[]) {
     // The first load meets a new week (statistics refresh, history files); then every club
     // gets its orderform, which each later load reads back.
     MainMenu::instance();
+    const qint64 residentAtStart = residentBytes();
     if (LoadAllTurnData() != LoadOutcome::Loaded || state().ClubCount() != shape.managedClubs) {
         out << "the large game did not load: " << state().ClubCount() << " clubs\n";
         return 1;
     }
     WriteOrderforms();
-
-    std::vector<qint64> loads;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        LoadAllTurnData();
-        loads.push_back(timer.nsecsElapsed());
+    // The memory a start-up's load holds: from an emptied model, the heap given back first.
+    ClientModel::instance().reset();
+    malloc_trim(0);
+    const qint64 residentBefore = residentBytes();
+    if (LoadAllTurnData() != LoadOutcome::Loaded) {
+        out << "the large game did not load again\n";
+        return 1;
     }
+    const qint64 residentAfter = residentBytes();
+
+    // Each repetition loads, then reads the same files, so that both meet the same machine.
     const QStringList files = gameFiles(dir.path());
+    std::vector<qint64> loads;
     std::vector<qint64> reads;
     qint64 bytes = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
+        LoadAllTurnData();
+        loads.push_back(timer.nsecsElapsed());
+        timer.restart();
         bytes = readAll(files);
         reads.push_back(timer.nsecsElapsed());
     }
 
-    out << "game: " << state().ClubCount() << " managed clubs, " << weeklyData().ClubExports.size()
-        << " other clubs, " << weeklyData().ScoutHistCount() << " scout records; " << files.size()
-        << " files, " << bytes << " bytes\n";
-    out << "LoadAllTurnData (median of " << runs << "): " << median(loads) << " ms\n";
-    out << "reading the same files' bytes (median): " << median(reads) << " ms\n";
-    out << "ratio load / read: " << median(loads) / std::max(median(reads), 1e-6) << "\n";
+    out << "scale " << scale << "x: " << state().ClubCount() << " managed clubs, "
+        << weeklyData().ClubExports.size() << " other clubs, " << weeklyData().ScoutHistCount()
+        << " scout records; " << files.size() << " files, " << bytes << " bytes\n";
+    out << "  LoadAllTurnData (" << runs << " runs): min " << minimum(loads) << " ms, median "
+        << median(loads) << " ms\n";
+    out << "  reading the same files' bytes: min " << minimum(reads) << " ms, median "
+        << median(reads) << " ms\n";
+    out << "  ratio load / read (medians): " << median(loads) / std::max(median(reads), 1e-6)
+        << " (target 5)\n";
+    const double added = static_cast<double>(residentAfter - residentBefore);
+    out << "  memory the load holds: " << added / (1024 * 1024) << " MiB, "
+        << added / std::max<double>(static_cast<double>(bytes), 1)
+        << " times the input (target 10)\n";
+    const double peak = static_cast<double>(residentBytes("VmHWM:") - residentAtStart);
+    out << "  peak memory above the resident size before the first load (its refresh included): "
+        << peak / (1024 * 1024) << " MiB, "
+        << peak / std::max<double>(static_cast<double>(bytes), 1) << " times the input\n";
+    out.flush();
     return 0;
 }

@@ -121,7 +121,9 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const qsizetype count = content.size() / length;
     records.reserve(static_cast<size_t>(count));
     for (qsizetype n = 0; n < count; ++n) {
-        records.push_back(decodeScoutRec(content.mid(n * length, length)));
+        // A view over the file's bytes: the record is decoded where it lies, not copied first.
+        records.push_back(
+            decodeScoutRec(QByteArray::fromRawData(content.constData() + n * length, length)));
     }
     return records;
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "client/loading/HistoryFiles.h"
@@ -75,20 +76,166 @@ QStringList ScoutGridHeadings() {
             "DH",   "OH",  "FL",   "ST",  "CR",   "TS", "Pot", "Perf", "Gls", "Value", "Date"};
 }
 
+namespace {
+
+// The whole-number columns: Age to TL, the eleven skills, then TS to Gls.
+bool isNumberColumn(int column) {
+    return column >= 3 && column <= 20;
+}
+
+Integer numberCell(const ScoutRec& rec, int column) {
+    switch (column) {
+        case 3:
+            return rec.Age;
+        case 4:
+            return rec.Sign;
+        case 5:
+            return rec.TL;
+        case 17:
+            return rec.TS;
+        case 18:
+            return rec.Potential;
+        case 19:
+            return rec.Perf;
+        case 20:
+            return rec.Goals;
+        default:
+            return rec.Skills[column - 6];
+    }
+}
+
+}  // namespace
+
+QString ScoutGridCell(const ScoutRec& rec, int column) {
+    if (isNumberColumn(column)) {
+        return QString::number(numberCell(rec, column));
+    }
+    switch (column) {
+        case 0:
+            return rec.Name;
+        case 1:
+            return rec.Position;
+        case 2:
+            return rec.Club.trimmed();
+        case 21:
+            return valueText(rec.Value);
+        case 22:
+            return rec.Date.mid(6, 2) + u'-' + rec.Date.mid(4, 2) + u'-' + rec.Date.mid(2, 2);
+        default:
+            return {};
+    }
+}
+
 QStringList ScoutGridCells(const ScoutRec& rec) {
-    QStringList cells{rec.Name, rec.Position, rec.Club.trimmed()};
-    for (Integer v : {rec.Age, rec.Sign, rec.TL}) {
-        cells.append(QString::number(v));
+    QStringList cells;
+    cells.reserve(ScoutHistoryGrid::ColumnCount);
+    for (int col = 0; col < ScoutHistoryGrid::ColumnCount; ++col) {
+        cells.append(ScoutGridCell(rec, col));
     }
-    for (Integer v : rec.Skills) {
-        cells.append(QString::number(v));
-    }
-    for (Integer v : {rec.TS, rec.Potential, rec.Perf, rec.Goals}) {
-        cells.append(QString::number(v));
-    }
-    cells.append(valueText(rec.Value));
-    cells.append(rec.Date.mid(6, 2) + u'-' + rec.Date.mid(4, 2) + u'-' + rec.Date.mid(2, 2));
     return cells;
+}
+
+void ScoutHistoryGrid::showFiltered(const ScoutFilter& filter) {
+    beginResetModel();
+    rows_.clear();
+    const std::vector<ScoutRec>& all = weeklyData().ScoutHist;
+    for (int n = 0; n < static_cast<int>(all.size()); ++n) {
+        if (ScoutRecordPasses(all[n], filter)) {
+            rows_.push_back(n);
+        }
+    }
+    endResetModel();
+}
+
+const ScoutRec* ScoutHistoryGrid::record(int row) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return nullptr;
+    }
+    // The file may have been read again since the rows were taken; a stale row shows nothing
+    // until the grid is filtered again.
+    const std::vector<ScoutRec>& all = weeklyData().ScoutHist;
+    const int n = rows_[row];
+    return n < static_cast<int>(all.size()) ? &all[n] : nullptr;
+}
+
+std::array<QString, ScoutHistoryGrid::ColumnCount> ScoutHistoryGrid::longestTexts() const {
+    // A number's text is longest at one of the column's extremes, so whole columns of numbers
+    // are measured by their smallest and largest value.
+    std::array<Integer, ColumnCount> low{}, high{};
+    std::array<qsizetype, ColumnCount> textLength{};
+    std::array<int, ColumnCount> textRow{};
+    low.fill(std::numeric_limits<Integer>::max());
+    high.fill(std::numeric_limits<Integer>::min());
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        const ScoutRec* rec = record(row);
+        if (!rec) {
+            continue;
+        }
+        for (int col = 3; col <= 20; ++col) {
+            const Integer v = numberCell(*rec, col);
+            low[col] = std::min(low[col], v);
+            high[col] = std::max(high[col], v);
+        }
+        const qsizetype lengths[] = {rec->Position.size(), QStringView(rec->Club).trimmed().size(),
+                                     valueText(rec->Value).size()};
+        const int textColumns[] = {1, 2, 21};
+        for (int k = 0; k < 3; ++k) {
+            if (lengths[k] > textLength[textColumns[k]]) {
+                textLength[textColumns[k]] = lengths[k];
+                textRow[textColumns[k]] = row;
+            }
+        }
+    }
+    std::array<QString, ColumnCount> longest;
+    if (rows_.empty()) {
+        return longest;
+    }
+    for (int col = 3; col <= 20; ++col) {
+        if (low[col] > high[col]) {
+            continue;
+        }
+        const QString a = QString::number(low[col]);
+        const QString b = QString::number(high[col]);
+        longest[col] = a.size() >= b.size() ? a : b;
+    }
+    for (int col : {1, 2, 21}) {
+        if (const ScoutRec* rec = record(textRow[col])) {
+            longest[col] = ScoutGridCell(*rec, col);
+        }
+    }
+    if (const ScoutRec* rec = record(0)) {
+        longest[22] = ScoutGridCell(*rec, 22);  // every date has the same shape
+    }
+    return longest;
+}
+
+int ScoutHistoryGrid::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(1, static_cast<int>(rows_.size()));
+}
+
+int ScoutHistoryGrid::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ScoutHistoryGrid::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    if (rows_.empty()) {
+        return index.row() == 0 && index.column() == 0 ? QVariant(QStringLiteral("No Results"))
+                                                       : QVariant();
+    }
+    const ScoutRec* rec = record(index.row());
+    return rec ? QVariant(ScoutGridCell(*rec, index.column())) : QVariant();
+}
+
+QVariant ScoutHistoryGrid::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= ColumnCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    static const QStringList headings = ScoutGridHeadings();
+    return headings.at(section);
 }
 
 void LoadScoutHistory() {

@@ -464,6 +464,7 @@ bool ReadSquadSheet(const QString& path, const QString& code) {
         reportUnreadableSheet(path, error);
         return false;
     }
+    weeklyData().SheetsRead.insert(path, *lines);
     ProgramState& s = state();
     if (s.TurnId.isEmpty()) {
         s.TurnId = sheet->turnId;

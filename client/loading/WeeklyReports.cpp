@@ -299,8 +299,14 @@ void ProcessWeeklyReports() {
     data.MemoShown = 1;
     s.TickerText = QString(kTickerLead, u' ');
     const QString date = TurnDate(Prefs().LastTurnId);
+    // The sheets the load read are scanned as read; a sheet it did not read is read now.
+    QHash<QString, QStringList> sheetsRead;
+    sheetsRead.swap(data.SheetsRead);
     for (const ClubRec& club : s.ManagedClubs) {
-        const auto sheet = platform::readLines(SquadSheetPath(club.Code));
+        const QString sheetPath = SquadSheetPath(club.Code);
+        const auto known = sheetsRead.constFind(sheetPath);
+        const auto sheet = known != sheetsRead.cend() ? std::optional<QStringList>(*known)
+                                                      : platform::readLines(sheetPath);
         if (!sheet) {
             continue;
         }

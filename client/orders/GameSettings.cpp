@@ -1,6 +1,7 @@
 #include "client/orders/GameSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -55,7 +56,7 @@ QByteArray GameIniRecord(const GameSettingsRec& s) {
 }
 
 bool GameSettingsFileExists() {
-    return QFile::exists(platform::programPath(GameIni::kFileName));
+    return QFileInfo::exists(platform::programPath(GameIni::kFileName));
 }
 
 void LoadGameSettings() {
@@ -94,6 +95,13 @@ void LoadGameSettings() {
         s.LeagueShortNames[i] = codePage.decode(field(GameIni::kLeagueShortNameWidth));
     }
     platform::setGameCharset(s.Charset);
+    s.Read = true;
+}
+
+void EnsureGameSettings() {
+    if (!gameSettings().Read) {
+        LoadGameSettings();
+    }
 }
 
 QString ScreenCaption(const QString& screen) {

@@ -16,6 +16,7 @@ struct GameSettingsRec {
     QString GameMasterEmail;
     std::array<QString, 9> LeagueNames;       // 30 characters each, trailing blanks kept
     std::array<QString, 9> LeagueShortNames;  // 8 characters each
+    bool Read = false;                        // true once game.ini has been read into this record
 };
 
 // The running program's game settings, kept by the client model.
@@ -51,6 +52,9 @@ QByteArray GameIniRecord(const GameSettingsRec& settings);
 // Reads game.ini from the program folder. A missing file, or one shorter than its record,
 // changes nothing.
 void LoadGameSettings();
+// Reads game.ini unless the model already holds it: every screen's load step asks for the
+// settings, and the file does not change while the program runs.
+void EnsureGameSettings();
 
 // True when game.ini is in the program folder.
 bool GameSettingsFileExists();

@@ -17,6 +17,7 @@ private slots:
     void fullWidthNameAndBlanksInside();
     void absentFileChangesNothing();
     void shortFileCountsAsAbsent();
+    void screensReadTheFileOnce();
     void charsetField_data();
     void charsetField();
     void scrambleIsPositional();
@@ -76,6 +77,28 @@ void TestGameSettings::shortFileCountsAsAbsent() {
     gameSettings().GameName = "Earlier";
     LoadGameSettings();
     QCOMPARE(gameSettings().GameName, QString("Earlier"));
+}
+
+void TestGameSettings::screensReadTheFileOnce() {
+    ProgramFolderFixture folder;
+    EnsureGameSettings();  // no file yet: nothing is kept, the next screen tries again
+    QVERIFY(!gameSettings().Read);
+    GameSettingsRec s = demo::demoSettings();
+    s.GameName = "First";
+    QVERIFY(demo::writeGameIni(folder.path(), s));
+    EnsureGameSettings();
+    QCOMPARE(gameSettings().GameName, QString("First"));
+    s.GameName = "Second";
+    QVERIFY(demo::writeGameIni(folder.path(), s));
+    auto& menu = MainMenu::instance();  // a screen's load step keeps what the model holds
+    QVERIFY(menu.windowTitle().startsWith("First"));
+    QCOMPARE(gameSettings().GameName, QString("First"));
+    platform::FormRegistry::unloadAll();
+    LoadGameSettings();  // an explicit read takes the file as it is now
+    QCOMPARE(gameSettings().GameName, QString("Second"));
+    ClientModel::instance().reset();
+    EnsureGameSettings();
+    QCOMPARE(gameSettings().GameName, QString("Second"));
 }
 
 void TestGameSettings::charsetField_data() {

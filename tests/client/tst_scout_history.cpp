@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/ScoutHistoryTable.h"
@@ -43,11 +43,23 @@ QByteArray scoutFile(const std::vector<ScoutRec>& records) {
     return bytes;
 }
 
-QStringList column(const QTableWidget& grid, int col) {
+// What the grid shows in a cell, read through its model as the view reads it.
+QString cell(const QTableView& grid, int row, int col) {
+    return grid.model()->index(row, col).data().toString();
+}
+
+QString heading(const QTableView& grid, int col) {
+    return grid.model()->headerData(col, Qt::Horizontal).toString();
+}
+
+int rowCount(const QTableView& grid) {
+    return grid.model()->rowCount();
+}
+
+QStringList column(const QTableView& grid, int col) {
     QStringList cells;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const QTableWidgetItem* item = grid.item(row, col);
-        cells.append(item ? item->text() : QString());
+    for (int row = 0; row < rowCount(grid); ++row) {
+        cells.append(cell(grid, row, col));
     }
     return cells;
 }
@@ -75,6 +87,8 @@ private slots:
     void noResults_data();
     void noResults();
     void moreThanTenThousandRecords();
+    void wideValuesWidenTheirColumn();
+    void gridOutlivesARead();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -233,11 +247,11 @@ void TestScoutHistory::gridShowsFilteredFileInOrder() {
     setEveryFilter(screen, "Any");
     LoadScoutHistory();
     QCOMPARE(weeklyData().ScoutHistCount(), 5);
-    QTableWidget* grid = screen.findChild<QTableWidget*>("grdScout");
+    QTableView* grid = screen.findChild<QTableView*>("grdScout");
     QVERIFY(grid);
-    QCOMPARE(grid->columnCount(), 23);
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("Name"));
-    QCOMPARE(grid->horizontalHeaderItem(22)->text(), QString("Date"));
+    QCOMPARE(grid->model()->columnCount(), 23);
+    QCOMPARE(heading(*grid, 0), QString("Name"));
+    QCOMPARE(heading(*grid, 22), QString("Date"));
     QCOMPARE(grid->columnWidth(0), 1420 / 15);
     QVERIFY(grid->columnWidth(21) >= 850 / 15);
     QCOMPARE(column(*grid, 1), (QStringList{"DEFL", "AGKP", "DEFC", "MIDC"}));
@@ -281,10 +295,11 @@ void TestScoutHistory::noResults() {
     child<QComboBox>(ScoutHistory::instance(), "cboSign")->setCurrentText(sign);
     LoadScoutHistory();
     QVERIFY(QFileInfo(Prefs().ScoutFile).isFile());  // an absent file is created empty
-    QTableWidget* grid = child<QTableWidget>(ScoutHistory::instance(), "grdScout");
-    QCOMPARE(grid->rowCount(), 1);
-    QCOMPARE(grid->item(0, 0)->text(), QString("No Results"));
-    QCOMPARE(grid->horizontalHeaderItem(5)->text(), QString("TL"));
+    QTableView* grid = child<QTableView>(ScoutHistory::instance(), "grdScout");
+    QCOMPARE(rowCount(*grid), 1);
+    QCOMPARE(cell(*grid, 0, 0), QString("No Results"));
+    QCOMPARE(cell(*grid, 0, 1), QString());
+    QCOMPARE(heading(*grid, 5), QString("TL"));
 }
 
 void TestScoutHistory::moreThanTenThousandRecords() {
@@ -294,9 +309,39 @@ void TestScoutHistory::moreThanTenThousandRecords() {
     QVERIFY(writeTestFile(Prefs().ScoutFile, scoutFile(records)));
     LoadScoutHistory();
     QCOMPARE(weeklyData().ScoutHistCount(), 12000);
-    QTableWidget* grid = child<QTableWidget>(ScoutHistory::instance(), "grdScout");
-    QCOMPARE(grid->rowCount(), 12000);
-    QCOMPARE(grid->item(11999, 0)->text(), QString("The Last").leftJustified(30));
+    QTableView* grid = child<QTableView>(ScoutHistory::instance(), "grdScout");
+    QCOMPARE(rowCount(*grid), 12000);
+    QCOMPARE(cell(*grid, 11999, 0), QString("The Last").leftJustified(30));
+}
+
+void TestScoutHistory::wideValuesWidenTheirColumn() {
+    ScoutRec wide = scouted("Wide", "MIDC", 3, 7);
+    wide.Value = 123456789.25;
+    wide.Goals = -12345;
+    wide.Club = QString("Northern Harbour Athletic").leftJustified(20).left(20);
+    QVERIFY(writeTestFile(Prefs().ScoutFile, scoutFile({scouted("Narrow", "AGKP", 1, 1), wide})));
+    LoadScoutHistory();
+    QTableView* grid = child<QTableView>(ScoutHistory::instance(), "grdScout");
+    const QFontMetrics metrics(grid->font());
+    QVERIFY(grid->columnWidth(21) > metrics.horizontalAdvance("123456789.25"));
+    QVERIFY(grid->columnWidth(20) > metrics.horizontalAdvance("-12345"));
+    QVERIFY(grid->columnWidth(2) > metrics.horizontalAdvance("Northern Harbour Ath"));
+    QCOMPARE(grid->columnWidth(3), 400 / 15);  // short numbers keep the designed width
+}
+
+void TestScoutHistory::gridOutlivesARead() {
+    QVERIFY(writeTestFile(Prefs().ScoutFile,
+                          scoutFile({scouted("A", "AGKP", 1, 1), scouted("B", "AGKP", 1, 1)})));
+    LoadScoutHistory();
+    QTableView* grid = child<QTableView>(ScoutHistory::instance(), "grdScout");
+    QCOMPARE(rowCount(*grid), 2);
+    // The records go before the grid hears of it: the rows it holds show nothing, no crash.
+    weeklyData().ScoutHist.clear();
+    QCOMPARE(cell(*grid, 1, 0), QString());
+    grid->grab();
+    LoadScoutHistory();
+    QCOMPARE(column(*grid, 0),
+             (QStringList{QString("A").leftJustified(30), QString("B").leftJustified(30)}));
 }
 
 QTEST_MAIN(TestScoutHistory)

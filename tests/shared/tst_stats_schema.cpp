@@ -25,6 +25,8 @@ private slots:
     void matchCodeIsAssignedOrGiven();
     void summaryHoldsEveryByte();
     void indexesServeTheReaders();
+    void probesSeekTheirWholeKey_data();
+    void probesSeekTheirWholeKey();
     void opensInSqliteShell();
     void makerKeepsAnExistingFile();
 
@@ -282,6 +284,36 @@ void TestStatsSchema::indexesServeTheReaders() {
                  qPrintable(sql + u'\n' + steps));
         QVERIFY2(!steps.contains(QStringLiteral("TEMP B-TREE")), qPrintable(sql + u'\n' + steps));
     }
+}
+
+// The refresh's duplicate probes and the "already loaded" query run once per row or per match
+// report: an index that holds only part of their key makes a heavy week quadratic.
+void TestStatsSchema::probesSeekTheirWholeKey_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("seek");
+    QTest::newRow("coaching duplicate")
+        << "SELECT 1 FROM Coaching WHERE Date = ? AND TruncatedName = ? AND Skill = ? AND Type = ?"
+        << "INDEX Coaching_TruncatedName (TruncatedName=? AND Date=? AND Skill=? AND "
+           "Type=?)";
+    QTest::newRow("match already loaded")
+        << "SELECT DISTINCT m.MatchCode FROM MatchMain m JOIN Summary s ON s.MatchCode = "
+           "m.MatchCode WHERE m.Date = ? AND m.GameType = ? AND m.RoundType = ? AND "
+           "m.Attendance = ? AND s.Summary = ? ORDER BY m.MatchCode"
+        << "INDEX MatchMain_RoundType (RoundType=? AND Date=? AND GameType=? AND "
+           "Attendance=?)";
+}
+
+void TestStatsSchema::probesSeekTheirWholeKey() {
+    QFETCH(QString, sql);
+    QFETCH(QString, seek);
+    const QVariantList values(sql.count(u'?'), QVariant(1));
+    platform::SqlStatement plan = db_->run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+    QVERIFY2(plan.ok(), qPrintable(plan.error()));
+    QString steps;
+    while (plan.next()) {
+        steps += plan.value(QStringLiteral("detail")).toString() + u'\n';
+    }
+    QVERIFY2(steps.contains(seek), qPrintable(sql + u'\n' + steps));
 }
 
 void TestStatsSchema::opensInSqliteShell() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -82,6 +83,9 @@ struct WeeklyData {
     int MemoShown = 1;
     std::vector<ScoutRec> ScoutHist;  // record n of the scout history file at n - 1
     ScoutFilter ScoutHistFilter;      // what the scout history screen shows; "Any" at every load
+    // The squad sheets this load has read, by path, kept until the weekly reports are scanned
+    // so that each sheet is read from disk once.
+    QHash<QString, QStringList> SheetsRead;
 
     int MemoCount() const { return static_cast<int>(Memos.size()); }
     int ScoutHistCount() const { return static_cast<int>(ScoutHist.size()); }

@@ -19,7 +19,7 @@ void RunFormLoadStep(QWidget& form) {
     clientModel().setPrompter(&screens);
     // Qt draws every script from Unicode, so the character set needs no font change: it only
     // decides the code page in which the game's files are read and written.
-    LoadGameSettings();
+    EnsureGameSettings();
 }
 
 void SendOrderformsFrom(QWidget& screen) {

@@ -21,7 +21,7 @@ bool UsesMarlinLayout(const QString& shortGameName) {
 
 void Welcome::Form_Load() {
     // The welcome window reads the settings but keeps its fonts as designed.
-    LoadGameSettings();
+    EnsureGameSettings();
     setWindowTitle(QStringLiteral("  Welcome to ") + gameSettings().GameName +
                    QStringLiteral(" !"));
     setFixedSize(480, 330);

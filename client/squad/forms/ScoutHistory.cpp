@@ -5,8 +5,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "client/loading/model/ClientModel.h"
@@ -54,8 +53,10 @@ void ScoutHistory::Form_Load() {
     cboST = filterList(this, "cboST", skillItems);
     cboCR = filterList(this, "cboCR", skillItems);
 
-    grdScout = new QTableWidget(this);
+    scoutRows = new ScoutHistoryGrid(this);
+    grdScout = new QTableView(this);
     grdScout->setObjectName(QStringLiteral("grdScout"));
+    grdScout->setModel(scoutRows);
     grdScout->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdScout->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdScout->verticalHeader()->hide();
@@ -69,7 +70,7 @@ void ScoutHistory::Form_Load() {
     grdScout->verticalHeader()->setDefaultSectionSize(18);
     grdScout->setWordWrap(false);
     grdScout->setTextElideMode(Qt::ElideNone);  // names keep their trailing blanks
-    grdScout->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
+    grdScout->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
 
     auto* filters = new QGridLayout;
     auto addFilter = [&](int column, const QString& caption, QComboBox* combo) {
@@ -119,52 +120,20 @@ void ShowScoutHistory() {
 }
 
 void ScoutHistory::ShowScoutHistory() {
-    QTableWidget& grid = *grdScout;
-    const ScoutFilter filter = weeklyData().ScoutHistFilter;
-    static const int widths[23] = {1420, 520, 1820, 400, 400, 300, 300, 300, 300, 300, 300, 300,
-                                   300,  300, 300,  300, 300, 400, 400, 400, 350, 850, 850};
-    const bool sorting = grid.isSortingEnabled();
-    grid.setSortingEnabled(false);
-    grid.clear();
-    grid.setRowCount(0);
-    grid.setColumnCount(23);
-    grid.setHorizontalHeaderLabels(ScoutGridHeadings());
-    for (int col = 0; col < 23; ++col) {
-        grid.setColumnWidth(col, widths[col] / 15);
-    }
-    std::vector<const ScoutRec*> passing;
-    for (const ScoutRec& rec : weeklyData().ScoutHist) {
-        if (ScoutRecordPasses(rec, filter)) {
-            passing.push_back(&rec);
-        }
-    }
+    QTableView& grid = *grdScout;
+    static const int widths[ScoutHistoryGrid::ColumnCount] = {
+        1420, 520, 1820, 400, 400, 300, 300, 300, 300, 300, 300, 300,
+        300,  300, 300,  300, 300, 400, 400, 400, 350, 850, 850};
+    scoutRows->showFiltered(weeklyData().ScoutHistFilter);
     // The widths above suit the original's small font; a column whose values need more room
-    // grows so that nothing is clipped. The names' trailing blanks do not count. Measuring the
-    // longest text of each column, not every cell, keeps a scout file of thousands of players
-    // quick to show.
-    grid.setUpdatesEnabled(false);
-    const QSignalBlocker quiet(&grid);  // nobody needs a signal per cell while the grid is filled
-    std::array<QString, 23> longest;
-    grid.setRowCount(std::max<int>(1, static_cast<int>(passing.size())));
-    for (int row = 0; row < static_cast<int>(passing.size()); ++row) {
-        const QStringList cells = ScoutGridCells(*passing[row]);
-        for (int col = 0; col < cells.size(); ++col) {
-            grid.setItem(row, col, new QTableWidgetItem(cells[col]));
-            if (cells[col].size() > longest[col].size()) {
-                longest[col] = cells[col];
-            }
-        }
-    }
-    if (passing.empty()) {
-        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("No Results")));
-    }
+    // grows so that nothing is clipped. The names' trailing blanks do not count.
+    const std::array<QString, ScoutHistoryGrid::ColumnCount> longest = scoutRows->longestTexts();
     const QFontMetrics metrics(grid.font());
-    for (int col = 1; col < 23; ++col) {
+    grid.setColumnWidth(0, widths[0] / 15);
+    for (int col = 1; col < ScoutHistoryGrid::ColumnCount; ++col) {
         const int needed = metrics.horizontalAdvance(longest[col]) + 6;
-        grid.setColumnWidth(col, std::max(grid.columnWidth(col), needed));
+        grid.setColumnWidth(col, std::max(widths[col] / 15, needed));
     }
-    grid.setUpdatesEnabled(true);
-    grid.setSortingEnabled(sorting);
 }
 
 std::array<QComboBox*, 11> ScoutHistory::skillLists() const {

@@ -8,7 +8,7 @@
 
 class QComboBox;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 class ScoutHistory : public QWidget {
     Q_OBJECT
@@ -44,7 +44,8 @@ private:
     QComboBox* cboFL = nullptr;
     QComboBox* cboST = nullptr;
     QComboBox* cboCR = nullptr;
-    QTableWidget* grdScout = nullptr;
+    QTableView* grdScout = nullptr;
+    ScoutHistoryGrid* scoutRows = nullptr;  // what grdScout shows
 };
 
 // Fills the scout history screen's grid with the records that pass its filter lists, or one
