@@ -201,8 +201,6 @@ void TestFiles::failedAtomicWriteKeepsOldFile() {
         QVERIFY(!limit || limit->active());
         written = platform::writeFileAtomic(dir.file(target), data, &error);
     }
-    QEXPECT_FAIL("disk full halfway",
-                 "the save file misses the failed flush: the cut file replaces the old one", Abort);
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
     if (!kept.isEmpty()) {
