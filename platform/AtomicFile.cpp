@@ -1,21 +1,153 @@
 #include "platform/AtomicFile.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace platform {
 
-bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error) {
-    QSaveFile file(path);
-    // The write only fills Qt's buffer: a disk that fills up shows in the flush, which this Qt's
-    // commit does not look at, and would then put the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
-        if (error) {
-            *error = file.errorString();
-        }
-        file.cancelWriting();
-        return false;
+namespace {
+
+// Of the 255 bytes a file name may have, what is left for the file's own name once the dot and
+// the random ending of the temporary name are added.
+constexpr qsizetype kTemporaryNameRoom = 255 - 24;
+
+QString systemReason(int code) {
+    return qt_error_string(code);
+}
+
+// Makes sure the rename itself is on disk; a file system that cannot sync a folder has already
+// made the rename as safe as it can, so that is no failure.
+void syncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
-    if (!file.commit()) {
+}
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(QString path) : path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    cancel();
+}
+
+bool AtomicFileWriter::fail(const QString& reason) {
+    error_ = reason;
+    cancel();
+    return false;
+}
+
+bool AtomicFileWriter::open() {
+    cancel();
+    error_.clear();
+    const QFileInfo info(path_);
+    // A link keeps pointing where it did: the file it names is the one replaced.
+    target_ = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QByteArray target = QFile::encodeName(target_);
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        return fail(systemReason(EISDIR));
+    }
+    const QFileInfo targetInfo(target_);
+    // Named after the file, so that one left by a crash says whose it was; cut so that the name
+    // stays within what a folder can hold even beside a file of the longest name.
+    QString name = targetInfo.fileName();
+    while (QFile::encodeName(name).size() > kTemporaryNameRoom) {
+        name.chop(1);
+    }
+    const QString stem =
+        targetInfo.absolutePath() + QStringLiteral("/.") + name + QStringLiteral(".new-");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate =
+            stem + QString::number(QRandomGenerator::global()->generate(), 36);
+        fd_ = ::open(QFile::encodeName(candidate).constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temporary_ = candidate;
+            break;
+        }
+        if (errno != EEXIST) {
+            return fail(systemReason(errno));
+        }
+    }
+    if (fd_ < 0) {
+        return fail(systemReason(EEXIST));
+    }
+    if (exists) {
+        // The new file keeps the old one's permissions, as an overwrite in place would.
+        ::fchmod(fd_, old.st_mode & 07777);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::write(const char* data, qint64 size) {
+    if (fd_ < 0) {
+        return fail(error_.isEmpty() ? systemReason(EBADF) : error_);
+    }
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(systemReason(errno));
+        }
+        if (n == 0) {
+            return fail(systemReason(ENOSPC));
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::commit() {
+    if (fd_ < 0) {
+        return fail(error_.isEmpty() ? systemReason(EBADF) : error_);
+    }
+    if (::fsync(fd_) != 0) {
+        return fail(systemReason(errno));
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        return fail(systemReason(errno));
+    }
+    if (::rename(QFile::encodeName(temporary_).constData(),
+                 QFile::encodeName(target_).constData()) != 0) {
+        return fail(systemReason(errno));
+    }
+    temporary_.clear();
+    syncFolder(QFileInfo(target_).absolutePath());
+    return true;
+}
+
+void AtomicFileWriter::cancel() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.isEmpty()) {
+        ::unlink(QFile::encodeName(temporary_).constData());
+        temporary_.clear();
+    }
+}
+
+bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error) {
+    AtomicFileWriter file(path);
+    if (!file.open() || !file.write(data) || !file.commit()) {
         if (error) {
             *error = file.errorString();
         }

@@ -5,9 +5,44 @@
 
 namespace platform {
 
-// Writes a whole file through a temporary file that replaces the old one only when every byte
-// is on disk, so that a crash never leaves half a file. On failure `error` says why and the
-// earlier file is left as it was.
+// A whole file written through a temporary file beside it, which takes the file's place only
+// when every byte has been written and synced to disk; until then, and after any failure, the
+// earlier file stays as it was, byte for byte. QSaveFile is not enough: with the Qt of Debian 12
+// its commit reports success when the buffered write in it failed on a full disk, and the cut
+// file replaces the old one.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(QString path);
+    // Cancels the write unless it was committed.
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Makes the temporary file; false when it cannot be made.
+    bool open();
+    // False when not every byte was written; the write is then cancelled.
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& data) { return write(data.constData(), data.size()); }
+    // Syncs, closes and renames the temporary file over the file; false when any step fails,
+    // in which case the write is cancelled.
+    bool commit();
+    // Removes the temporary file; the file is left as it was.
+    void cancel();
+
+    // The system's reason for the last failure.
+    QString errorString() const { return error_; }
+
+private:
+    bool fail(const QString& reason);
+    QString path_;
+    QString target_;
+    QString temporary_;
+    int fd_ = -1;
+    QString error_;
+};
+
+// Writes a whole file through an AtomicFileWriter. On failure `error` says why and the earlier
+// file is left as it was.
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/Mail.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <vmime/platforms/posix/posixHandler.hpp>
 #include <vmime/vmime.hpp>
@@ -20,6 +22,7 @@ struct HookState {
     bool set = false;
     QString program;
     QStringList arguments;
+    int timeLimitMs = kMailProgramTimeLimitMs;
 };
 
 HookState& hook() {
@@ -162,14 +165,33 @@ bool MailSession::send(const MailMessage& message, QString* error) {
                         .arg(QString::fromLocal8Bit(e.what())));
     }
     QProcess process;
+    // The mail program may take its time (a slow or hung server): the window keeps painting
+    // meanwhile, and the program is stopped when it passes the limit.
+    QEventLoop waiting;
+    bool failedToStart = false;
+    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &waiting,
+                     [&waiting, &failedToStart](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart) {
+                             failedToStart = true;
+                             waiting.quit();
+                         }
+                     });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
     // -t: the recipients come from the To: header only; -i: a lone "." is not the end.
     process.start(program_, arguments_ + QStringList{QStringLiteral("-t"), QStringLiteral("-i")});
-    if (!process.waitForStarted(10000)) {
-        return fail(QStringLiteral("The mail program %1 could not be started.").arg(program_));
-    }
     process.write(mime);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000)) {
+    limit.start(hook().timeLimitMs);
+    if (process.state() != QProcess::NotRunning || !failedToStart) {
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (failedToStart) {
+        return fail(QStringLiteral("The mail program %1 could not be started.").arg(program_));
+    }
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(1000);
         return fail(QStringLiteral("The mail program %1 did not finish.").arg(program_));
@@ -189,6 +211,9 @@ void setProgram(const QString& program, const QStringList& arguments) {
 }
 void reset() {
     hook() = HookState{};
+}
+void setTimeLimit(int milliseconds) {
+    hook().timeLimitMs = milliseconds;
 }
 }  // namespace MailHook
 

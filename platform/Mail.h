@@ -39,6 +39,10 @@ private:
     QStringList arguments_;
 };
 
+// How long the mail program may take over one message before it is stopped and the message
+// counts as not sent.
+inline constexpr int kMailProgramTimeLimitMs = 120000;
+
 // The text shown when no mail program is installed.
 QString noMailProgramText();
 
@@ -47,6 +51,8 @@ namespace MailHook {
 // client configured for a local sink, or at a program that does not exist).
 void setProgram(const QString& program, const QStringList& arguments = {});
 void reset();
+// A shorter limit than kMailProgramTimeLimitMs, so that a test need not wait two minutes.
+void setTimeLimit(int milliseconds);
 }  // namespace MailHook
 
 }  // namespace platform

@@ -36,6 +36,11 @@ bool isIdentifier(const QString& name) {
 }  // namespace
 
 bool SqlStatement::exec(const QVariantList& values) {
+    if (!prepared_) {
+        // Qt would run it all the same and answer "Parameter count mismatch".
+        ok_ = false;
+        return false;
+    }
     for (qsizetype i = 0; i < values.size(); ++i) {
         query_.bindValue(static_cast<int>(i), boundValue(values[i]));
     }
@@ -110,7 +115,8 @@ SqlStatement SqlDatabase::prepare(const QString& sql) {
     SqlStatement statement;
     statement.query_ = QSqlQuery(QSqlDatabase::database(connectionName_, false));
     statement.query_.setForwardOnly(true);
-    statement.ok_ = statement.query_.prepare(sql);
+    statement.prepared_ = statement.query_.prepare(sql);
+    statement.ok_ = statement.prepared_;
     if (!statement.ok_) {
         statement.error_ = errorText(statement.query_.lastError());
     }
@@ -132,7 +138,30 @@ bool SqlDatabase::exec(const QString& sql, const QVariantList& values) {
 }
 
 bool SqlDatabase::beginTransaction() {
-    return exec(QStringLiteral("BEGIN"));
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return false;
+    }
+    // SQLite opens a file it may not write read-only without a word, and then begins even an
+    // immediate transaction as a reading one. Writing back a value the file already holds
+    // finds that out now, before any work is done in the transaction.
+    int version = 0;
+    bool writable = false;
+    {
+        SqlStatement read = run(QStringLiteral("PRAGMA main.user_version"));
+        if (read.ok() && read.next()) {
+            version = read.value(0).toInt();
+            writable = true;
+        } else {
+            lastError_ = read.error();
+        }
+    }
+    writable = writable && exec(QStringLiteral("PRAGMA main.user_version = %1").arg(version));
+    if (!writable) {
+        const QString why = lastError_;
+        exec(QStringLiteral("ROLLBACK"));
+        lastError_ = why;
+    }
+    return writable;
 }
 
 bool SqlDatabase::commit() {

@@ -17,7 +17,9 @@ class SqlDatabase;
 // ":name"); a QDate is bound as its ISO text yyyy-MM-dd, the form the database stores dates in.
 class SqlStatement {
 public:
-    // Binds `values` and runs the statement; false when it is refused (see error()).
+    // Binds `values` and runs the statement; false when it is refused (see error()). A statement
+    // the database refused to prepare is never run: its error stays the reason the database
+    // gave, which names the table or column it is missing.
     bool exec(const QVariantList& values = {});
     // Steps to the next row of a query's result; false after the last row.
     bool next() { return query_.next(); }
@@ -34,6 +36,7 @@ private:
     friend class SqlDatabase;
     SqlStatement() = default;
     QSqlQuery query_;
+    bool prepared_ = false;
     bool ok_ = false;
     QString error_;
 };
@@ -62,6 +65,9 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
 
     // Transactions and savepoints. A savepoint name is a plain identifier (letters, digits, '_').
+    // A transaction is for writing: it takes the write lock at once, and a database that cannot
+    // be written (a read-only file, which SQLite opens read-only without a word) refuses it
+    // here, before any work is done in it.
     bool beginTransaction();
     bool commit();
     bool rollback();

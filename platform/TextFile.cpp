@@ -4,19 +4,46 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/FileLimits.h"
+
+#include <algorithm>
 
 namespace platform {
 
-std::optional<QStringList> readLines(const QString& path) {
-    return readLines(path, gameCodePage());
+std::optional<QStringList> readLines(const QString& path, QString* error) {
+    return readLines(path, gameCodePage(), error);
 }
 
-std::optional<QStringList> readLines(const QString& path, const CodePage& codePage) {
+QString cannotOpenReason() {
+    return QStringLiteral("the file is missing or cannot be opened");
+}
+
+QString tooLargeReason() {
+    return QStringLiteral("the file is larger than %1, far more than any game file")
+        .arg(limitText(kMaxGameFileBytes));
+}
+
+std::optional<QStringList> readLines(const QString& path, const CodePage& codePage,
+                                     QString* error) {
+    const auto failed = [error](const QString& reason) {
+        if (error) {
+            *error = reason;
+        }
+        return std::nullopt;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+        return failed(cannotOpenReason());
     }
-    return splitLines(codePage.decode(file.readAll()));
+    if (file.size() > kMaxGameFileBytes) {
+        return failed(tooLargeReason());
+    }
+    // At most one byte past the limit, should the file have grown since its size was taken.
+    const QByteArray bytes = file.read(std::min(file.size(), kMaxGameFileBytes) + 1);
+    if (bytes.size() > kMaxGameFileBytes) {
+        return failed(tooLargeReason());
+    }
+    return splitLines(codePage.decode(bytes));
 }
 
 QStringList splitLines(const QString& text) {

@@ -12,10 +12,16 @@ namespace platform {
 
 class CodePage;
 
-// The lines of a file, without their line ends; no value when the file cannot be read.
+// The lines of a file, without their line ends; no value when the file cannot be read, with
+// the reason in `error`. A file larger than any game file (platform/FileLimits.h) is not read.
 // A last line without a line end is a line; an empty file has no line.
-std::optional<QStringList> readLines(const QString& path);
-std::optional<QStringList> readLines(const QString& path, const CodePage& codePage);
+std::optional<QStringList> readLines(const QString& path, QString* error = nullptr);
+std::optional<QStringList> readLines(const QString& path, const CodePage& codePage,
+                                     QString* error = nullptr);
+
+// The reasons readLines gives.
+QString cannotOpenReason();
+QString tooLargeReason();
 
 // Splits decoded text into lines as readLines does.
 QStringList splitLines(const QString& text);

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
+#include "platform/AtomicFile.h"
+#include "platform/FileLimits.h"
 #include "platform/Paths.h"
 
 #include <sys/stat.h>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -51,6 +53,70 @@ bool isRegularFile(zip_t* z, zip_uint64_t index) {
     return (mode & S_IFMT) == 0 || S_ISREG(mode);
 }
 
+enum class EntryRead { Whole, Unreadable, TooLarge, SinkFailed };
+
+// Inflates entry `index` piece by piece into `sink`, counting what actually comes out: the sizes
+// an archive declares may lie. Refuses an entry, before its first byte when its declared size
+// says so, as soon as it passes the size of any game file or brings `total`, what the archive
+// has unpacked so far, past the limit of a whole archive.
+template <typename Sink>
+EntryRead readEntry(zip_t* z, zip_uint64_t index, qint64& total, QString& reason, Sink sink) {
+    const QString name = entryPath(z, index);
+    const auto tooLarge = [&](qint64 size) {
+        if (size > platform::kMaxGameFileBytes) {
+            reason = QStringLiteral("%1 unpacks to more than %2, far more than any game file")
+                         .arg(name, platform::limitText(platform::kMaxGameFileBytes));
+            return true;
+        }
+        if (total + size > platform::kMaxArchiveBytes) {
+            reason = QStringLiteral(
+                         "%1 brings the archive past %2 unpacked, far more than all "
+                         "of a week's files")
+                         .arg(name, platform::limitText(platform::kMaxArchiveBytes));
+            return true;
+        }
+        return false;
+    };
+    zip_stat_t st;
+    if (zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+        tooLarge(static_cast<qint64>(std::min<zip_uint64_t>(st.size, INT64_MAX / 2)))) {
+        return EntryRead::TooLarge;
+    }
+    zip_file_t* file = zip_fopen_index(z, index, 0);
+    if (!file) {
+        reason = QString::fromLocal8Bit(zip_strerror(z));
+        return EntryRead::Unreadable;
+    }
+    char buffer[65536];
+    qint64 size = 0;
+    EntryRead result = EntryRead::Whole;
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
+        if (n < 0) {
+            reason = QString::fromLocal8Bit(zip_file_strerror(file));
+            result = EntryRead::Unreadable;
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        size += n;
+        if (tooLarge(size)) {
+            result = EntryRead::TooLarge;
+            break;
+        }
+        if (!sink(buffer, n)) {
+            result = EntryRead::SinkFailed;
+            break;
+        }
+    }
+    zip_fclose(file);
+    if (result == EntryRead::Whole) {
+        total += size;
+    }
+    return result;
+}
+
 }  // namespace
 
 void cUnzip::setZipFile(const QString& path) {
@@ -84,13 +150,13 @@ void cUnzip::Directory() {
     }
 }
 
-bool cUnzip::Test(QString* error) const {
+bool cUnzip::Test(QString* error, QString* tooLarge) const {
     ZipHandle z = openArchive(zipFile_, 0, error);
     if (!z) {
         return false;
     }
+    qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(z.get(), 0);
-    char buffer[65536];
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(z.get(), i, 0, &st) != 0) {
@@ -99,22 +165,16 @@ bool cUnzip::Test(QString* error) const {
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
             continue;  // never unpacked: nothing to test
         }
-        zip_file_t* file = zip_fopen_index(z.get(), i, 0);
-        if (!file) {
+        QString reason;
+        const EntryRead read =
+            readEntry(z.get(), i, total, reason, [](const char*, qint64) { return true; });
+        if (read != EntryRead::Whole) {
             if (error) {
-                *error = QString::fromLocal8Bit(zip_strerror(z.get()));
+                *error = reason;
             }
-            return false;
-        }
-        zip_int64_t n;
-        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
-        }
-        const bool ok = n == 0;
-        if (!ok && error) {
-            *error = QString::fromLocal8Bit(zip_file_strerror(file));
-        }
-        zip_fclose(file);
-        if (!ok) {
+            if (tooLarge && read == EntryRead::TooLarge) {
+                *tooLarge = entryPath(z.get(), i);
+            }
             return false;
         }
     }
@@ -157,6 +217,7 @@ int cUnzip::Unzip() {
         failed_.append(line);
     };
     int written = 0;
+    qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString path = entryPath(z.get(), i);
@@ -193,25 +254,23 @@ int cUnzip::Unzip() {
             skipped_.append(path + QStringLiteral(": a file of that name is already there"));
             continue;
         }
-        zip_file_t* file = zip_fopen_index(z.get(), i, 0);
-        if (!file) {
-            fail(path + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(z.get())));
+        platform::AtomicFileWriter save(out);
+        if (!save.open()) {
+            fail(path + QStringLiteral(": could not be written: ") + save.errorString());
             continue;
         }
-        QSaveFile save(out);
-        bool ok = save.open(QIODevice::WriteOnly);
-        char buffer[65536];
-        zip_int64_t n = -1;
-        while (ok && (n = zip_fread(file, buffer, sizeof buffer)) > 0) {
-            ok = save.write(buffer, n) == n;
-        }
-        ok = ok && n == 0;
-        zip_fclose(file);
-        if (ok && save.commit()) {
-            ++written;
+        QString reason;
+        const EntryRead read =
+            readEntry(z.get(), i, total, reason,
+                      [&save](const char* data, qint64 size) { return save.write(data, size); });
+        if (read == EntryRead::SinkFailed || (read == EntryRead::Whole && !save.commit())) {
+            fail(path + QStringLiteral(": could not be written: ") + save.errorString());
+        } else if (read == EntryRead::TooLarge) {
+            fail(reason);
+        } else if (read == EntryRead::Unreadable) {
+            fail(path + QStringLiteral(": ") + reason);
         } else {
-            save.cancelWriting();
-            fail(path + QStringLiteral(": could not be written"));
+            ++written;
         }
     }
     return written;

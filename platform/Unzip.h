@@ -31,15 +31,19 @@ public:
 
     // Unpacks the selected entries (all of the archive when every entry is selected) into
     // UnzipFolder, which is created when missing. Selection names match without regard to case.
-    // An entry whose name is already taken in the folder, in any letter case, is not written.
-    // Returns the number of files written.
+    // An entry whose name is already taken in the folder, in any letter case, is not written;
+    // nor is one that passes the size limits Test checks. Each file is written whole or not at
+    // all. Returns the number of files written.
     int Unzip();
 
     // Opens the archive as Unzip does and reads every entry through (each one's checksum is
     // checked at its end), so that a missing, truncated or damaged archive is found before
-    // anything depends on it. False with a reason otherwise. Stricter checks of the archive's
-    // own bookkeeping are left out: an archive Unzip can read whole passes.
-    bool Test(QString* error) const;
+    // anything depends on it. False with a reason otherwise. An entry that unpacks to more than
+    // any game file (platform/FileLimits.h), or that brings the archive past its limit, is found
+    // the same way, by what it declares and by what actually comes out of it; `tooLarge` then
+    // names it. Stricter checks of the archive's own bookkeeping are left out: an archive Unzip
+    // can read whole passes.
+    bool Test(QString* error, QString* tooLarge = nullptr) const;
 
     // Why entries were not written by the last Unzip (one line per entry), for a caller that
     // wants to tell the manager.

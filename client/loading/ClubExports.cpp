@@ -122,12 +122,14 @@ void LoadClubExports() {
     WeeklyData& data = weeklyData();
     data.ClubExports.clear();
     const QString title = QStringLiteral("Club squads not loaded");
-    const auto lines = platform::readLines(ClubExportsPath());
+    QString why;
+    const auto lines = platform::readLines(ClubExportsPath(), &why);
     if (!lines) {
         clientModel().prompter().ask(
-            QStringLiteral("The other clubs' squads could not be read: Weekly\\CLUBSQUA.TXT is "
-                           "missing or cannot be opened.\n\nThe scouting and club lists stay "
-                           "empty until the week's files are loaded again."),
+            QStringLiteral("The other clubs' squads could not be read from Weekly\\CLUBSQUA.TXT: "
+                           "%1.\n\nThe scouting and club lists stay empty until the week's files "
+                           "are loaded again.")
+                .arg(why),
             platform::Buttons::Ok, platform::Icon::Warning, title);
     } else {
         ClubExportsParse parsed = parseClubExports(*lines);

@@ -7,6 +7,7 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
 #include "platform/CodePage.h"
+#include "platform/FileLimits.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -27,10 +28,11 @@ QString addressOf(const QString& line) {
     return TextBetween(line, QStringLiteral(" - "), QStringLiteral(" ("));
 }
 
-// The first line of a file, decoded; nothing when the file is empty or cannot be read.
+// The first line of a file, decoded; nothing when the file is empty or cannot be read, or is
+// larger than any game file: such a file is not the game master's.
 std::optional<QString> firstLine(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > platform::kMaxGameFileBytes) {
         return std::nullopt;
     }
     QByteArray line = file.readLine();
@@ -88,11 +90,21 @@ void LoadWeeklyNewsList() {
 void LoadManagerEmails() {
     WeeklyData& data = weeklyData();
     data.ManagerBook.clear();
+    QString why;
     const auto lines =
-        platform::readLines(platform::programPath(QStringLiteral("weekly/Emails.txt")));
+        platform::readLines(platform::programPath(QStringLiteral("weekly/Emails.txt")), &why);
     data.HasManagerBook = lines.has_value();
     if (lines) {
         data.ManagerBook = ParseManagerEmails(*lines);
+    } else if (why == platform::tooLargeReason()) {
+        // A missing file only means that this game has no address book; one that is there but
+        // refused must not pass as that.
+        clientModel().prompter().ask(
+            QStringLiteral("The managers' addresses could not be read from Weekly\\EMAILS.TXT: "
+                           "%1.")
+                .arg(why),
+            platform::Buttons::Ok, platform::Icon::Warning,
+            QStringLiteral("Managers' addresses not loaded"));
     }
     emit clientModel().managersLoaded();
 }

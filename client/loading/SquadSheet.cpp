@@ -452,9 +452,10 @@ void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
 }  // namespace
 
 bool ReadSquadSheet(const QString& path, const QString& code) {
-    const std::optional<QStringList> lines = platform::readLines(path);
+    QString why;
+    const std::optional<QStringList> lines = platform::readLines(path, &why);
     if (!lines) {
-        reportUnreadableSheet(path, {0, QStringLiteral("the file cannot be opened")});
+        reportUnreadableSheet(path, {0, why});
         return false;
     }
     SquadSheetError error;

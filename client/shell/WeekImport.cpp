@@ -11,6 +11,7 @@
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
+#include "platform/FileMoves.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
 
@@ -112,10 +113,22 @@ bool checkArchive(const Side& side, WeekImportOutcome& out) {
     cUnzip zip;
     zip.setZipFile(side.zip);
     QString error;
-    if (!QFileInfo(side.zip).isFile()) {
+    QString tooLarge;
+    bool readable = QFileInfo(side.zip).isFile();
+    if (!readable) {
         error = QStringLiteral("there is no file at that path");
+    } else {
+        readable = zip.Test(&error, &tooLarge);
     }
-    if (!error.isEmpty() || !zip.Test(&error)) {
+    if (!tooLarge.isEmpty()) {
+        return fail(out,
+                    squad ? QStringLiteral("Cannot use the squad zip file")
+                          : QStringLiteral("Cannot use the weekly zip file"),
+                    QStringLiteral("The %1 file %2 is refused: %3.\r\n\r\n%4\r\n\r\n"
+                                   "Please ask the game master to send the archive again")
+                        .arg(archiveWord(side.kind), side.zip, error, nothingChanged()));
+    }
+    if (!readable) {
         return fail(out,
                     squad ? QStringLiteral("Cannot read the squad zip file")
                           : QStringLiteral("Cannot read the weekly zip file"),
@@ -187,62 +200,98 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
     return true;
 }
 
-// Last week's files of the folder go into the backup folder, or are deleted; then the unpacked
-// files take their places.
-bool replaceFiles(Side& side, const QDate& today, QString& backupName, WeekImportOutcome& out) {
-    const QStringList lastWeek = FilesDirectlyIn(side.folder);
-    QString backupPath;
-    if (side.backup) {
-        backupName = NextBackupFolderName(side.folder, BackupFolderBase(today));
-        backupPath = side.folder + u'/' + backupName;
-        if (!QDir(side.folder).mkdir(backupName)) {
-            backupName.clear();
-            return fail(out, QStringLiteral("New turn not loaded"),
-                        QStringLiteral("The backup folder %1 cannot be made.\r\n\r\n"
-                                       "Last week's files of %2 are where they were; the new "
-                                       "week has not been unpacked there.")
-                            .arg(backupPath, side.folder));
+// The moves that swap last week for the new one in every folder the import changes, kept so
+// that a failure anywhere takes all of them back: the game folder then holds last week whole.
+class WeekSwap {
+public:
+    explicit WeekSwap(WeekImportOutcome& out) : out_(out) {}
+
+    // Last week's files of `folder` go into the backup folder `backupName` when it is given
+    // (made here), otherwise into a hidden folder that is deleted once the whole import is in.
+    bool putAside(const QString& folder, const QString& backupName) {
+        QString aside;
+        if (!backupName.isEmpty()) {
+            aside = folder + u'/' + backupName;
+            if (!QDir(folder).mkdir(backupName)) {
+                return fail(QStringLiteral("The backup folder %1 cannot be made.").arg(aside));
+            }
+        } else {
+            QTemporaryDir holding(folder + QStringLiteral("/.last-week-XXXXXX"));
+            if (!holding.isValid()) {
+                return fail(QStringLiteral("Nothing can be written into the folder %1: %2.")
+                                .arg(folder, holding.errorString()));
+            }
+            holding.setAutoRemove(false);
+            aside = holding.path();
+            toDelete_.append(aside);
+        }
+        made_.append(aside);
+        for (const QString& file : FilesDirectlyIn(folder)) {
+            const QString name = QFileInfo(file).fileName();
+            QString error;
+            if (!moves_.move(file, aside + u'/' + name, &error)) {
+                return fail(QStringLiteral("The file %1 of last week in %2 could not be moved: %3.")
+                                .arg(name, folder, error));
+            }
+        }
+        return true;
+    }
+
+    // The unpacked files of `staging` take their places in `folder`, emptied by putAside.
+    bool moveIn(const QString& staging, const QString& folder) {
+        for (const QString& file : FilesDirectlyIn(staging)) {
+            const QString name = QFileInfo(file).fileName();
+            const QFileInfo taken(platform::resolvePath(folder, name));
+            if (taken.exists() || taken.isSymLink()) {
+                out_.skipped.append(name +
+                                    QStringLiteral(": a folder of that name is already there"));
+                continue;
+            }
+            QString error;
+            if (!moves_.move(file, folder + u'/' + name, &error)) {
+                return fail(QStringLiteral("The new file %1 could not be put into %2: %3.")
+                                .arg(name, folder, error));
+            }
+        }
+        return true;
+    }
+
+    // The import is whole: last week's files that were not backed up go.
+    void finish() {
+        for (const QString& folder : toDelete_) {
+            QDir(folder).removeRecursively();
         }
     }
-    QStringList notDone;
-    for (const QString& file : lastWeek) {
-        const QString name = QFileInfo(file).fileName();
-        const bool done =
-            side.backup ? QFile::rename(file, backupPath + u'/' + name) : QFile::remove(file);
-        if (!done) {
-            notDone.append(name);
+
+    // Everything moved goes back; the folders made for it go again.
+    void takeBack() {
+        const QStringList stuck = moves_.undo();
+        for (auto it = made_.crbegin(); it != made_.crend(); ++it) {
+            QDir().rmdir(*it);  // only when empty: a file that could not go back stays in it
         }
+        out_.squadBackup.clear();
+        out_.weeklyBackup.clear();
+        out_.text +=
+            QStringLiteral("\r\n\r\n") +
+            (stuck.isEmpty() ? nothingChanged()
+                             : QStringLiteral("These files could not be put back where they were:"
+                                              "\r\n%1")
+                                   .arg(joined(stuck)));
     }
-    if (!notDone.isEmpty()) {
-        const QString where =
-            side.backup ? QStringLiteral("The files already moved are in %1.").arg(backupPath)
-                        : QStringLiteral("The others have been deleted.");
-        return fail(
-            out, QStringLiteral("New turn not loaded"),
-            QStringLiteral("These files of last week in %1 could not be %2:\r\n%3\r\n\r\n"
-                           "%4 The new week has not been unpacked there.")
-                .arg(side.folder, side.backup ? QStringLiteral("moved") : QStringLiteral("deleted"),
-                     joined(notDone), where));
+
+private:
+    bool fail(const QString& text) {
+        out_.ok = false;
+        out_.title = QStringLiteral("New turn not loaded");
+        out_.text = text;
+        return false;
     }
-    QStringList notMoved;
-    for (const QString& file : FilesDirectlyIn(side.staging->path())) {
-        const QString name = QFileInfo(file).fileName();
-        const QFileInfo taken(platform::resolvePath(side.folder, name));
-        if (taken.exists() || taken.isSymLink()) {
-            out.skipped.append(name + QStringLiteral(": a folder of that name is already there"));
-            continue;
-        }
-        if (!QFile::rename(file, side.folder + u'/' + name)) {
-            notMoved.append(name);
-        }
-    }
-    if (!notMoved.isEmpty()) {
-        return fail(out, QStringLiteral("New turn not loaded"),
-                    QStringLiteral("These new files could not be put into %1:\r\n%2")
-                        .arg(side.folder, joined(notMoved)));
-    }
-    return true;
-}
+
+    WeekImportOutcome& out_;
+    platform::MoveJournal moves_;
+    QStringList made_;
+    QStringList toDelete_;
+};
 
 }  // namespace
 
@@ -257,20 +306,24 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
         !prepareFolder(weekly, out) || !unpackAside(squad, out) || !unpackAside(weekly, out)) {
         return out;
     }
-    if (!replaceFiles(squad, request.today, out.squadBackup, out) ||
-        !replaceFiles(weekly, request.today, out.weeklyBackup, out)) {
+    if (squad.backup) {
+        out.squadBackup = NextBackupFolderName(squad.folder, BackupFolderBase(request.today));
+    }
+    if (weekly.backup) {
+        out.weeklyBackup = NextBackupFolderName(weekly.folder, BackupFolderBase(request.today));
+    }
+    const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
+    const bool dropOrderforms = !request.keepOrderforms && QFileInfo(orderforms).isDir();
+    WeekSwap swap(out);
+    if (!swap.putAside(squad.folder, out.squadBackup) ||
+        !swap.putAside(weekly.folder, out.weeklyBackup) ||
+        (dropOrderforms && !swap.putAside(orderforms, QString())) ||
+        !swap.moveIn(squad.staging->path(), squad.folder) ||
+        !swap.moveIn(weekly.staging->path(), weekly.folder)) {
+        swap.takeBack();
         return out;
     }
-    if (!request.keepOrderforms) {
-        QStringList notDeleted;
-        if (!DeleteOrderformFiles(&notDeleted)) {
-            fail(out, QStringLiteral("New turn not loaded"),
-                 QStringLiteral("The new week has been unpacked, but these orderforms "
-                                "could not be deleted:\r\n%1")
-                     .arg(joined(notDeleted)));
-            return out;
-        }
-    }
+    swap.finish();
     out.ok = true;
     return out;
 }

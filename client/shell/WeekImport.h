@@ -53,9 +53,11 @@ struct WeekImportOutcome {
 
 // Unpacks the new week into Squadsheets and Weekly. Both archives are read through and both are
 // unpacked aside (into a hidden folder inside their target) before any of last week's files is
-// moved or deleted, so a missing, damaged or unwritable archive stops the import with every
-// folder as it was. Then last week's files of each folder go into their backup folder or are
-// deleted, the new ones take their place, and the orderforms are deleted when they are not kept.
+// moved, so a missing, damaged, oversized or unwritable archive stops the import with every
+// folder as it was. Then last week's files of both folders go into their backup folders (or
+// aside, to be deleted at the end), the orderforms too when they are not kept, and the new files
+// take their places; when any of these moves fails, every move made is taken back, so that the
+// game folder holds either last week or the new week, whole.
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request);
 
 // Deletes every file of `Orderform`; false with the files that could not be deleted.

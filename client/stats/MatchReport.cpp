@@ -705,11 +705,12 @@ std::optional<MatchReport> readMatchReport(const QString& fileName, const ClubCo
         return std::nullopt;
     }
     const QString path = platform::programPath(QStringLiteral("Squadsheets/") + fileName);
-    const auto lines = platform::readLines(path);
+    QString why;
+    const auto lines = platform::readLines(path, &why);
     if (!lines) {
         if (error) {
-            *error = QStringLiteral("Cannot read the match report %1")
-                         .arg(QDir::toNativeSeparators(path));
+            *error = QStringLiteral("Cannot read the match report %1: %2")
+                         .arg(QDir::toNativeSeparators(path), why);
         }
         return std::nullopt;
     }

@@ -427,10 +427,11 @@ SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& bloc
 
 void LoadSquadSheetResults(StatsSession& session, const QString& fileName) {
     StatsLoadReport& report = session.report();
+    QString why;
     const std::optional<QStringList> lines =
-        platform::readLines(platform::programPath(QStringLiteral("Squadsheets/") + fileName));
+        platform::readLines(platform::programPath(QStringLiteral("Squadsheets/") + fileName), &why);
     if (!lines) {
-        report.fileNotLoaded(fileName, QStringLiteral("the file could not be read"));
+        report.fileNotLoaded(fileName, why);
         return;
     }
     const std::vector<SheetResultBlock> blocks =

@@ -10,9 +10,10 @@ bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& w
                    const StatsLineReader& read, const StatsFileOptions& options) {
     const QString name = platform::baseName(path);
     StatsLoadReport& report = session.report();
-    const std::optional<QStringList> lines = platform::readLines(path);
+    QString why;
+    const std::optional<QStringList> lines = platform::readLines(path, &why);
     if (!lines) {
-        report.fileNotLoaded(name, QStringLiteral("the file could not be read"));
+        report.fileNotLoaded(name, why);
         return false;
     }
     platform::SqlSavepoint savepoint(session.db(), QStringLiteral("stats_file"));

@@ -167,8 +167,8 @@ StatsRefreshResult RunStatsRefresh(int flag) {
     // it, whatever happens on the way; each file has its own savepoint inside it.
     platform::SqlTransaction transaction(*db);
     if (!transaction.isActive()) {
-        notUpdatedBox(QStringLiteral("The stats database could not be written: ") +
-                      db->lastError());
+        notUpdatedBox(QStringLiteral("The stats database %1 could not be written: %2")
+                          .arg(prefs.StatsDbPath, db->lastError()));
         return result;
     }
     StatsSession session(*db, StatsWeekDate());
@@ -183,8 +183,12 @@ StatsRefreshResult RunStatsRefresh(int flag) {
     loadMatchReports(session);
     loadSquadSheets(session);
     if (!transaction.commit()) {
-        notUpdatedBox(QStringLiteral("The stats database could not be written: ") +
-                      db->lastError());
+        // A full disk makes SQLite take the whole transaction back by itself, so the commit
+        // only finds none: the loaders' account says what went wrong.
+        const StatsLoadReport& report = session.report();
+        notUpdatedBox(QStringLiteral("The stats database %1 could not be written: %2")
+                          .arg(prefs.StatsDbPath, db->lastError()) +
+                      (report.complete() ? QString() : kCrLf + kCrLf + report.problemText()));
         return result;
     }
     result.ran = true;

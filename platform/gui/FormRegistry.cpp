@@ -12,6 +12,10 @@ void FormRegistry::add(QWidget* form) {
     registry().append(form);
 }
 
+void FormRegistry::remove(QWidget* form) {
+    registry().removeAll(form);
+}
+
 QList<QWidget*> FormRegistry::forms() {
     QList<QWidget*> alive;
     for (const QPointer<QWidget>& form : registry()) {

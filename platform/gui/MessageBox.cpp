@@ -92,11 +92,27 @@ Answer WindowPrompter::ask(const QString& text, Buttons buttons, Icon icon, cons
 
 void WindowPrompter::setBusy(bool busy) {
     if (busy) {
-        ++busyDepth_;
+        if (busyDepth_++ == 0) {
+            // The windows go on painting while the work lets the event loop run, but no other
+            // command may start in the middle of it.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->isEnabled()) {
+                    window->setEnabled(false);
+                    disabled_.append(window);
+                }
+            }
+        }
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     } else if (busyDepth_ > 0) {
-        --busyDepth_;
         QGuiApplication::restoreOverrideCursor();
+        if (--busyDepth_ == 0) {
+            for (const QPointer<QWidget>& window : std::as_const(disabled_)) {
+                if (window) {
+                    window->setEnabled(true);
+                }
+            }
+            disabled_.clear();
+        }
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "platform/Prompt.h"
-
-class QWidget;
 
 // Message boxes of both programs. Tests answer them through MessageBoxHook() instead of a
 // modal window, and read back what each box showed.
@@ -15,8 +16,8 @@ namespace platform {
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                   const QString& title = QString(), QWidget* parent = nullptr);
 
-// Asks through message boxes: what the logic asks in the middle of its work, with the hourglass
-// on the active window while it works.
+// Asks through message boxes what the logic asks in the middle of its work. While the logic is
+// busy the hourglass shows and every window is disabled; a question enables them again.
 class WindowPrompter : public Prompter {
 public:
     Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
@@ -24,6 +25,7 @@ public:
 
 private:
     int busyDepth_ = 0;
+    QList<QPointer<QWidget>> disabled_;  // the windows the busy state disabled
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/PlayerAct.h"
 #include "client/squad/forms/Scout.h"
+#include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -251,15 +252,23 @@ void TestClubExports::listsFilledOncePerLoad() {
 
 void TestClubExports::missingOrMalformedFileEmptiesLists_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<qint64>("size");         // the file made this long, 0 as it is
     QTest::addColumn<QString>("textPart");
-    QTest::newRow("missing") << QByteArray() << "missing or cannot be opened";
+    QTest::newRow("missing") << QByteArray() << qint64(0) << "missing or cannot be opened";
     QTest::newRow("malformed") << QByteArray("EXPORT FOR A\r\nheadings\r\nnot a player\r\n")
-                               << "line 3 is not as expected";
-    QTest::newRow("binary") << QByteArray("\x00\xff\x01\r\n\x02", 5) << "line 1 is not as expected";
+                               << qint64(0) << "line 3 is not as expected";
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\r\n\x02", 5) << qint64(0)
+                            << "line 1 is not as expected";
+    // Never read into memory: such a file once took minutes and gigabytes at start-up.
+    QTest::newRow("larger than any game file")
+        << platform::joinLines(demo::demoClubSquadsLines()) << platform::kMaxGameFileBytes + 1
+        << "could not be read from Weekly\\CLUBSQUA.TXT: the file is larger than 64 MiB, far "
+           "more than any game file.";
 }
 
 void TestClubExports::missingOrMalformedFileEmptiesLists() {
     QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
     QFETCH(QString, textPart);
     // A previous load filled everything.
     QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
@@ -269,6 +278,9 @@ void TestClubExports::missingOrMalformedFileEmptiesLists() {
     QFile::remove(folder_->file("Weekly/CLUBSQUA.TXT"));
     if (!content.isEmpty()) {
         QVERIFY(writeTestFile(folder_->file("Weekly/clubsqua.txt"), content));
+    }
+    if (size > 0) {
+        QVERIFY(QFile::resize(folder_->file("Weekly/clubsqua.txt"), size));  // sparse
     }
     LoadClubExports();
     QVERIFY(weeklyData().ClubExports.empty());

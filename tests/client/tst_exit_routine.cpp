@@ -208,7 +208,8 @@ void TestExitRoutine::realSaveQuestionOnClose() {
     const auto boxes = platform::MessageBoxHook().shown();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().title, QString("Save Changes ?"));
-    QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[0].Code)), saved);
+    // The demo has an orderform for its first club only: the second club's tells.
+    QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[1].Code)), saved);
     QCOMPARE(ended_, 1);
 }
 

@@ -32,6 +32,7 @@
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SquadScr.h"
+#include "platform/Clock.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -391,7 +392,7 @@ void TestMainMenu::replayReports() {
     QTest::mouseClick(child<QPushButton>(menu, "btnMemo"), Qt::LeftButton);
     QCOMPARE(state().TickerPos, 0);
     QVERIFY(TickerForm::instance().isVisible());
-    QVERIFY(child<QTimer>(TickerForm::instance(), "Timer1")->isActive());
+    QVERIFY(child<platform::Timer>(TickerForm::instance(), "Timer1")->isEnabled());
 
     // Reports switched off: nothing, and no message.
     TickerForm::instance().hide();

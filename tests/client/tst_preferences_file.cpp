@@ -461,9 +461,9 @@ void TestPreferencesFile::scoutingSettingCoversBothScreens() {
     }
     // A resized screen keeps its picture behind all of it.
     Fixt::instance().show();
-    Fixt::instance().resize(900, 700);
+    Fixt::instance().resize(1100, 760);
     QCoreApplication::processEvents();
-    QCOMPARE(child<QLabel>(Fixt::instance(), "Background")->geometry(), QRect(0, 0, 900, 700));
+    QCOMPARE(child<QLabel>(Fixt::instance(), "Background")->geometry(), QRect(0, 0, 1100, 760));
 }
 
 void TestPreferencesFile::thresholdTakesEffect() {

@@ -162,11 +162,14 @@ void TestSendOrderforms::incompleteTeamSheetOnSend() {
                              "\r\n\r\nDo you still want to send this "
                              "orderform ?");
     QCOMPARE(first.icon, platform::Icon::Warning);
+    // The demo has an orderform for its first club only: the second club's tells whether the
+    // orderforms were written.
+    const QString written = OrderformPath(state().ManagedClubs[1].Code);
     if (answer == platform::Answer::No) {
         QCOMPARE(shown().size(), 1);
-        QVERIFY(!QFileInfo::exists(OrderformPath(club.Code)));
+        QVERIFY(!QFileInfo::exists(written));
     } else {
-        QVERIFY(QFileInfo::exists(OrderformPath(club.Code)));
+        QVERIFY(QFileInfo::exists(written));
         QCOMPARE(shown().last().text, QString("Orderform Sent OK"));
     }
 }
@@ -253,7 +256,8 @@ void TestSendOrderforms::saveQuestionComesOnce() {
     QCOMPARE(shown().first().text,
              QString("Changes have been made to the orderform\r\n\r\nDo you want to save the "
                      "orderform ?"));
-    QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[0].Code)), saved);
+    // The demo has an orderform for its first club only: the second club's tells.
+    QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[1].Code)), saved);
     QVERIFY(!state().OrdersChanged);
     state().OrdersChanged = true;
     AskSaveOrderforms();

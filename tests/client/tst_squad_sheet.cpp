@@ -411,6 +411,9 @@ void TestSquadSheet::turnIdFromFirstSheetOnly() {
 
 void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
     QVERIFY(placeDemoGame(folder_->path()));
+    // Ash Vale without the orderform the demo gives it, and no orderform folder but the one
+    // made below in other letter case.
+    QVERIFY(QDir(folder_->file("Orderform")).removeRecursively());
     // Kingsmoor has an orderform that places slot 2 on C3 and gives it no player.
     QStringList orderform{"Match Number:",
                           " 1 ",

@@ -7,7 +7,10 @@
 #include "platform/gui/MessageBox.h"
 #include "shared/StatsClubTable.h"
 #include "stats_week_fixture.h"
+#include "support/DemoGameFolder.h"
+#include "support/FileFaults.h"
 #include "support/TestSupport.h"
+#include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoStatsWeeks.h"
 
 // The weekly files of one hand-made week into the statistics database, and what the refresh
@@ -29,6 +32,10 @@ private slots:
     void onDemandAsksFirst();
     void newWeekSetsStatusLine();
     void demoWeeksLoad();
+    void otherSchemaNamesWhatIsMissing_data();
+    void otherSchemaNamesWhatIsMissing();
+    void readOnlyDatabaseStoresNothing_data();
+    void readOnlyDatabaseStoresNothing();
 };
 
 namespace {
@@ -368,6 +375,90 @@ void TestStatsRefresh::demoWeeksLoad() {
     QCOMPARE(f.rows("SELECT count(*) FROM Trades WHERE FromClub = '9999' OR ToClub = '9999'"),
              QStringList{"0"});
     QCOMPARE(f.rows("SELECT count(*) FROM Managers WHERE Club = 'STM'"), QStringList{"3"});
+}
+
+void TestStatsRefresh::otherSchemaNamesWhatIsMissing_data() {
+    QTest::addColumn<QString>("change");  // what makes the database another schema
+    QTest::addColumn<QString>("file");    // the file that could not be loaded
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a table of the match reports missing") << "DROP TABLE Summary"
+                                                          << "ASHV#CUPFINAL.TXT"
+                                                          << "no such table: Summary";
+    // Checked before each statement is run: the loaders cannot all be trusted to look.
+    QTest::newRow("a column of the match reports missing")
+        << "ALTER TABLE MatchGoal DROP COLUMN Type"
+        << "ASHV#CUPFINAL.TXT"
+        << "table MatchGoal has no column named Type";
+    QTest::newRow("a column the squad sheets fill in missing")
+        << "ALTER TABLE MatchTeam DROP COLUMN Possession"
+        << "ASHVSQUA.TXT"
+        << "no such column: Possession";
+    QTest::newRow("a column of the weekly files missing")
+        << "ALTER TABLE Trades DROP COLUMN Incentive"
+        << "LOANS.TXT"
+        << "table Trades has no column named Incentive";
+}
+
+void TestStatsRefresh::otherSchemaNamesWhatIsMissing() {
+    QFETCH(QString, change);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    StatsWeekFolder f;
+    // A whole week: weekly files, match reports and squad sheets.
+    QVERIFY(placeDemoGame(f.path()));
+    {
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        QVERIFY2(db->exec(change), qPrintable(db->lastError()));
+    }
+    platform::MessageBoxHook().clear();
+    const StatsRefreshResult result = RunStatsRefresh(1);
+    QVERIFY(result.ran);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QStringLiteral("Stats load incomplete"));
+    const QString text = shown().first().text;
+    // Qt's own words for a statement that was never prepared must not stand in for the reason.
+    QVERIFY2(!text.contains("Parameter count mismatch"), qPrintable(text));
+    bool named = false;
+    for (const QString& line : text.split("\r\n")) {
+        named = named || (line.startsWith("   " + file) && line.contains("(" + reason + ")"));
+    }
+    QVERIFY2(named, qPrintable(text));
+}
+
+void TestStatsRefresh::readOnlyDatabaseStoresNothing_data() {
+    QTest::addColumn<int>("flag");
+    QTest::newRow("on demand") << 1;
+    QTest::newRow("new week") << 0;
+}
+
+void TestStatsRefresh::readOnlyDatabaseStoresNothing() {
+    QFETCH(int, flag);
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    const QByteArray before = readTestFile(f.databasePath());
+    platform::MessageBoxHook().clear();
+    StatsRefreshResult result;
+    {
+        ReadOnlyFile readOnly(f.databasePath());
+        if (!readOnly.active()) {
+            QSKIP("no way to make a file read-only for root here: mounts are not allowed");
+        }
+        result = RunStatsRefresh(flag);
+    }
+    QVERIFY(!result.ran);
+    QCOMPARE(shown().size(), 1);
+    const platform::ShownMessage box = shown().first();
+    QCOMPARE(box.title, QStringLiteral("Stats database not updated"));
+    QCOMPARE(box.icon, platform::Icon::Warning);
+    QCOMPARE(box.text,
+             "The stats database was not updated with this weeks data\r\n\r\n"
+             "The stats database " +
+                 f.databasePath() +
+                 " could not be written: attempt to write a readonly database"
+                 "\r\n\r\nPlease use the 'Refresh Stats Database' Option on the main "
+                 "menu to load this week into the database");
+    QCOMPARE(readTestFile(f.databasePath()), before);
+    QCOMPARE(f.count("Clubs"), 0);
 }
 
 QTEST_MAIN(TestStatsRefresh)

@@ -26,12 +26,15 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Welcome.h"
 #include "orderform_fixture.h"
+#include "platform/Clock.h"
+#include "platform/FileLimits.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
 #include "preferences_fixture.h"
 #include "support/DemoGameFolder.h"
+#include "support/FileFaults.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoGame.h"
@@ -66,23 +69,6 @@ bool makeZip(const QString& file, const QList<ZipMember>& members) {
         }
     }
     return zip_close(z) == 0;
-}
-
-// Every file under `folder` (relative name -> bytes), links by their target: what a test
-// compares before and after to show that nothing moved.
-QMap<QString, QByteArray> snapshot(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString name = QDir(folder).relativeFilePath(path);
-        files[name] = info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
-                      : info.isDir()   ? QByteArray("<dir>")
-                                       : readTestFile(path);
-    }
-    return files;
 }
 
 void click(QAbstractButton* button) {
@@ -123,6 +109,8 @@ private slots:
     void okChecksInOrder();
     void brokenArchiveAtOkChangesNothing_data();
     void brokenArchiveAtOkChangesNothing();
+    void failedMoveTakesEverythingBack_data();
+    void failedMoveTakesEverythingBack();
     void secondDemoWeek_data();
     void secondDemoWeek();
     void entriesNotUnpackedAreTold();
@@ -256,10 +244,10 @@ void TestWeekImport::overwriteDeletesOnlyFiles() {
     QVERIFY2(outcome.ok, qPrintable(outcome.text));
     QVERIFY(outcome.squadBackup.isEmpty() && outcome.weeklyBackup.isEmpty());
     QCOMPARE(
-        snapshot(folder_->file("Squadsheets")),
+        folderSnapshot(folder_->file("Squadsheets")),
         (QMap<QString, QByteArray>{
             {"KMRSQUAD.TXT", "new"}, {"01012026", "<dir>"}, {"01012026/KMRSQUAD.TXT", "older"}}));
-    QCOMPARE(snapshot(folder_->file("Weekly")),
+    QCOMPARE(folderSnapshot(folder_->file("Weekly")),
              (QMap<QString, QByteArray>{{"CLUBSQUA.TXT", "new"}}));
     // Orderforms not kept are gone.
     QVERIFY(QDir(folder_->file("Orderform")).isEmpty());
@@ -277,7 +265,7 @@ void TestWeekImport::hostileEntriesStayInside() {
         UnpackNewWeek({folder_->file("s.zip"), folder_->file("weekly.zip"), false, false, true});
     QVERIFY2(outcome.ok, qPrintable(outcome.text));
     // Only base names, inside their folders; no link anywhere.
-    QCOMPARE(snapshot(folder_->path()),
+    QCOMPARE(folderSnapshot(folder_->path()),
              (QMap<QString, QByteArray>{{"game.ini", readTestFile(folder_->file("game.ini"))},
                                         {"s.zip", readTestFile(folder_->file("s.zip"))},
                                         {"weekly.zip", readTestFile(folder_->file("weekly.zip"))},
@@ -418,7 +406,7 @@ void TestWeekImport::okChecksInOrder() {
     QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
     QVERIFY(writeTestFile(folder_->file("Squadsheets/OLD.TXT"), "old"));
-    const auto before = snapshot(folder_->path());
+    const auto before = folderSnapshot(folder_->path());
     LoadTurn& dialog = LoadTurn::instance();
     dialog.show();
     Prefs().SquadZip = squadPath.isEmpty() ? QString() : folder_->file(squadPath);
@@ -430,7 +418,7 @@ void TestWeekImport::okChecksInOrder() {
     QCOMPARE(shown()[0].title, title);
     QCOMPARE(shown()[0].text, text);
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
-    QCOMPARE(snapshot(folder_->path()), before);
+    QCOMPARE(folderSnapshot(folder_->path()), before);
     QVERIFY(dialog.isVisible());
     QVERIFY(ClientModel::instance().StatusLines.isEmpty());  // no reload
 }
@@ -452,6 +440,9 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing_data() {
         << "No VDL weekly files found in that file";
     QTest::newRow("weekly folder cannot be made") << false << "weekly-folder-is-a-file"
                                                   << "New turn not loaded";
+    QTest::newRow("weekly zip with an entry past the size limit")
+        << false << "oversize"
+        << "Cannot use the weekly zip file";
 }
 
 void TestWeekImport::brokenArchiveAtOkChangesNothing() {
@@ -479,6 +470,16 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
         QVERIFY(makeZip(zip + ".new", {{"NEWS.TXT", "n"}}));
         bytes = readTestFile(zip + ".new");
         QFile::remove(zip + ".new");
+    } else if (damage == "oversize") {
+        // The week's files, and one entry of zeros that would fill the disk: a zip bomb.
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &err);
+        QVERIFY(z);
+        const QByteArray zeros(platform::kMaxGameFileBytes + 1, '\0');
+        zip_source_t* src = zip_source_buffer(z, zeros.constData(), zeros.size(), 0);
+        QVERIFY(zip_file_add(z, "HUGE.TXT", src, ZIP_FL_ENC_RAW) >= 0);
+        QVERIFY(zip_close(z) == 0);
+        bytes = readTestFile(zip);
     }
     if (damage == "weekly-folder-is-a-file") {
         QVERIFY(QDir(folder_->file("Weekly")).removeRecursively());
@@ -486,7 +487,7 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     } else {
         QVERIFY(writeTestFile(zip, bytes));
     }
-    const auto before = snapshot(folder_->path());
+    const auto before = folderSnapshot(folder_->path());
     const int clubs = state().ClubCount();
     platform::MessageBoxHook().clear();
     ClientModel::instance().StatusLines.clear();
@@ -496,10 +497,78 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     QCOMPARE(shown()[0].title, title);
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     QVERIFY2(shown()[0].text.contains("Nothing has been changed"), qPrintable(shown()[0].text));
-    QCOMPARE(snapshot(folder_->path()), before);
+    if (damage == "oversize") {
+        QCOMPARE(shown()[0].text,
+                 "The Weekly file " + zip +
+                     " is refused: HUGE.TXT unpacks to more than 64 MiB, far more than any game "
+                     "file.\r\n\r\nNothing has been changed: last week's files are where they "
+                     "were.\r\n\r\nPlease ask the game master to send the archive again");
+    }
+    QCOMPARE(folderSnapshot(folder_->path()), before);
     QVERIFY(ClientModel::instance().StatusLines.isEmpty());
     QCOMPARE(state().ClubCount(), clubs);
     QVERIFY(dialog.isVisible());
+}
+
+void TestWeekImport::failedMoveTakesEverythingBack_data() {
+    QTest::addColumn<QString>("folder");  // where the file that cannot be moved lies
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("backup");  // both folders backed up, else overwritten
+    QTest::addColumn<int>("retTurn");
+    // Squadsheets is changed first: its files must come back from Weekly's failure.
+    QTest::newRow("Weekly, backed up") << "Weekly"
+                                       << "CODES.TXT" << true << 0;
+    QTest::newRow("Weekly, overwritten") << "Weekly"
+                                         << "CODES.TXT" << false << 0;
+    QTest::newRow("Squadsheets, overwritten") << "Squadsheets"
+                                              << "KMRSQUAD.TXT" << false << 0;
+    QTest::newRow("Squadsheets, backed up") << "Squadsheets"
+                                            << "KMRSQUAD.TXT" << true << 0;
+    QTest::newRow("orderform not kept") << "Orderform"
+                                        << "KMR.txt" << true << 1;
+}
+
+void TestWeekImport::failedMoveTakesEverythingBack() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, backup);
+    QFETCH(int, retTurn);
+    openDemoGame();
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    click(child<QRadioButton>(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1"));
+    click(child<QRadioButton>(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1"));
+    QVERIFY(WriteOrderforms());
+    Prefs().RetTurn = static_cast<Integer>(retTurn);
+    QVERIFY(SavePreferences());
+    const auto before = folderSnapshot(folder_->path());
+    const int clubs = state().ClubCount();
+    platform::MessageBoxHook().clear();
+    ClientModel::instance().StatusLines.clear();
+    {
+        PinnedFile pinned(folder_->file(folder + "/" + name));
+        QVERIFY(pinned.active());
+        click(child<QPushButton>(dialog, "OKButton"));
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].title, QString("New turn not loaded"));
+        QCOMPARE(shown()[0].icon, platform::Icon::Critical);
+        QCOMPARE(shown()[0].text,
+                 QString("The file %1 of last week in %2 could not be moved: %3.\r\n\r\n"
+                         "Nothing has been changed: last week's files are where they were.")
+                     .arg(name, folder_->file(folder), pinned.reason()));
+    }
+    // Last week whole: every file back in its place, no backup folder, nothing unpacked left.
+    QCOMPARE(folderSnapshot(folder_->path()), before);
+    QVERIFY(ClientModel::instance().StatusLines.isEmpty());
+    QCOMPARE(state().ClubCount(), clubs);
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    QVERIFY(dialog.isVisible());
+
+    // Once the file can move, the same import goes through.
+    platform::MessageBoxHook().clear();
+    click(child<QPushButton>(dialog, "OKButton"));
+    QCOMPARE(shown().first().title, QString("New turn loaded !"));
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
 }
 
 void TestWeekImport::openDemoGame() {
@@ -547,8 +616,8 @@ void TestWeekImport::secondDemoWeek() {
     MemoForm::instance().hide();  // the manager has read last week's memos
     ClientModel::instance().StatusLines.clear();
     state().CurFixture = 3;  // the manager was on Ash Vale's third fixture
-    const auto lastWeekSheets = snapshot(folder_->file("Squadsheets"));
-    const auto lastWeekWeekly = snapshot(folder_->file("Weekly"));
+    const auto lastWeekSheets = folderSnapshot(folder_->file("Squadsheets"));
+    const auto lastWeekWeekly = folderSnapshot(folder_->file("Weekly"));
 
     chooseDemoArchives();
     LoadTurn& dialog = LoadTurn::instance();
@@ -571,13 +640,13 @@ void TestWeekImport::secondDemoWeek() {
     for (auto [name, bytes] : lastWeekSheets.asKeyValueRange()) {
         backedUp[today() + "/" + name] = bytes;
     }
-    const auto sheetsNow = snapshot(folder_->file("Squadsheets"));
+    const auto sheetsNow = folderSnapshot(folder_->file("Squadsheets"));
     for (auto [name, bytes] : backedUp.asKeyValueRange()) {
         QCOMPARE(sheetsNow.value(name), bytes);
     }
     QVERIFY(sheetsNow.contains("ASHVSQUA.TXT") && sheetsNow.contains("KMRSQUAD.TXT"));
     QCOMPARE(sheetsNow.size(), backedUp.size() + 3);  // the folder and the two sheets
-    const auto weeklyNow = snapshot(folder_->file("Weekly"));
+    const auto weeklyNow = folderSnapshot(folder_->file("Weekly"));
     for (auto [name, bytes] : lastWeekWeekly.asKeyValueRange()) {
         QCOMPARE(weeklyNow.value(today() + "/" + name), bytes);
     }
@@ -611,7 +680,7 @@ void TestWeekImport::secondDemoWeek() {
     QVERIFY(!state().SameTurn);
     QVERIFY(weeklyData().MemoCount() > 0 || ticker);
     QCOMPARE(TickerForm::instance().isVisible(), ticker);
-    QCOMPARE(child<QTimer>(TickerForm::instance(), "Timer1")->isActive(), ticker);
+    QCOMPARE(child<platform::Timer>(TickerForm::instance(), "Timer1")->isEnabled(), ticker);
     QCOMPARE(MemoForm::instance().isVisible(), !ticker);
     if (retTurn == 0) {
         // Other orders come through the new week; the file holds the cleared ones.

@@ -14,6 +14,7 @@
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/forms/Welcome.h"
+#include "platform/Clock.h"
 #include "platform/FixedRecord.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
@@ -475,7 +476,7 @@ void TestWeeklyReports::presentation() {
     QCOMPARE(platform::formLoaded<TickerForm>() && TickerForm::instance().isVisible(), tickerShown);
     if (tickerShown) {
         QCOMPARE(state().TickerPos, 0);
-        QVERIFY(TickerForm::instance().findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(child<platform::Timer>(TickerForm::instance(), "Timer1")->isEnabled());
     }
     if (warnings == 0) {
         // Filled on every load, shown only on a new week.

@@ -4,12 +4,15 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/FileLimits.h"
+#include "platform/FileMoves.h"
 #include "platform/FixedRecord.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "support/FileFaults.h"
 #include "support/TestSupport.h"
 
-// Code pages, case-insensitive paths, text lines and fixed records.
+// Code pages, case-insensitive paths, text lines, fixed records, whole-file writes and moves.
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -27,6 +30,9 @@ private slots:
     void writeRecordGrowsWithZeroRecords();
     void failedAtomicWriteKeepsOldFile_data();
     void failedAtomicWriteKeepsOldFile();
+    void atomicWriteKeepsPermissions();
+    void fileLargerThanAnyGameFileIsNotRead();
+    void movesAreTakenBackInReverse();
 };
 
 void TestFiles::everyByteRoundTrips_data() {
@@ -154,7 +160,7 @@ void TestFiles::failedAtomicWriteKeepsOldFile_data() {
     QTest::addColumn<QString>("target");   // the path written, under the test folder
     QTest::addColumn<QString>("kept");     // a file that must keep "old", "" for none
     QTest::addColumn<QString>("folder");   // a folder that must stay one, "" for none
-    QTest::addColumn<QString>("limited");  // "handles", "size" or ""
+    QTest::addColumn<QString>("limited");  // "handles", "size", "full" or ""
     QTest::newRow("no new file can be made") << "keep/keep.txt"
                                              << "keep/keep.txt"
                                              << ""
@@ -163,6 +169,10 @@ void TestFiles::failedAtomicWriteKeepsOldFile_data() {
                                        << "keep/keep.txt"
                                        << ""
                                        << "size";
+    QTest::newRow("disk full") << "keep/keep.txt"
+                               << "keep/keep.txt"
+                               << ""
+                               << "full";
     QTest::newRow("folder in the file's place") << "taken"
                                                 << ""
                                                 << "taken"
@@ -179,6 +189,10 @@ void TestFiles::failedAtomicWriteKeepsOldFile() {
     QFETCH(QString, folder);
     QFETCH(QString, limited);
     ProgramFolderFixture dir;
+    std::unique_ptr<FullDisk> disk;
+    if (limited == u"full") {
+        disk = std::make_unique<FullDisk>(dir.file("keep"));
+    }
     if (!kept.isEmpty()) {
         QVERIFY(writeTestFile(dir.file(kept), "old"));
     }
@@ -186,7 +200,7 @@ void TestFiles::failedAtomicWriteKeepsOldFile() {
         QVERIFY(QDir().mkpath(dir.file(folder)));
     }
     const QDir parent = QFileInfo(dir.file(target)).dir();
-    const QStringList before = parent.entryList(QDir::Files);
+    const QStringList before = parent.entryList(QDir::Files | QDir::Hidden);
     // More than the size limit lets through, so that part of it reaches the disk.
     const QByteArray data = QByteArray("new ").repeated(64);
     QString error;
@@ -197,20 +211,89 @@ void TestFiles::failedAtomicWriteKeepsOldFile() {
             limit = ResourceLimit::noFreeFileHandles();
         } else if (limited == u"size") {
             limit = ResourceLimit::fileSize(16);
+        } else if (limited == u"full") {
+            QVERIFY(disk->fill());
         }
         QVERIFY(!limit || limit->active());
         written = platform::writeFileAtomic(dir.file(target), data, &error);
     }
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
+    if (limited == u"full") {
+        QCOMPARE(error, disk->reason());  // the system's own words, for the caller's message
+        disk->release();
+    } else if (limited == u"size") {
+        QCOMPARE(error, qt_error_string(EFBIG));
+    }
     if (!kept.isEmpty()) {
         QCOMPARE(readTestFile(dir.file(kept)), QByteArray("old"));
     }
     if (!folder.isEmpty()) {
         QVERIFY(QFileInfo(dir.file(folder)).isDir());
     }
-    // No part-written file is left beside it.
-    QCOMPARE(parent.entryList(QDir::Files), before);
+    // No part-written file is left beside it, not even a hidden one.
+    QCOMPARE(parent.entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void TestFiles::atomicWriteKeepsPermissions() {
+    ProgramFolderFixture dir;
+    QVERIFY(writeTestFile(dir.file("a.txt"), "old"));
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(dir.file("a.txt"), mode));
+    QVERIFY(platform::writeFileAtomic(dir.file("a.txt"), "new"));
+    QCOMPARE(readTestFile(dir.file("a.txt")), QByteArray("new"));
+    QCOMPARE(QFile::permissions(dir.file("a.txt")) & ~(QFile::ReadUser | QFile::WriteUser), mode);
+    // Through a link the file it names is replaced, and the link stays a link.
+    QVERIFY(QFile::link(dir.file("a.txt"), dir.file("link.txt")));
+    QVERIFY(platform::writeFileAtomic(dir.file("link.txt"), "through"));
+    QVERIFY(QFileInfo(dir.file("link.txt")).isSymLink());
+    QCOMPARE(readTestFile(dir.file("a.txt")), QByteArray("through"));
+}
+
+void TestFiles::fileLargerThanAnyGameFileIsNotRead() {
+    ProgramFolderFixture dir;
+    QFile big(dir.file("CLUBSQUA.TXT"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.write("line\r\n") == 6);
+    QVERIFY(big.resize(platform::kMaxGameFileBytes + 1));  // sparse: no disk is filled
+    big.close();
+    QString error;
+    QVERIFY(!platform::readLines(dir.file("CLUBSQUA.TXT"), &error));
+    QCOMPARE(error, QString("the file is larger than 64 MiB, far more than any game file"));
+    QVERIFY(!platform::readLines(dir.file("absent.txt"), &error));
+    QCOMPARE(error, QString("the file is missing or cannot be opened"));
+    QVERIFY(writeTestFile(dir.file("small.txt"), "a\r\nb"));
+    QCOMPARE(*platform::readLines(dir.file("small.txt"), &error), QStringList({"a", "b"}));
+}
+
+void TestFiles::movesAreTakenBackInReverse() {
+    ProgramFolderFixture dir;
+    for (const char* name : {"a/1.txt", "a/2.txt", "a/3.txt"}) {
+        QVERIFY(writeTestFile(dir.file(name), name));
+    }
+    QVERIFY(QDir().mkpath(dir.file("b")));
+    QString error;
+    // Never over another file.
+    QVERIFY(writeTestFile(dir.file("b/taken.txt"), "taken"));
+    QVERIFY(!platform::moveFile(dir.file("a/1.txt"), dir.file("b/taken.txt"), &error));
+    QCOMPARE(error, qt_error_string(EEXIST));
+    QVERIFY(QFile::remove(dir.file("b/taken.txt")));
+
+    platform::MoveJournal moves;
+    QVERIFY(moves.move(dir.file("a/1.txt"), dir.file("b/1.txt")));
+    QVERIFY(moves.move(dir.file("a/2.txt"), dir.file("b/2.txt")));
+    QVERIFY(moves.move(dir.file("b/1.txt"), dir.file("b/one.txt")));  // moved on again
+    {
+        PinnedFile pinned(dir.file("a/3.txt"));
+        QVERIFY(pinned.active());
+        QVERIFY(!moves.move(dir.file("a/3.txt"), dir.file("b/3.txt"), &error));
+        QCOMPARE(error, pinned.reason());
+    }
+    QCOMPARE(moves.undo(), QStringList());
+    QCOMPARE(QDir(dir.file("a")).entryList(QDir::Files), QStringList({"1.txt", "2.txt", "3.txt"}));
+    QCOMPARE(readTestFile(dir.file("a/1.txt")), QByteArray("a/1.txt"));
+    QVERIFY(QDir(dir.file("b")).isEmpty());
+    QCOMPARE(moves.undo(), QStringList());  // nothing twice
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/FileLimits.h"
 #include "platform/Unzip.h"
 #include "support/TestSupport.h"
 
@@ -47,6 +48,23 @@ bool makeZip(const QString& file, const QList<Entry>& entries) {
     }
     return zip_close(z) == 0;
 }
+
+// Sets the uncompressed size that the archive's only entry declares, in its local header and in
+// the central directory, whatever its data inflates to.
+bool declareSize(const QString& file, quint32 size) {
+    QByteArray bytes = readTestFile(file);
+    const qsizetype local = bytes.indexOf("PK\x03\x04");
+    const qsizetype central = bytes.indexOf("PK\x01\x02");
+    if (local != 0 || central < 0) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const char b = static_cast<char>((size >> (8 * i)) & 0xFF);
+        bytes[local + 22 + i] = b;
+        bytes[central + 24 + i] = b;
+    }
+    return writeTestFile(file, bytes);
+}
 }  // namespace
 
 class TestUnzip : public QObject {
@@ -65,6 +83,9 @@ private slots:
     void selectionIgnoresCase();
     void failuresAreTold_data();
     void failuresAreTold();
+    void entryPastTheSizeLimitIsRefused_data();
+    void entryPastTheSizeLimitIsRefused();
+    void archivePastItsLimitIsRefused();
 };
 
 void TestUnzip::splitEntryPath_data() {
@@ -282,6 +303,65 @@ void TestUnzip::failuresAreTold() {
     QCOMPARE(zip.Unzip(), 0);
     QCOMPARE(zip.failed().size(), 1);
     QVERIFY(!QFileInfo::exists(out + "/a.txt"));
+}
+
+void TestUnzip::entryPastTheSizeLimitIsRefused_data() {
+    QTest::addColumn<qint64>("size");      // the bytes the entry inflates to
+    QTest::addColumn<qint64>("declared");  // what the archive says it does, -1 the truth
+    QTest::addColumn<bool>("refused");
+    const qint64 limit = platform::kMaxGameFileBytes;
+    QTest::newRow("at the limit") << limit << qint64(-1) << false;
+    QTest::newRow("one byte past it") << limit + 1 << qint64(-1) << true;
+    QTest::newRow("past it, declared small") << limit + 1 << qint64(1000) << true;
+}
+
+void TestUnzip::entryPastTheSizeLimitIsRefused() {
+    QFETCH(qint64, size);
+    QFETCH(qint64, declared);
+    QFETCH(bool, refused);
+    ProgramFolderFixture folder;
+    // Zeros: a few kilobytes in the archive, the way a zip bomb is made.
+    QVERIFY(makeZip(folder.file("w.zip"), {{"weekly/HUGE.TXT", QByteArray(size, '\0')}}));
+    if (declared >= 0) {
+        QVERIFY(declareSize(folder.file("w.zip"), quint32(declared)));
+    }
+    QVERIFY(QFileInfo(folder.file("w.zip")).size() < 1024 * 1024);
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    QString error;
+    QString tooLarge;
+    QCOMPARE(zip.Test(&error, &tooLarge), !refused);
+    zip.setUnzipFolder(folder.file("out"));
+    QCOMPARE(zip.Unzip(), refused ? 0 : 1);
+    if (refused) {
+        QCOMPARE(tooLarge, QString("weekly/HUGE.TXT"));
+        QCOMPARE(error, QString("weekly/HUGE.TXT unpacks to more than 64 MiB, far more than any "
+                                "game file"));
+        QCOMPARE(zip.failed(), QStringList{error});
+        // Nothing of it reached the disk, not even a part-written file.
+        QVERIFY(QDir(folder.file("out")).isEmpty());
+    } else {
+        QVERIFY2(error.isEmpty() && tooLarge.isEmpty(), qPrintable(error));
+        QCOMPARE(QFileInfo(folder.file("out/HUGE.TXT")).size(), size);
+    }
+}
+
+void TestUnzip::archivePastItsLimitIsRefused() {
+    ProgramFolderFixture folder;
+    // Four entries at the limit of one file make the limit of an archive; one byte more passes it.
+    const QByteArray full(platform::kMaxGameFileBytes, '\0');
+    QVERIFY(makeZip(
+        folder.file("w.zip"),
+        {{"A.TXT", full}, {"B.TXT", full}, {"C.TXT", full}, {"D.TXT", full}, {"E.TXT", "x"}}));
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    QString error;
+    QString tooLarge;
+    QVERIFY(!zip.Test(&error, &tooLarge));
+    QCOMPARE(tooLarge, QString("E.TXT"));
+    QCOMPARE(error,
+             QString("E.TXT brings the archive past 256 MiB unpacked, far more than all of a "
+                     "week's files"));
 }
 
 QTEST_GUILESS_MAIN(TestUnzip)

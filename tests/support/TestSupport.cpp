@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,6 +44,21 @@ bool writeTestFile(const QString& path, const QByteArray& bytes) {
 QByteArray readTestFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> folderSnapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString name = QDir(folder).relativeFilePath(path);
+        files[name] = info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
+                      : info.isDir()   ? QByteArray("<dir>")
+                                       : readTestFile(path);
+    }
+    return files;
 }
 
 ResourceLimit::ResourceLimit(int resource, quint64 value) : resource_(resource) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +30,10 @@ QString testOutputFolder();
 // Writes `bytes` to a file, creating its folder.
 bool writeTestFile(const QString& path, const QByteArray& bytes);
 QByteArray readTestFile(const QString& path);
+
+// Every entry under `folder`, hidden ones too (relative name -> bytes; "<dir>" for a folder, a
+// link by its target): what a test compares before and after to show that nothing changed.
+QMap<QString, QByteArray> folderSnapshot(const QString& folder);
 
 // Lowers one of this program's resource limits until it is destroyed, so that writes fail for
 // root as for anyone: a read-only folder cannot promise that, since permissions do not stop root.

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoMatchReports.h"
+#include "tools/demo/DemoOrderforms.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoStatsWeeks.h"
 #include "tools/demo/DemoWeekly.h"
@@ -45,7 +46,8 @@ bool makeDemoGame(const QString& folder) {
         makeStatsDatabase(folder + QStringLiteral("/main.mdb"), ExistingDatabase::Replace) &&
         writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) &&
         writeDemoStatsWeeks(folder) && writeDemoWeekly(folder) &&
-        writeGameIni(folder, demoSettings()) && writeDemoArchives(folder);
+        writeGameIni(folder, demoSettings()) && writeDemoArchives(folder) &&
+        writeDemoOrderforms(folder);
     return written;
 }
 

@@ -156,6 +156,13 @@ QString minute(int m, const DemoTeam& home, int hs, const DemoTeam& away, int as
 
 const QString kDashes = QString(43, u'-');
 
+// Colour pairs of the commentary: the background, then the text, blue, green and red from high
+// to low.
+const QString kPitchGreen = QStringLiteral("&H00285A1E&");
+const QString kWhiteText = QStringLiteral("&H00FFFFFF&");
+const QString kGoalYellow = QStringLiteral("&H0000E1FF&");
+const QString kBlackText = QStringLiteral("&H00000000&");
+
 }  // namespace
 
 QStringList demoLeagueReport() {
@@ -170,25 +177,35 @@ QStringList demoLeagueReport() {
                   QStringLiteral("4  4  2"), QStringLiteral("4  3  3"), QStringLiteral("Pressure"),
                   QStringLiteral("Blanket"), QStringLiteral("12  14  9"),
                   QStringLiteral("10  11  13"));
-    out << QString() << QStringLiteral("M") << minute(1, h, 0, a, 0)
+    // The commentary in white on pitch green; goals in black on yellow.
+    out << QString() << kPitchGreen << kWhiteText << QStringLiteral("M") << minute(1, h, 0, a, 0)
         << QStringLiteral("Colm Deasy (H STRC) dummies Sam Hale (A DEFC) and races on")
         << QStringLiteral("Colm Deasy (H STRC) fires the ball wide of the post")
+        << QStringLiteral("Ash Vale win a corner on the right")
+        << QStringLiteral("Owen Lisle swings it in but the keeper punches clear")
         << minute(9, h, 0, a, 0)
         << QStringLiteral("Ray Dunn (A MIDC) fouls Colm Deasy (H STRC) from behind")
         << QStringLiteral("Ray Dunn has been booked")
         << QStringLiteral("The referee had no hesitation at all.") << minute(23, h, 0, a, 0)
-        << QStringLiteral("Karl Jensen (H MIDC) takes the ball out wide")
+        << QStringLiteral("Karl Jensen (H MIDC) takes the ball out wide") << kGoalYellow
+        << kBlackText
         << QStringLiteral(
                "Colm Deasy (H STRC) SCORED with a low shot for Ash Vale with "
                "the keeper beaten after 23 minutes")
-        << QStringLiteral("And set up by Karl Jensen which was a superb pass")
-        << QStringLiteral("HG") << minute(31, h, 1, a, 0)
+        << QStringLiteral("And set up by Karl Jensen which was a superb pass") << kPitchGreen
+        << kWhiteText << QStringLiteral("HG") << minute(31, h, 1, a, 0)
         << QStringLiteral("Lee Park (A STRC) HIT THE BAR with a thunderous drive")
         << minute(38, h, 1, a, 0)
         << QStringLiteral(
                "Lee Park (A STRC) SCORED with a diving header for Harbour Town with "
                "nobody near him after 38 minutes")
         << QStringLiteral("And set up by Nick Ash which was a fine cross") << QStringLiteral("AG")
+        << QStringLiteral("Possession breakdowns")
+        << QStringLiteral("Last ten minutes possession 56 - 44")
+        << QStringLiteral("Broken down as follows") << QStringLiteral("Home def - away att 52 - 48")
+        << QStringLiteral("Home mid - away mid 55 - 45")
+        << QStringLiteral("Home att - away def 47 - 53")
+        << QStringLiteral("Ash Vale, 55 per cent of the ball with 45 minutes gone")
         << minute(52, h, 1, a, 1)
         << QStringLiteral("Great stop! Tom Harker (H AGKP) saves from the edge of the box")
         << minute(55, h, 1, a, 1)
@@ -205,7 +222,8 @@ QStringList demoLeagueReport() {
                "current blends are 11  12  12")
         << minute(67, h, 2, a, 1)
         << QStringLiteral("Harbour Town SUBSTITUTION. Neil Wade comes on for Ray Dunn")
-        << QStringLiteral("Neil Wade takes up his place in midfield") << minute(71, h, 2, a, 1)
+        << QStringLiteral("Neil Wade replaced Ray Dunn in midfield")
+        << QStringLiteral("ANALYSIS FOR SUBSTITUTION DID TAKE PLACE") << minute(71, h, 2, a, 1)
         << QStringLiteral("Lee Park (A STRC) loses control of the ball")
         << QStringLiteral("Marco Vitti (H DEFC) fouls Lee Park (A STRC) as he breaks clear")
         << QStringLiteral("Marco Vitti has been SENT OFF!")

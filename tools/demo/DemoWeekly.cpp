@@ -121,8 +121,17 @@ bool writeDemoWeekly(const QString& folder) {
     // file, so that the managers' addresses and the transfers name the week's clubs.
     bool ok = platform::writeLines(weekly + QStringLiteral("/CLUBSQUA.TXT"), demoClubSquadsLines());
     ok = platform::writeLines(weekly + QStringLiteral("/NEWS.TXT"),
-                              {QStringLiteral("Valmora Weekly News"),
-                               QStringLiteral("Northbridge United top the Premier Division.")}) &&
+                              {QStringLiteral("Valmora Weekly News"), QString(),
+                               QStringLiteral("Northbridge United top the Premier Division."),
+                               QStringLiteral("Harbour City stay second after a 2 - 1 defeat at "
+                                              "Northbridge."),
+                               QString(), QStringLiteral("TRANSFER WINDOW"),
+                               QStringLiteral("Riverside Athletic have listed three players and "
+                                              "expect offers before the deadline."),
+                               QStringLiteral("Ash Vale turned down a bid for their keeper."),
+                               QString(), QStringLiteral("CUP DRAW"),
+                               QStringLiteral("The League Cup quarter finals are played next "
+                                              "week; ties are drawn on Friday.")}) &&
          ok;
     for (const QString& sheet : platform::listFiles(folder + QStringLiteral("/Squadsheets"),
                                                     QStringLiteral("*squ*.txt"))) {

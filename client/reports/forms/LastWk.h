@@ -5,7 +5,9 @@
 class QLabel;
 class QComboBox;
 class QPlainTextEdit;
+class QPushButton;
 
+// Last week's report of the current club, sorted into seven panels.
 class LastWk : public QWidget {
     Q_OBJECT
 public:
@@ -14,13 +16,19 @@ public:
     void Form_Load();
 
     void TeamList_Click(int index);
+    void Command2_Click();
+    void Command3_Click();
+    void BtnReturnToMain_Click();
     // Fills the seven panels for the current club; they stay empty when its squad sheet is
     // missing or unreadable.
     void ShowLastWeekSummary();
 
 private:
-    QLabel* Background = nullptr;   // the screen's background picture
-    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    QLabel* Background = nullptr;            // the screen's background picture
+    QComboBox* TeamList = nullptr;           // the managed clubs, row i = club i
+    QPushButton* Command2 = nullptr;         // "Save Orderform"
+    QPushButton* Command3 = nullptr;         // "Send Orderform"
+    QPushButton* BtnReturnToMain = nullptr;  // "Main Menu"
     // Last week's report of the current club, sorted by subject.
     QPlainTextEdit* txtCoach = nullptr;   // "Coaching"
     QPlainTextEdit* txtPhysio = nullptr;  // "Physio report"

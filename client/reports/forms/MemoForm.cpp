@@ -1,6 +1,5 @@
 #include "client/reports/forms/MemoForm.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/TickerForm.h"
+#include "client/reports/forms/TwipsPlacing.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 
@@ -16,34 +16,60 @@ MemoForm& MemoForm::instance() {
     return platform::formInstance<MemoForm>();
 }
 
+namespace {
+
+// The memo is a sheet of paper: white under every control on it.
+void onPaper(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    onPaper(l);
+    return l;
+}
+
+}  // namespace
+
 void MemoForm::Form_Load() {
     RunFormLoadStep(*this);
-    setWindowTitle(QStringLiteral("Memo"));
-    To = new QLabel(this);
-    To->setObjectName(QStringLiteral("To"));
-    From = new QLabel(this);
-    From->setObjectName(QStringLiteral("From"));
-    MemoNum = new QLabel(this);
-    MemoNum->setObjectName(QStringLiteral("MemoNum"));
-    MemoNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setWindowTitle(QStringLiteral("Weekly Reports"));
+    sizeTwips(this, 5280, 6660);
+    Label1 = label(this, "Label1", QString(), font());
+    placeTwips(Label1, 240, 360, 4815, 5175);
+    Label2 = label(this, "Label2", QStringLiteral("MEMO"), screenFont("Arial", 27.75));
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    placeTwips(Label2, 2640, 420, 2160, 720);
+    MemoNum = label(this, "MemoNum", QString(), screenFont("Arial", 11.25, true));
+    placeTwips(MemoNum, 360, 480, 2160, 375);
+    To = label(this, "To", QString(), screenFont("Arial", 9.75, true));
+    placeTwips(To, 480, 1560, 4095, 315);
+    From = label(this, "From", QString(), screenFont("Arial", 9.75, true));
+    placeTwips(From, 480, 1920, 4095, 315);
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
     txtMemo->setReadOnly(true);
+    txtMemo->setFrameShape(QFrame::NoFrame);
+    txtMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtMemo->setFont(screenFont("Arial", 11.25));
+    onPaper(txtMemo);
+    placeTwips(txtMemo, 480, 2400, 4335, 2895);
     BtnPrevious = new QPushButton(QStringLiteral("Previous"), this);
     BtnPrevious->setObjectName(QStringLiteral("BtnPrevious"));
+    placeTwips(BtnPrevious, 240, 5760, 1215, 735);
     BtnNext = new QPushButton(QStringLiteral("Next"), this);
     BtnNext->setObjectName(QStringLiteral("BtnNext"));
-    for (QLabel* label : {To, From, MemoNum}) {
-        label->setTextFormat(Qt::PlainText);
-    }
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(To, 0, 0, 1, 2);
-    layout->addWidget(From, 1, 0, 1, 2);
-    layout->addWidget(txtMemo, 2, 0, 1, 2);
-    layout->addWidget(BtnPrevious, 3, 0);
-    layout->addWidget(BtnNext, 3, 1);
-    layout->addWidget(MemoNum, 4, 0, 1, 2);
-    resize(420, 260);
+    placeTwips(BtnNext, 3840, 5760, 1215, 735);
+    Label1->lower();
     connect(BtnPrevious, &QPushButton::clicked, this, &MemoForm::BtnPrevious_Click);
     connect(BtnNext, &QPushButton::clicked, this, &MemoForm::BtnNext_Click);
 }

@@ -19,6 +19,8 @@ public:
     void BtnNext_Click();
 
 private:
+    QLabel* Label1 = nullptr;  // the white sheet under the memo
+    QLabel* Label2 = nullptr;  // "MEMO"
     QLabel* To = nullptr;
     QLabel* From = nullptr;
     QLabel* MemoNum = nullptr;

@@ -1,11 +1,20 @@
 #include "client/reports/forms/News.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
+
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
+#include "client/reports/forms/TwipsPlacing.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 
 News& News::instance() {
     return platform::formInstance<News>();
@@ -13,12 +22,34 @@ News& News::instance() {
 
 void News::Form_Load() {
     RunFormLoadStep(*this);
+    setWindowTitle(ScreenCaption(QStringLiteral("Weekly News")));
+    sizeTwips(this, 11880, 9990);
     Background = AddBackground(*this);
     lvwNewsFiles = new QTreeWidget(this);
     lvwNewsFiles->setObjectName(QStringLiteral("lvwNewsFiles"));
     lvwNewsFiles->setRootIsDecorated(false);
-    lvwNewsFiles->setGeometry(8, 8, 480, 400);
+    placeTwips(lvwNewsFiles, 1920, 240, 7395, 3660);
+    BtnReturnToMain = new QPushButton(QStringLiteral("Main Menu"), this);
+    BtnReturnToMain->setObjectName(QStringLiteral("BtnReturnToMain"));
+    placeTwips(BtnReturnToMain, 9960, 240, 1815, 855);
+    NewsText = new QPlainTextEdit(this);
+    NewsText->setObjectName(QStringLiteral("NewsText"));
+    NewsText->setReadOnly(true);
+    NewsText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    NewsText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    NewsText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    NewsText->setFont(screenFont(QStringLiteral("Courier New"), 9));
+    placeTwips(NewsText, 120, 4080, 11655, 5775);
+    txtReading = new QLineEdit(QStringLiteral("Reading...."), this);
+    txtReading->setObjectName(QStringLiteral("txtReading"));
+    txtReading->setReadOnly(true);
+    txtReading->setFont(screenFont(QStringLiteral("Arial"), 14.25, true));
+    placeTwips(txtReading, 5040, 5400, 1935, 435);
+    txtReading->hide();
 
+    connect(lvwNewsFiles, &QTreeWidget::itemClicked, this, &News::lvwNewsFiles_ItemClick);
+    connect(lvwNewsFiles, &QTreeWidget::itemActivated, this, &News::lvwNewsFiles_ItemClick);
+    connect(BtnReturnToMain, &QPushButton::clicked, this, &News::BtnReturnToMain_Click);
     connect(&clientModel(), &ClientModel::newsLoaded, this, &News::LoadWeeklyNewsList);
     LoadWeeklyNewsList();
     FollowBackground(*this, Background, kNewsBackground);
@@ -36,4 +67,41 @@ void News::LoadWeeklyNewsList() {
         item->setText(0, news.Title);
         item->setText(1, news.FileName);
     }
+}
+
+void News::lvwNewsFiles_ItemClick(QTreeWidgetItem* item) {
+    if (!item) {
+        return;
+    }
+    NewsText->clear();
+    txtReading->show();
+    txtReading->raise();
+    repaint();
+    // Only a file of the weekly folder is read, whatever the row holds.
+    const QString name = platform::baseName(item->text(1));
+    std::optional<QStringList> lines;
+    if (!name.isEmpty() && name != u"." && name != u"..") {
+        lines = platform::readLines(platform::programPath(QStringLiteral("Weekly/") + name));
+    }
+    if (lines) {
+        QString text;
+        for (const QString& line : *lines) {
+            text += line + u'\n';
+        }
+        NewsText->setPlainText(text);
+    }
+    txtReading->hide();
+    if (!lines) {
+        platform::messageBox(
+            QStringLiteral("The news file %1 could not be read: it is no longer in the folder "
+                           "Weekly, or it cannot be opened.")
+                .arg(name),
+            platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("News file not shown"),
+            this);
+    }
+}
+
+void News::BtnReturnToMain_Click() {
+    MainMenu::instance().show();
+    hide();
 }

@@ -3,8 +3,13 @@
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
+// The week's weekly files listed by their first line; the one clicked is shown whole.
 class News : public QWidget {
     Q_OBJECT
 public:
@@ -15,8 +20,14 @@ public:
     // One row per file of the news list: its first line, and its name in the hidden second
     // column.
     void LoadWeeklyNewsList();
+    // Shows the clicked row's file in NewsText.
+    void lvwNewsFiles_ItemClick(QTreeWidgetItem* item);
+    void BtnReturnToMain_Click();
 
 private:
-    QLabel* Background = nullptr;         // the screen's background picture
-    QTreeWidget* lvwNewsFiles = nullptr;  // the week's files by their first line
+    QLabel* Background = nullptr;            // the screen's background picture
+    QTreeWidget* lvwNewsFiles = nullptr;     // the week's files by their first line
+    QPushButton* BtnReturnToMain = nullptr;  // "Main Menu"
+    QPlainTextEdit* NewsText = nullptr;      // the chosen file
+    QLineEdit* txtReading = nullptr;         // "Reading....", while a file is read
 };

@@ -1,12 +1,11 @@
 #include "client/reports/forms/TickerForm.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "client/loading/model/ProgramState.h"
-#include "client/orders/GameSettings.h"
+#include "client/reports/forms/TwipsPlacing.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "platform/Clock.h"
 #include "platform/gui/FormRegistry.h"
 
 namespace {
@@ -19,30 +18,29 @@ TickerForm& TickerForm::instance() {
 
 void TickerForm::Form_Load() {
     RunFormLoadStep(*this);
-    setWindowTitle(QStringLiteral("Weekly reports"));
+    setWindowTitle(QStringLiteral("Weekly Report"));
+    sizeTwips(this, 9870, 570);
     txtTicker = new QLineEdit(this);
     txtTicker->setObjectName(QStringLiteral("txtTicker"));
     txtTicker->setReadOnly(true);
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    txtTicker->setFont(mono);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(txtTicker);
-    resize(760, 40);
-    Timer1 = new QTimer(this);
+    txtTicker->setFont(screenFont(QStringLiteral("Courier New"), 11.25, true));
+    placeTwips(txtTicker, 120, 120, 9615, 315);
+    Timer1 = new platform::Timer(90, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(90);
-    connect(Timer1, &QTimer::timeout, this, &TickerForm::Timer1_Timer);
+    connect(Timer1, &platform::Timer::timeout, this, &TickerForm::Timer1_Timer);
 }
 
 void TickerForm::Timer1_Timer() {
     ProgramState& s = state();
+    // The position counts past 32,767: a longer text scrolls to its end like any other.
     if (s.TickerPos < 1 || s.TickerPos > s.TickerText.size()) {
         s.TickerPos = 1;
     }
     txtTicker->setText(
         s.TickerText.mid(s.TickerPos - 1, kTickerWidth).leftJustified(kTickerWidth, u' '));
+    txtTicker->setCursorPosition(0);
     ++s.TickerPos;
+    txtTicker->repaint();
 }
 
 void TickerForm::StopTicker() {
@@ -50,7 +48,7 @@ void TickerForm::StopTicker() {
 }
 
 bool TickerForm::TickerRunning() const {
-    return Timer1->isActive();
+    return Timer1->isEnabled();
 }
 
 void TickerForm::StartTicker() {

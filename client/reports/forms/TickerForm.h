@@ -3,8 +3,12 @@
 #include <QWidget>
 
 class QLineEdit;
-class QTimer;
 
+namespace platform {
+class Timer;
+}
+
+// The week's reports of every managed club as one line scrolling through a small window.
 class TickerForm : public QWidget {
     Q_OBJECT
 public:
@@ -23,5 +27,5 @@ public:
 
 private:
     QLineEdit* txtTicker = nullptr;
-    QTimer* Timer1 = nullptr;  // 90 ms, switched on by whoever starts the ticker
+    platform::Timer* Timer1 = nullptr;  // 90 ms, switched on by whoever starts the ticker
 };

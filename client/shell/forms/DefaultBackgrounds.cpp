@@ -6,6 +6,9 @@
 #include <QRadialGradient>
 
 #include <map>
+#include <utility>
+
+#include "platform/gui/Painting.h"
 
 namespace {
 using namespace DefaultBackgrounds;
@@ -39,26 +42,26 @@ void drawPitch(QPainter& p, const QRectF& area, qreal lineAlpha) {
 }
 
 QImage mainMenuPicture() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image = platform::paintableImage(QSize(kWidth, kHeight));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawPitch(p, image.rect(), 0.9);
+    drawPitch(p, QRect(0, 0, kWidth, kHeight), 0.9);
     // A soft light over the middle keeps the report boxes readable.
     QRadialGradient glow(QPointF(kWidth / 2.0, kHeight / 2.0), kWidth * 0.6);
     glow.setColorAt(0, QColor(255, 255, 255, 150));
     glow.setColorAt(1, QColor(255, 255, 255, 40));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(QRect(0, 0, kWidth, kHeight), glow);
     return image;
 }
 
 QImage generalPicture() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image = platform::paintableImage(QSize(kWidth, kHeight));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, 0, kHeight);
     shade.setColorAt(0, QColor(236, 242, 234));
     shade.setColorAt(1, QColor(214, 228, 212));
-    p.fillRect(image.rect(), shade);
+    p.fillRect(QRect(0, 0, kWidth, kHeight), shade);
     // Faint touchline markings in the lower right corner.
     p.setPen(QPen(QColor(255, 255, 255, 200), 4));
     p.setBrush(Qt::NoBrush);
@@ -69,13 +72,13 @@ QImage generalPicture() {
 }
 
 QImage scoutingPicture() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image = platform::paintableImage(QSize(kWidth, kHeight));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, kWidth, kHeight);
     shade.setColorAt(0, QColor(232, 240, 248));
     shade.setColorAt(1, QColor(210, 224, 238));
-    p.fillRect(image.rect(), shade);
+    p.fillRect(QRect(0, 0, kWidth, kHeight), shade);
     // A scope's rings and cross hairs, off to one side.
     const QPointF centre(kWidth * 0.78, kHeight * 0.7);
     p.setBrush(Qt::NoBrush);
@@ -90,9 +93,11 @@ QImage scoutingPicture() {
 }  // namespace
 
 QPixmap DefaultBackground(int position) {
-    // Images, not pixmaps, are kept: they outlive the application object safely.
-    static std::map<int, QImage> drawn;
-    auto it = drawn.find(position);
+    // Images, not pixmaps, are kept: they outlive the application object safely. Each is kept
+    // for the ratio it was painted at.
+    static std::map<std::pair<int, qreal>, QImage> drawn;
+    const auto key = std::make_pair(position, platform::pictureDevicePixelRatio());
+    auto it = drawn.find(key);
     if (it == drawn.end()) {
         QImage image;
         switch (position) {
@@ -108,7 +113,7 @@ QPixmap DefaultBackground(int position) {
             default:
                 return QPixmap();
         }
-        it = drawn.emplace(position, image).first;
+        it = drawn.emplace(key, image).first;
     }
     return QPixmap::fromImage(it->second);
 }

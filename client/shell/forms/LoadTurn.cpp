@@ -27,6 +27,7 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/Scout.h"
+#include "platform/Aside.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
 #include "platform/gui/FileDialog.h"
@@ -69,19 +70,6 @@ void emptyScoutList(const char* name) {
         list->clear();
     }
 }
-
-// The hourglass for as long as the import works.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    void restore() {
-        if (active) {
-            QApplication::restoreOverrideCursor();
-            active = false;
-        }
-    }
-    bool active = true;
-};
 
 void stop(const QString& title, const QString& text) {
     platform::messageBox(text, platform::Buttons::Ok, platform::Icon::Critical, title);
@@ -284,7 +272,6 @@ void LoadTurn::OKButton_Click() {
         return;
     }
 
-    WaitCursor wait;
     const PrefsRec& p = Prefs();
     WeekImportRequest request;
     request.squadZip = p.SquadZip;
@@ -292,8 +279,13 @@ void LoadTurn::OKButton_Click() {
     request.backupSquad = p.SqBackup == 0;
     request.backupWeekly = p.WkBackup == 0;
     request.keepOrderforms = p.RetTurn != 1;
-    const WeekImportOutcome outcome = UnpackNewWeek(request);
-    wait.restore();
+    WeekImportOutcome outcome;
+    {
+        // Unpacking and checking large archives takes a while: the windows keep painting
+        // meanwhile, and no other command starts.
+        const platform::BusyScope busy(clientModel().prompter());
+        outcome = platform::runAside([&request] { return UnpackNewWeek(request); });
+    }
     if (!outcome.ok) {
         stop(outcome.title, outcome.text);
         return;

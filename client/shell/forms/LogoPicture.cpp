@@ -6,22 +6,24 @@
 #include <QPainterPath>
 
 #include "platform/Paths.h"
+#include "platform/gui/Painting.h"
 
 QPixmap BuiltInLogo(const QSize& size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = platform::paintablePixmap(size);
+    const QRect area(QPoint(0, 0), size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient grass(0, 0, 0, size.height());
     grass.setColorAt(0, QColor(34, 120, 54));
     grass.setColorAt(1, QColor(18, 78, 34));
-    p.fillRect(pixmap.rect(), grass);
+    p.fillRect(area, grass);
     // Mown stripes and the halfway line give the picture its pitch.
     const int stripe = std::max(8, size.width() / 10);
     for (int x = 0; x < size.width(); x += 2 * stripe) {
         p.fillRect(x, 0, stripe, size.height(), QColor(255, 255, 255, 14));
     }
     p.setPen(QPen(QColor(255, 255, 255, 120), 2));
-    const QPoint centre = pixmap.rect().center();
+    const QPoint centre = area.center();
     const int r = std::min(size.width(), size.height()) / 4;
     p.drawEllipse(centre, r, r);
     p.drawLine(centre.x(), 0, centre.x(), size.height());

@@ -1,13 +1,15 @@
 #include "client/shell/forms/MenuPictures.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/LogoPicture.h"
+#include "platform/gui/Painting.h"
 
 namespace {
 
@@ -20,8 +22,7 @@ const QColor kPaper(250, 248, 240);
 template <typename Draw>
 QPixmap buttonPicture(Draw draw) {
     const int size = kMenuButtonPictureSize;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = platform::paintablePixmap(QSize(size, size));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
@@ -255,13 +256,14 @@ QPixmap drawMenuPicture(int n) {
 }  // namespace
 
 QPixmap MenuPicture(int n) {
-    // Drawn once: the club switch asks for the default badge and shirt every time.
-    static QHash<int, QPixmap> drawn;
-    const auto found = drawn.constFind(n);
-    if (found != drawn.constEnd()) {
-        return *found;
+    // Drawn once for each ratio: the club switch asks for the default badge and shirt every time.
+    static std::map<std::pair<int, qreal>, QPixmap> drawn;
+    const auto key = std::make_pair(n, platform::pictureDevicePixelRatio());
+    const auto found = drawn.find(key);
+    if (found != drawn.end()) {
+        return found->second;
     }
     const QPixmap picture = drawMenuPicture(n);
-    drawn.insert(n, picture);
+    drawn.emplace(key, picture);
     return picture;
 }

@@ -1,0 +1,47 @@
+#include "platform/FileMoves.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+bool moveFile(const QString& from, const QString& to, QString* error) {
+    const QByteArray target = QFile::encodeName(to);
+    struct stat taken {};
+    int code = 0;
+    if (::lstat(target.constData(), &taken) == 0) {
+        code = EEXIST;
+    } else if (::rename(QFile::encodeName(from).constData(), target.constData()) != 0) {
+        code = errno;
+    }
+    if (code != 0 && error) {
+        *error = qt_error_string(code);
+    }
+    return code == 0;
+}
+
+bool MoveJournal::move(const QString& from, const QString& to, QString* error) {
+    if (!moveFile(from, to, error)) {
+        return false;
+    }
+    moves_.append({from, to});
+    return true;
+}
+
+QStringList MoveJournal::undo() {
+    QStringList stuck;
+    for (qsizetype i = moves_.size() - 1; i >= 0; --i) {
+        QString error;
+        if (!moveFile(moves_[i].to, moves_[i].from, &error)) {
+            stuck.append(moves_[i].to + QStringLiteral(": ") + error);
+        }
+    }
+    moves_.clear();
+    return stuck;
+}
+
+}  // namespace platform

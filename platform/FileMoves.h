@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Renames a file or folder within one disk. Never copies and never replaces: an entry already at
+// `to` is a failure. False with the system's reason.
+bool moveFile(const QString& from, const QString& to, QString* error = nullptr);
+
+// The moves of one change that must happen whole or not at all: each successful move is kept,
+// so that a failure further on can put everything back where it was.
+class MoveJournal {
+public:
+    bool move(const QString& from, const QString& to, QString* error = nullptr);
+    // Moves everything back, the last move first. The moves that could not be taken back, each
+    // as "where it is now: why", so that the user can be told where his files are; the journal
+    // is empty afterwards.
+    QStringList undo();
+
+private:
+    struct Move {
+        QString from;
+        QString to;
+    };
+    QList<Move> moves_;
+};
+
+}  // namespace platform

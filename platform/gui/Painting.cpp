@@ -1,0 +1,37 @@
+#include "platform/gui/Painting.h"
+
+#include <QGuiApplication>
+
+#include <cmath>
+
+namespace platform {
+
+qreal pictureDevicePixelRatio() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio()
+                                                                        : 1.0;
+}
+
+namespace {
+QSize devicePixels(const QSize& size, qreal ratio) {
+    return QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                 static_cast<int>(std::ceil(size.height() * ratio)));
+}
+}  // namespace
+
+QPixmap paintablePixmap(const QSize& size, const QColor& fill) {
+    const qreal ratio = pictureDevicePixelRatio();
+    QPixmap pixmap(devicePixels(size, ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(fill);
+    return pixmap;
+}
+
+QImage paintableImage(const QSize& size, const QColor& fill) {
+    const qreal ratio = pictureDevicePixelRatio();
+    QImage image(devicePixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+// Pictures we paint ourselves are painted at the screens' device pixel ratio, so that they are
+// sharp at any scaling. Painters draw on them in logical pixels, as on any widget.
+namespace platform {
+
+// The ratio our pictures are painted at: the highest of the screens (1 without a GUI).
+qreal pictureDevicePixelRatio();
+
+// A pixmap of `size` logical pixels filled with `fill`, carrying the device pixels the ratio
+// needs.
+QPixmap paintablePixmap(const QSize& size, const QColor& fill = Qt::transparent);
+
+// The same as an image (for pictures kept between windows, which images outlive safely).
+QImage paintableImage(const QSize& size, const QColor& fill = Qt::transparent);
+
+}  // namespace platform
