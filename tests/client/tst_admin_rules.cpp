@@ -213,7 +213,7 @@ void TestAdminRules::positionPenalty_data() {
                                           << "STRL" << 6;
     QTest::newRow("the largest") << "DEFL"
                                  << "STRR" << 6;
-    // Left to right is 2 and midfield to attack is 2: 4, whatever example says 3.
+    // Left to right is 2 and midfield to attack is 2: 4, not 3.
     QTest::newRow("left midfield to right attack") << "MIDL"
                                                    << "STRR" << 4;
     QTest::newRow("keeper's letters are in neither table") << "AGKP"
