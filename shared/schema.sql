@@ -168,6 +168,7 @@ CREATE TABLE Summary (
 CREATE INDEX Clubs_Club ON Clubs (Club);
 CREATE INDEX Clubs_ClubName ON Clubs (ClubName);
 CREATE INDEX Managers_Club ON Managers (Club, Date);
+CREATE INDEX Managers_Manager ON Managers (Manager, Date);
 CREATE INDEX Coaching_TruncatedName ON Coaching (TruncatedName, Date);
 CREATE INDEX Coaching_Club ON Coaching (Club, Date);
 CREATE INDEX Tables_Club ON Tables (Club, Date);

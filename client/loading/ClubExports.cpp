@@ -1,5 +1,8 @@
 #include "client/loading/ClubExports.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
 #include "platform/Numbers.h"
@@ -83,8 +86,14 @@ ClubExportsParse parseClubExports(const QStringList& lines) {
         result.error = why;
         return result;
     };
+    // The game master's tool may close the file with a trailer ("END OF EXPORT", a heading):
+    // its last line that holds anything counts only when it is a player.
+    qsizetype last = lines.size() - 1;
+    while (last >= 0 && lines[last].trimmed().isEmpty()) {
+        --last;
+    }
     qsizetype i = 0;
-    while (i < lines.size()) {
+    while (i <= last) {
         const QString& line = lines[i];
         if (line.startsWith(kExportFor)) {
             ClubExportRec club;
@@ -98,10 +107,13 @@ ClubExportsParse parseClubExports(const QStringList& lines) {
             continue;
         }
         const int lineNumber = static_cast<int>(i + 1);
+        const auto player = parseExportPlayerLine(line);
+        if (i == last && (!player || result.clubs.empty())) {
+            break;
+        }
         if (result.clubs.empty()) {
             return fail(lineNumber, QStringLiteral("a player line before the first club"));
         }
-        const auto player = parseExportPlayerLine(line);
         if (!player) {
             return fail(lineNumber, QStringLiteral("not a player line"));
         }
@@ -118,31 +130,45 @@ QString ClubExportsPath() {
     return platform::programPath(QStringLiteral("weekly/clubsqua.txt"));
 }
 
+namespace {
+
+// The file as the manager finds it in the game folder.
+QString shownFileName() {
+    const QString path = ClubExportsPath();
+    if (!QFileInfo::exists(path)) {
+        return QStringLiteral("Weekly/CLUBSQUA.TXT");
+    }
+    return QDir(platform::programFolder()).relativeFilePath(path);
+}
+
+void notLoadedBox(const QString& why) {
+    clientModel().prompter().ask(
+        QStringLiteral("The other clubs' squads could not be read from ") + shownFileName() +
+            QStringLiteral(": ") + why +
+            QStringLiteral(".\r\n\r\nThe scouting and club lists stay empty until the week's "
+                           "files are loaded again."),
+        platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Club squads not loaded"));
+}
+
+}  // namespace
+
 void LoadClubExports() {
     WeeklyData& data = weeklyData();
     data.ClubExports.clear();
-    const QString title = QStringLiteral("Club squads not loaded");
+    data.ClubExportsRead = false;
     QString why;
     const auto lines = platform::readLines(ClubExportsPath(), &why);
     if (!lines) {
-        clientModel().prompter().ask(
-            QStringLiteral("The other clubs' squads could not be read from Weekly\\CLUBSQUA.TXT: "
-                           "%1.\n\nThe scouting and club lists stay empty until the week's files "
-                           "are loaded again.")
-                .arg(why),
-            platform::Buttons::Ok, platform::Icon::Warning, title);
+        notLoadedBox(why);
     } else {
         ClubExportsParse parsed = parseClubExports(*lines);
         if (parsed.ok()) {
             data.ClubExports = std::move(parsed.clubs);
+            data.ClubExportsRead = true;
         } else {
-            clientModel().prompter().ask(
-                QStringLiteral("The other clubs' squads could not be read: Weekly\\CLUBSQUA.TXT "
-                               "line %1 is not as expected (%2).\n\nThe scouting and club lists "
-                               "stay empty until the week's files are loaded again.")
-                    .arg(parsed.errorLine)
-                    .arg(parsed.error),
-                platform::Buttons::Ok, platform::Icon::Warning, title);
+            notLoadedBox(QStringLiteral("line %1 is not as expected (%2)")
+                             .arg(parsed.errorLine)
+                             .arg(parsed.error));
         }
     }
     emit clientModel().clubExportsLoaded();

@@ -23,7 +23,8 @@ struct ClubExportsParse {
 };
 
 // Every section and every well-formed player line up to the end of the file; blank lines are
-// passed over. On the first line that is not as expected the parse stops with no clubs.
+// passed over, and so is a last line (the last one that is not blank) that is not a player line.
+// On the first other line that is not as expected the parse stops with no clubs.
 ClubExportsParse parseClubExports(const QStringList& lines);
 
 // The file the loader reads, resolved without regard to case.
@@ -31,5 +32,5 @@ QString ClubExportsPath();
 
 // Builds ClubExports from the week's file, whose clubs the scouting, player action,
 // administration and preferences screens list. A missing or malformed file leaves the table
-// empty and tells the manager so; the load goes on.
+// empty, and ClubExportsRead false, and tells the manager so; the load goes on.
 void LoadClubExports();

@@ -8,13 +8,17 @@
 namespace {
 
 // A stored alert club that is not among this week's clubs (or names nobody) shows, and is
-// stored, as no club.
+// stored, as no club. Without this week's clubs (their file could not be read) a stored club
+// stays as it is: it may well be one of them once the file is right.
 bool isAlertChoice(const QString& club) {
     if (club == kNoClubSelected) {
         return true;
     }
     if (club.trimmed().isEmpty()) {
         return false;
+    }
+    if (!weeklyData().ClubExportsRead) {
+        return true;
     }
     for (const ClubExportRec& rec : weeklyData().ClubExports) {
         if (rec.ClubName == club) {

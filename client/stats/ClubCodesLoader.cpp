@@ -49,7 +49,7 @@ StatsLine readClubCodeLine(const QString& line) {
 bool LoadClubCodes(StatsSession& session) {
     platform::SqlDatabase& db = session.db();
     StatsRowWriter writer(
-        db, QStringLiteral("Clubs"),
+        session, QStringLiteral("Clubs"),
         {QStringLiteral("Club"), QStringLiteral("ClubName"), QStringLiteral("Truncated")},
         {QStringLiteral("Club")});
     // The in-memory table takes the clubs the database kept, in file order, once the file
@@ -75,6 +75,12 @@ bool LoadClubCodes(StatsSession& session) {
     };
     options.stored = [&kept](const QVariantList& values) { kept.append(values); };
     options.alreadyStoredReason = QStringLiteral("a second club with the same code");
+    // One club the database will not take costs that club alone: the rest of the week still
+    // finds every other club under its code.
+    options.refusedRowReason = [](const QVariantList& values, const QString& error) {
+        return QStringLiteral("the club with the code %1 was not stored (%2)")
+            .arg(values.value(0).toString(), error);
+    };
     const QString path = platform::programPath(QStringLiteral("Weekly/CODES.TXT"));
     const bool loaded = loadStatsFile(
         session, path, writer,

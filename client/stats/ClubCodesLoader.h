@@ -13,6 +13,8 @@ class StatsSession;
 // club line.
 StatsLine readClubCodeLine(const QString& line);
 
-// True when the file was kept. When it was not, Clubs keeps the previous week's clubs and the
-// in-memory table is filled from them, so that the rest of the refresh still finds them.
+// A club line the database refuses is passed over and reported; the other clubs and the row
+// of the unknown club are stored. True when the file was kept. When it was not, Clubs keeps the
+// previous week's clubs and the in-memory table is filled from them, so that the rest of the
+// refresh still finds them.
 bool LoadClubCodes(StatsSession& session);

@@ -31,12 +31,13 @@ bool isSkippedLine(const QString& line) {
 
 StatsRowWriter coachingWriter(StatsSession& session) {
     return StatsRowWriter(
-        session.db(), QStringLiteral("Coaching"),
+        session, QStringLiteral("Coaching"),
         {QStringLiteral("Date"), QStringLiteral("TruncatedName"), QStringLiteral("Club"),
          QStringLiteral("Skill"), QStringLiteral("Value"), QStringLiteral("Type")},
         // One change of one skill per player, club, kind and week.
         {QStringLiteral("Date"), QStringLiteral("TruncatedName"), QStringLiteral("Club"),
-         QStringLiteral("Skill"), QStringLiteral("Type")});
+         QStringLiteral("Skill"), QStringLiteral("Type")},
+        {QStringLiteral("Club")});
 }
 
 StatsLine readCoachingLine(const QString& line) {

@@ -78,13 +78,14 @@ bool LoadLeagueTable(StatsSession& session, const QString& fileName) {
         return false;
     }
     StatsRowWriter writer(
-        session.db(), QStringLiteral("Tables"),
+        session, QStringLiteral("Tables"),
         {QStringLiteral("Date"), QStringLiteral("League"), QStringLiteral("Position"),
          QStringLiteral("Club"), QStringLiteral("Played"), QStringLiteral("GD"),
          QStringLiteral("Points")},
         // One row per place of a league's table in a week.
         {QStringLiteral("Date"), QStringLiteral("League"), QStringLiteral("Position"),
-         QStringLiteral("Club")});
+         QStringLiteral("Club")},
+        {QStringLiteral("Club")});
     LeagueTableReader reader(*league);
     const QDate week = session.weekDate();
     StatsFileOptions options;

@@ -10,9 +10,10 @@
 bool LoadManagers(StatsSession& session) {
     platform::SqlDatabase& db = session.db();
     StatsRowWriter writer(
-        db, QStringLiteral("Managers"),
+        session, QStringLiteral("Managers"),
         {QStringLiteral("Club"), QStringLiteral("Manager"), QStringLiteral("Date")},
-        {QStringLiteral("Club"), QStringLiteral("Manager"), QStringLiteral("Date")});
+        {QStringLiteral("Club"), QStringLiteral("Manager"), QStringLiteral("Date")},
+        {QStringLiteral("Club")});
     // Club names hold apostrophes: the name is always a bound value. The column compares
     // without regard to case; trailing blanks do not count, as stored names have none.
     platform::SqlStatement clubOf =

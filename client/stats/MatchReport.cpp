@@ -479,6 +479,7 @@ void ReportParser::goalDetails(const QString& line) {
     lastGoalKept_ = goals.size() < static_cast<size_t>(kMaxGoals);
     if (!lastGoalKept_) {
         ++match_.overflow.goals;
+        ++match_.sides[goalSide_].goalsLeftOut;
         return;
     }
     ReportGoal goal;

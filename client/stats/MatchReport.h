@@ -72,6 +72,7 @@ struct ReportSide {
     std::int16_t sentOffTally = 0;
 
     std::vector<ReportGoal> goals;
+    int goalsLeftOut = 0;  // goals past what the goal list holds: they still count in the score
     std::vector<ReportCaution> bookings;
     std::vector<ReportCaution> sendingsOff;
     std::vector<ReportControl> controls;

@@ -1,8 +1,10 @@
 #include "client/stats/MatchReportLoader.h"
 
+#include <QStringList>
 #include <QVariantList>
 
 #include <limits>
+#include <vector>
 
 #include "client/stats/StatsSession.h"
 #include "platform/SqlDatabase.h"
@@ -123,20 +125,34 @@ QVariantList goalValues(std::int32_t code, const stats::MatchGoalRow& g) {
 struct MatchStore::Statements {
     explicit Statements(platform::SqlDatabase& db)
         : existing(db.prepare(QStringLiteral(
-              "SELECT m.MatchCode FROM MatchMain m JOIN Summary s ON s.MatchCode = m.MatchCode "
-              "WHERE m.HomeSide = ? AND m.Date = ? AND m.AwaySide = ? AND m.GameType = ? "
-              "AND m.RoundType = ? AND m.Attendance = ? AND s.Summary = ? LIMIT 1"))),
+              "SELECT DISTINCT m.MatchCode FROM MatchMain m "
+              "JOIN Summary s ON s.MatchCode = m.MatchCode "
+              "WHERE m.Date = ? AND m.GameType = ? AND m.RoundType = ? AND m.Attendance = ? "
+              "AND s.Summary = ? ORDER BY m.MatchCode"))),
           main(db.prepare(insertSql(QStringLiteral("MatchMain"), kMainColumns))),
+          mainWithCode(db.prepare(
+              insertSql(QStringLiteral("MatchMain"), QStringList{"MatchCode"} + kMainColumns))),
           team(db.prepare(insertSql(QStringLiteral("MatchTeam"), kTeamColumns))),
           player(db.prepare(insertSql(QStringLiteral("MatchPlayer"), kPlayerColumns))),
           goal(db.prepare(insertSql(QStringLiteral("MatchGoal"), kGoalColumns))),
-          summary(db.prepare(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {}
+          summary(db.prepare(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {
+        for (const char* table :
+             {"MatchTeam", "MatchPlayer", "MatchGoal", "Summary", "MatchMain"}) {
+            remove.push_back(db.prepare(
+                QStringLiteral("DELETE FROM %1 WHERE MatchCode = ?").arg(QLatin1String(table))));
+        }
+    }
 
     QString prepareError() const {
         for (const platform::SqlStatement* s :
-             {&existing, &main, &team, &player, &goal, &summary}) {
+             {&existing, &main, &mainWithCode, &team, &player, &goal, &summary}) {
             if (!s->ok()) {
                 return s->error();
+            }
+        }
+        for (const platform::SqlStatement& s : remove) {
+            if (!s.ok()) {
+                return s.error();
             }
         }
         return {};
@@ -144,14 +160,16 @@ struct MatchStore::Statements {
 
     platform::SqlStatement existing;
     platform::SqlStatement main;
+    platform::SqlStatement mainWithCode;
     platform::SqlStatement team;
     platform::SqlStatement player;
     platform::SqlStatement goal;
     platform::SqlStatement summary;
+    std::vector<platform::SqlStatement> remove;  // a match's rows, MatchMain last
 };
 
-MatchStore::MatchStore(platform::SqlDatabase& db, const QDate& weekDate)
-    : db_(db), weekDate_(weekDate), statements_(std::make_unique<Statements>(db)) {}
+MatchStore::MatchStore(StatsSession& session)
+    : session_(session), statements_(std::make_unique<Statements>(session.db())) {}
 
 MatchStore::~MatchStore() = default;
 
@@ -170,25 +188,32 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
         return outcome;
     }
     const MatchRows rows = stats::matchRows(match);
+    const QDate week = session_.weekDate();
+    const QString mainTable = QStringLiteral("MatchMain");
 
-    if (!s.existing.exec({rows.main.homeSide, weekDate_, rows.main.awaySide, rows.main.gameType,
-                          rows.main.roundType, rows.main.attendance, summary})) {
+    if (!s.existing.exec(
+            {week, rows.main.gameType, rows.main.roundType, rows.main.attendance, summary})) {
         outcome.error = s.existing.error();
         return outcome;
     }
-    if (s.existing.next()) {
-        outcome.result = Result::AlreadyStored;
-        outcome.matchCode = s.existing.value(0).toInt();
-        s.existing.query().finish();
-        return outcome;
+    std::vector<std::int32_t> earlier;
+    while (s.existing.next()) {
+        const auto code = static_cast<std::int32_t>(s.existing.value(0).toLongLong());
+        if (session_.storedThisRefresh(mainTable, code)) {
+            s.existing.query().finish();
+            outcome.result = Result::AlreadyStored;
+            outcome.matchCode = code;
+            return outcome;
+        }
+        earlier.push_back(code);
     }
     s.existing.query().finish();
 
     // All five tables or none: a row refused halfway must not leave a match without its
     // sides, players or summary for the viewer to trip over.
-    platform::SqlSavepoint savepoint(db_, kMatchSavepoint);
+    platform::SqlSavepoint savepoint(session_.db(), kMatchSavepoint);
     if (!savepoint.isActive()) {
-        outcome.error = db_.lastError();
+        outcome.error = session_.db().lastError();
         return outcome;
     }
     auto refused = [&outcome](const platform::SqlStatement& statement, const QString& table) {
@@ -196,12 +221,27 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
         outcome.matchCode = 0;
         return outcome;
     };
-    if (!s.main.exec({weekDate_, rows.main.attendance, rows.main.gameType, rows.main.roundType,
-                      rows.main.homeSide, rows.main.awaySide})) {
-        return refused(s.main, QStringLiteral("MatchMain"));
+    // The earlier rows of the match go, all of them (a week stored twice before holds it
+    // twice); the match keeps the first of their codes, which packs sent out may carry.
+    for (std::int32_t code : earlier) {
+        for (platform::SqlStatement& statement : s.remove) {
+            if (!statement.exec({code})) {
+                return refused(statement, QStringLiteral("replacing match %1").arg(code));
+            }
+        }
+    }
+    const QVariantList mainValues = {week,
+                                     rows.main.attendance,
+                                     rows.main.gameType,
+                                     rows.main.roundType,
+                                     rows.main.homeSide,
+                                     rows.main.awaySide};
+    platform::SqlStatement& main = earlier.empty() ? s.main : s.mainWithCode;
+    if (!main.exec(earlier.empty() ? mainValues : QVariantList{earlier.front()} + mainValues)) {
+        return refused(main, mainTable);
     }
     bool keyOk = false;
-    const qlonglong key = s.main.lastInsertId().toLongLong(&keyOk);
+    const qlonglong key = main.lastInsertId().toLongLong(&keyOk);
     if (!keyOk || key <= 0 || key > std::numeric_limits<std::int32_t>::max()) {
         outcome.error = QStringLiteral("MatchMain: the database gave the match no key");
         return outcome;
@@ -226,13 +266,41 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
         return refused(s.summary, QStringLiteral("Summary"));
     }
     if (!savepoint.release()) {
-        outcome.error = db_.lastError();
+        outcome.error = session_.db().lastError();
         return outcome;
     }
-    outcome.result = Result::Stored;
+    session_.keepStoredRows(mainTable, {code});
+    outcome.result = earlier.empty() ? Result::Stored : Result::Replaced;
     outcome.matchCode = code;
     return outcome;
 }
+
+namespace {
+
+// "2 goals, 1 booking and 300 commentary lines": what the match tables' limits left out of a
+// match; empty when nothing was.
+QString leftOutParts(const stats::ReportOverflow& overflow) {
+    QStringList parts;
+    auto count = [&parts](int n, const QString& one, const QString& many) {
+        if (n > 0) {
+            parts.append(QString::number(n) + u' ' + (n == 1 ? one : many));
+        }
+    };
+    count(overflow.goals, QStringLiteral("goal"), QStringLiteral("goals"));
+    count(overflow.bookings, QStringLiteral("booking"), QStringLiteral("bookings"));
+    count(overflow.sendingsOff, QStringLiteral("sending off"), QStringLiteral("sendings off"));
+    count(overflow.controlPlayers, QStringLiteral("player's ball control"),
+          QStringLiteral("players' ball control"));
+    count(overflow.eventLines, QStringLiteral("commentary line"),
+          QStringLiteral("commentary lines"));
+    if (parts.size() < 2) {
+        return parts.join(QString());
+    }
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+}  // namespace
 
 void LoadMatchReport(StatsSession& session, const QString& fileName) {
     StatsLoadReport& report = session.report();
@@ -243,9 +311,9 @@ void LoadMatchReport(StatsSession& session, const QString& fileName) {
         report.fileNotLoaded(fileName, error);
         return;
     }
-    MatchStore store(session.db(), session.weekDate());
+    MatchStore store(session);
     int stored = 0;
-    int alreadyStored = 0;
+    int replaced = 0;
     for (const ParsedMatch& match : parsed->matches) {
         const MatchStore::Outcome outcome = store.store(match);
         if (outcome.result == MatchStore::Result::Refused) {
@@ -255,11 +323,19 @@ void LoadMatchReport(StatsSession& session, const QString& fileName) {
                                   .arg(outcome.error));
             break;
         }
+        if (outcome.result == MatchStore::Result::AlreadyStored) {
+            continue;  // counted, and its gaps told, where this refresh stored it
+        }
         // A match counts as the rows it stored: MatchMain, two sides, 26 players, its goals and
         // its summary.
         const int rowCount = 1 + 2 + 2 * stats::kPlayerSlots +
                              static_cast<int>(stats::matchRows(match).goals.size()) + 1;
-        (outcome.result == MatchStore::Result::Stored ? stored : alreadyStored) += rowCount;
+        (outcome.result == MatchStore::Result::Stored ? stored : replaced) += rowCount;
+        if (const QString parts = leftOutParts(match.overflow); !parts.isEmpty()) {
+            report.partLeftOut(fileName, match.firstLine,
+                               QStringLiteral("%1 of match %2 v %3 not stored")
+                                   .arg(parts, match.sides[1].name, match.sides[2].name));
+        }
     }
     for (const ParsedMatch& match : parsed->unfinished) {
         report.rowRefused(fileName, match.firstLine,
@@ -267,5 +343,5 @@ void LoadMatchReport(StatsSession& session, const QString& fileName) {
                                          "it was not loaded"));
     }
     report.addRowsStored(stored);
-    report.addRowsAlreadyStored(alreadyStored);
+    report.addRowsReplaced(replaced);
 }

@@ -17,12 +17,13 @@ class StatsSession;
 // row, two MatchTeam rows, 26 MatchPlayer rows, a MatchGoal row per goal and the compressed
 // summary, all under the key the database gives the MatchMain row.
 
-// Writes matches into the match tables for one week.
+// Writes matches into the match tables for the week of a refresh.
 class MatchStore {
 public:
     enum class Result {
         Stored,
-        AlreadyStored,  // an earlier refresh of the same week stored this very match
+        Replaced,       // in place of the same match that an earlier refresh of the week stored
+        AlreadyStored,  // this refresh stored this very match before (from another file)
         Refused,        // the database refused a row: nothing of the match was kept
     };
     struct Outcome {
@@ -31,20 +32,21 @@ public:
         QString error;               // why it was refused
     };
 
-    MatchStore(platform::SqlDatabase& db, const QDate& weekDate);
+    explicit MatchStore(StatsSession& session);
     ~MatchStore();
     MatchStore(const MatchStore&) = delete;
     MatchStore& operator=(const MatchStore&) = delete;
 
-    // Stores `match` whole or not at all. A match that is already stored for this week (same
-    // sides, competition, round, attendance and the same summary text) is not stored twice, so
-    // that a week refreshed again, or a match that two clubs' reports both hold, stays one match.
+    // Stores `match` whole or not at all. A match is known by its week, competition, round,
+    // attendance and summary text: one this refresh stored already (a match that two clubs'
+    // reports both hold) is not stored twice, and the rows an earlier refresh of the week stored
+    // for it are replaced under their match code, whatever club codes they carry (a club the
+    // club codes file lacked then was stored as "9999").
     Outcome store(const stats::ParsedMatch& match);
 
 private:
     struct Statements;
-    platform::SqlDatabase& db_;
-    QDate weekDate_;
+    StatsSession& session_;
     std::unique_ptr<Statements> statements_;
 };
 

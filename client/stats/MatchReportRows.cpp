@@ -57,7 +57,8 @@ MatchTeamRow teamRow(const ReportSide& side) {
     row.startBlends = side.startBlends;
     row.endBlends = side.endBlends;
     row.mom = slotOf(side, side.manOfTheMatch).value_or(1);
-    row.score = static_cast<double>(side.goals.size());
+    // Every goal of the report counts, also those past the rows the goal table keeps.
+    row.score = static_cast<double>(side.goals.size()) + side.goalsLeftOut;
     return row;
 }
 

@@ -67,10 +67,11 @@ StatsLine SkillsSheetReader::read(const QString& line, int) {
 }
 
 bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName) {
-    // One row per player, club and week: a week refreshed again adds nothing twice. Position and
-    // age belong to the key so that two players of one name in a squad both keep their row.
+    // One row per player, club and week. Position and age belong to the key so that two players
+    // of one name in a squad both keep their row. The club is the sheet's own, from its file
+    // name: no club codes file changes it.
     StatsRowWriter writer(
-        session.db(), QStringLiteral("Skills"),
+        session, QStringLiteral("Skills"),
         {QStringLiteral("PlayerName"), QStringLiteral("Date"), QStringLiteral("Club"),
          QStringLiteral("Position"), QStringLiteral("Age"), QStringLiteral("PA"),
          QStringLiteral("CO"), QStringLiteral("TA"), QStringLiteral("RU"), QStringLiteral("SH"),

@@ -29,7 +29,7 @@ bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& w
     // Counted apart and added only when the file is kept, so that the totals never count
     // rows that the savepoint took back.
     int stored = 0;
-    int alreadyStored = 0;
+    int replaced = 0;
     QList<StatsLoadReport::RefusedRow> refused;
     for (qsizetype i = options.skipFirstLines; i < lines->size(); ++i) {
         if (options.yieldPerLine) {
@@ -47,21 +47,25 @@ bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& w
                 report.fileNotLoaded(name, line.reason);
                 return false;
             case StatsLine::Kind::Row:
-                switch (writer.store(line.values)) {
+                switch (const StatsRowWriter::Result result = writer.store(line.values)) {
                     case StatsRowWriter::Result::Stored:
-                        ++stored;
+                    case StatsRowWriter::Result::Replaced:
+                        ++(result == StatsRowWriter::Result::Stored ? stored : replaced);
                         if (options.stored) {
                             options.stored(line.values);
                         }
                         break;
                     case StatsRowWriter::Result::AlreadyStored:
-                        if (options.alreadyStoredReason.isEmpty()) {
-                            ++alreadyStored;
-                        } else {
+                        if (!options.alreadyStoredReason.isEmpty()) {
                             refused.append({name, number, options.alreadyStoredReason});
                         }
                         break;
                     case StatsRowWriter::Result::Refused:
+                        if (options.refusedRowReason) {
+                            refused.append({name, number,
+                                            options.refusedRowReason(line.values, writer.error())});
+                            break;
+                        }
                         report.fileNotLoaded(name,
                                              QStringLiteral("the database refused line %1 (%2)")
                                                  .arg(number)
@@ -79,10 +83,11 @@ bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& w
         report.fileNotLoaded(name, session.db().lastError());
         return false;
     }
+    writer.keepStored();
     for (const auto& row : refused) {
         report.rowRefused(row.file, row.line, row.reason);
     }
     report.addRowsStored(stored);
-    report.addRowsAlreadyStored(alreadyStored);
+    report.addRowsReplaced(replaced);
     return true;
 }

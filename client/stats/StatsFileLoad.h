@@ -42,11 +42,15 @@ struct StatsFileOptions {
     // When set, a row whose key is already stored is a fault of the file itself (the table was
     // emptied first): it is reported with this reason instead of being passed over quietly.
     QString alreadyStoredReason;
+    // When set, a row the database refuses is passed over and reported with the reason this
+    // gives (from the row's values and the database's message), and the file goes on; when not,
+    // such a row undoes the whole file.
+    std::function<QString(const QVariantList& values, const QString& error)> refusedRowReason;
 };
 
 // Loads the weekly file at `path` line by line into the writer's table, inside a savepoint of
-// its own: a file that cannot be read, that the database refuses a row of, or that its reader
-// stops, keeps nothing and is reported under its name as listed; otherwise every row it gave is
-// kept. True when the file was kept.
+// its own: a file that cannot be read, that the database refuses a row of (unless the options
+// pass such rows over), or that its reader stops, keeps nothing and is reported under its name as
+// listed; otherwise every row it gave is kept. True when the file was kept.
 bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
                    const StatsLineReader& read, const StatsFileOptions& options = {});

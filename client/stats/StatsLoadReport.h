@@ -22,15 +22,19 @@ public:
     void fileNotLoaded(const QString& file, const QString& reason);
     // Line `line` of `file` was passed over.
     void rowRefused(const QString& file, int line, const QString& reason);
+    // The part `what` of what line `line` of `file` begins (a match) was not stored, the rest
+    // was.
+    void partLeftOut(const QString& file, int line, const QString& what);
     void addRowsStored(int count) { rowsStored_ += count; }
-    // Rows that an earlier refresh of the same week already stored.
-    void addRowsAlreadyStored(int count) { rowsAlreadyStored_ += count; }
+    // Rows stored in place of those an earlier refresh of the same week stored.
+    void addRowsReplaced(int count) { rowsReplaced_ += count; }
 
-    bool complete() const { return files_.isEmpty() && rows_.isEmpty(); }
+    bool complete() const { return files_.isEmpty() && rows_.isEmpty() && leftOut_.isEmpty(); }
     const QList<FileProblem>& filesNotLoaded() const { return files_; }
     const QList<RefusedRow>& rowsRefused() const { return rows_; }
+    const QList<RefusedRow>& partsLeftOut() const { return leftOut_; }
     int rowsStored() const { return rowsStored_; }
-    int rowsAlreadyStored() const { return rowsAlreadyStored_; }
+    int rowsReplaced() const { return rowsReplaced_; }
 
     // The lines that tell the user what did not load, at most `maxLines` of them per kind.
     QString problemText(int maxLines = 12) const;
@@ -38,6 +42,7 @@ public:
 private:
     QList<FileProblem> files_;
     QList<RefusedRow> rows_;
+    QList<RefusedRow> leftOut_;
     int rowsStored_ = 0;
-    int rowsAlreadyStored_ = 0;
+    int rowsReplaced_ = 0;
 };

@@ -109,7 +109,8 @@ void closingBox(int flag, const StatsLoadReport& report) {
         QStringLiteral("Stats Database refreshed, but not everything was loaded") + kCrLf + kCrLf +
             report.problemText() + kCrLf + kCrLf +
             QStringLiteral("Once the files are right, use the 'Refresh Stats Database' Option "
-                           "on the main menu: what is already loaded is not loaded twice"),
+                           "on the main menu: what this refresh stored is replaced, not stored "
+                           "twice"),
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Stats load incomplete"));
 }
 
@@ -227,8 +228,10 @@ void RefreshStatsForNewWeek() {
     if (!QFileInfo(platform::programPath(QStringLiteral("Weekly/CODES.TXT"))).isFile()) {
         clientModel().prompter().ask(
             QStringLiteral("The statistics database was not updated with this week's data: "
-                           "the file Weekly\\CODES.TXT is missing.\n\nLoad the week's files "
-                           "again, then refresh the statistics from the main menu."),
+                           "the file Weekly/CODES.TXT is missing.") +
+                kCrLf + kCrLf +
+                QStringLiteral("Load the week's files again, then refresh the statistics from "
+                               "the main menu."),
             platform::Buttons::Ok, platform::Icon::Warning,
             QStringLiteral("Stats database not updated"));
         return;

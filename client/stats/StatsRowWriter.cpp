@@ -1,5 +1,7 @@
 #include "client/stats/StatsRowWriter.h"
 
+#include "client/stats/StatsSession.h"
+
 namespace {
 
 QVariant trimmedRight(const QVariant& value) {
@@ -15,32 +17,60 @@ QVariant trimmedRight(const QVariant& value) {
     return text;
 }
 
+QStringList conditions(const QStringList& columns, const QList<int>& indexes) {
+    QStringList out;
+    for (int index : indexes) {
+        out.append(columns.at(index) + QStringLiteral(" = ?"));
+    }
+    return out;
+}
+
 }  // namespace
 
-StatsRowWriter::StatsRowWriter(platform::SqlDatabase& db, const QString& table,
-                               const QStringList& columns, const QStringList& keyColumns)
-    : table_(table) {
-    QStringList placeholders;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        placeholders.append(QStringLiteral("?"));
-    }
-    QStringList conditions;
+StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
+                               const QStringList& columns, const QStringList& keyColumns,
+                               const QStringList& clubColumns)
+    : session_(session), table_(table) {
     for (const QString& key : keyColumns) {
-        keyIndexes_.append(static_cast<int>(columns.indexOf(key)));
-        conditions.append(key + QStringLiteral(" = ?"));
+        const int index = static_cast<int>(columns.indexOf(key));
+        (clubColumns.contains(key) ? clubIndexes_ : factIndexes_).append(index);
     }
+    QStringList placeholders;
+    QStringList assignments;
+    for (const QString& column : columns) {
+        placeholders.append(QStringLiteral("?"));
+        assignments.append(column + QStringLiteral(" = ?"));
+    }
+    const QStringList sameClubs = conditions(columns, clubIndexes_);
+    const QStringList sameFact = conditions(columns, factIndexes_);
+    const QString isSameFact =
+        sameFact.isEmpty() ? QStringLiteral("1") : sameFact.join(QStringLiteral(" AND "));
+    const QString hasSameClubs = sameClubs.isEmpty()
+                                     ? QStringLiteral("1")
+                                     : u'(' + sameClubs.join(QStringLiteral(" AND ")) + u')';
+    const QString names = columns.join(QStringLiteral(", "));
+    const QString values = placeholders.join(QStringLiteral(", "));
     // Table and column names are this program's own constants, never text from a file.
-    const QString sql =
-        QStringLiteral(
-            "INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS "
-            "(SELECT 1 FROM %1 WHERE %4)")
-            .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")),
-                 conditions.join(QStringLiteral(" AND ")));
-    statement_ = db.prepare(sql);
-    prepared_ = statement_->ok();
-    if (!prepared_) {
-        error_ = statement_->error();
+    platform::SqlDatabase& db = session.db();
+    insertNew_ = db.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
+            .arg(table, names, values, isSameFact));
+    find_ = db.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
+                           .arg(hasSameClubs, table, isSameFact));
+    insert_ =
+        db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, values));
+    replace_ = db.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                              .arg(table, assignments.join(QStringLiteral(", "))));
+    for (const platform::SqlStatement* statement : {&*insertNew_, &*find_, &*insert_, &*replace_}) {
+        if (!statement->ok() && error_.isEmpty()) {
+            error_ = statement->error();
+        }
     }
+    prepared_ = error_.isEmpty();
+}
+
+bool StatsRowWriter::storedThisRefresh(qint64 rowid) const {
+    return pending_.contains(rowid) || session_.storedThisRefresh(table_, rowid);
 }
 
 StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
@@ -48,16 +78,76 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
         return Result::Refused;
     }
     QVariantList bound;
-    bound.reserve(values.size() + keyIndexes_.size());
+    bound.reserve(values.size());
     for (const QVariant& value : values) {
         bound.append(trimmedRight(value));
     }
-    for (int index : keyIndexes_) {
-        bound.append(bound.at(index));
+    // A fact the table does not hold yet, as every fact of a week refreshed for the first time:
+    // one statement.
+    QVariantList bindNew = bound;
+    for (int index : factIndexes_) {
+        bindNew.append(bound.at(index));
     }
-    if (!statement_->exec(bound)) {
-        error_ = statement_->error();
+    if (!insertNew_->exec(bindNew)) {
+        error_ = insertNew_->error();
         return Result::Refused;
     }
-    return statement_->query().numRowsAffected() > 0 ? Result::Stored : Result::AlreadyStored;
+    if (insertNew_->query().numRowsAffected() > 0) {
+        pending_.insert(insertNew_->lastInsertId().toLongLong());
+        return Result::Stored;
+    }
+
+    QVariantList lookup;
+    for (int index : clubIndexes_) {
+        lookup.append(bound.at(index));
+    }
+    for (int index : factIndexes_) {
+        lookup.append(bound.at(index));
+    }
+    if (!find_->exec(lookup)) {
+        error_ = find_->error();
+        return Result::Refused;
+    }
+    // Of the earlier refresh's rows of this fact, the one with the same clubs if there is one,
+    // so that an unchanged row keeps its place.
+    std::optional<qint64> earlier;
+    bool earlierSameClubs = false;
+    while (find_->next()) {
+        const qint64 rowid = find_->value(0).toLongLong();
+        const bool sameClubs = find_->value(1).toInt() == 1;
+        if (storedThisRefresh(rowid)) {
+            if (sameClubs) {
+                find_->query().finish();
+                return Result::AlreadyStored;
+            }
+            continue;
+        }
+        if (!earlier || (sameClubs && !earlierSameClubs)) {
+            earlier = rowid;
+            earlierSameClubs = sameClubs;
+        }
+    }
+    find_->query().finish();
+
+    if (earlier) {
+        QVariantList replaced = bound;
+        replaced.append(*earlier);
+        if (!replace_->exec(replaced)) {
+            error_ = replace_->error();
+            return Result::Refused;
+        }
+        pending_.insert(*earlier);
+        return Result::Replaced;
+    }
+    if (!insert_->exec(bound)) {
+        error_ = insert_->error();
+        return Result::Refused;
+    }
+    pending_.insert(insert_->lastInsertId().toLongLong());
+    return Result::Stored;
+}
+
+void StatsRowWriter::keepStored() {
+    session_.keepStoredRows(table_, pending_);
+    pending_.clear();
 }

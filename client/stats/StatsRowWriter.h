@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -8,29 +9,55 @@
 
 #include "platform/SqlDatabase.h"
 
-// Adds rows to one statistics table, each unless a row with the same natural key is already
-// stored: a week refreshed a second time (the main menu invites a re-run after a bad week)
-// adds nothing twice, while rows that are new still go in.
+class StatsSession;
+
+// Adds rows to one statistics table for the week of a refresh. A row is one fact of the week,
+// named by its key columns: the same fact twice in one refresh is stored once, and a week
+// refreshed again (the main menu invites a re-run after a bad week) replaces the rows its
+// earlier refresh stored, so that the table holds what one refresh of the files gives.
+//
+// The club codes of a key come from the week's club codes file, which may have been corrected
+// since: a fact is matched with an earlier refresh's row without them (a club once missing from
+// the file was stored as "9999"), then stored with this refresh's codes and other values.
 class StatsRowWriter {
 public:
-    enum class Result { Stored, AlreadyStored, Refused };
+    enum class Result {
+        Stored,         // a new row
+        Replaced,       // the row of an earlier refresh of the week, now holding these values
+        AlreadyStored,  // this refresh stored the same fact before: nothing changed
+        Refused,        // the database refused the row; nothing changed
+    };
 
-    // `columns` in the order of the values passed to store(); `keyColumns` a subset of them.
-    StatsRowWriter(platform::SqlDatabase& db, const QString& table, const QStringList& columns,
-                   const QStringList& keyColumns);
+    // `columns` in the order of the values passed to store(); `keyColumns` and `clubColumns`
+    // subsets of them, the club columns also key columns.
+    StatsRowWriter(StatsSession& session, const QString& table, const QStringList& columns,
+                   const QStringList& keyColumns, const QStringList& clubColumns = {});
 
     // Texts are stored without trailing blanks (club codes come padded from the club table),
     // so that the key comparison and every later query see the same text.
     Result store(const QVariantList& values);
 
+    // The rows stored or replaced since the last call count as this refresh's from now on:
+    // called once the file they came from is kept, so that a file taken back leaves the earlier
+    // rows free to be replaced by a later file.
+    void keepStored();
+
     QString table() const { return table_; }
-    // Why the last row, or the statement itself, was refused.
+    // Why the last row, or a statement itself, was refused.
     QString error() const { return error_; }
 
 private:
+    bool storedThisRefresh(qint64 rowid) const;
+
+    StatsSession& session_;
     QString table_;
-    QList<int> keyIndexes_;
-    std::optional<platform::SqlStatement> statement_;  // empty until prepared
+    QList<int> factIndexes_;  // the key columns that are not club columns
+    QList<int> clubIndexes_;
+    std::optional<platform::SqlStatement> insertNew_;
+    std::optional<platform::SqlStatement> find_;
+    std::optional<platform::SqlStatement> insert_;
+    std::optional<platform::SqlStatement> replace_;
     bool prepared_ = false;
+    QSet<qint64> pending_;
     QString error_;
 };

@@ -11,6 +11,15 @@ StatsSession::StatsSession(platform::SqlDatabase& db, const QDate& weekDate)
     sinceYield_.start();
 }
 
+bool StatsSession::storedThisRefresh(const QString& table, qint64 rowid) const {
+    const auto rows = storedThisRefresh_.constFind(table);
+    return rows != storedThisRefresh_.constEnd() && rows->contains(rowid);
+}
+
+void StatsSession::keepStoredRows(const QString& table, const QSet<qint64>& rowids) {
+    storedThisRefresh_[table].unite(rowids);
+}
+
 void StatsSession::yieldToEventLoop() {
     if (sinceYield_.elapsed() < kYieldEveryMs || QCoreApplication::instance() == nullptr) {
         return;

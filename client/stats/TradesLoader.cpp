@@ -27,13 +27,14 @@ int TradeType(const QString& fileName) {
 
 StatsRowWriter tradesWriter(StatsSession& session) {
     return StatsRowWriter(
-        session.db(), QStringLiteral("Trades"),
+        session, QStringLiteral("Trades"),
         {QStringLiteral("Date"), QStringLiteral("TruncPlayer"), QStringLiteral("FromClub"),
          QStringLiteral("ToClub"), QStringLiteral("Contract"), QStringLiteral("Value"),
          QStringLiteral("Incentive"), QStringLiteral("Type")},
         // One move of a player between two clubs of each kind per week.
         {QStringLiteral("Date"), QStringLiteral("TruncPlayer"), QStringLiteral("FromClub"),
-         QStringLiteral("ToClub"), QStringLiteral("Type")});
+         QStringLiteral("ToClub"), QStringLiteral("Type")},
+        {QStringLiteral("FromClub"), QStringLiteral("ToClub")});
 }
 
 StatsLine readTradeLine(const QString& line, int type) {

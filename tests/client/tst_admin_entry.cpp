@@ -178,6 +178,7 @@ void loadGame() {
         {QStringLiteral("Riverside Athletic"),
          {exported("R Back", "DEFC"), exported("S Varga", "DEFL")}},
     };
+    weeklyData().ClubExportsRead = true;
     emit ClientModel::instance().clubExportsLoaded();
     a.TR_Team_Click(0);
     state().Filling = false;

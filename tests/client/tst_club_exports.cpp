@@ -3,9 +3,13 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
 #include "client/loading/ClubExports.h"
 #include "client/loading/model/ClientModel.h"
+#include "client/orders/PreferenceChanges.h"
+#include "client/orders/PreferencesFile.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/PlayerAct.h"
 #include "client/squad/forms/Scout.h"
@@ -13,6 +17,7 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoWeekly.h"
 
@@ -29,8 +34,10 @@ private slots:
     void fileShapes_data();
     void fileShapes();
     void listsFilledOncePerLoad();
+    void trailerLineNeedsNoBox();
     void missingOrMalformedFileEmptiesLists_data();
     void missingOrMalformedFileEmptiesLists();
+    void storedClubsOutliveAnUnreadFile();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -187,6 +194,22 @@ void TestClubExports::fileShapes_data() {
     QTest::newRow("keyword in other case is no club")
         << QStringList{"EXPORT FOR A", head, p, "export for B", head, p} << QList<int>{} << 4;
     QTest::newRow("empty file") << QStringList{} << QList<int>{} << 1;
+    // The file's last line is a player only when it reads as one.
+    QTest::newRow("players then a trailer line")
+        << QStringList{"EXPORT FOR A", head, p, p, "END OF EXPORT"} << QList<int>{2} << 0;
+    QTest::newRow("players then a blank line")
+        << QStringList{"EXPORT FOR A", head, p, p, "  "} << QList<int>{2} << 0;
+    QTest::newRow("players then a heading line")
+        << QStringList{"EXPORT FOR A", head, p, "EXPORT FOR B", head, p, head} << QList<int>{1, 1}
+        << 0;
+    QTest::newRow("a trailer line, then blank lines")
+        << QStringList{"EXPORT FOR A", head, p, "-- 3 clubs exported --", "", ""} << QList<int>{1}
+        << 0;
+    QTest::newRow("a broken line before the trailer")
+        << QStringList{"EXPORT FOR A", head, p, "garbage line", "END OF EXPORT"} << QList<int>{}
+        << 4;
+    QTest::newRow("a trailer and nothing else")
+        << QStringList{"END OF EXPORT"} << QList<int>{} << 1;
 }
 
 void TestClubExports::fileShapes() {
@@ -250,26 +273,45 @@ void TestClubExports::listsFilledOncePerLoad() {
     }
 }
 
+void TestClubExports::trailerLineNeedsNoBox() {
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
+                          "EXPORT FOR Harbour City\r\n"
+                          "Name - Age Pos TotSk\r\n"
+                          "G Lindqvist - 27 DEFC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N Blue\r\n"
+                          "END OF EXPORT\r\n"));
+    LoadClubExports();
+    QVERIFY(shown().isEmpty());
+    QVERIFY(weeklyData().ClubExportsRead);
+    QCOMPARE(weeklyData().ClubExports.size(), size_t(1));
+    QCOMPARE(weeklyData().clubExport(1).playerCount(), 1);
+    QCOMPARE(child<QListWidget>(Scout::instance(), "lvwScoutTeams")->count(), 1);
+}
+
 void TestClubExports::missingOrMalformedFileEmptiesLists_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all
     QTest::addColumn<qint64>("size");         // the file made this long, 0 as it is
-    QTest::addColumn<QString>("textPart");
-    QTest::newRow("missing") << QByteArray() << qint64(0) << "missing or cannot be opened";
-    QTest::newRow("malformed") << QByteArray("EXPORT FOR A\r\nheadings\r\nnot a player\r\n")
-                               << qint64(0) << "line 3 is not as expected";
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << QByteArray() << qint64(0)
+                             << "Weekly/CLUBSQUA.TXT: the file is missing or cannot be opened.";
+    // The file is named as it is spelt in the game folder.
+    QTest::newRow("malformed")
+        << QByteArray(
+               "EXPORT FOR A\r\nheadings\r\nnot a player\r\n"
+               "P Q - 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N Red\r\n")
+        << qint64(0) << "Weekly/clubsqua.txt: line 3 is not as expected (not a player line).";
     QTest::newRow("binary") << QByteArray("\x00\xff\x01\r\n\x02", 5) << qint64(0)
-                            << "line 1 is not as expected";
+                            << "Weekly/clubsqua.txt: line 1 is not as expected (no club in the "
+                               "file).";
     // Never read into memory: such a file once took minutes and gigabytes at start-up.
     QTest::newRow("larger than any game file")
         << platform::joinLines(demo::demoClubSquadsLines()) << platform::kMaxGameFileBytes + 1
-        << "could not be read from Weekly\\CLUBSQUA.TXT: the file is larger than 64 MiB, far "
-           "more than any game file.";
+        << "Weekly/clubsqua.txt: the file is larger than 64 MiB, far more than any game file.";
 }
 
 void TestClubExports::missingOrMalformedFileEmptiesLists() {
     QFETCH(QByteArray, content);
     QFETCH(qint64, size);
-    QFETCH(QString, textPart);
+    QFETCH(QString, why);
     // A previous load filled everything.
     QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
                           platform::joinLines(demo::demoClubSquadsLines())));
@@ -284,13 +326,117 @@ void TestClubExports::missingOrMalformedFileEmptiesLists() {
     }
     LoadClubExports();
     QVERIFY(weeklyData().ClubExports.empty());
+    QVERIFY(!weeklyData().ClubExportsRead);
     QCOMPARE(child<QListWidget>(Scout::instance(), "lvwScoutTeams")->count(), 0);
     QCOMPARE(child<QListWidget>(PlayerAct::instance(), "lvwActionTeams")->count(), 0);
     QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Team")->count(), 0);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().first().title, QString("Club squads not loaded"));
     QCOMPARE(shown().first().icon, platform::Icon::Warning);
-    QVERIFY2(shown().first().text.contains(textPart), qPrintable(shown().first().text));
+    QCOMPARE(shown().first().text,
+             "The other clubs' squads could not be read from " + why +
+                 "\r\n\r\nThe scouting and club lists stay empty until the week's files are "
+                 "loaded again.");
+}
+
+namespace {
+
+// The alert clubs valmora.ini holds.
+std::array<QString, 5> storedAlertClubs(const ProgramFolderFixture& folder) {
+    PrefsRec prefs;
+    ReadPreferenceLines(prefs,
+                        platform::readLines(folder.file("valmora.ini")).value_or(QStringList{}));
+    return prefs.VidiAlert;
+}
+
+QString storedText(const QString& field) {
+    return field.trimmed();
+}
+
+// A start of the demo game in the same week, from nothing but its files.
+void restart() {
+    platform::FormRegistry::unloadAll();
+    ClientModel::instance().reset();
+    QVERIFY(MainMenu::instance().StartUp());
+    QVERIFY(state().SameTurn);  // the administration file is kept
+}
+
+}  // namespace
+
+// While the other clubs' file cannot be read, nothing checks a stored club against this week's:
+// the preferences and the administration entries keep their clubs, and show them once the
+// file is right again.
+void TestClubExports::storedClubsOutliveAnUnreadFile() {
+    QVERIFY(placeDemoGame(folder_->path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    const ClubExportsParse demo = parseClubExports(demo::demoClubSquadsLines());
+    const ExportPlayerRec& player = demo.clubs[2].player(2);
+    const QString tradePlayer = u'(' + player.Pos + QStringLiteral(") ") + player.Name;
+    Prefs().VidiAlert[0] = QStringLiteral("Harbour City");
+    Prefs().VidiAlert[3] = QStringLiteral("Northbridge United");
+    QVERIFY(SavePreferences());
+    AdminRec trade;
+    trade.Kind = 3;
+    trade.TR_Team = QStringLiteral("Harbour City");
+    trade.TR_Player = tradePlayer;
+    AdminRec loan;
+    loan.Kind = 5;
+    loan.LPO_Player = state().ManagedClubs[1].Players.front().Name + QStringLiteral(" (") +
+                      state().ManagedClubs[1].Players.front().Position + u')';
+    loan.LPO_Club = QStringLiteral("Northbridge United");
+    loan.LPO_Weeks = QStringLiteral("8");
+    QString error;
+    QVERIFY(WriteAdminRecord(0, trade, &error));
+    QVERIFY(WriteAdminRecord(1, loan, &error));
+
+    const QString squadsFile = ClubExportsPath();
+    const QByteArray goodFile = readTestFile(squadsFile);
+    QVERIFY(writeTestFile(squadsFile,
+                          "EXPORT FOR Harbour City\r\nheadings\r\nnot a player\r\n"
+                          "nor this one\r\n"));
+    platform::MessageBoxHook().clear();
+    restart();
+    QCOMPARE(shown().first().title, QString("Club squads not loaded"));
+    QVERIFY(!weeklyData().ClubExportsRead);
+    const std::array<QString, 5> alerts = storedAlertClubs(*folder_);
+    QCOMPARE(alerts[0], QString("Harbour City"));
+    QCOMPARE(alerts[3], QString("Northbridge United"));
+    QCOMPARE(child<QComboBox>(Preferences::instance(), "VidiAlert", 0)->currentText(),
+             QString("Harbour City"));
+
+    // The manager looks at both clubs' entries on the administration screen, which stores each
+    // one as it leaves it.
+    Admin& admin = Admin::instance();
+    QCOMPARE(admin.chosenKind(), 3);
+    QCOMPARE(child<QComboBox>(admin, "TR_Team")->currentText(), QString("Harbour City"));
+    QCOMPARE(child<QComboBox>(admin, "TR_Player")->currentText(), tradePlayer);
+    admin.show();
+    admin.grab().save(testOutputFolder() + "/admin_without_club_squads.png");
+    admin.TeamList_Click(1);
+    QCOMPARE(admin.chosenKind(), 5);
+    QCOMPARE(child<QComboBox>(admin, "LPO_Club")->currentText(), QString("Northbridge United"));
+    QCOMPARE(child<QComboBox>(admin, "TR_Team")->count(), 0);  // club 0's choice is not offered
+    admin.TeamList_Click(0);
+    QCOMPARE(storedText(ReadAdminRecord(0)->TR_Team), QString("Harbour City"));
+    QCOMPARE(storedText(ReadAdminRecord(0)->TR_Player), tradePlayer);
+    QCOMPARE(storedText(ReadAdminRecord(1)->LPO_Club), QString("Northbridge United"));
+    QCOMPARE(storedText(ReadAdminRecord(1)->LPO_Weeks), QString("8"));
+
+    // The good file again: every stored club is one of this week's and shows.
+    QVERIFY(writeTestFile(squadsFile, goodFile));
+    platform::MessageBoxHook().clear();
+    restart();
+    QVERIFY(shown().isEmpty());
+    QVERIFY(weeklyData().ClubExportsRead);
+    QCOMPARE(child<QComboBox>(Preferences::instance(), "VidiAlert", 0)->currentText(),
+             QString("Harbour City"));
+    QCOMPARE(child<QComboBox>(Preferences::instance(), "VidiAlert", 3)->currentText(),
+             QString("Northbridge United"));
+    QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Team")->currentText(),
+             QString("Harbour City"));
+    QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Player")->currentText(), tradePlayer);
+    // Each list offers the week's clubs once, the stored one among them.
+    QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Team")->count(), 3);
 }
 
 QTEST_MAIN(TestClubExports)

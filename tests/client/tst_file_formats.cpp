@@ -444,6 +444,7 @@ void TestFileFormats::preferencesFieldByField() {
     for (const char* club : {"Kingsmoor Rovers", "Harbour City", "Eastbrook"}) {
         weeklyData().ClubExports.push_back({QString::fromLatin1(club), {}});
     }
+    weeklyData().ClubExportsRead = true;
     LoadPreferences();
     const PrefsRec& p = Prefs();
     const QString pictures = QStringLiteral("/home/zoë/pictures/");
@@ -510,6 +511,7 @@ void TestFileFormats::preferencesSavedBack() {
     for (const char* club : {"Kingsmoor Rovers", "Harbour City", "Eastbrook"}) {
         weeklyData().ClubExports.push_back({QString::fromLatin1(club), {}});
     }
+    weeklyData().ClubExportsRead = true;
     LoadPreferences();
     QByteArray expected = dataBytes("valmora_ini/" + saved);
     expected.replace("{folder}", platform::programFolder().toLatin1());

@@ -897,7 +897,9 @@ void TestMatchReport::listsAreBounded() {
     // 15 + 300 control lines since the last block: the buffer started again three times.
     QCOMPARE(m.overflow.eventLines, 300);
     QCOMPARE(matchRows(m).goals.size(), size_t(kMaxGoals));
-    QCOMPARE(matchRows(m).teams[0].score, 20.0);
+    // The score counts every goal, also the two the goal rows leave out.
+    QCOMPARE(m.sides[1].goalsLeftOut, 2);
+    QCOMPARE(matchRows(m).teams[0].score, 22.0);
 }
 
 void TestMatchReport::truncatedReports_data() {

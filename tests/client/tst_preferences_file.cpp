@@ -73,6 +73,7 @@ void fillAlertLists(const QStringList& clubs) {
     for (const QString& club : clubs) {
         weeklyData().ClubExports.push_back({club, {}});
     }
+    weeklyData().ClubExportsRead = true;
     emit ClientModel::instance().clubExportsLoaded();
 }
 

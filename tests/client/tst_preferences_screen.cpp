@@ -106,6 +106,7 @@ void TestPreferencesScreen::init() {
     // The start-up fills the alert lists from the week's clubs, then reads the preferences.
     state().Filling = true;
     weeklyData().ClubExports = {{"Alpha Rovers", {}}, {"Beta United", {}}};
+    weeklyData().ClubExportsRead = true;
     emit ClientModel::instance().clubExportsLoaded();
     LoadPreferences();
     Preferences::instance().show();

@@ -25,6 +25,8 @@ private slots:
     void refusedRowLeavesNoOrphanMatch_data();
     void refusedRowLeavesNoOrphanMatch();
     void unfinishedMatchIsReported();
+    void correctedClubCodesReplaceTheWeek();
+    void cappedListsAreCounted();
     void squadSheetClubCode_data();
     void squadSheetClubCode();
     void squadSheetSkillsRows();
@@ -312,6 +314,130 @@ void TestStatsMatchRows::unfinishedMatchIsReported() {
     QVERIFY(result.report.rowsRefused()[0].reason.contains("final whistle"));
     QCOMPARE(platform::MessageBoxHook().shown().size(), 1);
     QCOMPARE(platform::MessageBoxHook().shown()[0].title, QStringLiteral("Stats load incomplete"));
+}
+
+namespace {
+
+// A whole week that names Southgate in every file: its manager, a coaching result, a league
+// table, a transfer, both matches of the report and Northfield's last result. Without its line
+// in the club codes file, Southgate is the unknown club "9999" everywhere.
+void writeSouthgateWeek(const StatsWeekFolder& f, bool southgateKnown) {
+    QStringList codes = {"Club codes", "", "Northfield - NFD", "Westbury - WB", "St. Mary's - STM"};
+    if (southgateKnown) {
+        codes.insert(3, "Southgate - SGATE");
+    }
+    f.writeWeekly(QStringLiteral("CODES.TXT"), codes);
+    f.writeWeekly(QStringLiteral("EMAILS.TXT"),
+                  {"Managers", "", "Northfield - nf@example.com (Ann North)",
+                   "Southgate - sg@example.com (Sam South)"});
+    f.writeWeekly(
+        QStringLiteral("COACHING.TXT"),
+        {"Coaching results", "Cy Dean        Southgate SH 14", "Bo Kent        Northfield PA 9"});
+    f.writeWeekly(QStringLiteral("ENGTABS.TXT"),
+                  {"English Premier", kLeagueHeading,
+                   leagueTableRow(kLeagueHeading, "1.", "Northfield", 7, 6, 15),
+                   leagueTableRow(kLeagueHeading, "2.", "Southgate", 7, 2, 12),
+                   leagueTableRow(kLeagueHeading, "3.", "Westbury", 7, -8, 4)});
+    f.writeWeekly(QStringLiteral("TRANSFER.TXT"),
+                  {"Transfers - players transfered this week",
+                   tradeFileLine("Pat Quin", "Northfield", "Southgate", "20", "500 + 50")});
+    writeSheet(f, kReportName, handMadeReport());
+    writeSheet(f, QStringLiteral("NFDSQUAD.TXT"),
+               QStringList{"Northfield sheet"} + northfieldBlock());
+    f.dateCodes(kWeek);
+}
+
+const QStringList kStatsTables = {"Clubs",       "Managers",  "Coaching",  "Tables",
+                                  "Trades",      "Skills",    "MatchMain", "MatchTeam",
+                                  "MatchPlayer", "MatchGoal", "Summary"};
+
+// Every row of `table`, in an order that does not depend on when it was stored.
+QStringList tableRows(const StatsWeekFolder& f, const QString& table) {
+    QStringList rows = f.rows(QStringLiteral("SELECT * FROM ") + table);
+    rows.sort();
+    return rows;
+}
+
+}  // namespace
+
+// The week was refreshed while the club codes file lacked Southgate; the line is put back and
+// the week refreshed again, as the refresh's own question invites: the database then holds
+// exactly what one refresh of the corrected week gives.
+void TestStatsMatchRows::correctedClubCodesReplaceTheWeek() {
+    StatsWeekFolder f;
+    writeSouthgateWeek(f, false);
+    QVERIFY(refresh().ran);
+    QCOMPARE(f.rows("SELECT HomeSide, AwaySide FROM MatchMain ORDER BY MatchCode"),
+             QStringList({"NFD|9999", "WB|9999"}));
+    QCOMPARE(f.rows("SELECT count(*) FROM Coaching WHERE Club = '9999'"), QStringList{"1"});
+
+    writeSouthgateWeek(f, true);
+    const StatsRefreshResult again = refresh();
+    QVERIFY2(again.report.complete(), qPrintable(again.report.problemText()));
+    QMap<QString, QStringList> corrected;
+    for (const QString& table : kStatsTables) {
+        corrected[table] = tableRows(f, table);
+    }
+    QCOMPARE(f.rows("SELECT count(*) FROM MatchTeam WHERE Club = 'SGATE'"), QStringList{"2"});
+    QCOMPARE(f.rows("SELECT Club, Manager FROM Managers ORDER BY Club"),
+             QStringList({"NFD|Ann North", "SGATE|Sam South"}));
+    // A third time changes nothing.
+    QVERIFY(refresh().report.complete());
+    for (const QString& table : kStatsTables) {
+        QCOMPARE(tableRows(f, table), corrected[table]);
+    }
+
+    StatsWeekFolder once;
+    writeSouthgateWeek(once, true);
+    QVERIFY(refresh().report.complete());
+    for (const QString& table : kStatsTables) {
+        QCOMPARE(QStringLiteral("%1 %2").arg(table).arg(corrected[table].size()),
+                 QStringLiteral("%1 %2").arg(table).arg(once.count(table)));
+        QCOMPARE(corrected[table], tableRows(once, table));
+    }
+}
+
+// More goals and bookings than the match tables keep: the first ones are stored, the score
+// counts every goal, and the end box says what was left out.
+void TestStatsMatchRows::cappedListsAreCounted() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    QStringList lines = handMadeReport();
+    QStringList extra;
+    for (int minute = 21; minute <= 41; ++minute) {
+        extra << QStringLiteral(
+                     "Bo Kent (H STRC) SCORED with a low shot for Northfield with ease "
+                     "after %1 minutes")
+                     .arg(minute);
+    }
+    for (int i = 0; i < 15; ++i) {
+        extra << "Cy Dean (A STRC) fouls Bo Kent (H STRC)"
+              << "Cy Dean has been booked";
+    }
+    extra << "The crowd is restless.";
+    const qsizetype at = lines.indexOf(QStringLiteral("33 mins - Northfield 1 - 0 Southgate"));
+    QVERIFY(at > 0);
+    lines = lines.mid(0, at) + extra + lines.mid(at);
+    writeSheet(f, kReportName, lines);
+    platform::MessageBoxHook().clear();
+    const StatsRefreshResult result = refresh();
+    QVERIFY(result.ran);
+    QCOMPARE(f.rows("SELECT Club, Score FROM MatchTeam WHERE MatchCode = 1 ORDER BY rowid"),
+             QStringList({"NFD|22", "SGATE|0"}));
+    QCOMPARE(f.rows("SELECT count(*) FROM MatchGoal WHERE MatchCode = 1"), QStringList{"20"});
+    QCOMPARE(f.rows("SELECT BookedTime FROM MatchPlayer WHERE MatchCode = 1 AND PlayerName = "
+                    "'Cy Dean'"),
+             QStringList{"20"});
+    QCOMPARE(result.report.partsLeftOut().size(), 1);
+    QCOMPARE(platform::MessageBoxHook().shown().size(), 1);
+    const platform::ShownMessage box = platform::MessageBoxHook().shown()[0];
+    QCOMPARE(box.title, QStringLiteral("Stats load incomplete"));
+    QCOMPARE(box.text,
+             QStringLiteral("Stats Database refreshed, but not everything was loaded\r\n\r\n"
+                            "Not stored:\r\n   NFD#LEAGUE.TXT line 1: 2 goals and 2 bookings of "
+                            "match Northfield v Southgate not stored\r\n\r\nOnce the files are "
+                            "right, use the 'Refresh Stats Database' Option on the main menu: "
+                            "what this refresh stored is replaced, not stored twice"));
 }
 
 void TestStatsMatchRows::squadSheetClubCode_data() {

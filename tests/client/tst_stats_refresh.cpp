@@ -21,6 +21,7 @@ private slots:
     void handMadeWeekGivesExactRows();
     void sameWeekTwiceAddsNothingTwice();
     void refusedRowUndoesItsFileOnly();
+    void refusedClubCostsThatClubOnly();
     void closingBoxSaysWhatDidNotLoad();
     void closingBoxOnSuccess_data();
     void closingBoxOnSuccess();
@@ -145,7 +146,7 @@ void TestStatsRefresh::sameWeekTwiceAddsNothingTwice() {
     const StatsRefreshResult again = RunStatsRefresh(1);
     QVERIFY(again.ran);
     QCOMPARE(again.report.rowsStored(), 4);  // only the clubs, which every refresh empties
-    QVERIFY(again.report.rowsAlreadyStored() > 10);
+    QVERIFY(again.report.rowsReplaced() > 10);
     for (qsizetype i = 0; i < tables.size(); ++i) {
         QCOMPARE(f.count(tables[i]), first[i]);
     }
@@ -187,6 +188,48 @@ void TestStatsRefresh::refusedRowUndoesItsFileOnly() {
     QCOMPARE(result.report.filesNotLoaded().size(), 1);
     QCOMPARE(result.report.filesNotLoaded().first().file, QStringLiteral("TRANSFER.TXT"));
     QVERIFY(result.report.filesNotLoaded().first().reason.contains("line 3"));
+}
+
+// A club line the database will not take (a name longer than its column) is left out and
+// named; the other clubs, the unknown club's row, the managers and every row that names a
+// stored club are there as if the line had not been in the file.
+void TestStatsRefresh::refusedClubCostsThatClubOnly() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    f.writeWeekly(QStringLiteral("CODES.TXT"),
+                  {"Club codes for this week", "", "Real Club - RCL", "St. Mary's - STM",
+                   QString(256, u'L') + " - LNG", "Kingsbridge Athletic - KBA", "Old Town - OT"},
+                  QStringLiteral("weekly"));
+    f.dateCodes(kWeek, QStringLiteral("weekly"));
+    platform::MessageBoxHook().clear();
+    const StatsRefreshResult result = RunStatsRefresh(1);
+    QVERIFY(result.ran);
+    QCOMPARE(f.rows("SELECT Club, ClubName FROM Clubs ORDER BY rowid"),
+             QStringList({"RCL|Real Club", "STM|St. Mary's", "KBA|Kingsbridge Athletic",
+                          "OT|Old Town", "9999|Unknown"}));
+    QCOMPARE(StatsClubCount(), 4);
+    QCOMPARE(f.rows("SELECT Club, Manager FROM Managers ORDER BY rowid"),
+             QStringList({"RCL|Anna Reed", "STM|Tom O'Brien"}));
+    QCOMPARE(f.rows("SELECT DISTINCT Club FROM Coaching ORDER BY Club"),
+             QStringList({"9999", "KBA", "OT", "RCL", "STM"}));  // C. Brown's club is unknown
+    QCOMPARE(f.rows("SELECT Club FROM Tables ORDER BY Position"),
+             QStringList({"RCL", "STM", "OT"}));
+
+    QCOMPARE(result.report.filesNotLoaded().size(), 0);
+    QCOMPARE(result.report.rowsRefused().size(), 1);
+    QCOMPARE(result.report.rowsRefused()[0].file, QStringLiteral("CODES.TXT"));
+    QCOMPARE(result.report.rowsRefused()[0].line, 5);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QStringLiteral("Stats load incomplete"));
+    const QString text = shown()[0].text;
+    QVERIFY2(text.startsWith("Stats Database refreshed, but not everything was loaded\r\n\r\n"
+                             "Lines not loaded:\r\n   CODES.TXT line 5: the club with the code "
+                             "LNG was not stored ("),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(")\r\n\r\nOnce the files are right, use the 'Refresh Stats "
+                           "Database' Option on the main menu: what this refresh stored is "
+                           "replaced, not stored twice"),
+             qPrintable(text));
 }
 
 void TestStatsRefresh::closingBoxSaysWhatDidNotLoad() {

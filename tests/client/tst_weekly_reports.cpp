@@ -441,7 +441,10 @@ void TestWeeklyReports::newWeekSteps() {
         QCOMPARE(shown().first().title, title);
     }
     if (!sameTurn && !codes) {
-        QVERIFY(shown().first().text.contains("CODES.TXT is missing"));
+        QCOMPARE(shown().first().text,
+                 QString("The statistics database was not updated with this week's data: the "
+                         "file Weekly/CODES.TXT is missing.\r\n\r\nLoad the week's files again, "
+                         "then refresh the statistics from the main menu."));
         QCOMPARE(shown().first().icon, platform::Icon::Warning);
     }
     // The load goes on to present the reports.

@@ -311,7 +311,7 @@ void TestStatsSchema::opensInSqliteShell() {
     QCOMPARE(tables,
              (QStringList{"Clubs", "Coaching", "Managers", "MatchGoal", "MatchMain", "MatchPlayer",
                           "MatchTeam", "Skills", "Summary", "Tables", "Trades"}));
-    QCOMPARE(indexes, 28);
+    QCOMPARE(indexes, 29);
     QCOMPARE(lines.last(), QStringLiteral("ok"));
 }
 

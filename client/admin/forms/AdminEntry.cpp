@@ -30,6 +30,10 @@ void Admin::ShowAdminEntry() {
     // The boxes' handlers run as each line is chosen; none may ask about money or store.
     const FillingScope filling;
     const AdminEntryToShow shown = LoadAdminRecord();
+    if (!weeklyData().ClubExportsRead) {
+        // The club lists then hold only the stored choices: those of this club alone.
+        ShowClubExports();
+    }
     const int kindBefore = SelectedKind;
     SetEntryDefaults();
     if (shown.keepKind) {
@@ -85,7 +89,7 @@ void Admin::PutStoredEntry(const AdminRec& r) {
             }
             break;
         case 1:
-            PutStoredText(SCM_Team, r.SCM_Team);
+            PutStoredClubText(SCM_Team, r.SCM_Team);
             break;
         case 2:
             PutStoredText(SSS_Best, r.SSS_Best);
@@ -97,8 +101,8 @@ void Admin::PutStoredEntry(const AdminRec& r) {
             }
             break;
         case 3:
-            PutStoredText(TR_Team, r.TR_Team);  // fills the club's players first
-            PutStoredText(TR_Player, r.TR_Player);
+            PutStoredClubText(TR_Team, r.TR_Team);  // fills the club's players first
+            PutStoredClubText(TR_Player, r.TR_Player);
             break;
         case 4:
             PutStoredText(SP_Player, r.SP_Player);
@@ -106,7 +110,7 @@ void Admin::PutStoredEntry(const AdminRec& r) {
             break;
         case 5:
             PutStoredText(LPO_Player, r.LPO_Player);
-            PutStoredText(LPO_Club, r.LPO_Club);
+            PutStoredClubText(LPO_Club, r.LPO_Club);
             PutStoredText(LPO_Weeks, r.LPO_Weeks);
             break;
         case 6:

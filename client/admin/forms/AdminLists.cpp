@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "client/admin/AdminRules.h"
+#include "client/loading/model/ClientModel.h"
 
 void FillList(QComboBox* list, const QStringList& rows) {
     // Qt chooses the first line added to an empty list and says so; a list filled by code has
@@ -31,6 +32,16 @@ void SelectRow(QComboBox* list, int row) {
 
 void PutStoredText(QComboBox* list, const QString& field) {
     SelectRow(list, list->findText(TrimBlanks(field), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void PutStoredClubText(QComboBox* list, const QString& field) {
+    const QString text = TrimBlanks(field);
+    if (!weeklyData().ClubExportsRead && !text.isEmpty() &&
+        list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        const QSignalBlocker quiet(list);
+        list->addItem(text);
+    }
+    PutStoredText(list, field);
 }
 
 void PutStoredText(QLineEdit* box, const QString& field) {

@@ -23,6 +23,11 @@ void SelectRow(QComboBox* list, int row);
 void PutStoredText(QComboBox* list, const QString& field);
 void PutStoredText(QLineEdit* box, const QString& field);
 
+// The same for a list of the other clubs, or of one club's players: while the other clubs' file
+// could not be read that list is empty, and a stored choice is offered as it is, so that it shows
+// and is stored again unchanged rather than lost.
+void PutStoredClubText(QComboBox* list, const QString& field);
+
 // Runs `handler` with the line's position whenever a line is chosen: by code or by the manager
 // (Qt's currentIndexChanged), and also when the manager chooses the line already shown, which Qt
 // reports only as activated. Each choice runs it once.

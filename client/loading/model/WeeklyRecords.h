@@ -72,10 +72,13 @@ struct NewsItem {
 
 struct WeeklyData {
     std::vector<ClubExportRec> ClubExports;  // section n at n - 1
-    std::vector<ManagerRec> ManagerBook;     // distinct managers in the order of their first line
-    bool HasManagerBook = false;             // the address file was there to read
-    std::vector<NewsItem> News;              // the news list, in file name order
-    std::vector<MemoRec> Memos;              // memo n at n - 1
+    // The other clubs' file was read. While it is not, the clubs a manager chose earlier (alert
+    // clubs, administration entries) cannot be checked against this week's and stay as stored.
+    bool ClubExportsRead = false;
+    std::vector<ManagerRec> ManagerBook;  // distinct managers in the order of their first line
+    bool HasManagerBook = false;          // the address file was there to read
+    std::vector<NewsItem> News;           // the news list, in file name order
+    std::vector<MemoRec> Memos;           // memo n at n - 1
     int MemoShown = 1;
     std::vector<ScoutRec> ScoutHist;  // record n of the scout history file at n - 1
     ScoutFilter ScoutHistFilter;      // what the scout history screen shows; "Any" at every load

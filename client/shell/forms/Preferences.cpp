@@ -353,13 +353,18 @@ void Preferences::ShowPreferences() {
         chkVidiOpt[i]->setChecked(p.VidiWatch[i] == 1);
     }
     // The alert lists offer this week's clubs; a stored club that is not one of them shows
-    // nothing.
+    // nothing. Without this week's clubs the stored club is offered as it is, so that it shows
+    // and stays chosen.
     for (std::size_t i = 0; i < p.VidiAlert.size(); ++i) {
         QComboBox* list = VidiAlert[i];
         list->clear();
         list->addItem(kNoClubSelected);
         for (const ClubExportRec& club : weeklyData().ClubExports) {
             list->addItem(club.ClubName);
+        }
+        if (!weeklyData().ClubExportsRead && list->findText(p.VidiAlert[i]) < 0 &&
+            !p.VidiAlert[i].trimmed().isEmpty()) {
+            list->addItem(p.VidiAlert[i]);
         }
         list->setCurrentIndex(list->findText(p.VidiAlert[i]));
     }
