@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <QPushButton>
+
+#include "admin_fixture.h"
 #include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
 #include "client/loading/model/ClientModel.h"
@@ -13,7 +16,10 @@
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderViews.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
 #include "orderform_fixture.h"
+#include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/TestSupport.h"
 
@@ -124,8 +130,9 @@ QStringList defaultEntry(const QStringList& changes) {
         entry << QStringLiteral("SSR_Skill_%1=None").arg(i)
               << QStringLiteral("SSR_Min_%1=Any").arg(i) << QStringLiteral("SSR_Max_%1=Any").arg(i);
     }
+    // The decreases offered for the player last chosen stay; their first line is chosen.
     for (int i = 0; i < 3; ++i) {
-        entry << QStringLiteral("FSC_Decrease_%1=").arg(i);
+        entry << QStringLiteral("FSC_Decrease_%1=None").arg(i);
     }
     // The lists the loader does not reset (the club's players, the swaps, the trade) are
     // compared only where a row names them.
@@ -195,6 +202,55 @@ void disturb() {
     child<QComboBox>(a, "FPC_To")->addItem(QStringLiteral("MIDC"));
 }
 
+// What the administration screen shows in the controls named by `expected` ("name=text" each;
+// "kind" is the option chosen, "SSS_Opt" the special-skill question).
+QStringList showing(const QStringList& expected) {
+    Admin& a = Admin::instance();
+    QStringList shown;
+    for (const QString& line : expected) {
+        const QString name = line.section(u'=', 0, 0);
+        QString text;
+        if (name == u"kind") {
+            text = QString::number(a.chosenKind());
+            for (int k = 0; k < 14; ++k) {
+                if (child<QRadioButton>(a, "optAdmin", k)->isChecked() != (k == a.chosenKind())) {
+                    text += QStringLiteral(" (option %1 disagrees)").arg(k);
+                }
+            }
+        } else if (name == u"SSS_Opt") {
+            text = child<QRadioButton>(a, "SSS_Opt_1")->isChecked() ? "1" : "0";
+        } else if (auto* list = a.findChild<QComboBox*>(name)) {
+            text = list->currentText();
+        } else if (auto* box = a.findChild<QLineEdit*>(name)) {
+            text = box->text();
+        } else {
+            text = child<QLabel>(a, name)->text();
+        }
+        shown << name + u'=' + text;
+    }
+    return shown;
+}
+
+// The manager's steps, each "box=line" (a choice in a list), "type box=text" or "click name".
+bool act(const QStringList& steps) {
+    Admin& a = Admin::instance();
+    for (const QString& step : steps) {
+        if (step.startsWith(u"click ")) {
+            clickOn(child<QAbstractButton>(a, step.mid(6)));
+        } else if (step.startsWith(u"type ")) {
+            typeInto(child<QLineEdit>(a, step.mid(5).section(u'=', 0, 0)), step.section(u'=', 1));
+        } else if (!choose(child<QComboBox>(a, step.section(u'=', 0, 0)), step.section(u'=', 1))) {
+            qWarning("no line for %s", qPrintable(step));
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray adminData(const QString& name) {
+    return readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/adm_vlm/") + name);
+}
+
 }  // namespace
 
 class TestAdminEntry : public QObject {
@@ -206,7 +262,25 @@ private slots:
     void eachClubItsOwnEntry();
     void savedEntryReadsBack();
     void entriesThroughTheFile();
+    void init();
+    void cleanup();
+    void eachKindStoredAndShownAfterARestart_data();
+    void eachKindStoredAndShownAfterARestart();
+    void storedRecordsByteForByte_data();
+    void storedRecordsByteForByte();
+    void kindTwelveStoresOnlyTheKind();
+    void aSwitchOnTheMenuStoresNothing();
+    void anUnwritableFileIsReported();
 };
+
+void TestAdminEntry::init() {
+    EndProgramHook() = [] {};
+}
+
+void TestAdminEntry::cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::FormRegistry::unloadAll();
+}
 
 void TestAdminEntry::storedEntryShows_data() {
     QTest::addColumn<int>("club");
@@ -286,6 +360,10 @@ void TestAdminEntry::storedEntryShows_data() {
         << defaultEntry({"kind=13"});
     QTest::newRow("short last record")
         << 0 << RecordBytes().kind(6).bytes.left(100) << defaultEntry({"kind=6"});
+    QTest::newRow("kind past the last")
+        << 0 << fileWith(1, RecordBytes().kind(14).text(CP_Position, "Central Striker"))
+        << defaultEntry({});
+    QTest::newRow("negative kind") << 0 << fileWith(1, RecordBytes().kind(-1)) << defaultEntry({});
 }
 
 void TestAdminEntry::storedEntryShows() {
@@ -299,8 +377,14 @@ void TestAdminEntry::storedEntryShows() {
     if (!file.isEmpty()) {
         QVERIFY(writeTestFile(folder.file("adm.vlm"), file));
     }
+    platform::MessageBoxHook().clear();
     RefreshOrderViews();
     QCOMPARE(shownEntry(expected), expected);
+    // Showing an entry asks nothing and writes nothing.
+    QVERIFY(shown().isEmpty());
+    if (!file.isEmpty()) {
+        QCOMPARE(readTestFile(folder.file("adm.vlm")), file);
+    }
 }
 
 // Club 2 asked for a trade, club 0 for nothing: each shows its own when it becomes current.
@@ -314,8 +398,10 @@ void TestAdminEntry::eachClubItsOwnEntry() {
                                                               .bytes));
     loadGame();
     SelectClub(2);
+    // A club just made current offers no skill change until a player is chosen.
     const QStringList trade =
-        defaultEntry({"kind=3", "TR_Team=Riverside Athletic", "TR_Player=(DEFC) R Back"});
+        defaultEntry({"kind=3", "TR_Team=Riverside Athletic", "TR_Player=(DEFC) R Back",
+                      "FSC_Decrease_0=", "FSC_Decrease_1=", "FSC_Decrease_2="});
     QCOMPARE(shownEntry(trade), trade);
     SelectClub(0);
     QCOMPARE(Admin::instance().chosenKind(), 0);
@@ -384,6 +470,186 @@ void TestAdminEntry::entriesThroughTheFile() {
     QVERIFY(!ReadAdminRecord(0));
     QVERIFY(!WriteAdminRecord(0, rec, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestAdminEntry::eachKindStoredAndShownAfterARestart_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shown");
+    const QString bid = ". Other managers can bid for him when his signing goes above 3.";
+    QTest::newRow("0 special scout report")
+        << QStringList{"SSR_Pos=Any Midfielder", "SSR_Int=Yes", "SSR_Skill_2=Flair", "SSR_Min_2=5"}
+        << QStringList{"kind=0",
+                       "SSR_Pos=Any Midfielder",
+                       "SSR_Int=Yes",
+                       "SSR_Sign=Any",
+                       "SSR_Skill_2=Flair",
+                       "SSR_Min_2=5",
+                       "SSR_Max_2=Any",
+                       "SSR_Skill_0=None",
+                       "SSR_PointsLeft=You have 1 scout points remaining"};
+    QTest::newRow("1 scout a club's matches")
+        << QStringList{"SCM_Team=Harbour City"} << QStringList{"kind=1", "SCM_Team=Harbour City"};
+    QTest::newRow("2 special skill spot")
+        << QStringList{"SSS_Score=Stamina", "SSS_Player=Karl Jensen (MIDC)"}
+        << QStringList{"kind=2", "SSS_Opt=1", "SSS_Score=Stamina", "SSS_Player=Karl Jensen (MIDC)",
+                       "SSS_Best=Intelligence"};
+    QTest::newRow("3 trade request")
+        << QStringList{"TR_Team=Harbour City", "TR_Player=(STRC) G Lindqvist"}
+        << QStringList{"kind=3", "TR_Team=Harbour City", "TR_Player=(STRC) G Lindqvist"};
+    QTest::newRow("4 special physio")
+        << QStringList{"SP_Player=Dale Whitcombe (DEFR)", "SP_Points=3"}
+        << QStringList{"kind=4", "SP_Player=Dale Whitcombe (DEFR)", "SP_Points=3"};
+    QTest::newRow("5 loan") << QStringList{"LPO_Player=Karl Jensen (MIDC)", "LPO_Club=Harbour City",
+                                           "type LPO_Weeks=10"}
+                            << QStringList{"kind=5", "LPO_Player=Karl Jensen (MIDC)",
+                                           "LPO_Club=Harbour City", "LPO_Weeks=10"};
+    QTest::newRow("6 fast track") << QStringList{"FTD_Dept=Groundsman"}
+                                  << QStringList{"kind=6", "FTD_Dept=Groundsman"};
+    QTest::newRow("7 forced skill change")
+        << QStringList{"FSC_Player=Karl Jensen (MIDC)", "FSC_Increase=Control to 3",
+                       "FSC_Decrease_0=Creativity to 6"}
+        << QStringList{"kind=7",
+                       "FSC_Player=Karl Jensen (MIDC)",
+                       "FSC_Increase=Control to 3",
+                       "FSC_Decrease_0=Creativity to 6",
+                       "FSC_Decrease_1=None",
+                       "FSC_Help=This is a valid change. His signing will be raised to 3" + bid};
+    QTest::newRow("8 forced position change")
+        << QStringList{"FPC_Player=Zé Ribeiro (MIDL)", "FPC_To=STRR"}
+        << QStringList{"kind=8", "FPC_Player=Zé Ribeiro (MIDL)", "FPC_To=STRR",
+                       "FPC_Help=His signing will become 5"};
+    QTest::newRow("9 department swap")
+        << QStringList{"DS_Swap=Increase Attack Coach to 9, Decrease Scout to 2"}
+        << QStringList{"kind=9", "DS_Swap=Increase Attack Coach to 9, Decrease Scout to 2"};
+    QTest::newRow("10 created player")
+        << QStringList{"CP_Position=Central Striker", "type CP_Name=Ned Ash",
+                       "type CP_Nation=Wales"}
+        << QStringList{"kind=10", "CP_Position=Central Striker", "CP_Name=Ned Ash",
+                       "CP_Nation=Wales"};
+    for (int k = 11; k < 14; ++k) {
+        QTest::addRow("%d without boxes", k)
+            << QStringList{QStringLiteral("click optAdmin_%1").arg(k)}
+            << QStringList{QStringLiteral("kind=%1").arg(k), "SSR_Pos=Goalkeeper",
+                           "CP_Position=Goalkeeper", "LPO_Weeks=6"};
+    }
+}
+
+// Made on the screen, stored by "Main Menu", there again when the program starts anew.
+void TestAdminEntry::eachKindStoredAndShownAfterARestart() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
+    ProgramFolderFixture folder;
+    QVERIFY(startDemoOnAdmin(folder.path(), 12000000));  // Ash Vale can pay for everything
+    QVERIFY(act(steps));
+    QCOMPARE(showing(shown), shown);
+    QVERIFY(::shown().isEmpty());
+    clickOn(child<QPushButton>(Admin::instance(), "BtnReturnToMain"));
+    QVERIFY(MainMenu::instance().isVisible());
+    QVERIFY(!Admin::instance().isVisible());
+    QVERIFY(QFileInfo::exists(folder.file("adm.vlm")));
+
+    QVERIFY(restartProgram());
+    QVERIFY(openAdminFromMenu());
+    QCOMPARE(state().CurClub, 0);
+    QCOMPARE(showing(shown), shown);
+    QVERIFY(::shown().isEmpty());
+}
+
+void TestAdminEntry::storedRecordsByteForByte_data() {
+    QTest::addColumn<QString>("before");  // adm.vlm when the week is loaded again; "" none
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after");
+    // The stored skill change's texts stay behind the special physio's.
+    QTest::newRow("special physio over a skill change")
+        << "adm_skill_change.vlm"
+        << QStringList{"SP_Player=Dale Whitcombe (DEFR)", "SP_Points=2", "click btnSaveAdmin"}
+        << "adm_physio_saved.vlm";
+    // Leaving Ash Vale stores its untouched scout report; Kingsmoor's record, never written,
+    // was read as zeros, and only the position change is written over them.
+    QTest::newRow("a switch, then a position change")
+        << ""
+        << QStringList{"TeamList=Kingsmoor Rovers", "FPC_Player=Mick Doyle (DEFL)", "FPC_To=MIDC",
+                       "click BtnReturnToMain"}
+        << "adm_switch_saved.vlm";
+}
+
+void TestAdminEntry::storedRecordsByteForByte() {
+    QFETCH(QString, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+    ProgramFolderFixture folder;
+    QVERIFY(startDemoOnAdmin(folder.path()));
+    if (!before.isEmpty()) {
+        QVERIFY(writeTestFile(folder.file("adm.vlm"), adminData(before)));
+        QVERIFY(restartProgram());
+        QVERIFY(openAdminFromMenu());
+    }
+    QVERIFY(act(steps));
+    QVERIFY(shown().isEmpty());
+    const QByteArray expected = adminData(after);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readTestFile(folder.file("adm.vlm")), expected);
+}
+
+// Kingsmoor Rovers' stored skill change, saved as kind 12: two bytes change.
+void TestAdminEntry::kindTwelveStoresOnlyTheKind() {
+    ProgramFolderFixture folder;
+    QVERIFY(startDemoOnAdmin(folder.path()));
+    const QByteArray before = adminData("adm.vlm");
+    QVERIFY(writeTestFile(folder.file("adm.vlm"), before));
+    QVERIFY(restartProgram());
+    QVERIFY(choose(child<QComboBox>(MainMenu::instance(), "TeamList"), "Kingsmoor Rovers"));
+    QVERIFY(openAdminFromMenu());
+    QCOMPARE(Admin::instance().chosenKind(), 7);
+    clickOn(child<QRadioButton>(Admin::instance(), "optAdmin_12"));
+    clickOn(child<QPushButton>(Admin::instance(), "btnSaveAdmin"));
+    QByteArray expected = before;
+    expected[kRecord] = 12;
+    expected[kRecord + 1] = 0;
+    QCOMPARE(readTestFile(folder.file("adm.vlm")), expected);
+}
+
+// Only the administration screen stores its entry: a switch on the menu after "Main Menu" stored
+// it leaves the file as it was, and the entry shows again.
+void TestAdminEntry::aSwitchOnTheMenuStoresNothing() {
+    ProgramFolderFixture folder;
+    QVERIFY(startDemoOnAdmin(folder.path()));
+    QVERIFY(
+        act({"DS_Swap=Increase Scout to 4, Decrease Attack Coach to 7", "click BtnReturnToMain"}));
+    const QByteArray stored = readTestFile(folder.file("adm.vlm"));
+    QCOMPARE(stored.size(), kRecord);
+    QComboBox* clubs = child<QComboBox>(MainMenu::instance(), "TeamList");
+    QVERIFY(choose(clubs, "Kingsmoor Rovers"));
+    QCOMPARE(state().CurClub, 1);
+    QVERIFY(choose(clubs, "Ash Vale "));
+    QCOMPARE(readTestFile(folder.file("adm.vlm")), stored);
+    QVERIFY(openAdminFromMenu());
+    QCOMPARE(showing({"kind=9", "DS_Swap=Increase Scout to 4, Decrease Attack Coach to 7"}),
+             QStringList({"kind=9", "DS_Swap=Increase Scout to 4, Decrease Attack Coach to 7"}));
+
+    // A switch on this screen stores the entry of the club it leaves.
+    QVERIFY(act({"click optAdmin_11", "TeamList=Kingsmoor Rovers"}));
+    QCOMPARE(readTestFile(folder.file("adm.vlm")).left(2), QByteArray("\x0b\x00", 2));
+}
+
+// A file that cannot be replaced: the manager is told why, and the file is as it was.
+void TestAdminEntry::anUnwritableFileIsReported() {
+    ProgramFolderFixture folder;
+    QVERIFY(startDemoOnAdmin(folder.path()));
+    QVERIFY(act({"click optAdmin_13", "click btnSaveAdmin"}));
+    const QByteArray stored = readTestFile(folder.file("adm.vlm"));
+    QVERIFY(act({"click optAdmin_12"}));
+    {
+        const auto full = ResourceLimit::fileSize(100);
+        QVERIFY(full->active());
+        clickOn(child<QPushButton>(Admin::instance(), "btnEmailAdmin"));
+    }
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QStringLiteral("Administration entry not saved"));
+    // The reason follows the file's name.
+    QVERIFY2(!shown()[0].text.section(QStringLiteral("adm.vlm: "), 1).trimmed().isEmpty(),
+             qPrintable(shown()[0].text));
+    QCOMPARE(readTestFile(folder.file("adm.vlm")), stored);
 }
 
 QTEST_MAIN(TestAdminEntry)

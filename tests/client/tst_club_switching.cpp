@@ -307,7 +307,9 @@ void TestClubSwitching::adminScreenSavesTheEntryItLeaves() {
     QTest::keyClick(child<QComboBox>(MainMenu::instance(), "TeamList"), Qt::Key_Up);
     QCOMPARE(state().CurClub, 0);
 
-    // Club 0 asks for a fast-tracked physio, then the manager moves on from the admin screen.
+    // Club 0 asks for a fast-tracked physio it can pay for, then the manager moves on from the
+    // admin screen.
+    state().ManagedClubs[0].Balance = 10000000;
     child<QRadioButton>(admin, "optAdmin_6")->setChecked(true);
     child<QComboBox>(admin, "FTD_Dept")->setCurrentIndex(4);
     child<QComboBox>(admin, "TeamList")->setFocus();

@@ -115,7 +115,7 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
     QCOMPARE(ash.GkCoachLevel, 3);
     QCOMPARE(ash.DefCoachLevel, 4);
     QCOMPARE(ash.MidCoachLevel, 2);
-    QCOMPARE(ash.AttCoachLevel, 5);
+    QCOMPARE(ash.AttCoachLevel, 8);
     QCOMPARE(ash.GroundsmanLevel, 2);
     QCOMPARE(ash.PhysioLevel, 6);
     QCOMPARE(ash.PhysioLeft, 6);

@@ -220,7 +220,7 @@ DemoClub ashVale() {
         QStringLiteral("Weeks until Physio coach upgrade is complete - 3"),
         QString(),
         QStringLiteral(
-            "Goalkeeper coach - 3 Defence coach - 4 Midfield coach - 2 Attack coach - 5"),
+            "Goalkeeper coach - 3 Defence coach - 4 Midfield coach - 2 Attack coach - 8"),
         QStringLiteral("Groundsman - 2 Physio - 6 Scout - 3 Marketing - 4"),
         QStringLiteral("Blend averages - Defence 12 Passing - 14.5 Crossing - 9.1"),
         QString(),
@@ -251,6 +251,7 @@ DemoClub ashVale() {
     c.players[13].loanWeeks = 1;
     c.players[13].fourth = QStringLiteral("Harbour Town");
     c.players[14].fourth = QStringLiteral("3");  // three more weeks in the reserves
+    c.players[9].skills[8] = 7;                  // flair 7: can still be raised once, or lowered
     c.players[8].special = QStringLiteral("PENS");
     c.players[0].special = QStringLiteral("CAP");
     c.report =

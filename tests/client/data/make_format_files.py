@@ -318,6 +318,39 @@ for at in (0, 3524):
     garbage[at + 1762:at + 1764] = struct.pack("<h", -32768)
 put("adm_vlm/adm_garbage.vlm", bytes(garbage))
 
+# What the administration screen writes, worked out from the record it held before: the chosen
+# kind and that kind's texts change, every other byte stays.
+
+def admin_offset(name):
+    if name in ADMIN_TEXTS:
+        return 2 + 80 * ADMIN_TEXTS.index(name)
+    return 1764 + 80 * ADMIN_TEXTS_AFTER.index(name)
+
+
+def admin_saved(record, kind, texts):
+    data = bytearray(record)
+    data[0:2] = struct.pack("<h", kind)
+    for name, value in texts.items():
+        at = admin_offset(name)
+        data[at:at + 80] = text_field(value, 80)
+    return bytes(data)
+
+
+# Ash Vale's stored skill change replaced by special physio for its injured right back.
+put("adm_vlm/adm_skill_change.vlm", full)
+put("adm_vlm/adm_physio_saved.vlm",
+    admin_saved(full, 4, {"SP_Player": "Dale Whitcombe (DEFR)", "SP_Points": "2"}))
+# A fresh week: Ash Vale's untouched scout report stored on the switch to Kingsmoor Rovers, whose
+# record was never written (zeros) when it was read, then its position change.
+untouched_report = {"SSR_Pos": "Goalkeeper", "SSR_Int": "Any", "SSR_Sign": "Any"}
+for i in range(6):
+    untouched_report["SSR_Skill_%d" % i] = "None"
+    untouched_report["SSR_Min_%d" % i] = "Any"
+    untouched_report["SSR_Max_%d" % i] = "Any"
+put("adm_vlm/adm_switch_saved.vlm",
+    admin_record(0, 0, untouched_report) +
+    admin_saved(never, 8, {"FPC_Player": "Mick Doyle (DEFL)", "FPC_To": "MIDC"}))
+
 # --- the coaching history <code>HST.TXT ------------------------------------------------------
 # 47-byte records: date 8, player 30, position 4, result 1, skill 2 (texts padded with blanks),
 # the new value as 16 bits little-endian.
