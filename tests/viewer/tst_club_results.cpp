@@ -37,6 +37,7 @@ private slots:
     void windowShowsResults();
     void clearAndAnotherClub();
     void totalsDoubleClickFilters();
+    void aRunHoldsTheCommands();
     void demoClubScreenshot();
 };
 
@@ -133,6 +134,14 @@ void fillResults(const StatsDbFolder& f) {
 void addPadding(const StatsDbFolder& f) {
     f.addMatches("OHR", 45, "BRK", QDate(2020, 1, 4));
     f.exec("UPDATE MatchMain SET GameType = 16 WHERE Date < '2021-01-01'");
+}
+
+// Brook Town away, scoring none, with tactic and formation 1.
+const SideRow kBrook{"BRK", "A", 0, 1, 1, 1, 1, 0, {}};
+
+void addTwoClubs(const StatsDbFolder& f) {
+    f.addClub("OHR", kClub);
+    f.addClub("BRK", "Brook Town");
 }
 
 std::unique_ptr<platform::SqlDatabase> openDb(const StatsDbFolder& f) {
@@ -484,16 +493,12 @@ void TestClubResults::totalsRows() {
 
 void TestClubResults::totalsCountZeroLevelsOnce() {
     StatsDbFolder f;
-    f.addClub("OHR", kClub);
-    f.addClub("BRK", "Brook Town");
+    addTwoClubs(f);
     // Tactic 8 then 0, formation 0 then 15, and perf sum 250 over three matches: 83.
     const QDate d(2025, 8, 2);
-    addMatch(f, 1, d, 2, 51, {"OHR", "H", 1, 8, 0, 0, 15, 100, {}},
-             {"BRK", "A", 0, 1, 1, 1, 1, 0, {}});
-    addMatch(f, 2, d.addDays(7), 2, 52, {"OHR", "H", 1, 8, 0, 0, 15, 100, {}},
-             {"BRK", "A", 0, 1, 1, 1, 1, 0, {}});
-    addMatch(f, 3, d.addDays(14), 2, 53, {"OHR", "H", 0, 8, 0, 0, 15, 50, {}},
-             {"BRK", "A", 0, 1, 1, 1, 1, 0, {}});
+    addMatch(f, 1, d, 2, 51, {"OHR", "H", 1, 8, 0, 0, 15, 100, {}}, kBrook);
+    addMatch(f, 2, d.addDays(7), 2, 52, {"OHR", "H", 1, 8, 0, 0, 15, 100, {}}, kBrook);
+    addMatch(f, 3, d.addDays(14), 2, 53, {"OHR", "H", 0, 8, 0, 0, 15, 50, {}}, kBrook);
     auto db = openDb(f);
     const ClubResults r = ReadClubResults(*db, kClub, FirstFilterEntries());
     // Cells (0,0,0,0), (8,0,0,0) and (8,0,0,15): each counts every match once.
@@ -509,13 +514,10 @@ void TestClubResults::totalsCountZeroLevelsOnce() {
 
 void TestClubResults::unknownCodesShowQuestionMarks() {
     StatsDbFolder f;
-    f.addClub("OHR", kClub);
-    f.addClub("BRK", "Brook Town");
+    addTwoClubs(f);
     const QDate d(2025, 8, 2);
-    addMatch(f, 1, d, 60, 40, {"OHR", "H", 1, 24, 1, 17, 2, 100, {}},
-             {"BRK", "A", 0, 1, 1, 1, 1, 0, {}});
-    addMatch(f, 2, d.addDays(7), 2, 51, {"OHR", "H", 0, 1, 1, 2, 2, 60, {}},
-             {"BRK", "A", 0, 1, 1, 1, 1, 0, {}});
+    addMatch(f, 1, d, 60, 40, {"OHR", "H", 1, 24, 1, 17, 2, 100, {}}, kBrook);
+    addMatch(f, 2, d.addDays(7), 2, 51, {"OHR", "H", 0, 1, 1, 2, 2, 60, {}}, kBrook);
     auto db = openDb(f);
     const ClubResults r = ReadClubResults(*db, kClub, FirstFilterEntries());
     QCOMPARE(r.rows.size(), 2);
@@ -672,6 +674,32 @@ void TestClubResults::totalsDoubleClickFilters() {
     child<QComboBox>(main, "fltTactic")->setEditText("Using Snappy");
     doubleClick(totals, QPoint(10, 10));
     QCOMPARE(child<QComboBox>(main, "fltTactic")->currentText(), QString("Using Snappy"));
+}
+
+void TestClubResults::aRunHoldsTheCommands() {
+    StatsDbFolder f;
+    fillResults(f);
+    addPadding(f);
+    Main& main = Main::instance();
+    main.show();
+    // Looked at while the run lets the window's events through.
+    QStringList enabledDuringRun;
+    bool busy = false;
+    QTimer::singleShot(0, &main, [&] {
+        busy = main.Busy();
+        for (const char* name : {"Combo1", "btnGo", "btnClear", "BtnBack", "fltOpponent",
+                                 "fltGoals", "fltPlay_4", "CommonView", "TotalView"}) {
+            if (child<QWidget>(main, name)->isEnabled())
+                enabledDuringRun.append(name);
+        }
+        QTest::mouseClick(child<QPushButton>(main, "btnClear"), Qt::LeftButton);
+    });
+    pickClub(main, kClub);
+    QVERIFY(busy);
+    QCOMPARE(enabledDuringRun, QStringList());
+    QCOMPARE(child<QTreeView>(main, "CommonView")->model()->rowCount(), 53);
+    QVERIFY(child<QPushButton>(main, "btnGo")->isEnabled());
+    QVERIFY(child<QComboBox>(main, "Combo1")->isEnabled());
 }
 
 void TestClubResults::demoClubScreenshot() {
