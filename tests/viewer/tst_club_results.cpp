@@ -83,7 +83,7 @@ const QString kClub = "O'Hara Rovers";
 // Eight matches of O'Hara Rovers, a week apart from 2 August 2025:
 //  1 league  H Brook 2-0 W  perf 120  Snappy->Pressure 4-4-2->4-2-4  Ann Bob / Zed
 //  2 league  A Cross 1-0 W  perf 100  Pressure          4-4-2         Ann / Yan
-//  3 cup QF  H Brook 0-2 L  perf 80   Blanket           4-3-3         Bob
+//  3 cup QF  H Brook 0-2 L  perf 80   Blanket           4-3-3         Bob O'Brien
 //  4 league  N Cross 1-1 D  perf 90   Snappy            4-4-2         Ann Bob   (managed)
 //  5 league  H Brook 3-1 W  perf 110  Snappy            4-4-2         no player rows
 //  6 cup SF  A Cross 2-1 W  perf 140  Snappy->Blanket   4-4-2         Bob       (managed)
@@ -107,7 +107,8 @@ void fillResults(const StatsDbFolder& f) {
     };
     addMatch(f, 101, d, 2, 51, own("H", 2, 8, 1, 2, 3, 120, {"Ann", "Bob"}), brk(0, {"Zed"}));
     addMatch(f, 102, d.addDays(7), 2, 52, own("A", 1, 1, 1, 2, 2, 100, {"Ann"}), crs(0, {"Yan"}));
-    addMatch(f, 103, d.addDays(14), 13, 21, own("H", 0, 2, 2, 1, 1, 80, {"Bob"}), brk(2));
+    addMatch(f, 103, d.addDays(14), 13, 21, own("H", 0, 2, 2, 1, 1, 80, {"Bob", "O'Brien"}),
+             brk(2));
     addMatch(f, 104, d.addDays(21), 2, 53, own("N", 1, 8, 8, 2, 2, 90, {"Ann", "Bob"}), crs(1));
     addMatch(f, 105, d.addDays(28), 2, 54, own("H", 3, 8, 8, 2, 2, 110, {}), brk(1));
     addMatch(f, 106, d.addDays(35), 13, 24, own("A", 2, 8, 2, 2, 2, 140, {"Bob"}), crs(1));
@@ -305,8 +306,10 @@ void TestClubResults::filterKeeps_data() {
                                           << "Without Ann|Without Bob" << QList<qint64>{105};
     QTest::newRow("opp player") << "oppPlay"
                                 << "vs Zed" << QList<qint64>{101};
-    QTest::newRow("apostrophe in a typed name") << "play2"
-                                                << "With O'Brien" << QList<qint64>{};
+    QTest::newRow("apostrophe in a name") << "play2"
+                                          << "With O'Brien" << QList<qint64>{103};
+    QTest::newRow("nobody of that name") << "play2"
+                                         << "With Nobody" << QList<qint64>{};
 }
 
 void TestClubResults::filterKeeps() {
@@ -414,7 +417,7 @@ void TestClubResults::filterEntries() {
                                      "Opp Ending with 5 - 3 - 2"}));
     // Players of every match read, not only those shown.
     QCOMPARE(e.play, (QStringList{"<Using All Players>", "With Ann", "Without Ann", "With Bob",
-                                  "Without Bob"}));
+                                  "Without Bob", "With O'Brien", "Without O'Brien"}));
     QCOMPARE(e.oppPlay, (QStringList{"<Against All Players>", "vs Zed", "vs Yan"}));
     // Scored 2 1 0 3; conceded 0 2 1 3: no "less than 0", no "more than" the highest.
     QCOMPARE(e.goals, (QStringList{"<All Scores>",
