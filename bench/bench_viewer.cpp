@@ -19,7 +19,9 @@
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "shared/StatsCodeTables.h"
 #include "tools/demo/DemoStatsHistory.h"
+#include "viewer/clubs/ClubResults.h"
 #include "viewer/clubs/ViewerLists.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
@@ -101,6 +103,59 @@ void printPlans(const QString& database, const QStringList& queries) {
             out << "      " << detail << (fullScan ? "   <-- FULL TABLE SCAN" : "") << Qt::endl;
         }
     }
+}
+
+// The club with most matches read as its results view reads it (unfiltered, with one player,
+// scoring none), each beside the one joined query of the rows it needs in the sqlite3 shell.
+bool benchClubResults(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    if (!db) {
+        return false;
+    }
+    InitStatsTables(StatsProgram::Tallyview);
+    platform::SqlStatement most = db->run(QStringLiteral(
+        "SELECT t.Club, c.ClubName, count(*) FROM MatchTeam t JOIN Clubs c ON c.Club = t.Club "
+        "GROUP BY t.Club ORDER BY 3 DESC LIMIT 1"));
+    if (!most.next()) {
+        out << "no club with matches" << Qt::endl;
+        return false;
+    }
+    const QString code = most.value(0).toString();
+    const QString name = most.value(1).toString();
+    out << QStringLiteral("club results of %1 (%2 matches):").arg(name).arg(most.value(2).toInt())
+        << Qt::endl;
+    QString problem;
+    const std::optional<double> shell =
+        shellSeconds(database, {ClubResultsJoinedQuery(code)}, &problem);
+    if (!shell) {
+        out << problem << Qt::endl;
+        return false;
+    }
+    const ClubFilters all = FirstFilterEntries();
+    const ClubResults first = ReadClubResults(*db, name, all);
+    ClubFilters withPlayer = all;
+    withPlayer.play[0] = first.entries.play.value(1);
+    ClubFilters scoringNone = all;
+    scoringNone.goals = QStringLiteral("Scoring 0");
+    const std::array<std::pair<const char*, ClubFilters>, 3> runs = {
+        {{"unfiltered", all}, {"with one player", withPlayer}, {"scoring 0", scoringNone}}};
+    for (const auto& [label, filters] : runs) {
+        QElapsedTimer timer;
+        timer.start();
+        const ClubResults results = ReadClubResults(*db, name, filters);
+        const double took = ms(timer.nsecsElapsed());
+        out << QStringLiteral(
+                   "  %1: %2 rows in %3 ms; shell's joined query %4 ms: %5 x (target "
+                   "at most 2)")
+                   .arg(QString::fromLatin1(label))
+                   .arg(results.rows.size())
+                   .arg(took, 0, 'f', 1)
+                   .arg(*shell * 1000, 0, 'f', 1)
+                   .arg(*shell > 0 ? took / (*shell * 1000) : 0.0, 0, 'f', 2)
+            << Qt::endl;
+    }
+    printPlans(database, {ClubResultsJoinedQuery(code)});
+    return true;
 }
 
 }  // namespace
@@ -196,5 +251,5 @@ int main(int argc, char* argv[]) {
                .arg(*shell > 0 ? ms(startNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
         << Qt::endl;
     printPlans(database, queries);
-    return 0;
+    return benchClubResults(database) ? 0 : 1;
 }

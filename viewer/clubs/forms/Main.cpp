@@ -82,6 +82,10 @@ Main::Main() {
     buildClubsTab(clubs);
     buildPlayersTab(players);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Main::SSTab1_Click);
+    // A club picked from the list, never one passed over while the list is filled.
+    connect(Combo1, &QComboBox::activated, this, &Main::Combo1_Click);
+    connect(btnGo, &QPushButton::clicked, this, &Main::btnGo_Click);
+    connect(btnClear, &QPushButton::clicked, this, &Main::btnClear_Click);
 }
 
 Main& Main::instance() {

@@ -4,11 +4,14 @@
 
 #include <array>
 
+#include "viewer/clubs/ClubResults.h"
 #include "viewer/clubs/forms/BusyGuard.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QModelIndex;
+class ListRowsModel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -46,6 +49,17 @@ public:
 
     void SSTab1_Click(int previousTab);
 
+    // The chosen club's results through the filter boxes' texts: the results list, the summary
+    // lines and the totals, and the filter boxes filled where they are empty.
+    void ShowClubResults();
+    // A club picked in the club list: its filter boxes start afresh.
+    void Combo1_Click();
+    void btnGo_Click();
+    // The filter boxes back to their first entries; the results stay until "Refresh".
+    void btnClear_Click();
+    // The tactic and formation filters from a totals row, and the results again.
+    void TotalView_DblClick(const QModelIndex& index);
+
     // True while a long job runs: the window's other commands are disabled meanwhile.
     bool Busy() const { return busy_.busy(); }
 
@@ -65,7 +79,16 @@ private:
     // A database that cannot be read: said once, naming the file; the window stays.
     void ReportDatabaseFailure(const QString& error);
 
+    // The filter boxes in the order they are emptied and cleared.
+    QList<QComboBox*> filterBoxes() const;
+    void fillFilterBoxes(const ClubFilterEntries& entries);
+    ClubFilters filterTexts() const;
+    void showResultRows(const ClubResults& results);
+    void showTotalsRows(const ClubResults& results);
+
     BusyGuard busy_{*this};
+    ListRowsModel* results_ = nullptr;
+    ListRowsModel* totals_ = nullptr;
 
     TabControl* SSTab1 = nullptr;
 
