@@ -50,6 +50,14 @@ bool SqlStatement::exec(const QVariantList& values) {
 }
 
 std::unique_ptr<SqlDatabase> SqlDatabase::openExisting(const QString& path, QString* error) {
+    return open(path, false, error);
+}
+
+std::unique_ptr<SqlDatabase> SqlDatabase::openReadOnly(const QString& path, QString* error) {
+    return open(path, true, error);
+}
+
+std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString& path, bool readOnly, QString* error) {
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -68,11 +76,11 @@ std::unique_ptr<SqlDatabase> SqlDatabase::openExisting(const QString& path, QStr
     const QString name = QStringLiteral("valmora-sql-%1").arg(++counter);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        // mode=rw opens the file for reading and writing and fails when it is gone, so that even
-        // a file removed since the test above is not made again as an empty database.
+        // mode=rw and mode=ro fail when the file is gone, so that even a file removed since the
+        // test above is not made again as an empty database.
         db.setDatabaseName(
             QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +
-            QStringLiteral("?mode=rw"));
+            (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
         // Both programs may have the file open at once: wait a while for the other's write.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
         QString problem;

@@ -49,6 +49,8 @@ public:
     // never created in its place; a file that is not a database is an error too. On failure
     // `error` holds a message for the user.
     static std::unique_ptr<SqlDatabase> openExisting(const QString& path, QString* error = nullptr);
+    // The same for reading only: nothing is ever written to the file or made in its place.
+    static std::unique_ptr<SqlDatabase> openReadOnly(const QString& path, QString* error = nullptr);
 
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
@@ -80,6 +82,7 @@ public:
 
 private:
     SqlDatabase(QString connectionName, QString path);
+    static std::unique_ptr<SqlDatabase> open(const QString& path, bool readOnly, QString* error);
     QString connectionName_;
     QString path_;
     QString lastError_;

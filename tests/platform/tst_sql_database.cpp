@@ -14,6 +14,7 @@ private slots:
     void missingFileIsNeverCreated_data();
     void missingFileIsNeverCreated();
     void pathWithUriCharacters();
+    void readOnlyNeverWrites();
     void notADatabase_data();
     void notADatabase();
     void boundValuesAreNeverSql();
@@ -60,6 +61,21 @@ void TestSqlDatabase::missingFileIsNeverCreated() {
     QVERIFY(!QFileInfo::exists(folder_->file(relative)));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"main.mdb"});
+}
+
+void TestSqlDatabase::readOnlyNeverWrites() {
+    QString error;
+    const QString missing = folder_->file("other.mdb");
+    QVERIFY(!platform::SqlDatabase::openReadOnly(missing, &error));
+    QVERIFY2(error.contains(QStringLiteral("does not exist")), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(missing));
+    const QByteArray before = readTestFile(path_);
+    const auto db = platform::SqlDatabase::openReadOnly(path_, &error);
+    QVERIFY2(db, qPrintable(error));
+    QCOMPARE(clubCount(*db), 0);
+    QVERIFY(!db->exec(QStringLiteral("INSERT INTO Clubs (Club) VALUES ('X')")));
+    QVERIFY(!db->beginTransaction());
+    QCOMPARE(readTestFile(path_), before);
 }
 
 void TestSqlDatabase::pathWithUriCharacters() {
