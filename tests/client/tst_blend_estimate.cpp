@@ -12,6 +12,7 @@
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -31,6 +32,7 @@ private slots:
     void pitchGridShowsTheEstimate();
     void pitchGridWithoutTheDatabase_data();
     void pitchGridWithoutTheDatabase();
+    void demoGameAfterRefresh();
 
 private:
     PitchGrid& openDemoPitch();
@@ -301,3 +303,17 @@ void TestBlendEstimate::pitchGridWithoutTheDatabase() {
 
 QTEST_MAIN(TestBlendEstimate)
 #include "tst_blend_estimate.moc"
+
+// The demo's first fixture fields players of the demo's match reports: once the manager has
+// refreshed the statistics, the estimate has figures for every line.
+void TestBlendEstimate::demoGameAfterRefresh() {
+    PitchGrid& grid = openDemoPitch();
+    const StatsRefreshResult refreshed = RunStatsRefresh(0);
+    QVERIFY(refreshed.ran);
+    QVERIFY2(refreshed.report.complete(), qPrintable(refreshed.report.problemText()));
+    platform::MessageBoxHook().clear();
+    QTest::mouseClick(child<QPushButton>(grid, "btnBlend"), Qt::LeftButton);
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
+    const QString text = child<QLineEdit>(grid, "TxtBlend")->text();
+    QVERIFY2(!text.contains(u'?'), qPrintable(text));
+}

@@ -548,7 +548,7 @@ void TestFixt::clubWithoutFixtures() {
     QVERIFY(!child<QPushButton>(fixt, "cmdAddProfile")->isEnabled());
     QVERIFY(!child<QPushButton>(fixt, "cmdDelProfiles")->isEnabled());
     auto* profiles = child<QComboBox>(fixt, "cboProfiles");
-    QCOMPARE(profiles->findText(QStringLiteral("Plan")), 0);
+    QVERIFY(profiles->findText(QStringLiteral("Plan")) >= 0);
     // The players are listed all the same; nobody stands on a team sheet.
     int canPlay = 0;
     for (const PlayerRec& p : state().currentClub().Players) {

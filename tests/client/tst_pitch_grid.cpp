@@ -445,7 +445,8 @@ void TestPitchGrid::pressAndReleaseOnOneMarker() {
     QVERIFY(info().startsWith(QStringLiteral("Karl Jensen (MIDC)")));
     QCOMPARE(nameLabel(6)->text(), QStringLiteral("7. Karl Jensen (Cor)"));
     QCOMPARE(at(slot(7)), QPoint(2400, 2760));
-    QCOMPARE(child<QLineEdit>(grid, "TxtBlend")->text(), QStringLiteral("? - ? - ?"));
+    // The demo's database holds a match of this very side.
+    QCOMPARE(child<QLineEdit>(grid, "TxtBlend")->text(), QStringLiteral("11 - 12 - 10"));
 }
 
 void TestPitchGrid::arrows() {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "client/fixtures/FieldArea.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
@@ -34,6 +35,8 @@ private slots:
     void profileLinesAreRead_data();
     void profileLinesAreRead();
     void noAnswerLoadsNothing();
+    void demoProfilesLoad_data();
+    void demoProfilesLoad();
 
 private:
     Fixt& openDemoFixtures();
@@ -259,7 +262,9 @@ void TestProfileList::deleteAsksAndActsOnTheListedFile() {
     for (int i = 0; i < profiles->count(); ++i) {
         items << profiles->itemText(i);
     }
-    QCOMPARE(items, (QStringList{"keep", "keep", "notes.doc"}));
+    // The demo game brings two profiles of its own.
+    QCOMPARE(items, (QStringList{"Ash Vale cup 3-5-2", "Ash Vale pressing at home", "keep", "keep",
+                                 "notes.doc"}));
     QCOMPARE(profiles->currentIndex(), -1);
 
     // The item of keep.txt.txt, chosen without loading it.
@@ -287,7 +292,7 @@ void TestProfileList::deleteAsksAndActsOnTheListedFile() {
     QCOMPARE(platform::MessageBoxHook().shown().size(), 1);
     QVERIFY(!QFileInfo::exists(profileFile(*folder_, "keep.txt.txt")));
     QVERIFY(QFileInfo::exists(profileFile(*folder_, "keep")));
-    QCOMPARE(profiles->count(), 2);
+    QCOMPARE(profiles->count(), 4);
     QCOMPARE(profiles->currentIndex(), -1);
 
     // A file gone behind the list's back: the manager is told, the list shows what is there.
@@ -302,7 +307,7 @@ void TestProfileList::deleteAsksAndActsOnTheListedFile() {
     shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown[1].text.contains(QStringLiteral("notes.doc")));
-    QCOMPARE(profiles->count(), 1);
+    QCOMPARE(profiles->count(), 3);
 }
 
 void TestProfileList::unreadableProfileChangesNothing_data() {
@@ -475,6 +480,41 @@ void TestProfileList::noAnswerLoadsNothing() {
     platform::MessageBoxHook().setNextAnswer(platform::Answer::No);
     QVERIFY(chooseProfile(child<QComboBox>(fixt, "cboProfiles"), QStringLiteral("p")));
     QCOMPARE(allOrders(), orders);
+}
+
+// The demo game's two profiles load whole: the newer one with its arrows; the one written before
+// profiles held arrows leaves every outfield slot without one.
+void TestProfileList::demoProfilesLoad_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("defence");
+    QTest::addColumn<int>("tactic");
+    QTest::addColumn<QString>("keeper");
+    QTest::addColumn<QStringList>("arrows");  // slots 2 to 11
+    QTest::newRow("pressing") << "Ash Vale pressing at home" << 4 << 1 << "Ben Oduya"
+                              << QStringList{"B1", "", "", "B5", "D1", "", "", "D5", "", ""};
+    QTest::newRow("before arrows")
+        << "Ash Vale cup 3-5-2" << 3 << 13 << "Tom Harker" << QStringList(10);
+}
+
+void TestProfileList::demoProfilesLoad() {
+    QFETCH(QString, profile);
+    QFETCH(int, defence);
+    QFETCH(int, tactic);
+    QFETCH(QString, keeper);
+    QFETCH(QStringList, arrows);
+    Fixt& fixt = openDemoFixtures();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(chooseProfile(child<QComboBox>(fixt, "cboProfiles"), profile));
+    QCOMPARE(platform::MessageBoxHook().shown().size(), 1);  // the question only
+    const FixtureRec& f = state().currentClub().fixture(1);
+    QCOMPARE(f.Defence, Integer(defence));
+    QCOMPARE(f.Tactics, Integer(tactic));
+    QCOMPARE(f.slot(1).Label, keeper);
+    QStringList loaded;
+    for (int k = 2; k <= 11; ++k) {
+        loaded << (f.slot(k).Y2 == 0 ? QString() : FieldAreaText(f.slot(k).X2, f.slot(k).Y2));
+    }
+    QCOMPARE(loaded, arrows);
 }
 
 QTEST_MAIN(TestProfileList)

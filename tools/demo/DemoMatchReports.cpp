@@ -34,6 +34,23 @@ const DemoTeam kAshVale = {QStringLiteral("Ash Vale"),
                              {"Ade Bakare", "MIDC"},
                              {"Ben Oduya", "STRC"}}}};
 
+// Ash Vale in the friendly: the side of this week's orderform, so that the blend estimate of the
+// first fixture finds all three lines once the statistics are refreshed.
+const DemoTeam kAshValeFriendly = {QStringLiteral("Ash Vale"),
+                                   {{{"Ben Oduya", "AGKP"},
+                                     {"Lewis Crane", "DEFL"},
+                                     {"Marco Vitti", "DEFC"},
+                                     {"Sam Pryor", "DEFC"},
+                                     {"Owen Lisle", "DEFR"},
+                                     {"Zé Ribeiro", "MIDL"},
+                                     {"Karl Jensen", "MIDC"},
+                                     {"Jan Sørlie", "MIDC"},
+                                     {"Peter Quist", "MIDR"},
+                                     {"Colm Deasy", "STRC"},
+                                     {"Rui Falcão", "STRC"},
+                                     {"Ade Bakare", "MIDC"},
+                                     {"Iwan Pugh", "STRC"}}}};
+
 const DemoTeam kHarbourTown = {QStringLiteral("Harbour Town"),
                                {{{"Jon Webb", "AGKP"},
                                  {"Sam Hale", "DEFC"},
@@ -101,7 +118,7 @@ QString playerLine(const DemoTeam& team, int slot, int subMinute) {
             figures << QString::number(subMinute);
         }
     }
-    return QString::fromLatin1(p.name).leftJustified(20, u' ') + u' ' +
+    return QString::fromUtf8(p.name).leftJustified(20, u' ') + u' ' +
            QString::fromLatin1(p.position) + QStringLiteral("/ ") +
            QString::number(10 + seed % 9).rightJustified(2, u' ') + QStringLiteral("  ") +
            figures.join(QStringLiteral("  "));
@@ -119,7 +136,7 @@ QStringList statsBlock(const DemoTeam& team, const QString& values, int momSlot,
         << values << QString()
         << QStringLiteral("Player statistics for ") + team.name +
                QStringLiteral(" - MAN OF THE MATCH - ") +
-               QString::fromLatin1(team.players[momSlot - 1].name) + QStringLiteral(" (") +
+               QString::fromUtf8(team.players[momSlot - 1].name) + QStringLiteral(" (") +
                QString::fromLatin1(team.players[momSlot - 1].position) + u')'
         << QStringLiteral(
                "Name                 Pos/Skill  Passes   Crosses  Tackles  Dribbles  "
@@ -247,22 +264,23 @@ QStringList demoLeagueReport() {
 
     // A friendly in which nobody scores and neither side has a shot on target.
     const DemoTeam& k = kKingsmoor;
-    out << header(k, h, QStringLiteral("Friendly Match played at Abbey Lane"), 4120,
-                  QStringLiteral("4  4  2"), QStringLiteral("3  5  2"), QStringLiteral("Standard"),
+    const DemoTeam& f = kAshValeFriendly;
+    out << header(k, f, QStringLiteral("Friendly Match played at Abbey Lane"), 4120,
+                  QStringLiteral("4  4  2"), QStringLiteral("4  4  2"), QStringLiteral("Standard"),
                   QStringLiteral("Pass It"), QStringLiteral("9  10  8"),
                   QStringLiteral("11  12  10"));
-    out << QString() << minute(1, k, 0, h, 0)
+    out << QString() << minute(1, k, 0, f, 0)
         << QStringLiteral("Dean Hollis (H MIDC) controls the ball in the centre circle")
-        << minute(44, k, 0, h, 0)
+        << minute(44, k, 0, f, 0)
         << QStringLiteral("Jon Everitt (H STRC) shot is charged down by the defence")
-        << minute(70, k, 0, h, 0)
-        << QStringLiteral("Ben Oduya (A STRC) is fouled by Ian Thwaite (H DEFC)")
+        << minute(70, k, 0, f, 0)
+        << QStringLiteral("Rui Falcão (A STRC) is fouled by Ian Thwaite (H DEFC)")
         << QStringLiteral("Ian Thwaite has been booked") << QStringLiteral("A silly challenge.")
-        << minute(90, k, 0, h, 0) << QStringLiteral("REFEREE BLOWS FOR FULL TIME")
+        << minute(90, k, 0, f, 0) << QStringLiteral("REFEREE BLOWS FOR FULL TIME")
         << QStringLiteral("Kingsmoor Rovers 0 - 0 Ash Vale") << QString();
     out << statsBlock(k, QStringLiteral("51   47   60   35   44   9  10  8   0   3   58"), 6);
     out << statsBlock(
-        h, QStringLiteral("57   52   64   41   48   11  12  10   Pass It   0   2   61"), 6);
+        f, QStringLiteral("57   52   64   41   48   11  12  10   Pass It   0   2   61"), 6);
     return out;
 }
 
@@ -311,7 +329,7 @@ QStringList demoMatchTeam(const QString& club) {
     for (const DemoTeam* team : {&kAshVale, &kHarbourTown, &kKingsmoor, &kEastbrook}) {
         if (team->name == club) {
             for (const DemoPlayer& p : team->players) {
-                names << QString::fromLatin1(p.name);
+                names << QString::fromUtf8(p.name);
             }
         }
     }
