@@ -1,7 +1,6 @@
 #include <QtTest>
 
-#include <zlib.h>
-
+#include "pack_fixture.h"
 #include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
 #include "shared/CompressedText.h"
@@ -40,27 +39,6 @@ QByteArray fixture(const QString& name) {
         qFatal("missing fixture %s", qPrintable(name));
     }
     return file.readAll();
-}
-
-// Text without repeated letter groups, which zlib cannot shorten.
-QString noRepeats(int length) {
-    QString text;
-    quint32 seed = 7;
-    while (text.size() < length) {
-        seed = seed * 1103515245u + 12345u;
-        text.append(QChar(u'!' + static_cast<char16_t>((seed >> 16) % 94)));
-    }
-    return text;
-}
-
-// What zlib's own compress() makes of a text's bytes, as a pack value.
-QByteArray zlibCompressed(const QByteArray& plain) {
-    QByteArray out(static_cast<qsizetype>(compressBound(static_cast<uLong>(plain.size()))), '\0');
-    uLongf size = static_cast<uLongf>(out.size());
-    compress(reinterpret_cast<Bytef*>(out.data()), &size,
-             reinterpret_cast<const Bytef*>(plain.constData()), static_cast<uLong>(plain.size()));
-    out.truncate(static_cast<qsizetype>(size));
-    return QByteArray::number(plain.size()) + ':' + out;
 }
 
 struct Value {
@@ -126,7 +104,7 @@ void TestPackFile::compressorMatchesCompress() {
     pack::Compressor compressor;
     // The stream is reused: every text after the first goes through a reset one.
     for (const QString& t : {QString("warm-up text"), text, text.left(10), text}) {
-        const QByteArray expected = zlibCompressed(platform::gameCodePage().encode(t));
+        const QByteArray expected = zlibCompressed(t);
         QCOMPARE(compressor.compress(t), expected);
         QCOMPARE(compressedTextCodePage().encode(CompressString(t)), expected);
     }
@@ -139,7 +117,7 @@ void TestPackFile::writerMatchesCommittedBytes_data() {
     QTest::newRow("exact fit and empty text")
         << "fits_exactly.tvp"
         << written({{"Clubs",
-                     {{noRepeats(0) + "ABCDEFGHIJKLMNOPQRSTUVWX", ColumnKind::Text},
+                     {{QString("ABCDEFGHIJKLMNOPQRSTUVWX"), ColumnKind::Text},
                       {QVariant(), ColumnKind::Text},
                       {"Z", ColumnKind::Text}}}});
     QTest::newRow("clubs, coaching and summaries")
