@@ -30,6 +30,7 @@ private slots:
     void clubPackByteForByte();
     void playerPackByteForByte();
     void playerWithoutRows();
+    void namesBoundAsStored();
     void tooLongValuesCounted();
     void answeredNo();
     void clubNameMissing();
@@ -299,6 +300,38 @@ void TestPackExport::playerWithoutRows() {
     const PackExportResult result = WritePlayerPack(*db, "Nobody At All", f.path());
     QCOMPARE(result.outcome, PackExportResult::Outcome::Written);
     QCOMPARE(readTestFile(f.file("Pack.tvp")), QByteArray("Summary") + QByteArray(28, ' '));
+}
+
+void TestPackExport::namesBoundAsStored() {
+    StatsDbFolder f;
+    f.addClub("OHR", "O'Hara Rovers");
+    f.exec(
+        "INSERT INTO Skills (PlayerName, Date, Club) VALUES ('O''Brien Fitzgerald', "
+        "'2025-08-02', 'OHR')");
+    // Coaching keeps 15 characters, "O'Brien Fitzger", which a trailing blank would not match.
+    f.exec("INSERT INTO Coaching VALUES ('2025-08-02', 'O''Brien Fitzger', 'OHR', 1, 1, 1)");
+    f.exec("INSERT INTO Coaching VALUES ('2025-08-02', 'Fifteen Letter', 'OHR', 1, 1, 1)");
+    f.exec(
+        "INSERT INTO Skills (PlayerName, Date, Club) VALUES ('Fifteen Letter Z', "
+        "'2025-08-02', 'OHR')");
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    const auto blockSizes = [&](const PackExportResult& result) {
+        QStringList sizes;
+        const pack::Reader reader(readTestFile(result.path));
+        for (const pack::Reader::Block& block : reader.blocks()) {
+            sizes.append(block.table + u' ' + QString::number(block.valueCount));
+        }
+        return sizes;
+    };
+    // A name as a box may hold it, with a blank after it.
+    const PackExportResult club = WriteClubPack(*db, "O'Hara Rovers ", f.path());
+    QCOMPARE(club.outcome, PackExportResult::Outcome::Written);
+    QCOMPARE(blockSizes(club), (QStringList{"Clubs 3", "Coaching 12", "Skills 32"}));
+    const PackExportResult player = WritePlayerPack(*db, "O'Brien Fitzgerald", f.path());
+    QCOMPARE(blockSizes(player), (QStringList{"Coaching 6", "Skills 16"}));
+    // "Fifteen Letter Z" cut to 15 keeps its blank; Coaching stores it without.
+    const PackExportResult blank = WritePlayerPack(*db, "Fifteen Letter Z", f.path());
+    QCOMPARE(blockSizes(blank), (QStringList{"Coaching 6", "Skills 16"}));
 }
 
 void TestPackExport::tooLongValuesCounted() {
