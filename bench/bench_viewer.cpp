@@ -2,7 +2,9 @@
 // leagues of twenty clubs with their cups and friendlies (or takes a copy of DATABASE), then times
 // the viewer's load step on it offscreen beside the same queries in the sqlite3 shell on the same
 // file (its .timer), prints both times and their ratio (the target is at most 2), and each
-// query's plan, a full scan of a stored table flagged.
+// query's plan, a full scan of a stored table flagged. Then the club pack of the club with most
+// matches beside its floor: zlib's compress() of the same values plus the shell's time for the
+// same queries (the target is at most 3).
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +18,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <zlib.h>
+
+#include <algorithm>
+
 #include "bench/ShellTimer.h"
+#include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -26,6 +33,8 @@
 #include "viewer/clubs/ViewerLists.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
+#include "viewer/packs/PackExport.h"
+#include "viewer/packs/PackFile.h"
 
 namespace {
 
@@ -117,6 +126,110 @@ bool benchClubResults(const QString& database) {
             << Qt::endl;
     }
     printPlans(database, {ClubResultsJoinedQuery(code)});
+    return true;
+}
+
+// The texts a club pack compresses, as their bytes, read beforehand so that only zlib is timed.
+QList<QByteArray> packPlainTexts(platform::SqlDatabase& db, const QList<PackQuery>& queries) {
+    QList<QByteArray> texts;
+    for (const PackQuery& query : queries) {
+        const bool summaries = query.table == QStringLiteral("Summary");
+        QList<pack::Column> columns;
+        if (!summaries) {
+            columns = pack::tableColumns(db, query.table).value_or(QList<pack::Column>());
+        }
+        platform::SqlStatement rows = db.run(query.sql, query.values);
+        while (rows.next()) {
+            if (summaries) {
+                texts.append(platform::gameCodePage().encode(rows.value(1).toString()));
+                continue;
+            }
+            for (int c = 0; c < columns.size(); ++c) {
+                texts.append(platform::gameCodePage().encode(
+                    pack::valueText(rows.value(c), columns[c].kind)));
+            }
+        }
+    }
+    return texts;
+}
+
+double zlibSeconds(const QList<QByteArray>& texts) {
+    QByteArray out;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QByteArray& plain : texts) {
+        out.resize(static_cast<qsizetype>(compressBound(static_cast<uLong>(plain.size()))));
+        uLongf size = static_cast<uLongf>(out.size());
+        compress(reinterpret_cast<Bytef*>(out.data()), &size,
+                 reinterpret_cast<const Bytef*>(plain.constData()),
+                 static_cast<uLong>(plain.size()));
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The club pack of the club with most matches (every club, manager and trade included) against
+// zlib compressing the same values and the shell running the same queries.
+bool benchClubPack(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    if (!db) {
+        return false;
+    }
+    platform::SqlStatement most = db->run(QStringLiteral(
+        "SELECT t.Club, c.ClubName, count(*) FROM MatchTeam t JOIN Clubs c ON c.Club = t.Club "
+        "GROUP BY t.Club ORDER BY 3 DESC LIMIT 1"));
+    if (!most.next()) {
+        return false;
+    }
+    const QString code = most.value(0).toString();
+    const QString name = most.value(1).toString();
+    const QList<PackQuery> queries = ClubPackQueries(code);
+    QStringList shellQueries;
+    for (const PackQuery& query : queries) {
+        QString sql = query.sql;
+        sql.replace(u'?', QStringLiteral("'%1'").arg(code));
+        shellQueries.append(sql);
+    }
+    QString problem;
+    const std::optional<double> shell = shellSeconds(database, shellQueries, &problem);
+    if (!shell) {
+        out << problem << Qt::endl;
+        return false;
+    }
+    const QList<QByteArray> texts = packPlainTexts(*db, queries);
+    QTemporaryDir folder;
+    QList<double> packs;
+    QList<double> floors;
+    qint64 size = 0;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const PackExportResult result = WriteClubPack(*db, name, folder.path());
+        packs.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        if (result.outcome != PackExportResult::Outcome::Written) {
+            out << "the club pack failed: " << result.error << Qt::endl;
+            return false;
+        }
+        size = QFileInfo(result.path).size();
+        floors.append((zlibSeconds(texts) + *shell) * 1000);
+    }
+    std::sort(packs.begin(), packs.end());
+    std::sort(floors.begin(), floors.end());
+    out << QStringLiteral(
+               "club pack of %1: %2 values, %3 bytes; minimum %4 ms, median %5 ms; floor (zlib "
+               "on the same values + the shell's %6 queries %7 ms) minimum %8 ms, median %9 ms: "
+               "%10 x (target at most 3)")
+               .arg(name)
+               .arg(texts.size())
+               .arg(size)
+               .arg(packs.first(), 0, 'f', 1)
+               .arg(packs[2], 0, 'f', 1)
+               .arg(queries.size())
+               .arg(*shell * 1000, 0, 'f', 1)
+               .arg(floors.first(), 0, 'f', 1)
+               .arg(floors[2], 0, 'f', 1)
+               .arg(packs[2] / floors[2], 0, 'f', 2)
+        << Qt::endl;
+    printPlans(database, shellQueries);
     return true;
 }
 
@@ -213,5 +326,5 @@ int main(int argc, char* argv[]) {
                .arg(*shell > 0 ? ms(startNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
         << Qt::endl;
     printPlans(database, queries);
-    return benchClubResults(database) ? 0 : 1;
+    return benchClubResults(database) && benchClubPack(database) ? 0 : 1;
 }

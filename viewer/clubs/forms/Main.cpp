@@ -86,6 +86,8 @@ Main::Main() {
     connect(Combo1, &QComboBox::activated, this, &Main::Combo1_Click);
     connect(btnGo, &QPushButton::clicked, this, &Main::btnGo_Click);
     connect(btnClear, &QPushButton::clicked, this, &Main::btnClear_Click);
+    connect(btnManager, &QPushButton::clicked, this, &Main::btnManager_Click);
+    connect(btnPlyExport, &QPushButton::clicked, this, &Main::btnPlyExport_Click);
 }
 
 Main& Main::instance() {

@@ -60,6 +60,11 @@ public:
     // The tactic and formation filters from a totals row, and the results again.
     void TotalView_DblClick(const QModelIndex& index);
 
+    // The statistics pack of the club in the club box, or of the player in the player box,
+    // written into Pack.tvp after a question.
+    void btnManager_Click();
+    void btnPlyExport_Click();
+
     // True while a long job runs: the window's other commands are disabled meanwhile.
     bool Busy() const { return busy_.busy(); }
 
@@ -85,6 +90,8 @@ private:
     ClubFilters filterTexts() const;
     void showResultRows(const ClubResults& results);
     void showTotalsRows(const ClubResults& results);
+    // The run both pack exports share; `club` chooses the club pack.
+    void ExportPack(const QString& name, bool club);
 
     BusyGuard busy_{*this};
     ListRowsModel* results_ = nullptr;

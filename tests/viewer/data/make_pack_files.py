@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the statistics pack fixtures of tests/viewer/data/packs/ from the pack's layout alone.
+
+Nothing here uses the viewer: records of 35 bytes in the table part, of 5000 bytes in the summary
+part, which starts at record ((N + 1) * 35) // 5000 + 3 after the marker at record N; each value
+is its length in characters, ":", then zlib's compress() of its bytes, padded with spaces. The
+files are committed; run this only to change a fixture on purpose, then read the diff.
+
+    python3 tests/viewer/data/make_pack_files.py
+"""
+
+import os
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def put(name, data):
+    path = os.path.join(HERE, "packs", name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def compressed(text):
+    plain = text.encode("cp1252")
+    return str(len(text)).encode("ascii") + b":" + zlib.compress(plain)
+
+
+def record(data, length=35):
+    assert len(data) <= length, data
+    return data + b" " * (length - len(data))
+
+
+def table_part(blocks):
+    """blocks: list of (table name, list of value texts)."""
+    out = b""
+    for name, values in blocks:
+        out += record(name.encode("ascii"))
+        for value in values:
+            out += record(compressed(value))
+    out += record(b"Summary")
+    return out
+
+
+def with_summaries(table, summaries):
+    """summaries: list of (match code, stored summary text)."""
+    marker = len(table) // 35
+    first = ((marker + 1) * 35) // 5000 + 3
+    out = table + b"\0" * ((first - 1) * 5000 - len(table))
+    for code, text in summaries:
+        code_text = ("0000000000" + str(code))[-10:].encode("ascii")
+        out += record(code_text + compressed(text), 5000)
+    return out
+
+
+# No table had a row: the marker alone.
+put("empty.tvp", table_part([]))
+
+# Two clubs, one coaching row, and two summaries (the second one empty).
+CLUBS_AND_SUMMARIES = table_part([
+    ("Clubs", ["ASH", "Ash Vale", "Ash Vale", "BRK", "Brook Town", "Brook Town"]),
+    ("Coaching", ["02/08/2025", "Abel Fairweathe", "ASH", "3", "2", "1"]),
+])
+put("clubs_and_summaries.tvp", with_summaries(CLUBS_AND_SUMMARIES, [
+    (1234, "17:a stored summary"),
+    (56, ""),
+]))
+
+# A 24-character text without repeats fills its record; the empty text; a one-letter text.
+put("fits_exactly.tvp", table_part([("Clubs", ["ABCDEFGHIJKLMNOPQRSTUVWX", "", "Z"])]))
+
+# The same with its last record cut short: the partial record is not read, so no marker.
+put("cut_short.tvp", table_part([("Clubs", ["ABCDEFGHIJKLMNOPQRSTUVWX", "", "Z"])])[:-5])
+
+# A value record whose compressed text is broken (a byte of its stream changed), then a name
+# that is no table, values before any table name, and the marker in another case.
+broken = bytearray(record(compressed("Ash Vale")))
+broken[6] ^= 0x55
+put("broken.tvp",
+    record(compressed("stray")) + record(b"Clubs") + bytes(broken) + record(b"Players") +
+    record(b"summary") + record(b"  Summary  "))
