@@ -100,6 +100,7 @@ private slots:
     void windowMailsOneManagerOrAll();
     void windowFailuresLeaveItOpen_data();
     void windowFailuresLeaveItOpen();
+    void subjectLosesLineBreaks();
     void rowNamingNoPlayerBuildsNothing();
     void unwritableFileKeepsTheOldOne();
 
@@ -198,16 +199,29 @@ void TestPlayerDetails::windowSavesTheDetails() {
 
 void TestPlayerDetails::windowMailsOneManagerOrAll_data() {
     QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("firstAddress");
     QTest::addColumn<QStringList>("recipients");
-    QTest::newRow("one manager") << 3 << QStringList{"cd.wanderers@valmora.example"};
-    QTest::newRow("all managers") << 0
+    QTest::addColumn<QString>("leftOut");
+    QTest::newRow("one manager") << 3 << "" << QStringList{"cd.wanderers@valmora.example"} << "";
+    QTest::newRow("all managers") << 0 << ""
                                   << QStringList{"ann.hale@valmora.example",
-                                                 "cd.wanderers@valmora.example"};
+                                                 "cd.wanderers@valmora.example"}
+                                  << "";
+    // Never handed to the mail program, and named in the box.
+    QTest::newRow("all managers, one address taken for an option")
+        << 0 << "-oQ/tmp@valmora.example" << QStringList{"cd.wanderers@valmora.example"}
+        << "\r\n\r\nNot sent to these managers, whose addresses cannot be used:\r\nAnn Hale "
+           "(-oQ/tmp@valmora.example)";
 }
 
 void TestPlayerDetails::windowMailsOneManagerOrAll() {
     QFETCH(int, row);
+    QFETCH(QString, firstAddress);
     QFETCH(QStringList, recipients);
+    QFETCH(QString, leftOut);
+    if (!firstAddress.isEmpty()) {
+        weeklyData().ManagerBook[0].EMail = firstAddress;
+    }
     MailSinkFixture sink;
     QVERIFY2(sink.started(), qPrintable(sink.error()));
     sink.useForMail();
@@ -218,7 +232,8 @@ void TestPlayerDetails::windowMailsOneManagerOrAll() {
     QTest::mouseClick(child<QPushButton>(w, "btnEmailDetails"), Qt::LeftButton);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().last().title, QString("Email sent"));
-    QCOMPARE(shown().last().text, "Player Details e-mail Sent OK to " + to->itemText(row));
+    QCOMPARE(shown().last().text,
+             "Player Details e-mail Sent OK to " + to->itemText(row) + leftOut);
     QVERIFY(!w.isVisible());
 
     const QList<QByteArray> delivered = sink.messages(1);
@@ -271,6 +286,22 @@ void TestPlayerDetails::windowFailuresLeaveItOpen() {
         shown().last().text.startsWith("Sorry, there has been a problem with sending to that "
                                        "manager, try the save feature to email manually"));
     QVERIFY(w.isVisible());
+}
+
+// A club name from a damaged squad sheet cannot add headers of its own to the mail.
+void TestPlayerDetails::subjectLosesLineBreaks() {
+    state().ManagedClubs[0].Name = "KINGSMOOR\r\nBcc: all@x.example";
+    MailSinkFixture sink;
+    QVERIFY2(sink.started(), qPrintable(sink.error()));
+    sink.useForMail();
+    const HandOverOutcome outcome = SendPlayerDetails("Ann Hale", "details");
+    QVERIFY2(outcome.done, qPrintable(outcome.text));
+    const QList<QByteArray> delivered = sink.messages(1);
+    QCOMPARE(delivered.size(), 1);
+    const DecodedMail mail = decodeMail(delivered.first());
+    QCOMPARE(mail.subject, QString("Player Details from KINGSMOOR Bcc: all@x.example"));
+    QCOMPARE(mail.recipients, QStringList{"ann.hale@valmora.example"});
+    QVERIFY(!delivered.first().contains("\nBcc:"));
 }
 
 void TestPlayerDetails::rowNamingNoPlayerBuildsNothing() {
