@@ -87,14 +87,29 @@ QString findMailProgram() {
 
 }  // namespace
 
+QStringList mailAddresses(const QString& to) {
+    QStringList addresses;
+    for (const QString& part : to.split(u';')) {
+        if (!part.trimmed().isEmpty()) {
+            addresses << part.trimmed();
+        }
+    }
+    return addresses;
+}
+
 QString mailRefusal(const MailMessage& message) {
     const auto hasBreak = [](const QString& s) { return s.contains(u'\r') || s.contains(u'\n'); };
-    if (message.to.trimmed().isEmpty()) {
+    const QStringList addresses = mailAddresses(message.to);
+    if (addresses.isEmpty()) {
         return QStringLiteral("There is no recipient address.");
     }
-    if (hasBreak(message.to) || message.to.trimmed().startsWith(u'-')) {
-        return QStringLiteral("The recipient address \"%1\" is not a valid e-mail address.")
-            .arg(QString(message.to).replace(u'\r', u' ').replace(u'\n', u' '));
+    for (const QString& address : addresses) {
+        if (hasBreak(message.to) || address.startsWith(u'-')) {
+            return QStringLiteral("The recipient address \"%1\" is not a valid e-mail address.")
+                .arg(QString(hasBreak(message.to) ? message.to : address)
+                         .replace(u'\r', u' ')
+                         .replace(u'\n', u' '));
+        }
     }
     if (hasBreak(message.subject)) {
         return QStringLiteral("The subject of the message holds a line break.");
@@ -108,8 +123,10 @@ QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
     auto msg = vmime::make_shared<vmime::message>();
     auto header = msg->getHeader();
     auto recipients = vmime::make_shared<vmime::addressList>();
-    recipients->appendAddress(vmime::make_shared<vmime::mailbox>(
-        vmime::emailAddress(message.to.trimmed().toStdString())));
+    for (const QString& address : mailAddresses(message.to)) {
+        recipients->appendAddress(
+            vmime::make_shared<vmime::mailbox>(vmime::emailAddress(address.toStdString())));
+    }
     header->To()->setValue(recipients);
     header->Date()->setValue(vmime::datetime::now());
     header->MimeVersion()->setValue(std::string("1.0"));

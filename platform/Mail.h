@@ -11,10 +11,14 @@ namespace platform {
 class CodePage;
 
 struct MailMessage {
-    QString to;
+    QString to;  // one address, or several separated by ";"
+
     QString subject;
     QString body;  // sent as it stands, in the game's code page
 };
+
+// The addresses of a recipient text, blanks around each removed, empty ones left out.
+QStringList mailAddresses(const QString& to);
 
 // Why a message may not be handed to the mail program: an empty text when it may.
 // An address or subject holding a line break could add headers of its own, and an address

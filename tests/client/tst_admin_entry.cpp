@@ -585,7 +585,13 @@ void TestAdminEntry::storedRecordsByteForByte() {
         QVERIFY(openAdminFromMenu());
     }
     QVERIFY(act(steps));
-    QVERIFY(shown().isEmpty());
+    // Nothing went wrong: the only boxes are the saved text's (the demo's clubs are left out of
+    // it by their names).
+    for (const platform::ShownMessage& box : shown()) {
+        QVERIFY2(box.title == u"Manual Admin E-mail File Saved" ||
+                     box.title == u"Admin left out for a club",
+                 qPrintable(box.title));
+    }
     const QByteArray expected = adminData(after);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(readTestFile(folder.file("adm.vlm")), expected);
@@ -639,6 +645,7 @@ void TestAdminEntry::anUnwritableFileIsReported() {
     QVERIFY(act({"click optAdmin_13", "click btnSaveAdmin"}));
     const QByteArray stored = readTestFile(folder.file("adm.vlm"));
     QVERIFY(act({"click optAdmin_12"}));
+    platform::MessageBoxHook().clear();
     {
         const auto full = ResourceLimit::fileSize(100);
         QVERIFY(full->active());

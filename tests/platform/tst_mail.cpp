@@ -78,6 +78,12 @@ void TestMail::refusals_data() {
                                            << "a\nBcc: x@y.z" << true;
     QTest::newRow("empty address") << "  "
                                    << "s" << true;
+    QTest::newRow("two addresses") << "a@example.org; b@example.org"
+                                   << "s" << false;
+    QTest::newRow("option-like second address") << "a@example.org; -oQ/tmp"
+                                                << "s" << true;
+    QTest::newRow("separators only") << " ; ;"
+                                     << "s" << true;
 }
 
 void TestMail::refusals() {

@@ -138,12 +138,13 @@ DecodedMail decodeMail(const QByteArray& raw) {
     DecodedMail mail;
     auto header = msg.getHeader();
     auto to = header->To()->getValue<vmime::addressList>();
-    if (to->getAddressCount() > 0) {
-        auto box = vmime::dynamicCast<vmime::mailbox>(to->getAddressAt(0));
+    for (std::size_t i = 0; i < to->getAddressCount(); ++i) {
+        auto box = vmime::dynamicCast<vmime::mailbox>(to->getAddressAt(i));
         if (box) {
-            mail.to = QString::fromStdString(box->getEmail().toString());
+            mail.recipients << QString::fromStdString(box->getEmail().toString());
         }
     }
+    mail.to = mail.recipients.value(0);
     auto body = msg.getBody();
     mail.charset = QString::fromStdString(body->getCharset().getName());
     mail.subject = QString::fromStdString(

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A local SMTP sink (aiosmtpd) on 127.0.0.1 and a msmtp configuration that delivers to it, so
@@ -29,7 +30,8 @@ private:
 };
 
 struct DecodedMail {
-    QString to;
+    QString to;              // the first recipient
+    QStringList recipients;  // every address of the To: header, in its order
     QString subject;
     QByteArray body;  // after MIME decoding, in the message's charset
     QString charset;

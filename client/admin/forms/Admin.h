@@ -38,6 +38,12 @@ public:
     void CheckPoints(int index);
     void CheckPoints2(int index);
 
+    // Builds the weekly administration text from every club's stored entry, showing a box for
+    // each entry refused. False, after saying so, when adm.vlm cannot be read.
+    bool CreateLine();
+    // The text the last CreateLine built.
+    const QString& adminText() const { return AdminText; }
+
     // The handlers, each connected to the signal that fires for code as well as for the user.
     void optAdmin_Click(int index);
     void TeamList_Click(int index);
@@ -109,6 +115,8 @@ private:
     Integer ScoutPointsLeft = 0;
     QString ScoutPointsText;
     QString SkillChangeText;
+    // The administration text last built.
+    QString AdminText;
 
     QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
     QGroupBox* AdminFrame = nullptr;

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "client/admin/AdminRules.h"
+#include "client/admin/AdminText.h"
 #include "client/admin/forms/Admin.h"
 #include "client/admin/forms/AdminLists.h"
 #include "client/loading/model/ClientModel.h"
@@ -372,11 +373,37 @@ void Admin::BtnReturnToMain_Click() {
     hide();
 }
 
-// The administration text is built from the stored entries: the shown one is stored first.
+// --- the administration text --------------------------------------------------------------------
+
+bool Admin::CreateLine() {
+    const AdminTextBuild build = CreateAdminText();
+    AdminText = build.text;
+    for (const AdminNotice& refusal : build.refusals) {
+        platform::messageBox(refusal.text, platform::Buttons::Ok, platform::Icon::Critical,
+                             refusal.title, this);
+    }
+    if (!build.error.isEmpty()) {
+        platform::messageBox(build.error, platform::Buttons::Ok, platform::Icon::Critical,
+                             QStringLiteral("Admin not built"), this);
+        return false;
+    }
+    return true;
+}
+
+// The text is built from the stored entries: the shown one is stored first, and a text without
+// it would hand over an entry the manager did not make.
 void Admin::btnSaveAdmin_Click() {
-    SaveAdminRecord();
+    if (!SaveAdminRecord() || !CreateLine()) {
+        return;
+    }
+    const HandOverOutcome outcome = SaveAdminText(AdminText);
+    platform::messageBox(outcome.text, platform::Buttons::Ok, outcome.icon, outcome.title, this);
 }
 
 void Admin::btnEmailAdmin_Click() {
-    SaveAdminRecord();
+    if (!SaveAdminRecord() || !CreateLine()) {
+        return;
+    }
+    const HandOverOutcome outcome = EmailAdminText(AdminText);
+    platform::messageBox(outcome.text, platform::Buttons::Ok, outcome.icon, outcome.title, this);
 }

@@ -1,14 +1,24 @@
 #include "client/admin/forms/EmailPlayer.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "client/admin/PlayerDetails.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/NewsAndManagers.h"
 #include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 
 EmailPlayer& EmailPlayer::instance() {
     return platform::formInstance<EmailPlayer>();
@@ -16,15 +26,71 @@ EmailPlayer& EmailPlayer::instance() {
 
 void EmailPlayer::Form_Load() {
     RunFormLoadStep(*this);
-    EmailTo = new QComboBox(this);
-    EmailTo->setObjectName(QStringLiteral("EmailTo"));
-    EmailTo->setGeometry(8, 8, 240, 24);
+    setWindowTitle(QStringLiteral(" Email  a players details to another manager"));
+
+    auto* form = new QVBoxLayout(this);
+    txtPlayer = new QLineEdit(QStringLiteral(" Player"), this);
+    txtPlayer->setObjectName(QStringLiteral("txtPlayer"));
+    txtPlayer->setReadOnly(true);
+    QFont bold = txtPlayer->font();
+    bold.setBold(true);
+    txtPlayer->setFont(bold);
+    form->addWidget(txtPlayer);
+
     txtHelp = new QPlainTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setReadOnly(true);
-    txtHelp->setGeometry(8, 40, 480, 64);
     txtHelp->setPlainText(EmailPlayerHelpText());
+    // The three lines whole, without scroll bars.
+    txtHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics = txtHelp->fontMetrics();
+    const int margins =
+        2 * (txtHelp->frameWidth() + static_cast<int>(txtHelp->document()->documentMargin()) + 4);
+    int widest = 0;
+    for (const QString& line : EmailPlayerHelpText().split(QStringLiteral("\r\n"))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    txtHelp->setMinimumWidth(widest + margins);
+    txtHelp->setFixedHeight(metrics.lineSpacing() * 3 + margins);
+    form->addWidget(txtHelp);
 
+    auto* recipient = new QHBoxLayout;
+    Text1 = new QLabel(QStringLiteral(" E-mail to "), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    EmailTo = new QComboBox(this);
+    EmailTo->setObjectName(QStringLiteral("EmailTo"));
+    EmailTo->setMinimumWidth(260);
+    recipient->addWidget(Text1);
+    recipient->addWidget(EmailTo);
+    recipient->addStretch(1);
+    form->addLayout(recipient);
+
+    Text3 = new QLabel(QStringLiteral("Type in the below box for any additional message"), this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    form->addWidget(Text3);
+    EmailText = new QPlainTextEdit(this);
+    EmailText->setObjectName(QStringLiteral("EmailText"));
+    EmailText->setMinimumHeight(120);
+    form->addWidget(EmailText, 1);
+
+    auto* buttons = new QHBoxLayout;
+    btnEmailDetails = new QPushButton(QStringLiteral("Automatically Email Details"), this);
+    btnEmailDetails->setObjectName(QStringLiteral("btnEmailDetails"));
+    btnSaveDetails = new QPushButton(QStringLiteral("Save Details  (Email Manually)"), this);
+    btnSaveDetails->setObjectName(QStringLiteral("btnSaveDetails"));
+    btnClose = new QPushButton(QStringLiteral("Return to previous screen"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    for (QPushButton* button : {btnEmailDetails, btnSaveDetails, btnClose}) {
+        button->setMinimumHeight(32);
+        buttons->addWidget(button);
+    }
+    form->addLayout(buttons);
+
+    connect(btnEmailDetails, &QPushButton::clicked, this, &EmailPlayer::btnEmailDetails_Click);
+    connect(btnSaveDetails, &QPushButton::clicked, this, &EmailPlayer::btnSaveDetails_Click);
+    connect(btnClose, &QPushButton::clicked, this, &EmailPlayer::btnClose_Click);
     connect(&clientModel(), &ClientModel::managersLoaded, this, &EmailPlayer::ShowRecipients);
     ShowRecipients();
 }
@@ -35,8 +101,77 @@ void EmailPlayer::ShowRecipients() {
     if (!data.HasManagerBook) {
         return;
     }
-    EmailTo->addItem(QStringLiteral("(All Managers)"));
+    EmailTo->addItem(AllManagersText());
     for (const ManagerRec& manager : data.ManagerBook) {
         EmailTo->addItem(ManagerListName(manager));
     }
+}
+
+void EmailPlayer::ShowForPlayer(const QString& playerName, QWidget* beside,
+                                std::function<QString()> currentRow) {
+    txtPlayer->setText(playerName);
+    CurrentRow = std::move(currentRow);
+    adjustSize();
+    if (beside) {
+        // To the right of the screen that opened it, or to its left when that leaves the
+        // desktop.
+        const QRect from = beside->frameGeometry();
+        QPoint at(from.right() + 8, from.top());
+        if (const QScreen* screen = beside->screen()) {
+            if (at.x() + width() > screen->availableGeometry().right()) {
+                at.setX(std::max(screen->availableGeometry().left(), from.left() - width() - 8));
+            }
+        }
+        move(at);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool EmailPlayer::CreateDetails() {
+    const QString row = CurrentRow ? CurrentRow() : txtPlayer->text();
+    // The box keeps the manager's line breaks as the file and mail write them.
+    QString message = EmailText->toPlainText();
+    message.replace(u'\n', QStringLiteral("\r\n"));
+    HandOverOutcome refusal;
+    const std::optional<QString> details = ::CreateDetails(row, message, &refusal);
+    if (!details) {
+        platform::messageBox(refusal.text, platform::Buttons::Ok, refusal.icon, refusal.title,
+                             this);
+        return false;
+    }
+    DetailsText = *details;
+    return true;
+}
+
+void EmailPlayer::btnEmailDetails_Click() {
+    if (EmailTo->currentText().isEmpty()) {
+        const HandOverOutcome none = NoManagerChosen();
+        platform::messageBox(none.text, platform::Buttons::Ok, none.icon, none.title, this);
+        return;
+    }
+    if (!CreateDetails()) {
+        return;
+    }
+    const HandOverOutcome outcome = SendPlayerDetails(EmailTo->currentText(), DetailsText);
+    platform::messageBox(outcome.text, platform::Buttons::Ok, outcome.icon, outcome.title, this);
+    if (outcome.done) {
+        hide();
+    }
+}
+
+void EmailPlayer::btnSaveDetails_Click() {
+    if (!CreateDetails()) {
+        return;
+    }
+    const HandOverOutcome outcome = SavePlayerDetails(DetailsText);
+    platform::messageBox(outcome.text, platform::Buttons::Ok, outcome.icon, outcome.title, this);
+    if (outcome.done) {
+        hide();
+    }
+}
+
+void EmailPlayer::btnClose_Click() {
+    hide();
 }

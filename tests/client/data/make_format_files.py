@@ -402,3 +402,158 @@ scouts = b"".join(scout_record(*r) for r in SCOUTS)
 put("scout_history/SCOUT.TXT", scouts)
 put("scout_history/SCOUT_partial.TXT", scouts + scout_record(*SCOUTS[0])[:50])
 put("scout_history/SCOUT_garbage.TXT", junk(5, 2 * 109 + 5))
+
+# --- the weekly administration text, AdminFile.txt -------------------------------------------
+# adm_text.vlm holds one record per club of the administration text's test, in club order;
+# AdminFile.txt is the text those clubs give, written out line by line below, one CR LF after
+# each line and one more at the end of the file.
+
+SCOUT_BLANK = {"SSR_Skill_%d" % i: "None" for i in range(6)}
+SCOUT_BLANK.update({"SSR_Min_%d" % i: "Any" for i in range(6)})
+SCOUT_BLANK.update({"SSR_Max_%d" % i: "Any" for i in range(6)})
+
+
+def scout_entry(**texts):
+    entry = dict(SCOUT_BLANK)
+    entry.update(texts)
+    return admin_record(0, 0, entry)
+
+
+ADMIN_TEXT_RECORDS = [
+    # ASH VALE, scout level 3: signing and two skills use all three points.
+    scout_entry(SSR_Pos="Any Defender", SSR_Int="Any", SSR_Sign="3", SSR_Skill_0="Passing",
+                SSR_Min_0="5", SSR_Skill_2="Flair"),
+    never,  # BROOK FC: no entry
+    # CASTLE UTD, scout level 1: two criteria are one too many.
+    scout_entry(SSR_Pos="Goalkeeper", SSR_Int="Yes", SSR_Sign="2"),
+    # DENE ROVERS: a shooting increase paid with one point.
+    admin_record(7, 0, {"FSC_Player": "Jo Dene (STRC)", "FSC_Increase": "Shooting to 7",
+                        "FSC_Decrease_0": "Passing to 6", "FSC_Decrease_1": "None",
+                        "FSC_Decrease_2": "None"}),
+    admin_record(1, 0, {"SCM_Team": "Harbour City"}),  # ELM TOWN
+    admin_record(2, 0, {"SSS_Best": "Vision", "SSS_Score": "Captaincy",
+                        "SSS_Player": "Tom Harker (AGKP)"}),  # FERN PARK
+    admin_record(2, 1, {"SSS_Best": "Intelligence", "SSS_Score": "Penalties",
+                        "SSS_Player": "Ian Thwaite (DEFR)"}),  # GLEN CITY
+    admin_record(3, 0, {"TR_Team": "Harbour City", "TR_Player": "(MIDC) K Tanaka"}),  # HART UNITED
+    admin_record(4, 0, {"SP_Player": "Dale Whitcombe (DEFR)", "SP_Points": "2"}),  # IVY ATHLETIC
+    admin_record(5, 0, {"LPO_Player": "Lee Carver (DEFC)", "LPO_Club": "Eastbrook",
+                        "LPO_Weeks": " 6"}),  # JARROW
+    admin_record(6, 0, {"FTD_Dept": "Physio"}),  # KESTREL
+    admin_record(7, 1, {"FSC_Player": "Tom Harker (AGKP)", "FSC_Increase": "Passing to 7",
+                        "FSC_Decrease_0": "None", "FSC_Decrease_1": "Tackling to 6",
+                        "FSC_Decrease_2": "None"}),  # LANGDON
+    admin_record(8, 0, {"FPC_Player": "Mick Doyle (DEFL)", "FPC_To": "MIDC"}),  # MARSTON
+    admin_record(9, 0, {"DS_Swap": "Increase Physio to 4, Decrease Scout to 6"}),  # NORTH END
+    admin_record(10, 0, {"CP_Position": "Central Striker", "CP_Name": "Z\u00e9 Ash",
+                         "CP_Nation": "C\u00f4te d'Ivoire"}),  # OAKHAM
+    admin_record(12, 0, {}),  # PORT VALE
+    admin_record(13, 0, {}),  # Quarry Hill: passed over by its name
+    admin_record(11, 0, {}),  # QUEENS PARK
+    admin_record(13, 0, {}),  # RIVERSIDE
+    admin_record(99, 0, {"SCM_Team": "Harbour City"}),  # SALTASH: no such kind
+]
+put("adm_vlm/adm_text.vlm", b"".join(ADMIN_TEXT_RECORDS))
+
+ADMIN_TEXT_LINES = [
+    "Weekly Administration",
+    "",
+    "",
+    "",
+    "ASH VALE: Special Scout Report",
+    "Position: Any Defender",
+    "Minimum COS: 3",
+    "Skill: Passing                 Greater than 5  ",
+    "Skill: Flair                   Less than Any",
+    "",  # BROOK FC refused
+    "",
+    "",  # CASTLE UTD refused
+    "",
+    "",  # DENE ROVERS refused
+    "",
+    "",
+    "",
+    "ELM TOWN: Scout a clubs matches (Harbour City)",
+    "",
+    "",
+    "FERN PARK: Special Skill Spot",
+    "Which player has the highest Vision?",
+    "",
+    "",
+    "GLEN CITY: Special Skill Spot",
+    "What is the score in Penalties for Ian Thwaite (DEFR) ?",
+    "",
+    "",
+    "HART UNITED: Trade Request",
+    "Team: Harbour City    Player:(MIDC) K Tanaka",
+    "",
+    "",
+    "IVY ATHLETIC: Special Physio",
+    "Player: Dale Whitcombe (DEFR)    Points: 2",
+    "",
+    "",
+    "JARROW: Loan Player out",
+    "Player: Lee Carver (DEFC)    To: Eastbrook    for 6 weeks",
+    "",
+    "",
+    "KESTREL: Fast Track Department : Physio",
+    "",
+    "",
+    "LANGDON: Force Skill Change for Tom Harker (AGKP)",
+    "Increase Passing to 7",
+    "Decrease Tackling to 6",
+    "",
+    "",
+    "MARSTON: Force Position change for Mick Doyle (DEFL) to MIDC",
+    "",
+    "NORTH END: Department swap : Increase Physio to 4, Decrease Scout to 6",
+    "",
+    "OAKHAM: Create Player",
+    "Position: Central Striker",
+    "Name: Z\u00e9 Ash",
+    "Nationality: C\u00f4te d'Ivoire",
+    "",
+    "PORT VALE: Home Pitch and Fan Suiting",
+    "",
+    "",
+    "QUEENS PARK: Away Game Screening",
+    "",
+    "",
+    "RIVERSIDE: Instant Cash",
+    "",
+    "",  # SALTASH: two line breaks and nothing more
+    "",
+]
+put("admin_text/AdminFile.txt", crlf(ADMIN_TEXT_LINES))
+
+# --- the player details, PlayerDetails.txt ---------------------------------------------------
+# The details of one player with the edge figures of the fixed-width line: a name and a
+# nationality longer than their columns, age 9, a skill of 100, a total skill of 1234, a negative
+# real skill; then a message of two lines. Columns: name 20, nationality 14, position, age,
+# eleven skills in 2, SK 2, RS 3, TS 3, SU 2, INJ 3, each after one blank (two before the age
+# and PA).
+
+PLAYER_DETAILS_LINES = [
+    "Player details, sent from KINGSMOOR ROVERS",
+    "",
+    " " * 21 + "Nationality    Pos  Age  PA CO TA RU SH DR DF OF FL ST CR SK  RS  TS  SU INJ",
+    "Bartholomew Feathers Bosnia and Her MIDC  9   7  1 10 00 99  0 -1  3  4  5 12 15  -7 234  5  12",
+    "",
+    "Current International  : Yes",
+    "Season Performance     : 7",
+    "Career Performance     : 6",
+    "Career Games Played    : 120",
+    "Career Goals           : 14",
+    "Potential              : 250",
+    "Value                  : 1500000",
+    "Aggression             : 4",
+    "Last five performances : 5, 4, 3, 2, 1",
+    "",
+    "Booked 2, Sent off 1, Book Tally 9",
+    "",
+    "",
+    "Yours for 2 million,",
+    "Ann",
+    "",
+]
+put("player_details/PlayerDetails.txt", crlf(PLAYER_DETAILS_LINES))
