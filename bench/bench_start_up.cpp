@@ -5,6 +5,11 @@
 // and, right after it, the plain reading of the bytes of the same files. Prints both times'
 // minimum and median, the ratio of the medians, and the memory a load holds (resident size
 // after a load into an emptied model less before it) against the size of the files.
+//
+// Then the whole process: `bench_orderform_start` (the client's start as `orderform` makes it) in
+// the large game at 1x, a week already seen, against `bench_minimal_window` (a Qt Widgets program
+// that shows one window), each timed from its launch to the end it makes right after its first
+// painted window, in turn in each of RUNS repetitions.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -16,9 +21,10 @@
 
 #include <malloc.h>
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "bench/Figures.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
@@ -59,18 +65,8 @@ qint64 readAll(const QStringList& files) {
     return bytes;
 }
 
-double ms(qint64 ns) {
-    return static_cast<double>(ns) / 1e6;
-}
-
-double median(std::vector<qint64> v) {
-    std::sort(v.begin(), v.end());
-    return ms(v[v.size() / 2]);
-}
-
-double minimum(const std::vector<qint64>& v) {
-    return ms(*std::min_element(v.begin(), v.end()));
-}
+using bench::median;
+using bench::minimum;
 
 // The process's resident size in bytes (or its peak, VmHWM), from /proc.
 qint64 residentBytes(const char* field = "VmRSS:") {
@@ -88,6 +84,81 @@ qint64 residentBytes(const char* field = "VmRSS:") {
                    1024;
         }
     }
+    return 0;
+}
+
+// The time from launching `program` in `folder` to its end; none when it fails or hangs.
+std::optional<qint64> startToFirstPaint(const QString& program, const QString& folder) {
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, {});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return std::nullopt;
+    }
+    const qint64 ns = timer.nsecsElapsed();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return ns;
+}
+
+// Writes the large game into `dir` and makes it this process's game folder, with an empty model,
+// the main menu made and nothing that could wait for a click or end the process.
+bool openLargeGame(const QTemporaryDir& dir, const demo::LargeGameShape& shape) {
+    if (!dir.isValid() || !demo::makeLargeDemoGame(dir.path(), shape)) {
+        out << "could not write the large game\n";
+        return false;
+    }
+    QDir::setCurrent(dir.path());
+    platform::MessageBoxHook().enable();
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+    ClientModel::instance().reset();
+    MainMenu::instance();
+    return true;
+}
+
+int wholeProcessStart(const QString& folder, int runs) {
+    QTemporaryDir dir;
+    if (!openLargeGame(dir, {})) {
+        return 1;
+    }
+    // The new week is met here, so that every start below reads a week already seen.
+    if (LoadAllTurnData() != LoadOutcome::Loaded) {
+        out << "the large game did not load\n";
+        return 1;
+    }
+    WriteOrderforms();
+    const QString client = folder + QStringLiteral("/bench_orderform_start");
+    const QString minimal = folder + QStringLiteral("/bench_minimal_window");
+    std::vector<qint64> clients;
+    std::vector<qint64> minimals;
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<qint64> c = startToFirstPaint(client, dir.path());
+        const std::optional<qint64> m = startToFirstPaint(minimal, dir.path());
+        if (!c || !m) {
+            out << "a program did not reach its first painted window: " << (c ? minimal : client)
+                << "\n";
+            return 1;
+        }
+        clients.push_back(*c);
+        minimals.push_back(*m);
+    }
+    out << "whole-process start to the first painted window, large game at 1x (" << runs
+        << " runs)\n";
+    out << "  orderform to its main menu: min " << minimum(clients) << " ms, median "
+        << median(clients) << " ms\n";
+    out << "  minimal Qt Widgets program, one window: min " << minimum(minimals) << " ms, median "
+        << median(minimals) << " ms\n";
+    out << "  ratio orderform / minimal (medians): "
+        << bench::ratio(median(clients), median(minimals)) << " (target 2)\n";
+    out.flush();
     return 0;
 }
 
@@ -117,7 +188,8 @@ int main(int argc, char* argv[]) {
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 10;
     if (args.size() < 4 || args[2] != QStringLiteral("--scale")) {
         const int largest = args.size() > 2 ? std::max(1, args[2].toInt()) : 8;
-        return runEveryScale(app.applicationFilePath(), runs, largest);
+        const int scales = runEveryScale(app.applicationFilePath(), runs, largest);
+        return wholeProcessStart(app.applicationDirPath(), runs) == 0 ? scales : 1;
     }
     const int scale = std::max(1, args[3].toInt());
 
@@ -126,19 +198,12 @@ int main(int argc, char* argv[]) {
     shape.managedClubs *= scale;
     shape.exportedClubs *= scale;
     shape.scoutRecords *= scale;
-    if (!dir.isValid() || !demo::makeLargeDemoGame(dir.path(), shape)) {
-        out << "could not write the large game\n";
+    if (!openLargeGame(dir, shape)) {
         return 1;
     }
-    QDir::setCurrent(dir.path());
-    platform::MessageBoxHook().enable();
-    EndProgramHook() = [] {};
-    EndProgramAtOnceHook() = [] {};
-    ClientModel::instance().reset();
 
     // The first load meets a new week (statistics refresh, history files); then every club
     // gets its orderform, which each later load reads back.
-    MainMenu::instance();
     const qint64 residentAtStart = residentBytes();
     if (LoadAllTurnData() != LoadOutcome::Loaded || state().ClubCount() != shape.managedClubs) {
         out << "the large game did not load: " << state().ClubCount() << " clubs\n";

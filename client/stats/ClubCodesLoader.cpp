@@ -56,12 +56,8 @@ bool LoadClubCodes(StatsSession& session) {
     // is kept as a whole.
     QList<QVariantList> kept;
     StatsFileOptions options;
-    options.before = [&db](QString* error) {
-        if (!db.exec(QStringLiteral("DELETE FROM Clubs"))) {
-            *error = db.lastError();
-            return false;
-        }
-        return true;
+    options.before = [&session, &db](QString* error) {
+        return session.undo().remove(db, QStringLiteral("Clubs"), QStringLiteral("1"), {}, error);
     };
     options.after = [&writer](QString* error) {
         // The row that stands for every club a lookup cannot find; not in the memory table.

@@ -17,8 +17,6 @@ using stats::ParsedMatch;
 
 namespace {
 
-const QString kMatchSavepoint = QStringLiteral("stats_match");
-
 QVariant value(const std::optional<double>& v) {
     return v.value_or(0.0);
 }
@@ -135,24 +133,13 @@ struct MatchStore::Statements {
           team(db.prepare(insertSql(QStringLiteral("MatchTeam"), kTeamColumns))),
           player(db.prepare(insertSql(QStringLiteral("MatchPlayer"), kPlayerColumns))),
           goal(db.prepare(insertSql(QStringLiteral("MatchGoal"), kGoalColumns))),
-          summary(db.prepare(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {
-        for (const char* table :
-             {"MatchTeam", "MatchPlayer", "MatchGoal", "Summary", "MatchMain"}) {
-            remove.push_back(db.prepare(
-                QStringLiteral("DELETE FROM %1 WHERE MatchCode = ?").arg(QLatin1String(table))));
-        }
-    }
+          summary(db.prepare(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {}
 
     QString prepareError() const {
         for (const platform::SqlStatement* s :
              {&existing, &main, &mainWithCode, &team, &player, &goal, &summary}) {
             if (!s->ok()) {
                 return s->error();
-            }
-        }
-        for (const platform::SqlStatement& s : remove) {
-            if (!s.ok()) {
-                return s.error();
             }
         }
         return {};
@@ -165,7 +152,6 @@ struct MatchStore::Statements {
     platform::SqlStatement player;
     platform::SqlStatement goal;
     platform::SqlStatement summary;
-    std::vector<platform::SqlStatement> remove;  // a match's rows, MatchMain last
 };
 
 MatchStore::MatchStore(StatsSession& session)
@@ -211,11 +197,8 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
 
     // All five tables or none: a row refused halfway must not leave a match without its
     // sides, players or summary for the viewer to trip over.
-    platform::SqlSavepoint savepoint(session_.db(), kMatchSavepoint);
-    if (!savepoint.isActive()) {
-        outcome.error = session_.db().lastError();
-        return outcome;
-    }
+    StatsUnit unit(session_);
+    StatsUndo& undo = session_.undo();
     auto refused = [&outcome](const platform::SqlStatement& statement, const QString& table) {
         outcome.error = table + QStringLiteral(": ") + statement.error();
         outcome.matchCode = 0;
@@ -224,9 +207,13 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
     // The earlier rows of the match go, all of them (a week stored twice before holds it
     // twice); the match keeps the first of their codes, which packs sent out may carry.
     for (std::int32_t code : earlier) {
-        for (platform::SqlStatement& statement : s.remove) {
-            if (!statement.exec({code})) {
-                return refused(statement, QStringLiteral("replacing match %1").arg(code));
+        for (const char* table :
+             {"MatchTeam", "MatchPlayer", "MatchGoal", "Summary", "MatchMain"}) {
+            QString error;
+            if (!undo.remove(session_.db(), QLatin1String(table), QStringLiteral("MatchCode = ?"),
+                             {code}, &error)) {
+                outcome.error = QStringLiteral("replacing match %1: %2").arg(code).arg(error);
+                return outcome;
             }
         }
     }
@@ -247,28 +234,39 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
         return outcome;
     }
     const auto code = static_cast<std::int32_t>(key);
+    undo.inserted(mainTable, code);
+    // The rows of the other four tables, each written down for the undo as it is stored.
+    auto insert = [&undo](platform::SqlStatement& statement, const QString& table,
+                          const QVariantList& values) {
+        if (!statement.exec(values)) {
+            return false;
+        }
+        undo.inserted(table, statement.lastInsertId().toLongLong());
+        return true;
+    };
+    const QString teamTable = QStringLiteral("MatchTeam");
     for (const stats::MatchTeamRow& team : rows.teams) {
-        if (!s.team.exec(teamValues(code, team))) {
-            return refused(s.team, QStringLiteral("MatchTeam"));
+        if (!insert(s.team, teamTable, teamValues(code, team))) {
+            return refused(s.team, teamTable);
         }
     }
+    const QString playerTable = QStringLiteral("MatchPlayer");
     for (const stats::MatchPlayerRow& player : rows.players) {
-        if (!s.player.exec(playerValues(code, player))) {
-            return refused(s.player, QStringLiteral("MatchPlayer"));
+        if (!insert(s.player, playerTable, playerValues(code, player))) {
+            return refused(s.player, playerTable);
         }
     }
+    const QString goalTable = QStringLiteral("MatchGoal");
     for (const stats::MatchGoalRow& goal : rows.goals) {
-        if (!s.goal.exec(goalValues(code, goal))) {
-            return refused(s.goal, QStringLiteral("MatchGoal"));
+        if (!insert(s.goal, goalTable, goalValues(code, goal))) {
+            return refused(s.goal, goalTable);
         }
     }
-    if (!s.summary.exec({code, summary})) {
-        return refused(s.summary, QStringLiteral("Summary"));
+    const QString summaryTable = QStringLiteral("Summary");
+    if (!insert(s.summary, summaryTable, {code, summary})) {
+        return refused(s.summary, summaryTable);
     }
-    if (!savepoint.release()) {
-        outcome.error = session_.db().lastError();
-        return outcome;
-    }
+    unit.keep();
     session_.keepStoredRows(mainTable, {code});
     outcome.result = earlier.empty() ? Result::Stored : Result::Replaced;
     outcome.matchCode = code;

@@ -313,7 +313,8 @@ std::vector<SheetResultBlock> readSheetResults(const QStringList& lines, const Q
 struct SheetResultStore::Statements {
     explicit Statements(platform::SqlDatabase& db)
         : team(db.prepare(QStringLiteral(
-              "SELECT t.rowid, t.MatchCode FROM MatchTeam t "
+              "SELECT t.rowid, t.MatchCode, Possession, Cap, Pens, Corners, FreeKicks, Support "
+              "FROM MatchTeam t "
               "JOIN MatchMain m ON m.MatchCode = t.MatchCode "
               "WHERE t.Club = ? AND t.ShotsOn = ? AND t.Score = ? AND t.Performance = ? "
               "AND t.Style = ? AND t.Movement = ? AND m.Date = ? ORDER BY t.rowid LIMIT 1"))),
@@ -323,10 +324,10 @@ struct SheetResultStore::Statements {
           setSupport(
               db.prepare(QStringLiteral("UPDATE MatchTeam SET Support = ? WHERE rowid = ?"))),
           goalByScorer(db.prepare(QStringLiteral(
-              "SELECT rowid FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Scorer = ? "
+              "SELECT rowid, Value FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Scorer = ? "
               "AND Time = ? ORDER BY rowid LIMIT 1"))),
           goalByTime(db.prepare(QStringLiteral(
-              "SELECT rowid FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Time = ? "
+              "SELECT rowid, Value FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Time = ? "
               "ORDER BY rowid LIMIT 1"))),
           setGoal(db.prepare(QStringLiteral("UPDATE MatchGoal SET Value = ? WHERE rowid = ?"))) {}
 
@@ -345,7 +346,7 @@ SheetResultStore::~SheetResultStore() = default;
 
 namespace {
 
-// The first row of a one-column or two-column query, or none; false when the query failed.
+// The first row of a query, or none; false when the query failed.
 bool firstRow(platform::SqlStatement& query, const QVariantList& values,
               std::optional<QVariantList>& row, QString& error) {
     row.reset();
@@ -366,7 +367,12 @@ bool firstRow(platform::SqlStatement& query, const QVariantList& values,
 
 }  // namespace
 
-SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& block) {
+SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& block,
+                                                    StatsUndo& undo) {
+    const QString teamTable = QStringLiteral("MatchTeam");
+    const QStringList teamFigures = {QStringLiteral("Possession"), QStringLiteral("Cap"),
+                                     QStringLiteral("Pens"),       QStringLiteral("Corners"),
+                                     QStringLiteral("FreeKicks"),  QStringLiteral("Support")};
     Statements& s = *statements_;
     error_.clear();
     std::optional<QVariantList> row;
@@ -390,6 +396,7 @@ SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& bloc
             error_ = s.setTeam.error();
             return Result::Refused;
         }
+        undo.updated(teamTable, rowId.toLongLong(), teamFigures, row->mid(2));
         // No support figure leaves what is stored.
         if (r.support > 0 && !s.setSupport.exec({r.support, rowId})) {
             error_ = s.setSupport.error();
@@ -420,6 +427,8 @@ SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& bloc
                 error_ = s.setGoal.error();
                 return Result::Refused;
             }
+            undo.updated(QStringLiteral("MatchGoal"), row->at(0).toLongLong(),
+                         {QStringLiteral("Value")}, {row->at(1)});
         }
     }
     return Result::Completed;
@@ -441,15 +450,15 @@ void LoadSquadSheetResults(StatsSession& session, const QString& fileName) {
         session.yieldToEventLoop();
         // Each block is kept whole or not at all, unless its opponent's row is simply missing
         // (then what its own side got stays, as a missing match row drops only the rest).
-        platform::SqlSavepoint savepoint(session.db(), QStringLiteral("stats_result"));
-        const SheetResultStore::Result result = store.complete(block);
+        StatsUnit unit(session);
+        const SheetResultStore::Result result = store.complete(block, session.undo());
         if (result == SheetResultStore::Result::Refused) {
             report.rowRefused(fileName, block.firstLine,
                               QStringLiteral("the database refused the figures of this result "
                                              "(%1)")
                                   .arg(store.error()));
-            continue;  // the savepoint takes the block back
+            continue;  // the unit takes the block back
         }
-        savepoint.release();
+        unit.keep();
     }
 }

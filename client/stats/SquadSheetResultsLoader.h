@@ -16,6 +16,7 @@ namespace platform {
 class SqlDatabase;
 }
 class StatsSession;
+class StatsUndo;
 
 // The figures of a managed club's last results that only its squad sheet gives: each side's
 // possession, the captain's, penalty, corner and free-kick takers' figures, the home and away
@@ -81,8 +82,9 @@ public:
     // Finds each side's MatchTeam row of this week by club, shots on target, score,
     // performance, style and movement, and sets its extra figures; then gives each goal its
     // value, finding the goal by scorer and minute, or by the minute alone. A side that is not
-    // found ends the block there (what side 1 got stays).
-    Result complete(const SheetResultBlock& block);
+    // found ends the block there (what side 1 got stays). Every figure it changes is written
+    // down in `undo` with the value it held.
+    Result complete(const SheetResultBlock& block, StatsUndo& undo);
     QString error() const { return error_; }
 
 private:

@@ -3,7 +3,6 @@
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
-#include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 
 bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
@@ -16,18 +15,14 @@ bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& w
         report.fileNotLoaded(name, why);
         return false;
     }
-    platform::SqlSavepoint savepoint(session.db(), QStringLiteral("stats_file"));
-    if (!savepoint.isActive()) {
-        report.fileNotLoaded(name, session.db().lastError());
-        return false;
-    }
+    StatsUnit unit(session);
     QString error;
     if (options.before && !options.before(&error)) {
         report.fileNotLoaded(name, error);
         return false;
     }
     // Counted apart and added only when the file is kept, so that the totals never count
-    // rows that the savepoint took back.
+    // rows that were taken back.
     int stored = 0;
     int replaced = 0;
     QList<StatsLoadReport::RefusedRow> refused;
@@ -79,10 +74,7 @@ bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& w
         report.fileNotLoaded(name, error);
         return false;
     }
-    if (!savepoint.release()) {
-        report.fileNotLoaded(name, session.db().lastError());
-        return false;
-    }
+    unit.keep();
     writer.keepStored();
     for (const auto& row : refused) {
         report.rowRefused(row.file, row.line, row.reason);

@@ -33,8 +33,8 @@ struct StatsFileOptions {
     bool yieldPerLine = true;
     // Lines at the top that the loader never looks at.
     int skipFirstLines = 0;
-    // Run inside the file's savepoint before the first line (emptying a table) and after the
-    // last one (a closing row); false, with the reason, keeps nothing of the file.
+    // Run inside the file's unit (see StatsUnit) before the first line (emptying a table) and after
+    // the last one (a closing row); false, with the reason, keeps nothing of the file.
     std::function<bool(QString* error)> before;
     std::function<bool(QString* error)> after;
     // Told every row the database took, in file order.
@@ -48,9 +48,9 @@ struct StatsFileOptions {
     std::function<QString(const QVariantList& values, const QString& error)> refusedRowReason;
 };
 
-// Loads the weekly file at `path` line by line into the writer's table, inside a savepoint of
-// its own: a file that cannot be read, that the database refuses a row of (unless the options
-// pass such rows over), or that its reader stops, keeps nothing and is reported under its name as
-// listed; otherwise every row it gave is kept. True when the file was kept.
+// Loads the weekly file at `path` line by line into the writer's table as a unit of its own
+// (see StatsUnit): a file that cannot be read, that the database refuses a row of (unless the
+// options pass such rows over), or that its reader stops, keeps nothing and is reported under its
+// name as listed; otherwise every row it gave is kept. True when the file was kept.
 bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
                    const StatsLineReader& read, const StatsFileOptions& options = {});

@@ -165,7 +165,7 @@ StatsRefreshResult RunStatsRefresh(int flag) {
     // larger page cache for this connection keeps the later weeks nearly as fast as the first.
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
     // One transaction for the whole week: the database holds either this refresh or none of
-    // it, whatever happens on the way; each file has its own savepoint inside it.
+    // it, whatever happens on the way; each file is a unit of its own inside it (StatsUnit).
     platform::SqlTransaction transaction(*db);
     if (!transaction.isActive()) {
         notUpdatedBox(QStringLiteral("The stats database %1 could not be written: %2")
@@ -183,6 +183,12 @@ StatsRefreshResult RunStatsRefresh(int flag) {
     }
     loadMatchReports(session);
     loadSquadSheets(session);
+    if (!session.failure().isEmpty()) {
+        // A part that did not load could not be taken back: keeping the rest would keep it too.
+        notUpdatedBox(QStringLiteral("The stats database %1 could not be written: %2")
+                          .arg(prefs.StatsDbPath, session.failure()));
+        return result;
+    }
     if (!transaction.commit()) {
         // A full disk makes SQLite take the whole transaction back by itself, so the commit
         // only finds none: the loaders' account says what went wrong.

@@ -30,7 +30,7 @@ QStringList conditions(const QStringList& columns, const QList<int>& indexes) {
 StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
                                const QStringList& columns, const QStringList& keyColumns,
                                const QStringList& clubColumns)
-    : session_(session), table_(table) {
+    : session_(session), table_(table), columns_(columns) {
     for (const QString& key : keyColumns) {
         const int index = static_cast<int>(columns.indexOf(key));
         (clubColumns.contains(key) ? clubIndexes_ : factIndexes_).append(index);
@@ -61,7 +61,9 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
         db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, values));
     replace_ = db.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                               .arg(table, assignments.join(QStringLiteral(", "))));
-    for (const platform::SqlStatement* statement : {&*insertNew_, &*find_, &*insert_, &*replace_}) {
+    before_ = db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names, table));
+    for (const platform::SqlStatement* statement :
+         {&*insertNew_, &*find_, &*insert_, &*replace_, &*before_}) {
         if (!statement->ok() && error_.isEmpty()) {
             error_ = statement->error();
         }
@@ -93,7 +95,9 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
         return Result::Refused;
     }
     if (insertNew_->query().numRowsAffected() > 0) {
-        pending_.insert(insertNew_->lastInsertId().toLongLong());
+        const qint64 rowid = insertNew_->lastInsertId().toLongLong();
+        session_.undo().inserted(table_, rowid);
+        pending_.insert(rowid);
         return Result::Stored;
     }
 
@@ -130,12 +134,22 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
     find_->query().finish();
 
     if (earlier) {
+        if (!before_->exec({*earlier}) || !before_->next()) {
+            error_ = before_->error();
+            return Result::Refused;
+        }
+        QVariantList old;
+        for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
+            old.append(before_->value(c));
+        }
+        before_->query().finish();
         QVariantList replaced = bound;
         replaced.append(*earlier);
         if (!replace_->exec(replaced)) {
             error_ = replace_->error();
             return Result::Refused;
         }
+        session_.undo().updated(table_, *earlier, columns_, old);
         pending_.insert(*earlier);
         return Result::Replaced;
     }
@@ -143,7 +157,9 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
         error_ = insert_->error();
         return Result::Refused;
     }
-    pending_.insert(insert_->lastInsertId().toLongLong());
+    const qint64 rowid = insert_->lastInsertId().toLongLong();
+    session_.undo().inserted(table_, rowid);
+    pending_.insert(rowid);
     return Result::Stored;
 }
 

@@ -51,12 +51,14 @@ private:
 
     StatsSession& session_;
     QString table_;
+    QStringList columns_;
     QList<int> factIndexes_;  // the key columns that are not club columns
     QList<int> clubIndexes_;
     std::optional<platform::SqlStatement> insertNew_;
     std::optional<platform::SqlStatement> find_;
     std::optional<platform::SqlStatement> insert_;
     std::optional<platform::SqlStatement> replace_;
+    std::optional<platform::SqlStatement> before_;  // a row's values before it is replaced
     bool prepared_ = false;
     QSet<qint64> pending_;
     QString error_;

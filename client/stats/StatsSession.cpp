@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/SqlDatabase.h"
+
 namespace {
 constexpr qint64 kYieldEveryMs = 15;
 }
@@ -26,4 +28,16 @@ void StatsSession::yieldToEventLoop() {
     }
     QCoreApplication::processEvents();
     sinceYield_.restart();
+}
+
+StatsUnit::~StatsUnit() {
+    if (kept_) {
+        return;
+    }
+    QString error;
+    if (!session_.undo().undo(session_.db(), &error)) {
+        session_.fail(QStringLiteral("a part of the week that did not load could not be taken "
+                                     "back (%1)")
+                          .arg(error));
+    }
 }

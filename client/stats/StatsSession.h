@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "client/stats/StatsLoadReport.h"
+#include "client/stats/StatsUndo.h"
 
 namespace platform {
 class SqlDatabase;
@@ -29,6 +30,16 @@ public:
     bool storedThisRefresh(const QString& table, qint64 rowid) const;
     void keepStoredRows(const QString& table, const QSet<qint64>& rowids);
 
+    // How to take back what the unit being loaded has changed so far (see StatsUnit).
+    StatsUndo& undo() { return undo_; }
+    // Set when a unit could not be taken back: the refresh must then keep nothing at all.
+    const QString& failure() const { return failure_; }
+    void fail(const QString& reason) {
+        if (failure_.isEmpty()) {
+            failure_ = reason;
+        }
+    }
+
     // Lets the windows repaint while a loader works through its file. Called once per input
     // line; it reaches the event loop only every few milliseconds, which keeps the windows as
     // responsive as a call per line would, without its cost on files of many thousand lines.
@@ -40,4 +51,25 @@ private:
     StatsLoadReport report_;
     QHash<QString, QSet<qint64>> storedThisRefresh_;
     QElapsedTimer sinceYield_;
+    StatsUndo undo_;
+    QString failure_;
+};
+
+// One unit of a refresh (a weekly file, a match, a squad sheet's result) kept whole or not at
+// all: unless keep() is called, the changes the unit wrote down in the session's undo log are
+// taken back when the scope ends.
+class StatsUnit {
+public:
+    explicit StatsUnit(StatsSession& session) : session_(session) { session_.undo().clear(); }
+    ~StatsUnit();
+    StatsUnit(const StatsUnit&) = delete;
+    StatsUnit& operator=(const StatsUnit&) = delete;
+    void keep() {
+        kept_ = true;
+        session_.undo().clear();
+    }
+
+private:
+    StatsSession& session_;
+    bool kept_ = false;
 };

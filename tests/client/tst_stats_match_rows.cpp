@@ -26,6 +26,8 @@ private slots:
     void refusedRowLeavesNoOrphanMatch();
     void unfinishedMatchIsReported();
     void correctedClubCodesReplaceTheWeek();
+    void refusedPartLeavesEarlierRowsAsTheyWere_data();
+    void refusedPartLeavesEarlierRowsAsTheyWere();
     void cappedListsAreCounted();
     void squadSheetClubCode_data();
     void squadSheetClubCode();
@@ -394,6 +396,104 @@ void TestStatsMatchRows::correctedClubCodesReplaceTheWeek() {
         QCOMPARE(QStringLiteral("%1 %2").arg(table).arg(corrected[table].size()),
                  QStringLiteral("%1 %2").arg(table).arg(once.count(table)));
         QCOMPARE(corrected[table], tableRows(once, table));
+    }
+}
+
+void TestStatsMatchRows::refusedPartLeavesEarlierRowsAsTheyWere_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QStringList>("queries");
+    QTest::addColumn<bool>("restKept");
+    // The week is refreshed again; a part of it that would change what the first refresh
+    // stored is refused halfway, after it has emptied, replaced or completed rows. The
+    // triggers refuse new rows only (NEW.rowid is -1 for a row the database numbers), never a
+    // row put back under its own rowid.
+    const QStringList matchTables = {
+        "SELECT rowid, * FROM MatchMain", "SELECT rowid, * FROM MatchTeam",
+        "SELECT rowid, * FROM MatchPlayer", "SELECT rowid, * FROM MatchGoal",
+        "SELECT rowid, * FROM Summary"};
+    QTest::newRow("club codes emptied, then refused")
+        << "codes"
+        << "BEFORE INSERT ON Clubs WHEN NEW.Club = '9999' AND NEW.rowid = -1"
+        << QStringList{"SELECT rowid, * FROM Clubs"} << true;
+    QTest::newRow("transfer replaced, then a later line refused")
+        << "transfer"
+        << "BEFORE INSERT ON Trades WHEN NEW.TruncPlayer = 'Bad Player'"
+        << QStringList{"SELECT rowid, * FROM Trades"} << true;
+    QTest::newRow("match replaced, then its last player refused")
+        << ""
+        << "BEFORE INSERT ON MatchPlayer WHEN NEW.Number = 13 AND NEW.rowid = -1" << matchTables
+        << true;
+    QTest::newRow("result figures set, then its goal refused")
+        << "sheet"
+        << "BEFORE UPDATE OF Value ON MatchGoal"
+        << QStringList{"SELECT rowid, * FROM MatchTeam", "SELECT rowid, * FROM MatchGoal"} << true;
+    // The database refuses to put back what a refused match removed: nothing of the refresh
+    // may be kept then, or the week would lose that match.
+    QTest::newRow("match not put back")
+        << ""
+        << "BEFORE INSERT ON MatchPlayer WHEN NEW.Number = 13" << matchTables << false;
+}
+
+void TestStatsMatchRows::refusedPartLeavesEarlierRowsAsTheyWere() {
+    QFETCH(QString, change);
+    QFETCH(QString, trigger);
+    QFETCH(QStringList, queries);
+    QFETCH(bool, restKept);
+    StatsWeekFolder f;
+    writeSouthgateWeek(f, true);
+    QVERIFY(refresh().report.complete());
+    QMap<QString, QStringList> before;
+    for (const QString& sql : queries) {
+        before[sql] = f.rows(sql);
+        QVERIFY(!before[sql].isEmpty());
+    }
+    if (change == u"codes") {
+        f.writeWeekly(QStringLiteral("CODES.TXT"),
+                      {"Club codes", "", "Eastfield - EFD", "Westbury - WB", "Northfield - NFD",
+                       "Southgate - SGATE", "St. Mary's - STM"});
+    } else if (change == u"transfer") {
+        f.writeWeekly(QStringLiteral("TRANSFER.TXT"),
+                      {"Transfers - players transfered this week",
+                       tradeFileLine("Pat Quin", "Northfield", "Southgate", "21", "650 + 70"),
+                       tradeFileLine("Bad Player", "Westbury", "Southgate", "10", "5 + 1")});
+    } else if (change == u"sheet") {
+        // Other figures for the stored match, whose report is not there this time.
+        QVERIFY(QFile::remove(f.file(QStringLiteral("Squadsheets/") + kReportName)));
+        QStringList sheet = northfieldBlock();
+        sheet[0].replace(QStringLiteral("Possession % 55 45"),
+                         QStringLiteral("Possession % 61 39"));
+        sheet[6] = QStringLiteral("MAN OF THE MATCH Bo Kent  CAP  9 PENS  9 CORN  9 FK  9 ");
+        writeSheet(f, QStringLiteral("NFDSQUAD.TXT"), QStringList{"Northfield sheet"} + sheet);
+    }
+    {
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        QVERIFY(db->exec("CREATE TRIGGER refuse " + trigger +
+                         " BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    }
+    f.writeWeekly(QStringLiteral("EMAILS.TXT"),
+                  {"Managers", "", "Northfield - nf@example.com (Ann North)",
+                   "Southgate - sg@example.com (Sam Newman)"});
+    f.dateCodes(kWeek);
+    const StatsRefreshResult result = refresh();
+    for (const QString& sql : queries) {
+        QCOMPARE(f.rows(sql), before[sql]);
+    }
+    // The new manager's line tells whether the rest of the week was kept.
+    const QStringList newManager =
+        f.rows("SELECT count(*) FROM Managers WHERE Manager = 'Sam Newman'");
+    if (restKept) {
+        QVERIFY(result.ran);
+        QVERIFY(!result.report.complete());
+        QVERIFY2(result.report.problemText().contains("refused for the test"),
+                 qPrintable(result.report.problemText()));
+        QCOMPARE(newManager, QStringList{"1"});
+    } else {
+        QVERIFY(!result.ran);
+        QCOMPARE(newManager, QStringList{"0"});
+        QCOMPARE(platform::MessageBoxHook().shown().size(), 1);
+        QVERIFY2(platform::MessageBoxHook().shown()[0].text.contains("could not be taken back"),
+                 qPrintable(platform::MessageBoxHook().shown()[0].text));
     }
 }
 

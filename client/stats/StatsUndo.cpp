@@ -1,0 +1,119 @@
+#include "client/stats/StatsUndo.h"
+
+#include <QSqlRecord>
+
+#include <map>
+
+#include "platform/SqlDatabase.h"
+
+namespace {
+
+QString assignments(const QStringList& columns) {
+    QStringList out;
+    for (const QString& column : columns) {
+        out.append(column + QStringLiteral(" = ?"));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+QString marks(qsizetype count) {
+    QStringList out;
+    for (qsizetype i = 0; i < count; ++i) {
+        out.append(QStringLiteral("?"));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+bool inTransaction(platform::SqlDatabase& db) {
+    // BEGIN is refused inside a transaction; outside one it begins one, ended again at once.
+    if (!db.exec(QStringLiteral("BEGIN"))) {
+        return true;
+    }
+    db.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+void StatsUndo::inserted(const QString& table, qint64 rowid) {
+    changes_.push_back({Kind::Inserted, table, rowid, {}, {}});
+}
+
+void StatsUndo::updated(const QString& table, qint64 rowid, const QStringList& columns,
+                        const QVariantList& before) {
+    changes_.push_back({Kind::Updated, table, rowid, columns, before});
+}
+
+bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QString& where,
+                       const QVariantList& values, QString* error) {
+    // Table names and conditions are this program's own constants, never text from a file.
+    platform::SqlStatement rows =
+        db.run(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2").arg(table, where), values);
+    if (!rows.ok()) {
+        *error = rows.error();
+        return false;
+    }
+    std::vector<Change> gone;
+    while (rows.next()) {
+        const QSqlRecord record = rows.query().record();
+        Change change{Kind::Deleted, table, rows.value(0).toLongLong(), {}, {}};
+        for (int c = 1; c < record.count(); ++c) {
+            change.columns.append(record.fieldName(c));
+            change.values.append(record.value(c));
+        }
+        gone.push_back(std::move(change));
+    }
+    rows.query().finish();
+    if (!db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where), values)) {
+        *error = db.lastError();
+        return false;
+    }
+    for (Change& change : gone) {
+        changes_.push_back(std::move(change));
+    }
+    return true;
+}
+
+bool StatsUndo::undo(platform::SqlDatabase& db, QString* error) {
+    std::vector<Change> changes;
+    changes.swap(changes_);
+    if (changes.empty() || !inTransaction(db)) {
+        return true;
+    }
+    std::map<QString, platform::SqlStatement> statements;
+    auto statement = [&](const QString& sql) -> platform::SqlStatement& {
+        auto found = statements.find(sql);
+        if (found == statements.end()) {
+            found = statements.emplace(sql, db.prepare(sql)).first;
+        }
+        return found->second;
+    };
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        QString sql;
+        QVariantList values;
+        switch (change->kind) {
+            case Kind::Inserted:
+                sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(change->table);
+                values = {change->rowid};
+                break;
+            case Kind::Updated:
+                sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(change->table, assignments(change->columns));
+                values = change->values;
+                values.append(change->rowid);
+                break;
+            case Kind::Deleted:
+                sql = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?, %3)")
+                          .arg(change->table, change->columns.join(QStringLiteral(", ")),
+                               marks(change->columns.size()));
+                values = QVariantList{change->rowid} + change->values;
+                break;
+        }
+        platform::SqlStatement& run = statement(sql);
+        if (!run.exec(values)) {
+            *error = run.error();
+            return false;
+        }
+    }
+    return true;
+}
