@@ -1,6 +1,7 @@
 #include "client/admin/forms/EmailPlayer.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "client/loading/LoadAllTurnData.h"
@@ -24,6 +25,9 @@ void EmailPlayer::Form_Load() {
     txtHelp->setReadOnly(true);
     txtHelp->setGeometry(8, 40, 480, 64);
     txtHelp->setPlainText(EmailPlayerHelpText());
+    txtPlayer = new QLineEdit(QStringLiteral(" Player"), this);
+    txtPlayer->setObjectName(QStringLiteral("txtPlayer"));
+    txtPlayer->setGeometry(256, 8, 232, 24);
 
     connect(&clientModel(), &ClientModel::managersLoaded, this, &EmailPlayer::ShowRecipients);
     ShowRecipients();
@@ -39,4 +43,8 @@ void EmailPlayer::ShowRecipients() {
     for (const ManagerRec& manager : data.ManagerBook) {
         EmailTo->addItem(ManagerListName(manager));
     }
+}
+
+void EmailPlayer::SetPlayer(const QString& name) {
+    txtPlayer->setText(name);
 }

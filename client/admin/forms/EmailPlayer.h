@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 
 class EmailPlayer : public QWidget {
@@ -14,8 +15,11 @@ public:
 
     // The managers of the week's address book; nothing without the address file.
     void ShowRecipients();
+    // The squad screen names the player whose details are sent.
+    void SetPlayer(const QString& name);
 
 private:
     QComboBox* EmailTo = nullptr;       // "(All Managers)", then every manager of the week
     QPlainTextEdit* txtHelp = nullptr;  // how the screen is used
+    QLineEdit* txtPlayer = nullptr;     // the player whose details are sent
 };
