@@ -6,6 +6,7 @@
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoOrderforms.h"
+#include "tools/demo/DemoPortraits.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoStatsWeeks.h"
 #include "tools/demo/DemoVidiprinter.h"
@@ -48,7 +49,7 @@ bool makeDemoGame(const QString& folder) {
         writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) &&
         writeDemoStatsWeeks(folder) && writeDemoVidiprinter(folder) && writeDemoWeekly(folder) &&
         writeGameIni(folder, demoSettings()) && writeDemoArchives(folder) &&
-        writeDemoOrderforms(folder);
+        writeDemoOrderforms(folder) && writeDemoCoachingHistory(folder);
     return written;
 }
 
