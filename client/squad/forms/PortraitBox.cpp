@@ -12,11 +12,13 @@ void PortraitBox::create(QWidget& screen, int left, int top) {
     PortPic->setObjectName(QStringLiteral("PortPic"));
     PortPic->setGeometry(left, top, side, side);
     PortPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PortPic->setTextFormat(Qt::PlainText);
     for (std::size_t i = 0; i < Portrait.size(); ++i) {
         Portrait[i] = new QLabel(PortPic);
         Portrait[i]->setObjectName(QStringLiteral("Portrait_") + QString::number(i + 1));
         Portrait[i]->setGeometry(0, 0, side, side);
         Portrait[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Portrait[i]->setTextFormat(Qt::PlainText);
         Portrait[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         Portrait[i]->hide();
     }
