@@ -41,7 +41,7 @@ void UpDown::stepBy(int steps) {
     }
     const auto current = leadingNumber<int>(buddy_->text());
     const int from = std::clamp(current.value_or(min_), min_, max_);
-    const int to = std::clamp(from + steps, min_, max_);
+    const int to = std::clamp(from + steps * step_, min_, max_);
     const QString text = plainNumber(to);
     if (buddy_->text() != text) {
         buddy_->setText(text);

@@ -16,6 +16,8 @@ public:
     explicit UpDown(QWidget* parent = nullptr);
     void setBuddy(QLineEdit* buddy) { buddy_ = buddy; }
     void setRange(int min, int max);
+    // How far one press of an arrow moves the number (1 unless set).
+    void setSingleStep(int step) { step_ = step; }
     int minimum() const { return min_; }
     int maximum() const { return max_; }
 
@@ -31,6 +33,7 @@ private:
     QToolButton* down_;
     int min_ = 0;
     int max_ = 100;
+    int step_ = 1;
 };
 
 }  // namespace platform

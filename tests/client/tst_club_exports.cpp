@@ -78,7 +78,7 @@ void TestClubExports::demoFileFieldByField() {
     QCOMPARE(keeper.Goals, QString("0"));
     QCOMPARE(keeper.MinValue, 250000);
     QCOMPARE(keeper.MaxValue, QString("300000"));
-    QCOMPARE(keeper.PortraitParts, (std::array<Long, 7>{1, 12, 23, 34, 45, 56, 67}));
+    QCOMPARE(keeper.PortraitParts, (std::array<Long, 7>{6034, 7074, 3012, 8025, 0, 88052, 2056}));
     QCOMPARE(keeper.Loan, Integer(0));
     QCOMPARE(keeper.LoaningClub, QString());
     QCOMPARE(keeper.Managed, QString("N"));

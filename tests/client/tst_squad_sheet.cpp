@@ -176,7 +176,8 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
     QCOMPARE(keeper.InterCaps, 0);
     QCOMPARE(keeper.InterGoals, 0);
     QCOMPARE(keeper.LastShirt, 1);
-    QCOMPARE(keeper.PortraitParts, (std::array<Long, 8>{100, 201, 302, 403, 504, 605, 706, 807}));
+    QCOMPARE(keeper.PortraitParts,
+             (std::array<Long, 8>{6023, 7062, 3006, 8001, 0, 5001, 11002, 2056}));
 
     // Texts in the game's code page, and the quirks of single rows.
     QCOMPARE(ash.player(8).Name, QStringLiteral("Zé Ribeiro"));

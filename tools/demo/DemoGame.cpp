@@ -6,6 +6,7 @@
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoOrderforms.h"
+#include "tools/demo/DemoPortraits.h"
 #include "tools/demo/DemoProfiles.h"
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoStatsWeeks.h"
@@ -49,7 +50,8 @@ bool makeDemoGame(const QString& folder) {
         writeDemoSquadSheets(folder) && writeDemoMatchReports(folder) &&
         writeDemoStatsWeeks(folder) && writeDemoVidiprinter(folder) && writeDemoWeekly(folder) &&
         writeGameIni(folder, demoSettings()) && writeDemoArchives(folder) &&
-        writeDemoOrderforms(folder) && writeDemoProfiles(folder);
+        writeDemoOrderforms(folder) && writeDemoProfiles(folder) &&
+        writeDemoCoachingHistory(folder);
     return written;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/TextFile.h"
 #include "tools/demo/DemoMatchReports.h"
+#include "tools/demo/DemoPortraits.h"
 
 namespace demo {
 namespace {
@@ -37,6 +38,7 @@ struct DemoClub {
     std::vector<DemoPlayer> players;
     QStringList report;
     QStringList schedule;
+    int portraitSet = 0;  // tells the clubs' portrait codes apart
 };
 
 int sum(const std::array<int, 11>& skills) {
@@ -152,12 +154,13 @@ QStringList sheetLines(const DemoClub& club) {
           << QStringLiteral("0");
         lines << row(p.name, 47, v);
     }
-    lines << QStringLiteral("PORTRAIT FEATURES (face, hair, eyes, nose, mouth, ears, beard, skin)");
+    lines << QStringLiteral(
+        "PORTRAIT FEATURES (nose, eyes, head, eyebrows, beard, mouth, hair, body)");
     lines << QString() << QString();
     for (std::size_t i = 0; i < club.players.size(); ++i) {
         QStringList v;
-        for (int part = 0; part < 8; ++part) {
-            v << QString::number(100 * (part + 1) + (static_cast<int>(i) * 3 + part) % 12);
+        for (int code : demoPortraitCodes(static_cast<int>(i), club.portraitSet)) {
+            v << QString::number(code);
         }
         lines << row(club.players[i].name, 47, v);
     }
@@ -292,6 +295,7 @@ DemoClub ashVale() {
 DemoClub kingsmoor() {
     DemoClub c;
     c.fileName = QStringLiteral("KMRSQUAD.TXT");
+    c.portraitSet = 1;
     c.name = QStringLiteral("Kingsmoor Rovers");
     c.header = {
         QStringLiteral("First Division"),

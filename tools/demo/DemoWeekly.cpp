@@ -4,6 +4,7 @@
 
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "tools/demo/DemoPortraits.h"
 #include "tools/demo/DemoSquadSheets.h"
 
 namespace demo {
@@ -15,25 +16,26 @@ QStringList demoClubSquadsLines() {
     return {
         QStringLiteral("EXPORT FOR Northbridge United"),
         headings,
-        QStringLiteral("  A Keeper             - 24 AGKP 45 3 12 65 0 250000 300000 "
-                       "1 12 23 34 45 56 67 0 N Red and White"),
-        QStringLiteral("B Stone              - 29 DEFC 52 4 14 71 1 #NULL# #NULL# "
-                       "2 11 22 33 44 55 66 0 N Red and White"),
-        QStringLiteral("C Rivers             - 19 STRL 38 2 6 58 4 120000 150000 "
-                       "3 13 24 35 46 57 68 2 Port Vale Rovers Y Red and White"),
+        QStringLiteral("  A Keeper             - 24 AGKP 45 3 12 65 0 250000 300000 ") +
+            demoExportPortraitCodes(0) + QStringLiteral(" 0 N Red and White"),
+        QStringLiteral("B Stone              - 29 DEFC 52 4 14 71 1 #NULL# #NULL# ") +
+            demoExportPortraitCodes(1) + QStringLiteral(" 0 N Red and White"),
+        QStringLiteral("C Rivers             - 19 STRL 38 2 6 58 4 120000 150000 ") +
+            demoExportPortraitCodes(2) + QStringLiteral(" 2 Port Vale Rovers Y Red and White"),
         // Two blanks after the keyword: the club's name starts with a blank.
         QStringLiteral("EXPORT FOR  Riverside Athletic"),
         headings,
         QStringLiteral("D Marsh              -   31   MIDC  60 5 15 80 2 400000 "
-                       "450000 4 14 25 36 47 58 69 0 Y Blue"),
-        QStringLiteral("E Fenwick            - 22 MIDR 41 1 9 62 0 90000 110000 "
-                       "5 15 26 37 48 59 60 1 Harbour City N"),
+                       "450000 ") +
+            demoExportPortraitCodes(3) + QStringLiteral(" 0 Y Blue"),
+        QStringLiteral("E Fenwick            - 22 MIDR 41 1 9 62 0 90000 110000 ") +
+            demoExportPortraitCodes(4) + QStringLiteral(" 1 Harbour City N"),
         QStringLiteral("EXPORT FOR Harbour City"),
         headings,
-        QStringLiteral("F Okoro               - 27 DEFL 49 3 13 70 0 300000 350000 "
-                       "6 16 27 38 49 50 61 0 N Green Black Hoops"),
-        QStringLiteral("G Lindqvist           - 33 STRC 55 4 15 77 9 350000 400000 "
-                       "7 17 28 39 40 51 62 0 N Green Black Hoops"),
+        QStringLiteral("F Okoro               - 27 DEFL 49 3 13 70 0 300000 350000 ") +
+            demoExportPortraitCodes(5) + QStringLiteral(" 0 N Green Black Hoops"),
+        QStringLiteral("G Lindqvist           - 33 STRC 55 4 15 77 9 350000 400000 ") +
+            demoExportPortraitCodes(6) + QStringLiteral(" 0 N Green Black Hoops"),
     };
 }
 

@@ -35,6 +35,11 @@ struct ProgramState {
     // until a kit is recognised, and kept through kits that are not.
     Long KitColour1 = 0;
     Long KitColour2 = 0;
+    // The player a squad order acts on, as the squad screen last named him.
+    QString ActPlayer;
+    // The move the player action dialog was opened for: 2 sale to a club, 3 secret listing,
+    // 4 contract offer.
+    Integer ActMode = 0;
 
     int ClubCount() const { return static_cast<int>(ManagedClubs.size()); }
     bool hasCurrentClub() const { return CurClub >= 0 && CurClub < ClubCount(); }

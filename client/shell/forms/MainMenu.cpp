@@ -14,6 +14,7 @@
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MenuPictures.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/squad/forms/PortraitPictures.h"
 #include "platform/gui/FormRegistry.h"
 
 namespace {
@@ -106,12 +107,19 @@ void MainMenu::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Main Menu")));
     buildControls();
+    for (const QImage& part : PortraitPartPictures()) {
+        PortImage << QPixmap::fromImage(part);
+    }
     connectHandlers();
     FollowModel();
 }
 
 QPixmap MainMenu::Images(int n) const {
     return MenuPicture(n);
+}
+
+QPixmap MainMenu::PortImagePicture(int n) const {
+    return n >= 1 && n <= PortImage.size() ? PortImage.at(n - 1) : QPixmap();
 }
 
 void MainMenu::buildControls() {

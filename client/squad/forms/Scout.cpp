@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include "client/fixtures/KitColours.h"
 #include "client/loading/model/ClientModel.h"
+#include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
@@ -27,6 +30,12 @@ void Scout::Form_Load() {
     lstScoutedPlayers = new QListWidget(this);
     lstScoutedPlayers->setObjectName(QStringLiteral("lstScoutedPlayers"));
     lstScoutedPlayers->setGeometry(260, 250, 420, 190);
+    portrait.create(*this, 700, 40);
+    PortLabel = new QLineEdit(this);
+    PortLabel->setObjectName(QStringLiteral("PortLabel"));
+    PortLabel->setReadOnly(true);
+    PortLabel->setGeometry(700, 144, 160, 24);
+    PortLabel->hide();
     // The user's choice only: every selection made by code happens while Filling is set, when the
     // handler returns at once, and adding the first club must not switch to it.
     connect(TeamList, &QComboBox::activated, this, &Scout::TeamList_Click);
@@ -64,4 +73,15 @@ void Scout::TeamList_Click(int index) {
         return;
     }
     SelectClub(index);
+}
+
+void Scout::ShowScoutPic(const ExportPlayerRec& item) {
+    const auto layers = ScoutPortrait(item);
+    if (!layers) {
+        return;
+    }
+    SetKitColours(item.Colours);
+    portrait.draw(*layers, state().KitColour1);
+    PortLabel->setText(item.Name);
+    PortLabel->show();
 }

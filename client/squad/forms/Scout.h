@@ -2,9 +2,13 @@
 
 #include <QWidget>
 
+#include "client/squad/forms/PortraitBox.h"
+
 class QLabel;
 class QComboBox;
+class QLineEdit;
 class QListWidget;
+struct ExportPlayerRec;
 
 class Scout : public QWidget {
     Q_OBJECT
@@ -20,6 +24,10 @@ public:
     void AddBidLines();
     void AddScoutRequestLines();
 
+    // Draws the portrait of a player of another club and shows his name beside it; a player
+    // without a body code leaves the portrait shown as it was.
+    void ShowScoutPic(const ExportPlayerRec& item);
+
 private:
     QLabel* Background = nullptr;          // the screen's background picture
     QComboBox* TeamList = nullptr;         // the managed clubs, row i = club i
@@ -28,4 +36,6 @@ private:
     // scout requests.
     QListWidget* lstBidPlayers = nullptr;
     QListWidget* lstScoutedPlayers = nullptr;
+    PortraitBox portrait;
+    QLineEdit* PortLabel = nullptr;  // the portrait's player
 };
