@@ -55,6 +55,10 @@ AutoTurnSettings& autoTurnSettings() {
     return ClientModel::instance().AutoTurn;
 }
 
+double Rnd() {
+    return ClientModel::instance().Random.next();
+}
+
 AdminRec& AdminBuf() {
     return ClientModel::instance().AdminBuf;
 }
