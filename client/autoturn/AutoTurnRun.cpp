@@ -22,8 +22,12 @@ void StatsDatabaseForAutoTurn::close() {
     db_.reset();
 }
 
-AutoTurnStatistics::Blend StatsDatabaseForAutoTurn::bestBlend(const ClubRec&, const Ranking&,
-                                                              const QString&, LineUp&, QString*) {
+AutoTurnStatistics::Blend StatsDatabaseForAutoTurn::bestBlend(const ClubRec& club,
+                                                              const Ranking& ranking,
+                                                              const QString& formationChoice,
+                                                              LineUp& team, QString*) {
+    // Until the past line-ups are read, the lines are the best-valued available players.
+    team = RankedFill(club, ranking, TargetsOf(formationChoice));
     return Blend::Picked;
 }
 
@@ -34,13 +38,12 @@ AutoTurnStatistics::Blend PickFixtureTeam(const ClubRec& club, FixtureRec& fixtu
     out = FixtureTeam{};
     out.ranking = RankPlayers(club, method);
     const LineTargets targets = TargetsOf(formationChoice);
-    if (method == ByBestBlend) {
-        if (stats) {
-            const auto blend =
-                stats->bestBlend(club, out.ranking, formationChoice, out.team, error);
-            if (blend != AutoTurnStatistics::Blend::Picked) {
-                return blend;
-            }
+    // Without a database the best blend cannot be chosen; a method 3 left over picks like the
+    // others, by its own ranking.
+    if (method == ByBestBlend && stats) {
+        const auto blend = stats->bestBlend(club, out.ranking, formationChoice, out.team, error);
+        if (blend != AutoTurnStatistics::Blend::Picked) {
+            return blend;
         }
     } else {
         out.team = RankedFill(club, out.ranking, targets);

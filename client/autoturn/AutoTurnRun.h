@@ -40,7 +40,7 @@ public:
     bool available() const override;
     bool open(QString* error) override;
     void close() override;
-    // The lines stay empty for now: the completion fills them from the ranking by value.
+    // For now the lines are filled from the ranking by value, as the other methods fill theirs.
     Blend bestBlend(const ClubRec& club, const Ranking& ranking, const QString& formationChoice,
                     LineUp& team, QString* error) override;
 
