@@ -11,7 +11,9 @@
 struct AutoTurnSettings {
     std::vector<Integer> AutoPickMethod;
     std::vector<QString> AutoFormation;
-    // Rows 0 to `clubCount`, each method 0 and "Auto Pick".
+    // A run is going: a second one may not start inside it.
+    bool Running = false;
+    // Rows 0 to `clubCount`, each method 0 and "Auto Pick". A run that is going stays marked.
     void reset(int clubCount);
 };
 

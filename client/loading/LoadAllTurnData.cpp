@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTime>
 
-#include <cstdlib>
+#include <cstdint>
 
 #include "client/fixtures/PortraitIndex.h"
 #include "client/loading/ClubExports.h"
@@ -166,7 +166,7 @@ LoadOutcome LoadAllTurnData() {
     ClientModel& model = clientModel();
     s.Filling = true;
     // The auto turn's random choices draw on this.
-    std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
+    model.Random.seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
 
     if (!GameSettingsFileExists()) {
         model.prompter().ask(QStringLiteral("The game.ini file is missing !   Please contact your "

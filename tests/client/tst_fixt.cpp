@@ -409,7 +409,8 @@ void TestFixt::fixtureListsMoveTogether() {
     QVERIFY(choose(child<QComboBox>(fixt, "TeamList"), QStringLiteral("Kingsmoor Rovers")));
     QCOMPARE(state().CurClub, 1);
     QCOMPARE(state().CurFixture, 1);
-    QCOMPARE(rows(fixtList), QStringList{"Away vs Ash Vale - Premier Division"});
+    QCOMPARE(rows(fixtList), (QStringList{"Away vs Ash Vale - Premier Division",
+                                          "Home vs Harbour Town - League Cup"}));
     QCOMPARE(fixtList->currentRow(), 0);
     QCOMPARE(gridList->currentRow(), 0);
     QCOMPARE(child<QComboBox>(fixt, "cboAttAgg")->currentText(), QStringLiteral("0"));

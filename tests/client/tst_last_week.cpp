@@ -80,13 +80,13 @@ void TestLastWeek::demoReportPanels() {
     QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtRes")),
              QStringList({"Home shots On/Off 6/2   Away shots On/Off 4/3", "Possession 55 - 45",
                           "MAN OF THE MATCH (home): T Brennan", ""}));
-    QCOMPARE(
-        panelLines(child<QPlainTextEdit>(screen, "txtOther")),
-        QStringList({"Orderform processed for the week of 12/06/2026",
-                     "Northbridge United versus Harbour City 2 - 1", "The club paid 12000 in wages",
-                     "Bonus money of 5000 was paid to the squad", "Gate receipts were 45000",
-                     "SCHEDULED MATCHES FOR NEXT WEEK",
-                     "Away versus Ash Vale in the Premier Division"}));
+    QCOMPARE(panelLines(child<QPlainTextEdit>(screen, "txtOther")),
+             QStringList(
+                 {"Orderform processed for the week of 12/06/2026",
+                  "Northbridge United versus Harbour City 2 - 1", "The club paid 12000 in wages",
+                  "Bonus money of 5000 was paid to the squad", "Gate receipts were 45000",
+                  "SCHEDULED MATCHES FOR NEXT WEEK", "Away versus Ash Vale in the Premier Division",
+                  "Home versus Harbour Town in the League Cup"}));
 
     LastWk::instance().show();
     LastWk::instance().grab().save(testOutputFolder() + "/last_week.png");

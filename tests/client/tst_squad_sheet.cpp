@@ -231,9 +231,11 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
     QCOMPARE(kmr.player(4).LoaningClub, QStringLiteral("Ash"));
     QCOMPARE(kmr.player(7).LastPerfs, (std::array<Integer, 5>{}));
     QCOMPARE(kmr.player(16).Wages, 0);
-    QCOMPARE(kmr.FixtureCount, 1);
+    QCOMPARE(kmr.FixtureCount, 2);
     QCOMPARE(kmr.fixture(1).Venue, QStringLiteral("A"));
     QCOMPARE(kmr.fixture(1).Opponent, QStringLiteral("Ash Vale"));
+    QCOMPARE(kmr.fixture(2).Venue, QStringLiteral("H"));
+    QCOMPARE(kmr.fixture(2).Opponent, QStringLiteral("Harbour Town"));
 
     // Every club list has one row per club, in load order.
     QComboBox* lists[] = {
@@ -334,7 +336,8 @@ void TestSquadSheet::headerRules() {
 
 void TestSquadSheet::scheduleLinesAndFixtureTexts() {
     QStringList lines = kingsmoorLines();
-    lines.removeLast();
+    // The demo's own fixtures give way to these.
+    lines = lines.mid(0, lines.indexOf(QStringLiteral("SCHEDULED MATCHES FOR NEXT WEEK")) + 1);
     lines << ""
           << "This team's kick-offs are at three"
           << "If a club is late it is fined"

@@ -292,6 +292,14 @@ DemoClub ashVale() {
     return c;
 }
 
+// What the auto turn has to weigh at Kingsmoor: a player injured just past playing, a suspended
+// defender (four are left, enough for any back line), and a second fixture to pick a team for.
+void addAutoTurnCases(DemoClub& c) {
+    c.players[4].su = 1;     // Lee Carver
+    c.players[14].inj = 10;  // Barry Cole: 10 points keep him out
+    c.schedule << QStringLiteral("Home versus Harbour Town in the League Cup");
+}
+
 DemoClub kingsmoor() {
     DemoClub c;
     c.fileName = QStringLiteral("KMRSQUAD.TXT");
@@ -346,6 +354,7 @@ DemoClub kingsmoor() {
                     QStringLiteral("Ash Vale"), {},
                     QStringLiteral("Karl Jensen  CAP  7 PENS  8 CORN  4 FK  4 "));
     c.schedule = {QStringLiteral("Away versus Ash Vale in the Premier Division")};
+    addAutoTurnCases(c);
     return c;
 }
 

@@ -15,6 +15,7 @@ void ClientModel::reset() {
     AutoTurn = AutoTurnSettings{};
     AdminBuf = AdminRec{};
     Stats = StatsRefreshState{};
+    Random = platform::RandomSource{};
     PreferencesSaveFailureReported = false;
     StatusLines.clear();
     // The game's files are read in the code page of its character set.
@@ -53,6 +54,10 @@ GameSettingsRec& gameSettings() {
 
 AutoTurnSettings& autoTurnSettings() {
     return ClientModel::instance().AutoTurn;
+}
+
+double Rnd() {
+    return ClientModel::instance().Random.next();
 }
 
 AdminRec& AdminBuf() {

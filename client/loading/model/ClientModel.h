@@ -13,6 +13,7 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/Prompt.h"
+#include "platform/Random.h"
 
 // What the statistics refresh keeps between its runs.
 struct StatsRefreshState {
@@ -41,6 +42,8 @@ public:
     AutoTurnSettings AutoTurn;
     AdminRec AdminBuf;  // the administration entry being shown or saved
     StatsRefreshState Stats;
+    // Seeded from the clock at every load; tests seed it with a number of their own.
+    platform::RandomSource Random;
     // A preferences file that could not be written is reported once until a save succeeds.
     bool PreferencesSaveFailureReported = false;
     // Every status line the start-up showed since it began.
@@ -94,3 +97,6 @@ private:
 inline ClientModel& clientModel() {
     return ClientModel::instance();
 }
+
+// The next draw of the program's random source: a number from 0 up to but not including 1.
+double Rnd();

@@ -1,0 +1,127 @@
+#include "client/autoturn/AutoTurnRun.h"
+
+#include <QFileInfo>
+
+#include "client/loading/model/ClientModel.h"
+#include "platform/SqlDatabase.h"
+
+StatsDatabaseForAutoTurn::StatsDatabaseForAutoTurn(QString path) : path_(std::move(path)) {}
+
+StatsDatabaseForAutoTurn::~StatsDatabaseForAutoTurn() = default;
+
+bool StatsDatabaseForAutoTurn::available() const {
+    return QFileInfo::exists(path_);
+}
+
+bool StatsDatabaseForAutoTurn::open(QString* error) {
+    db_ = platform::SqlDatabase::openReadOnly(path_, error);
+    return db_ != nullptr;
+}
+
+void StatsDatabaseForAutoTurn::close() {
+    db_.reset();
+}
+
+AutoTurnStatistics::Blend StatsDatabaseForAutoTurn::bestBlend(const ClubRec& club,
+                                                              const Ranking& ranking,
+                                                              const QString& formationChoice,
+                                                              LineUp& team, QString*) {
+    // Until the past line-ups are read, the lines are the best-valued available players.
+    team = RankedFill(club, ranking, TargetsOf(formationChoice));
+    return Blend::Picked;
+}
+
+AutoTurnStatistics::Blend PickFixtureTeam(const ClubRec& club, FixtureRec& fixture, int method,
+                                          const QString& formationChoice, bool write,
+                                          AutoTurnStatistics* stats, FixtureTeam& out,
+                                          QString* error) {
+    out = FixtureTeam{};
+    out.ranking = RankPlayers(club, method);
+    const LineTargets targets = TargetsOf(formationChoice);
+    // Without a database the best blend cannot be chosen; a method 3 left over picks like the
+    // others, by its own ranking.
+    if (method == ByBestBlend && stats) {
+        const auto blend = stats->bestBlend(club, out.ranking, formationChoice, out.team, error);
+        if (blend != AutoTurnStatistics::Blend::Picked) {
+            return blend;
+        }
+    } else {
+        out.team = RankedFill(club, out.ranking, targets);
+    }
+    CompleteLineUp(out.team, club, out.ranking, targets);
+    out.SlotIdx = PlaceTeamSheet(club, out.ranking, out.team, fixture, write);
+    return AutoTurnStatistics::Blend::Picked;
+}
+
+namespace {
+
+// The run's flag, down again however the run ends.
+class RunningScope {
+public:
+    explicit RunningScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningScope() { flag_ = false; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+template <typename T>
+T rowEntry(const std::vector<T>& rows, int row, T missing) {
+    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)]
+                                                           : missing;
+}
+
+}  // namespace
+
+AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices services) {
+    AutoTurnSettings& settings = autoTurnSettings();
+    if (settings.Running) {
+        return {AutoTurnOutcome::AlreadyRunning, {}};
+    }
+    const RunningScope running(settings.Running);
+
+    AutoTurnStatistics* stats = nullptr;
+    if (services.Stats.available()) {
+        QString error;
+        if (!services.Stats.open(&error)) {
+            services.Stats.close();
+            return {AutoTurnOutcome::DatabaseFailed, error};
+        }
+        stats = &services.Stats;
+    }
+
+    std::vector<ClubRec>& clubs = state().ManagedClubs;
+    for (size_t c = 0; c < clubs.size(); ++c) {
+        const int row = static_cast<int>(c) + 1;
+        const int selected = options.SelectedRow();
+        if (selected != 0 && selected != row) {
+            continue;
+        }
+        ClubRec& club = clubs[c];
+        const int method = rowEntry<Integer>(settings.AutoPickMethod, row, 0);
+        const QString formation = rowEntry<QString>(settings.AutoFormation, row, {});
+        for (int f = 1; f <= club.FixtureCount && f <= static_cast<int>(club.Fixtures.size());
+             ++f) {
+            FixtureTeam picked;
+            QString error;
+            const auto blend = PickFixtureTeam(club, club.fixture(f), method, formation,
+                                               options.PickTeam, stats, picked, &error);
+            if (blend == AutoTurnStatistics::Blend::Failed) {
+                services.Stats.close();
+                return {AutoTurnOutcome::DatabaseFailed, error};
+            }
+            // A club without past matches keeps what its earlier fixtures got and goes no
+            // further.
+            if (blend == AutoTurnStatistics::Blend::NoPastMatch) {
+                break;
+            }
+        }
+    }
+
+    if (stats) {
+        stats->close();
+    }
+    return {AutoTurnOutcome::Completed, {}};
+}

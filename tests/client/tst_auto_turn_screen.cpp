@@ -1,0 +1,307 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/forms/Fixt.h"
+#include "client/fixtures/forms/PitchGrid.h"
+#include "client/loading/model/ClientModel.h"
+#include "client/orders/OrderformFile.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
+#include "platform/CodePage.h"
+#include "platform/TextFile.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kTeamSheetLines = 13 * 6;
+
+void click(QWidget& window, const QString& name) {
+    QTest::mouseClick(child<QAbstractButton>(window, name), Qt::LeftButton);
+}
+
+void choose(QWidget& window, const QString& name, int index) {
+    QTest::mouseClick(child<QAbstractButton>(window, name, index), Qt::LeftButton);
+}
+
+// The team-sheet lines of every fixture of an orderform, one block per fixture.
+QList<QStringList> teamSheets(const QString& clubCode) {
+    const QStringList lines = platform::splitLines(
+        platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
+    QList<QStringList> sheets;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String("Fixture - "))) {
+            sheets << lines.mid(i + 1, kTeamSheetLines);
+        }
+    }
+    return sheets;
+}
+
+QStringList expectedSheet(const QString& clubCode) {
+    return platform::splitLines(platform::gameCodePage().decode(readTestFile(
+        QStringLiteral(TEST_SOURCE_DIR "/data/autoturn/") + clubCode + "_team_sheet.txt")));
+}
+
+// Every slot of every fixture of every club, as text to compare.
+QStringList allSlots(int club) {
+    QStringList out;
+    for (const FixtureRec& f : state().ManagedClubs.at(static_cast<size_t>(club)).Fixtures) {
+        for (const PitchSlot& s : f.Slots) {
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(s.Label)
+                       .arg(s.X1)
+                       .arg(s.Y1)
+                       .arg(s.X2)
+                       .arg(s.Y2);
+        }
+    }
+    return out;
+}
+
+void removeOrderforms() {
+    for (const ClubRec& club : state().ManagedClubs) {
+        QFile::remove(OrderformPath(club.Code));
+    }
+}
+
+QList<platform::ShownMessage> shownTitled(const QString& title) {
+    QList<platform::ShownMessage> found;
+    for (const platform::ShownMessage& m : shown()) {
+        if (m.title == title) {
+            found << m;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// The auto-turn screen as a manager uses it on the demo game.
+class TestAutoTurnScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void demoRunWritesTheTeamSheets();
+    void pickTeamNoLeavesEverySlot();
+    void oneChosenClubStillWritesEveryOrderform();
+    void choicesAreKeptPerRow();
+    void bestBlendStaysOffWithoutStatistics();
+    void unreadableDatabaseStopsBeforeWriting();
+
+private:
+    AutoTurn& start();
+    std::unique_ptr<ProgramFolderFixture> folder_;
+};
+
+void TestAutoTurnScreen::init() {
+    ClientModel::instance().reset();
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    QVERIFY(placeDemoGame(folder_->path()));
+}
+
+void TestAutoTurnScreen::cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::FormRegistry::unloadAll();
+    platform::MessageBoxHook().clear();
+    folder_.reset();
+}
+
+AutoTurn& TestAutoTurnScreen::start() {
+    MainMenu& menu = MainMenu::instance();
+    if (!menu.StartUp()) {
+        qWarning("the demo did not start");
+    }
+    clientModel().Random.seed(2026);
+    platform::MessageBoxHook().clear();
+    click(menu, "btnAuto");
+    return AutoTurn::instance();
+}
+
+void TestAutoTurnScreen::demoRunWritesTheTeamSheets() {
+    AutoTurn& screen = start();
+    QVERIFY(screen.isVisible());
+    QCOMPARE(screen.windowTitle(),
+             QStringLiteral("Valmora play by email orderform entry : Automatic Turn"));
+    QCOMPARE(child<QComboBox>(screen, "PickForm")->count(), 12);
+    QCOMPARE(child<QRadioButton>(screen, "optPick", 2)->text(), QStringLiteral("By Core Skills"));
+    removeOrderforms();
+
+    click(screen, "Go");
+    const auto done = shownTitled(QStringLiteral("Complete"));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done[0].text, QStringLiteral("Auto Turn has Completed !"));
+    QCOMPARE(done[0].icon, platform::Icon::Information);
+    QVERIFY(!state().OrdersChanged);
+    QVERIFY(child<QPushButton>(screen, "BtnReturnToMain")->isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // Every fixture of both clubs: the expected sheet, written by hand from the demo squads.
+    const struct {
+        const char* code;
+        int fixtures;
+    } clubs[] = {{"ASHV", 3}, {"KMR", 2}};
+    for (const auto& club : clubs) {
+        const QList<QStringList> sheets = teamSheets(club.code);
+        QCOMPARE(sheets.size(), club.fixtures);
+        for (const QStringList& sheet : sheets) {
+            QCOMPARE(sheet, expectedSheet(club.code));
+        }
+    }
+    screen.grab().save(testOutputFolder() + "/auto_turn.png");
+
+    // The pitch shows the new team sheet of the current club.
+    click(screen, "BtnReturnToMain");
+    QVERIFY(MainMenu::instance().isVisible());
+    QVERIFY(!screen.isVisible());
+    click(MainMenu::instance(), "BtnFixtures");
+    click(Fixt::instance(), "Command1");
+    PitchGrid& grid = PitchGrid::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(child<QLabel>(grid, "lblname", 1)->text().contains(QStringLiteral("Lewis Crane")));
+    grid.grab().save(testOutputFolder() + "/auto_turn_pitch.png");
+}
+
+void TestAutoTurnScreen::pickTeamNoLeavesEverySlot() {
+    AutoTurn& screen = start();
+    const QStringList before[] = {allSlots(0), allSlots(1)};
+    removeOrderforms();
+
+    choose(screen, "optPickTeam", 1);
+    for (const char* name : {"Frame1", "Frame2", "TeamList", "PickForm", "lblSelHelp"}) {
+        QVERIFY2(!child<QWidget>(screen, name)->isEnabled(), name);
+    }
+    QVERIFY(!child<QRadioButton>(screen, "optPick", 0)->isEnabled());
+    click(screen, "Go");
+    QCOMPARE(allSlots(0), before[0]);
+    QCOMPARE(allSlots(1), before[1]);
+    QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
+    for (const ClubRec& club : state().ManagedClubs) {
+        QVERIFY2(QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
+    }
+
+    choose(screen, "optPickTeam", 0);
+    for (const char* name :
+         {"Frame1", "Frame2", "TeamList", "PickForm", "optPick_0", "optPick_3"}) {
+        QVERIFY2(child<QWidget>(screen, name)->isEnabled(), name);
+    }
+}
+
+void TestAutoTurnScreen::oneChosenClubStillWritesEveryOrderform() {
+    AutoTurn& screen = start();
+    const QStringList ashVale = allSlots(0);
+    const QStringList kingsmoor = allSlots(1);
+    removeOrderforms();
+
+    child<QComboBox>(screen, "TeamList")->setCurrentIndex(2);  // Kingsmoor Rovers
+    click(screen, "Go");
+    QCOMPARE(allSlots(0), ashVale);
+    QVERIFY(allSlots(1) != kingsmoor);
+    QCOMPARE(teamSheets("KMR").value(1), expectedSheet("KMR"));
+    for (const ClubRec& club : state().ManagedClubs) {
+        QVERIFY2(QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
+    }
+    // The run's end makes the main menu's club current again.
+    QCOMPARE(state().CurClub, 0);
+}
+
+void TestAutoTurnScreen::choicesAreKeptPerRow() {
+    AutoTurn& screen = start();
+    auto* teams = child<QComboBox>(screen, "TeamList");
+    auto* formation = child<QComboBox>(screen, "PickForm");
+    const AutoTurnSettings& s = autoTurnSettings();
+    QCOMPARE(teams->currentIndex(), 0);
+
+    // With "All Teams" chosen a choice goes to every row.
+    choose(screen, "optPick", 2);
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 2, 2}));
+    formation->setCurrentIndex(formation->findText("5 - 3 - 2"));
+    QCOMPARE(s.AutoFormation, (std::vector<QString>{"5 - 3 - 2", "5 - 3 - 2", "5 - 3 - 2"}));
+
+    // A club's own row takes only its own.
+    teams->setCurrentIndex(1);
+    choose(screen, "optPick", 1);
+    formation->setCurrentIndex(formation->findText("4 - 4 - 2"));
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2}));
+    QCOMPARE(s.AutoFormation, (std::vector<QString>{"5 - 3 - 2", "4 - 4 - 2", "5 - 3 - 2"}));
+
+    // Going back to "All Teams" shows its choice and stores nothing over the clubs' own.
+    teams->setCurrentIndex(0);
+    QVERIFY(child<QRadioButton>(screen, "optPick", 2)->isChecked());
+    QCOMPARE(formation->currentText(), QStringLiteral("5 - 3 - 2"));
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2}));
+    QCOMPARE(s.AutoFormation, (std::vector<QString>{"5 - 3 - 2", "4 - 4 - 2", "5 - 3 - 2"}));
+    teams->setCurrentIndex(1);
+    QVERIFY(child<QRadioButton>(screen, "optPick", 1)->isChecked());
+    QCOMPARE(formation->currentText(), QStringLiteral("4 - 4 - 2"));
+
+    // The four club-level options are plain choices the run reads.
+    for (const char* name : {"optAutoPhysio", "optAutoWarn", "optAutoScout", "optAutoCoach"}) {
+        QVERIFY(child<QRadioButton>(screen, name, 0)->isChecked());
+        choose(screen, name, 1);
+        QVERIFY(child<QRadioButton>(screen, name, 1)->isChecked());
+        QVERIFY(!child<QRadioButton>(screen, name, 0)->isChecked());
+    }
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2}));
+}
+
+void TestAutoTurnScreen::bestBlendStaysOffWithoutStatistics() {
+    QVERIFY(QFile::remove(folder_->file("main.mdb")));
+    AutoTurn& screen = start();
+    auto* bestBlend = child<QRadioButton>(screen, "optPick", 3);
+    QCOMPARE(bestBlend->text(), QStringLiteral("By Best Blend (Stats DB needed)"));
+    QVERIFY(!bestBlend->isEnabled());
+    choose(screen, "optPickTeam", 1);
+    choose(screen, "optPickTeam", 0);
+    QVERIFY(child<QRadioButton>(screen, "optPick", 2)->isEnabled());
+    QVERIFY(!bestBlend->isEnabled());
+
+    // Without the database the run goes on by the ranking alone.
+    removeOrderforms();
+    click(screen, "Go");
+    QCOMPARE(teamSheets("ASHV").value(0), expectedSheet("ASHV"));
+}
+
+void TestAutoTurnScreen::unreadableDatabaseStopsBeforeWriting() {
+    AutoTurn& screen = start();
+    QVERIFY(writeTestFile(folder_->file("main.mdb"), QByteArray("this is no database\n", 20)));
+    const QStringList ashVale = allSlots(0);
+    removeOrderforms();
+
+    click(screen, "Go");
+    const QList<platform::ShownMessage> messages = shown();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Auto Turn"));
+    QCOMPARE(messages[0].icon, platform::Icon::Critical);
+    QVERIFY(messages[0].text.contains(QStringLiteral("No orderform was written.")));
+    for (const ClubRec& club : state().ManagedClubs) {
+        QVERIFY2(!QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
+    }
+    QCOMPARE(allSlots(0), ashVale);
+    for (const char* name : {"BtnReturnToMain", "Command2", "Command3", "Go"}) {
+        QVERIFY2(child<QPushButton>(screen, name)->isEnabled(), name);
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!autoTurnSettings().Running);
+
+    // Saving by hand still writes them.
+    click(screen, "Command2");
+    for (const ClubRec& club : state().ManagedClubs) {
+        QVERIFY2(QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
+    }
+}
+
+QTEST_MAIN(TestAutoTurnScreen)
+#include "tst_auto_turn_screen.moc"
