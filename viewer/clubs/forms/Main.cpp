@@ -86,6 +86,7 @@ Main::Main() {
     connect(Combo1, &QComboBox::activated, this, &Main::Combo1_Click);
     connect(btnGo, &QPushButton::clicked, this, &Main::btnGo_Click);
     connect(btnClear, &QPushButton::clicked, this, &Main::btnClear_Click);
+    connectPlayersTab();
 }
 
 Main& Main::instance() {
