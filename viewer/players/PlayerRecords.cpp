@@ -88,12 +88,14 @@ struct RunStatements {
           clubName(db.prepare(QStringLiteral("SELECT ClubName FROM Clubs WHERE Club = ? LIMIT 1"))),
           clubPlayers(db.prepare(QStringLiteral(
               "SELECT PlayerName FROM MatchPlayer WHERE MatchCode = ? AND Club = ?"))),
+          // A shirt number is shared by every match's goals: the goals are sought by the match,
+          // never through the shirt number's index.
           scorer(db.prepare(QStringLiteral("SELECT Type, Value FROM MatchGoal WHERE MatchCode = ? "
-                                           "AND Club = ? AND Scorer = ?"))),
+                                           "AND Club = ? AND +Scorer = ?"))),
           conceded(db.prepare(
               QStringLiteral("SELECT Score FROM MatchTeam WHERE MatchCode = ? AND Club <> ?"))),
           assists(db.prepare(QStringLiteral("SELECT count(*) FROM MatchGoal WHERE MatchCode = ? "
-                                            "AND Club = ? AND Assist = ?"))) {}
+                                            "AND Club = ? AND +Assist = ?"))) {}
 
     const platform::SqlStatement* refused() const {
         for (const platform::SqlStatement* q : {&keeper, &count, &games, &sides, &clubName,
@@ -507,9 +509,9 @@ QString PlayerRecordsJoinedQuery(const QString& name) {
                "t.StartTactic, t.EndTactic, t.StartFormation, t.EndFormation, c.ClubName, "
                "(SELECT group_concat(mate.PlayerName) FROM MatchPlayer mate WHERE "
                "mate.MatchCode = t.MatchCode AND mate.Club = t.Club), (SELECT group_concat(g.Type) "
-               "FROM MatchGoal g WHERE g.MatchCode = p.MatchCode AND g.Club = p.Club AND g.Scorer "
+               "FROM MatchGoal g WHERE g.MatchCode = p.MatchCode AND g.Club = p.Club AND +g.Scorer "
                "= p.Number), (SELECT count(*) FROM MatchGoal a WHERE a.MatchCode = p.MatchCode AND "
-               "a.Club = p.Club AND a.Assist = p.Number) FROM MatchMain m JOIN MatchPlayer p ON "
+               "a.Club = p.Club AND +a.Assist = p.Number) FROM MatchMain m JOIN MatchPlayer p ON "
                "m.MatchCode = p.MatchCode JOIN MatchTeam t ON t.MatchCode = m.MatchCode LEFT JOIN "
                "Clubs c ON c.Club = t.Club WHERE p.PlayerName = '%1' ORDER BY m.Date, "
                "p.MatchCode")
