@@ -132,6 +132,7 @@ void fillRecords(const StatsDbFolder& f) {
     addPlayer(f, 201,
               {"OHR", kAnn, 7, 6, 64.4, 0, 30, 0, {12, 20, 3, 5.5, 4, 6, 2, 3, 1, 4, 0, 1, 5, 6}});
     addPlayer(f, 201, {"OHR", "Bob Ray", 9, 9, 50});
+    addPlayer(f, 201, {"OHR", "Dan O'Neil", 10, 8, 45});
     addPlayer(f, 201,
               {"BRK", kKim, 1, 1, 71, 0, 0, 0, {8, 15, 2, 2, 3, 4, 1, 1, 6, 9, 0, 0, 1, 1}});
     addPlayer(f, 201, {"BRK", "Zed Ash", 7, 9, 40});
@@ -373,6 +374,10 @@ void TestPlayerRecords::outfieldRows() {
     QCOMPARE(headers(PlayResColumns(false)), kOutfieldHeaders);
     // A name with blanks at its ends finds the same games.
     QCOMPARE(cells(ReadPlayerRecords(*db, "  " + kAnn + " ", {})), kAnnRows);
+    // A name with an apostrophe is a name like any other.
+    const PlayerRecords dan = ReadPlayerRecords(*db, "Dan O'Neil", {});
+    QCOMPARE(dan.rows.size(), 1);
+    QCOMPARE(dan.rows[0].cells[17], QString("STRL"));
 }
 
 void TestPlayerRecords::keeperRows() {
