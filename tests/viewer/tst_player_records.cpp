@@ -360,6 +360,7 @@ void TestPlayerRecords::outfieldRows() {
     QCOMPARE(r.storedRows, 7);
     // 206 has no match row; 204 and 205 are read and left out.
     QCOMPARE(r.gamesRead, 6);
+    QCOMPARE(r.lastPosition, 10.0);
     QCOMPARE(cells(r), kAnnRows);
     QCOMPARE(r.rows[1].date, QDate(2025, 8, 9));
     QCOMPARE(r.rows[1].matchCode, 202);

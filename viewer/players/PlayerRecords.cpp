@@ -215,6 +215,8 @@ private:
         }
         PlayerGame g;
         readPlayerRow(q_.games, g);
+        out_.lastPosition = g.position;
+        out_.lastSkill = g.skill;
         bool passes = true;
         bool kept = true;
         if (!sides(g, passes, kept))

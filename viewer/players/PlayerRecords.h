@@ -127,6 +127,9 @@ struct PlayerRecords {
     bool isKeeper = false;  // his most recently stored match was in goal
     int storedRows = 0;     // his match rows: the scale of the progress
     int gamesRead = 0;
+    // His position and skill in the last game read, left out or not: the totals name them.
+    double lastPosition = 0;
+    double lastSkill = 0;
     QList<PlayerResultRow> rows;  // the games shown, oldest first
     PlayerValueLists lists;
     QString bestPerfText;
