@@ -2,9 +2,10 @@
 // leagues of twenty clubs with their cups and friendlies (or takes a copy of DATABASE), then times
 // the viewer's load step on it offscreen beside the same queries in the sqlite3 shell on the same
 // file (its .timer), prints both times and their ratio (the target is at most 2), and each
-// query's plan, a full scan of a stored table flagged. Then the club pack of the club with most
-// matches beside its floor: zlib's compress() of the same values plus the shell's time for the
-// same queries (the target is at most 3).
+// query's plan, a full scan of a stored table flagged. The club with most matches and the player
+// with most games are read the same way, each beside one joined query of the rows it needs. Then
+// the club pack of the club with most matches beside its floor: zlib's compress() of the same
+// values plus the shell's time for the same queries (the target is at most 3).
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,6 +36,7 @@
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
+#include "viewer/players/PlayerRecords.h"
 
 namespace {
 
@@ -126,6 +128,51 @@ bool benchClubResults(const QString& database) {
             << Qt::endl;
     }
     printPlans(database, {ClubResultsJoinedQuery(code)});
+    return true;
+}
+
+// The player with most games read as his records run reads them (every game shown), beside the
+// one joined query of the rows it needs in the sqlite3 shell.
+bool benchPlayerRecords(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    if (!db) {
+        return false;
+    }
+    platform::SqlStatement most = db->run(QStringLiteral(
+        "SELECT p.PlayerName, count(*) FROM MatchPlayer p JOIN MatchMain m ON m.MatchCode = "
+        "p.MatchCode GROUP BY p.PlayerName ORDER BY 2 DESC LIMIT 1"));
+    if (!most.next()) {
+        out << "no player with games" << Qt::endl;
+        return false;
+    }
+    const QString name = most.value(0).toString();
+    out << QStringLiteral("player records of %1 (%2 games):").arg(name).arg(most.value(1).toInt())
+        << Qt::endl;
+    QString problem;
+    const std::optional<double> shell =
+        shellSeconds(database, {PlayerRecordsJoinedQuery(name)}, &problem);
+    if (!shell) {
+        out << problem << Qt::endl;
+        return false;
+    }
+    // The best of three: the first run also warms the file's pages, as the shell's does.
+    double best = 0;
+    qsizetype rows = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const PlayerRecords records = ReadPlayerRecords(*db, name, {});
+        const double took = ms(timer.nsecsElapsed());
+        rows = records.rows.size();
+        best = run == 0 ? took : std::min(best, took);
+    }
+    out << QStringLiteral("  %1 rows in %2 ms; shell's joined query %3 ms: %4 x (target at most 2)")
+               .arg(rows)
+               .arg(best, 0, 'f', 1)
+               .arg(*shell * 1000, 0, 'f', 1)
+               .arg(*shell > 0 ? best / (*shell * 1000) : 0.0, 0, 'f', 2)
+        << Qt::endl;
+    printPlans(database, {PlayerRecordsJoinedQuery(name)});
     return true;
 }
 
@@ -326,5 +373,7 @@ int main(int argc, char* argv[]) {
                .arg(*shell > 0 ? ms(startNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
         << Qt::endl;
     printPlans(database, queries);
-    return benchClubResults(database) && benchClubPack(database) ? 0 : 1;
+    return benchClubResults(database) && benchPlayerRecords(database) && benchClubPack(database)
+               ? 0
+               : 1;
 }

@@ -6,54 +6,12 @@
 #include <map>
 #include <tuple>
 
-#include "shared/StatsCodeTables.h"
+#include "viewer/clubs/CodeTexts.h"
 
 namespace {
 
-constexpr auto Viewer = StatsProgram::Tallyview;
-
 const QString AllPlayers = QStringLiteral("<Using All Players>");
 const QString AllOppPlayers = QStringLiteral("<Against All Players>");
-
-// Codes the tables do not name show "?", and such a match is left out of the totals.
-constexpr int TacticCount = 24;     // 0 to 23
-constexpr int FormationCount = 17;  // 0 to 16
-
-QString tacticName(int code) {
-    if (code < 0 || code >= TacticCount) {
-        return QStringLiteral("?");
-    }
-    return StatsTables(Viewer).TacticNames[static_cast<size_t>(code)];
-}
-
-QString formationName(int code) {
-    if (code < 0 || code >= FormationCount) {
-        return QStringLiteral("?");
-    }
-    return StatsFormationName(code, Viewer);
-}
-
-QString competitionName(int gameType) {
-    const auto& names = StatsTables(Viewer).CompetitionNames;
-    if (gameType < 1 || gameType >= static_cast<int>(names.size())) {
-        return QStringLiteral("?");
-    }
-    return names[static_cast<size_t>(gameType)];
-}
-
-QString matchTypeText(const QString& competition, int roundType) {
-    if (roundType > 50) {
-        return competition + QStringLiteral(" Match ") + QString::number(roundType - 50);
-    }
-    if (roundType == 50) {
-        return competition + QStringLiteral(" Unknown");
-    }
-    const auto& rounds = StatsTables(Viewer).RoundNames;
-    const QString round = roundType >= 1 && roundType < static_cast<int>(rounds.size())
-                              ? rounds[static_cast<size_t>(roundType)]
-                              : QStringLiteral("?");
-    return competition + u' ' + round;
-}
 
 QString numberText(const QVariant& value) {
     return QString::number(value.toDouble(), 'g', 15);
@@ -81,10 +39,10 @@ struct Side {
     int startFormation = 0;
     int endFormation = 0;
     int performance = 0;
-    QString startTacticName() const { return tacticName(startTactic); }
-    QString endTacticName() const { return tacticName(endTactic); }
-    QString startFormationName() const { return formationName(startFormation); }
-    QString endFormationName() const { return formationName(endFormation); }
+    QString startTacticName() const { return TacticText(startTactic); }
+    QString endTacticName() const { return TacticText(endTactic); }
+    QString startFormationName() const { return FormationText(startFormation); }
+    QString endFormationName() const { return FormationText(endFormation); }
 };
 
 // The tactic and formation boxes: "Using" keeps a match that names either, "Starting" the start
@@ -210,7 +168,8 @@ bool passesOppPlayer(const QString& text, const QStringList& players) {
                        [&](const QString& p) { return p.trimmed() == wanted; });
 }
 
-// The totals by tactic and formation: index 0 of each level is "All".
+// The totals by tactic and formation: index 0 of each level is "All". A match with a code the
+// tables do not name is shown with "?" and left out of the totals.
 class TotalsStore {
 public:
     void add(const Side& own, const Side& opp) {
@@ -248,10 +207,10 @@ public:
             const auto [s, e, f, g] = key;
             ClubTotalsRow row;
             row.key = (QStringLiteral("000000") + QString::number(cell.wins)).right(7);
-            row.startTactic = tacticName(s);
-            row.endTactic = tacticName(e);
-            row.startFormation = formationName(f);
-            row.endFormation = formationName(g);
+            row.startTactic = TacticText(s);
+            row.endTactic = TacticText(e);
+            row.startFormation = FormationText(f);
+            row.endFormation = FormationText(g);
             row.played = cell.played;
             row.wins = cell.wins;
             row.losses = cell.losses;
@@ -574,8 +533,8 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
         if (skipped)
             continue;
 
-        const QString competition = competitionName(matches.value(2).toInt());
-        const QString matchType = matchTypeText(competition, matches.value(3).toInt());
+        const QString competition = CompetitionText(matches.value(2).toInt());
+        const QString matchType = MatchTypeText(competition, matches.value(3).toInt());
         QString manager;
         if (!managers.exec({opp.club.trimmed(), date.addDays(-6), date.addDays(2)})) {
             return fail(managers);

@@ -88,6 +88,7 @@ Main::Main() {
     connect(btnClear, &QPushButton::clicked, this, &Main::btnClear_Click);
     connect(btnManager, &QPushButton::clicked, this, &Main::btnManager_Click);
     connect(btnPlyExport, &QPushButton::clicked, this, &Main::btnPlyExport_Click);
+    connectPlayersTab();
 }
 
 Main& Main::instance() {

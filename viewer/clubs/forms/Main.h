@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 #include "viewer/clubs/ClubResults.h"
 #include "viewer/clubs/forms/BusyGuard.h"
@@ -12,8 +13,12 @@ class QGroupBox;
 class QLabel;
 class QModelIndex;
 class ListRowsModel;
+class QButtonGroup;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
+struct PlayerGameFilters;
+struct PlayerRecords;
 class QTableWidget;
 class QTreeView;
 class TabControl;
@@ -65,6 +70,23 @@ public:
     void btnManager_Click();
     void btnPlyExport_Click();
 
+    // Shows the match `matchCode` on the "Clubs" tab, for the club of CurClubCode.
+    void ShowGame(std::int32_t matchCode);
+
+    // The chosen player's records: every game of his, the results list in the game view, and
+    // the tab's views shown. A player without games leaves the tab with only the player box.
+    void DoPlayerDet();
+    // A player picked in the player box: his filter boxes start afresh.
+    void Combo2_Click();
+    // The records again through the filter boxes as they stand.
+    void btnPlayRefresh_Click();
+    // The results list's columns of the game view (0) or of the player view (1).
+    void optView_Click(int index);
+    // The totals by tactic and formation in place of the results.
+    void btnTac_Click();
+    // The selected game on the "Clubs" tab, for the player's club of that game.
+    void lstPlayRes_DblClick();
+
     // True while a long job runs: the window's other commands are disabled meanwhile.
     bool Busy() const { return busy_.busy(); }
 
@@ -75,6 +97,7 @@ private:
     void buildClubsTab(QWidget* page);
     void buildFilters();
     void buildPlayersTab(QWidget* page);
+    void connectPlayersTab();
     void setStatusLine(QLabel* line, const QString& text, bool busy);
 
     // The list loaders; false when the database refused them (reported).
@@ -92,6 +115,13 @@ private:
     void showTotalsRows(const ClubResults& results);
     // The run both pack exports share; `club` chooses the club pack.
     void ExportPack(const QString& name, bool club);
+
+    // The player tab's filter boxes, in the order they are emptied, and their texts.
+    QList<QComboBox*> playerFilterBoxes() const;
+    PlayerGameFilters playerFilterTexts() const;
+    void showPlayResRows(const PlayerRecords& records);
+    // A results column back at its width of the last run, or hidden (a width of 0).
+    void restorePlayResColumn(int column);
 
     BusyGuard busy_{*this};
     ListRowsModel* results_ = nullptr;
@@ -164,4 +194,14 @@ private:
     QLabel* lblPerf = nullptr;
     QLabel* Status2 = nullptr;
     QProgressBar* PlProgress = nullptr;
+    QPushButton* btnPlayRefresh = nullptr;
+    std::array<QRadioButton*, 2> optView{};  // "Show Game Details", "Show Player Details"
+    QRadioButton* btnTac = nullptr;          // "Totals By Tactic": the third of their group
+    QButtonGroup* viewOptions = nullptr;
+
+    // What the last player run left for the view switches: the layout it chose and the
+    // results columns' widths in pixels right after it set them up (0: never shown).
+    ListRowsModel* playRes_ = nullptr;
+    bool IsKeeper = false;
+    std::array<int, 28> PlayResWidths{};
 };

@@ -2,12 +2,14 @@
 // control's top left corner, as the window was laid out; the match-detail and league-table views
 // get theirs from SetSize.
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -171,21 +173,42 @@ void Main::buildPlayersTab(QWidget* page) {
 
     PlaySummFrame = newFrame(page, QStringLiteral("PlaySummFrame"), QStringLiteral("  Filters  "));
     placeOnTab(tab, PlaySummFrame, 120, 1080, 15015, 1800);
+    btnPlayRefresh =
+        newButton(PlaySummFrame, QStringLiteral("btnPlayRefresh"), QStringLiteral("Refresh"));
+    placeTwips(btnPlayRefresh, 13200, 330, 1650, 420);
 
     lstPlayFrame = newFrame(page, QStringLiteral("lstPlayFrame"),
                             QStringLiteral("  Results.  Click on one to view match details "));
     placeOnTab(tab, lstPlayFrame, 120, 2940, 15015, 3900);
     lstPlayRes = newListView(lstPlayFrame, QStringLiteral("lstPlayRes"));
-    placeTwips(lstPlayRes, 120, 330, 12600, 3450);
+    placeTwips(lstPlayRes, 120, 330, 12240, 3450);
     lstPlyTac = newListView(lstPlayFrame, QStringLiteral("lstPlyTac"));
-    placeTwips(lstPlyTac, 120, 330, 12600, 3450);
+    placeTwips(lstPlyTac, 120, 330, 12240, 3450);
     lstPlyTac->hide();
     lblWins = newLabel(lstPlayFrame, QStringLiteral("lblWins"));
-    placeTwips(lblWins, 12840, 360, 2055, 1260);
+    placeTwips(lblWins, 12480, 330, 2415, 1020);
     lblWins->setWordWrap(true);
     lblPerf = newLabel(lstPlayFrame, QStringLiteral("lblPerf"));
-    placeTwips(lblPerf, 12840, 1740, 2055, 1260);
+    placeTwips(lblPerf, 12480, 1380, 2415, 1380);
     lblPerf->setWordWrap(true);
+    lblPerf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The three views of the results: one group, one chosen at a time.
+    viewOptions = new QButtonGroup(lstPlayFrame);
+    const std::array<const char*, 3> viewNames = {"optView_0", "optView_1", "btnTac"};
+    const std::array<const char*, 3> viewCaptions = {"Show Game Details", "Show Player Details",
+                                                     "Totals By Tactic"};
+    for (size_t i = 0; i < viewNames.size(); ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(viewCaptions[i]), lstPlayFrame);
+        option->setObjectName(QString::fromLatin1(viewNames[i]));
+        placeTwips(option, 12480, 2820 + 330 * static_cast<int>(i), 2415, 300);
+        viewOptions->addButton(option, static_cast<int>(i));
+        if (i < optView.size()) {
+            optView[i] = option;
+        } else {
+            btnTac = option;
+        }
+    }
+    optView[0]->setChecked(true);
 
     TotFrame = newFrame(page, QStringLiteral("TotFrame"), QStringLiteral("  Player Totals  "));
     placeOnTab(tab, TotFrame, 120, 6900, 4800, 3240);

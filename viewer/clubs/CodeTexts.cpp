@@ -1,0 +1,46 @@
+#include "viewer/clubs/CodeTexts.h"
+
+#include "shared/StatsCodeTables.h"
+
+namespace {
+
+constexpr auto Viewer = StatsProgram::Tallyview;
+
+template <typename Table>
+QString entry(const Table& table, int code, int first) {
+    if (code < first || code >= static_cast<int>(table.size())) {
+        return QStringLiteral("?");
+    }
+    return table[static_cast<size_t>(code)];
+}
+
+}  // namespace
+
+QString TacticText(int code) {
+    return entry(StatsTables(Viewer).TacticNames, code, 0);
+}
+
+QString FormationText(int code) {
+    if (code < 0 || code >= FormationCount) {
+        return QStringLiteral("?");
+    }
+    return StatsFormationName(code, Viewer);
+}
+
+QString CompetitionText(int gameType) {
+    return entry(StatsTables(Viewer).CompetitionNames, gameType, 1);
+}
+
+QString MatchTypeText(const QString& competition, int roundType) {
+    if (roundType > 50) {
+        return competition + QStringLiteral(" Match ") + QString::number(roundType - 50);
+    }
+    if (roundType == 50) {
+        return competition + QStringLiteral(" Unknown");
+    }
+    return competition + u' ' + entry(StatsTables(Viewer).RoundNames, roundType, 1);
+}
+
+QString GoalTypeText(int type) {
+    return entry(StatsTables(Viewer).GoalTypeNames, type, 1);
+}
