@@ -7,10 +7,9 @@
 #include <tuple>
 
 #include "shared/StatsCodeTables.h"
+#include "viewer/clubs/MatchTexts.h"
 
 namespace {
-
-constexpr auto Viewer = StatsProgram::Tallyview;
 
 const QString AllPlayers = QStringLiteral("<Using All Players>");
 const QString AllOppPlayers = QStringLiteral("<Against All Players>");
@@ -20,43 +19,11 @@ constexpr int TacticCount = 24;     // 0 to 23
 constexpr int FormationCount = 17;  // 0 to 16
 
 QString tacticName(int code) {
-    if (code < 0 || code >= TacticCount) {
-        return QStringLiteral("?");
-    }
-    return StatsTables(Viewer).TacticNames[static_cast<size_t>(code)];
+    return TacticText(code);
 }
 
 QString formationName(int code) {
-    if (code < 0 || code >= FormationCount) {
-        return QStringLiteral("?");
-    }
-    return StatsFormationName(code, Viewer);
-}
-
-QString competitionName(int gameType) {
-    const auto& names = StatsTables(Viewer).CompetitionNames;
-    if (gameType < 1 || gameType >= static_cast<int>(names.size())) {
-        return QStringLiteral("?");
-    }
-    return names[static_cast<size_t>(gameType)];
-}
-
-QString matchTypeText(const QString& competition, int roundType) {
-    if (roundType > 50) {
-        return competition + QStringLiteral(" Match ") + QString::number(roundType - 50);
-    }
-    if (roundType == 50) {
-        return competition + QStringLiteral(" Unknown");
-    }
-    const auto& rounds = StatsTables(Viewer).RoundNames;
-    const QString round = roundType >= 1 && roundType < static_cast<int>(rounds.size())
-                              ? rounds[static_cast<size_t>(roundType)]
-                              : QStringLiteral("?");
-    return competition + u' ' + round;
-}
-
-QString numberText(const QVariant& value) {
-    return QString::number(value.toDouble(), 'g', 15);
+    return FormationText(code);
 }
 
 // A list of values in order of first appearance, each once.
@@ -535,7 +502,7 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
         any = true;
         if (progress)
             progress(++read, out.teamRows);
-        const qint64 matchCode = matches.value(0).toLongLong();
+        const std::int32_t matchCode = matches.value(0).toInt();
         const QDate date = QDate::fromString(matches.value(1).toString(), Qt::ISODate);
         if (!teams.exec({matchCode}))
             return fail(teams);
@@ -574,8 +541,8 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
         if (skipped)
             continue;
 
-        const QString competition = competitionName(matches.value(2).toInt());
-        const QString matchType = matchTypeText(competition, matches.value(3).toInt());
+        const QString competition = CompetitionText(matches.value(2).toInt());
+        const QString matchType = MatchTypeText(competition, matches.value(3).toInt());
         QString manager;
         if (!managers.exec({opp.club.trimmed(), date.addDays(-6), date.addDays(2)})) {
             return fail(managers);
@@ -620,7 +587,7 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
             if (!positions.exec({out.clubCode, date}))
                 return fail(positions);
             if (positions.next())
-                row.leaguePosition = numberText(positions.value(0));
+                row.leaguePosition = NumberText(positions.value(0));
         }
         out.rows.append(row);
         summary.add(row.result, own.performance);

@@ -86,6 +86,15 @@ Main::Main() {
     connect(Combo1, &QComboBox::activated, this, &Main::Combo1_Click);
     connect(btnGo, &QPushButton::clicked, this, &Main::btnGo_Click);
     connect(btnClear, &QPushButton::clicked, this, &Main::btnClear_Click);
+    connect(CommonView, &QTreeView::doubleClicked, this, &Main::CommonView_DblClick);
+    connect(BtnBack, &QPushButton::clicked, this, &Main::BtnBack_Click);
+    connect(btnTables, &QPushButton::clicked, this, &Main::btnTables_Click);
+    connect(btnSummary, &QPushButton::clicked, this, &Main::btnSummary_Click);
+    // An entry picked redraws the table; a typed text waits for a pick.
+    connect(cboLeague, &QComboBox::activated, this, &Main::cboLeague_Click);
+    connect(cboWeek, &QComboBox::activated, this, &Main::cboWeek_Click);
+    connect(TableView, &QTreeView::doubleClicked, this, &Main::TableView_DblClick);
+    connect(WeekView, &QTreeView::doubleClicked, this, &Main::WeekView_DblClick);
 }
 
 Main& Main::instance() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 #include "viewer/clubs/ClubResults.h"
 #include "viewer/clubs/forms/BusyGuard.h"
@@ -60,6 +61,29 @@ public:
     // The tactic and formation filters from a totals row, and the results again.
     void TotalView_DblClick(const QModelIndex& index);
 
+    // One match's details: the head row from the side of the club whose code the viewer's
+    // selection holds, both sides, their players and the goals. Afterwards the selection holds
+    // the match and the home club. The player records open a match this way too.
+    void ShowGame(int32_t matchCode);
+    // The match of a results row.
+    void CommonView_DblClick(const QModelIndex& index);
+    // The club results of the club in the club list again.
+    void BtnBack_Click();
+
+    // The league table of the shown match's home club and week, with the week's matches.
+    void btnTables_Click();
+    // The table and matches of the league and week the two boxes' texts name.
+    void ShowLeagueTable();
+    void cboLeague_Click();
+    void cboWeek_Click();
+    // The results of a table's club.
+    void TableView_DblClick(const QModelIndex& index);
+    // The details of a week's match.
+    void WeekView_DblClick(const QModelIndex& index);
+
+    // The stored summary of the match shown, in the one summary window.
+    void btnSummary_Click();
+
     // True while a long job runs: the window's other commands are disabled meanwhile.
     bool Busy() const { return busy_.busy(); }
 
@@ -85,6 +109,8 @@ private:
     ClubFilters filterTexts() const;
     void showResultRows(const ClubResults& results);
     void showTotalsRows(const ClubResults& results);
+    // Sets the club list's text without running its click.
+    void setClubText(const QString& clubName);
 
     BusyGuard busy_{*this};
     ListRowsModel* results_ = nullptr;
