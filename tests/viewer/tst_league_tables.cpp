@@ -13,8 +13,10 @@
 #include "viewer/clubs/ViewerLists.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
+#include "viewer_window_fixture.h"
 
 using namespace matchfixture;
+using namespace viewerwindow;
 
 // A league's table for a week and the week's league matches, read from the small database of
 // match_details_fixture, and the screen driven from a match detail and back.
@@ -38,45 +40,6 @@ private slots:
 };
 
 namespace {
-
-void pickClub(Main& main, const QString& name) {
-    auto* combo = child<QComboBox>(main, "Combo1");
-    combo->setFocus();
-    const int target = combo->findText(name);
-    QVERIFY(target >= 0);
-    combo->setCurrentIndex(target - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), name);
-}
-
-QStringList rowTexts(const QTreeView* view, int row) {
-    QStringList texts;
-    for (int c = 0; c < view->model()->columnCount(); ++c) {
-        texts.append(view->model()->index(row, c).data().toString());
-    }
-    return texts;
-}
-
-void doubleClickRow(QTreeView* view, int row) {
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-void openMatch(Main& main, qint32 code) {
-    auto* results = child<QTreeView>(main, "CommonView");
-    for (int r = 0; r < results->model()->rowCount(); ++r) {
-        if (results->model()->index(r, 0).data(Qt::UserRole).toMap().value("code").toInt() ==
-            code) {
-            doubleClickRow(results, r);
-            QVERIFY(child<QTreeView>(main, "HeadView")->isVisible());
-            return;
-        }
-    }
-    QFAIL("no such results row");
-}
 
 // The club table as the load step leaves it.
 ViewerClubTable clubTable(platform::SqlDatabase& db) {
@@ -200,9 +163,7 @@ void TestLeagueTables::emptyWeek() {
 void TestLeagueTables::viewTablesFromDetail() {
     StatsDbFolder f;
     fill(f);
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     openMatch(main, 5001);
     QTest::mouseClick(child<QPushButton>(main, "btnTables"), Qt::LeftButton);
     QVERIFY(platform::MessageBoxHook().shown().isEmpty());
@@ -234,9 +195,7 @@ void TestLeagueTables::viewTablesFromDetail() {
 void TestLeagueTables::noTableForTheWeek() {
     StatsDbFolder f;
     fill(f);
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     openMatch(main, 3);  // a 2020 friendly: no table that week
     QTest::mouseClick(child<QPushButton>(main, "btnTables"), Qt::LeftButton);
     const auto messages = platform::MessageBoxHook().shown();
@@ -255,9 +214,7 @@ void TestLeagueTables::noTableForTheWeek() {
 void TestLeagueTables::doubleClicksLeadOn() {
     StatsDbFolder f;
     fill(f);
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     openMatch(main, 5001);
     QTest::mouseClick(child<QPushButton>(main, "btnTables"), Qt::LeftButton);
 
@@ -297,9 +254,7 @@ void TestLeagueTables::doubleClicksLeadOn() {
 void TestLeagueTables::typedTexts() {
     StatsDbFolder f;
     fill(f);
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     openMatch(main, 5001);
     QTest::mouseClick(child<QPushButton>(main, "btnTables"), Qt::LeftButton);
     auto* league = child<QComboBox>(main, "cboLeague");

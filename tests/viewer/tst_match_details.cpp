@@ -18,8 +18,10 @@
 #include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
+#include "viewer_window_fixture.h"
 
 using namespace matchfixture;
+using namespace viewerwindow;
 
 // One match's details read from a small database worked out by hand, then the window driven as
 // a manager drives it: a results row double-clicked, "Back", and the summary window.
@@ -48,59 +50,6 @@ namespace {
 
 std::unique_ptr<platform::SqlDatabase> openDb(const StatsDbFolder& f) {
     return platform::SqlDatabase::openExisting(f.databasePath());
-}
-
-void pickClub(Main& main, const QString& name) {
-    auto* combo = child<QComboBox>(main, "Combo1");
-    combo->setFocus();
-    const int target = combo->findText(name);
-    QVERIFY(target >= 0);
-    combo->setCurrentIndex(target - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), name);
-}
-
-QStringList rowTexts(const QTreeView* view, int row) {
-    QStringList texts;
-    for (int c = 0; c < view->model()->columnCount(); ++c) {
-        texts.append(view->model()->index(row, c).data().toString());
-    }
-    return texts;
-}
-
-QStringList headers(const QTreeView* view) {
-    QStringList texts;
-    for (int c = 0; c < view->model()->columnCount(); ++c) {
-        texts.append(view->model()->headerData(c, Qt::Horizontal).toString());
-    }
-    return texts;
-}
-
-// A double-click as a hand makes it on `row` of `view`.
-void doubleClickRow(QTreeView* view, int row) {
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-// The results row of match `code`, found by the code the row carries.
-int resultRow(const QTreeView* view, qint32 code) {
-    for (int r = 0; r < view->model()->rowCount(); ++r) {
-        const QVariantMap value = view->model()->index(r, 0).data(Qt::UserRole).toMap();
-        if (value.value("code").toInt() == code)
-            return r;
-    }
-    return -1;
-}
-
-void openMatch(Main& main, qint32 code) {
-    auto* results = child<QTreeView>(main, "CommonView");
-    const int row = resultRow(results, code);
-    QVERIFY2(row >= 0, qPrintable(QString::number(code)));
-    doubleClickRow(results, row);
-    QVERIFY(child<QTreeView>(main, "HeadView")->isVisible());
 }
 
 // The summary window, found by its name among the program's windows.
@@ -307,9 +256,7 @@ void TestMatchDetails::summaryTexts() {
 void TestMatchDetails::windowShowsDetailsAndBack() {
     StatsDbFolder f;
     fill(f);
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     auto* results = child<QTreeView>(main, "CommonView");
     const int shownRows = results->model()->rowCount();
     openMatch(main, 5001);
@@ -358,9 +305,7 @@ void TestMatchDetails::windowShowsDetailsAndBack() {
 void TestMatchDetails::bigMatchCodeOpensItself() {
     StatsDbFolder f;
     fill(f);
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     openMatch(main, kBigCode);
     // Its neighbour one below is Brook Town v Dale Dynamo a week later.
     QCOMPARE(
@@ -379,9 +324,7 @@ void TestMatchDetails::summaryWindow() {
            {kBigCode, CompressString("Second game\r\nline two\r\n")});
     const QString good = CompressString(QStringLiteral("a damaged summary"));
     f.exec("INSERT INTO Summary (MatchCode, Summary) VALUES (1, ?)", {good.left(good.size() - 3)});
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     openMatch(main, 5001);
     QTest::mouseClick(child<QPushButton>(main, "btnSummary"), Qt::LeftButton);
     QWidget* summary = findSummaryWindow();
@@ -430,9 +373,7 @@ void TestMatchDetails::summaryWindow() {
 void TestMatchDetails::doubleClickOnNothing() {
     StatsDbFolder f;
     fill(f);
-    Main& main = Main::instance();
-    main.show();
-    pickClub(main, kRovers);
+    Main& main = showClub(kRovers);
     auto* results = child<QTreeView>(main, "CommonView");
     child<QComboBox>(main, "fltGoals")->setEditText("Scoring 9");
     QTest::mouseClick(child<QPushButton>(main, "btnGo"), Qt::LeftButton);

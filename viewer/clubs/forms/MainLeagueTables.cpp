@@ -33,6 +33,7 @@ void Main::btnTables_Click() {
     if (Busy()) {
         return;
     }
+    BusyGuard::Job job(busy_);
     HideAllViews();
     platform::SqlDatabase* db = viewerModel().database();
     if (!db) {
@@ -66,6 +67,7 @@ void Main::btnTables_Click() {
 }
 
 void Main::ShowLeagueTable() {
+    BusyGuard::Job job(busy_);
     TableView->hide();
     setListColumns(
         TableView,

@@ -38,9 +38,8 @@ void showPlayers(QTreeView* view, const QList<QStringList>& players) {
 }  // namespace
 
 void Main::ShowGame(int32_t matchCode) {
-    if (Busy()) {
-        return;
-    }
+    // Called from the player records too, perhaps inside their own job.
+    BusyGuard::Job job(busy_);
     ViewerSelection& selection = viewerModel().Selection;
     selection.CurMatchCode = matchCode;
     const QString shownClub = selection.CurClubCode;
@@ -155,6 +154,7 @@ void Main::btnSummary_Click() {
     if (Busy()) {
         return;
     }
+    BusyGuard::Job job(busy_);
     Summary& window = Summary::instance();
     window.hide();
     window.Clear();
