@@ -67,7 +67,7 @@ void Main::btnTables_Click() {
 }
 
 void Main::ShowLeagueTable() {
-    BusyGuard::Job job(busy_);
+    // Nothing yields before both lists are complete: no job needs holding the commands.
     TableView->hide();
     setListColumns(
         TableView,
