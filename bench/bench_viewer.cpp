@@ -5,7 +5,8 @@
 // query's plan, a full scan of a stored table flagged. The club with most matches and the player
 // with most games are read the same way, each beside one joined query of the rows it needs. Then
 // the club pack of the club with most matches beside its floor: zlib's compress() of the same
-// values plus the shell's time for the same queries (the target is at most 3).
+// values plus the shell's time for the same queries (the target is at most 3). Then the match
+// details, league tables and match summaries screen by screen, each beside the shell.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +33,9 @@
 #include "shared/StatsCodeTables.h"
 #include "tools/demo/DemoStatsHistory.h"
 #include "viewer/clubs/ClubResults.h"
+#include "viewer/clubs/LeagueTables.h"
+#include "viewer/clubs/MatchDetails.h"
+#include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerLists.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
@@ -280,6 +285,129 @@ bool benchClubPack(const QString& database) {
     return true;
 }
 
+// One screen kind timed through the window beside its queries in the shell: the mean per
+// screen of each, their ratio and the slowest screen (the target is under 50 ms a screen).
+void printScreens(const char* label, const QList<qint64>& screenNs, const QStringList& queries,
+                  const QString& database) {
+    QString problem;
+    const std::optional<double> shell = shellSeconds(database, queries, &problem);
+    if (!shell) {
+        out << problem << Qt::endl;
+        return;
+    }
+    qint64 total = 0;
+    qint64 slowest = 0;
+    for (const qint64 ns : screenNs) {
+        total += ns;
+        slowest = std::max(slowest, ns);
+    }
+    const double n = std::max<double>(1, static_cast<double>(screenNs.size()));
+    const double mean = ms(total) / n;
+    const double shellMean = *shell * 1000 / n;
+    out << QStringLiteral(
+               "%1: %2 screens, %3 ms a screen (slowest %4 ms; target under 50); shell's %5 "
+               "queries %6 ms a screen: %7 x")
+               .arg(QString::fromLatin1(label))
+               .arg(screenNs.size())
+               .arg(mean, 0, 'f', 2)
+               .arg(ms(slowest), 0, 'f', 2)
+               .arg(queries.size())
+               .arg(shellMean, 0, 'f', 2)
+               .arg(shellMean > 0 ? mean / shellMean : 0.0, 0, 'f', 2)
+        << Qt::endl;
+}
+
+// The match details of 200 matches drawn at random (a fixed seed), the league table of every
+// week of league 1, and the summary window for 1,000 matches, through the window.
+bool benchMatchScreens(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    if (!db) {
+        return false;
+    }
+    struct Match {
+        std::int32_t code;
+        QString home, away;
+        QDate date;
+    };
+    QList<Match> all;
+    platform::SqlStatement matches = db->run(QStringLiteral(
+        "SELECT m.MatchCode, h.Club, a.Club, m.Date FROM MatchMain m JOIN MatchTeam h ON "
+        "h.MatchCode = m.MatchCode AND h.Venue = 'H' JOIN MatchTeam a ON a.MatchCode = "
+        "m.MatchCode AND a.Venue = 'A' ORDER BY m.MatchCode"));
+    while (matches.next()) {
+        all.append({matches.value(0).toInt(), matches.value(1).toString(),
+                    matches.value(2).toString(),
+                    QDate::fromString(matches.value(3).toString(), Qt::ISODate)});
+    }
+    if (all.isEmpty()) {
+        out << "no matches" << Qt::endl;
+        return false;
+    }
+    QRandomGenerator random(37);
+    QList<Match> drawn;
+    for (int i = 0; i < 200; ++i) {
+        drawn.append(all[random.bounded(static_cast<int>(all.size()))]);
+    }
+
+    Main& window = Main::instance();
+    window.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+
+    QList<qint64> details;
+    QStringList detailQueries;
+    for (const Match& m : drawn) {
+        viewerModel().Selection.CurClubCode = m.home;
+        timer.start();
+        window.ShowGame(m.code);
+        details.append(timer.nsecsElapsed());
+        detailQueries.append(MatchDetailsQueries(m.code, m.home, m.away, m.date));
+    }
+    printScreens("match details", details, detailQueries, database);
+
+    auto* league = window.findChild<QComboBox*>(QStringLiteral("cboLeague"));
+    auto* week = window.findChild<QComboBox*>(QStringLiteral("cboWeek"));
+    const int leagueNumber = 1;
+    league->setEditText(StatsTables(StatsProgram::Tallyview).LeagueTableNames[leagueNumber]);
+    QList<qint64> tables;
+    QStringList tableQueries;
+    platform::SqlStatement weekMatches = db->prepare(
+        QStringLiteral("SELECT MatchCode FROM MatchMain WHERE Date = ? AND GameType = ?"));
+    for (int i = 0; i < week->count(); ++i) {
+        const QDate date = week->itemData(i).toDate();
+        week->setEditText(week->itemText(i));
+        timer.start();
+        window.ShowLeagueTable();
+        tables.append(timer.nsecsElapsed());
+        QList<std::int32_t> codes;
+        weekMatches.exec({date, LeagueCompetition(leagueNumber)});
+        while (weekMatches.next()) {
+            codes.append(weekMatches.value(0).toInt());
+        }
+        tableQueries.append(LeagueWeekQueries(leagueNumber, date, codes));
+    }
+    printScreens("league tables, every week of league 1", tables, tableQueries, database);
+
+    QList<qint64> summaries;
+    QStringList summaryQueries;
+    for (int i = 0; i < 1000; ++i) {
+        const std::int32_t code = all[random.bounded(static_cast<int>(all.size()))].code;
+        viewerModel().Selection.CurMatchCode = code;
+        timer.start();
+        window.btnSummary_Click();
+        summaries.append(timer.nsecsElapsed());
+        summaryQueries.append(MatchSummaryQuery(code));
+    }
+    printScreens("match summaries", summaries, summaryQueries, database);
+    if (!platform::MessageBoxHook().shown().isEmpty()) {
+        out << "a screen reported: " << platform::MessageBoxHook().shown().first().text << Qt::endl;
+        return false;
+    }
+    platform::FormRegistry::unloadAll();
+    viewerModel().reset();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -373,7 +501,9 @@ int main(int argc, char* argv[]) {
                .arg(*shell > 0 ? ms(startNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
         << Qt::endl;
     printPlans(database, queries);
-    return benchClubResults(database) && benchPlayerRecords(database) && benchClubPack(database)
+    const bool results = benchClubResults(database);
+    return results && benchMatchScreens(database) && benchPlayerRecords(database) &&
+                   benchClubPack(database)
                ? 0
                : 1;
 }

@@ -15,6 +15,7 @@
 #include "viewer/clubs/ClubResults.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
+#include "viewer_window_fixture.h"
 
 // A club's results: the rows each filter keeps, the summary lines, the filter entries and the
 // totals, read from a small database whose every figure is worked out by hand, and the window
@@ -54,6 +55,9 @@ struct SideRow {
     double perf;
     QStringList players;
 };
+
+using viewerwindow::pickClub;
+using viewerwindow::rowTexts;
 
 // One match with both sides' team rows and their players.
 void addMatch(const StatsDbFolder& folder, qint64 code, const QDate& date, int gameType,
@@ -163,29 +167,10 @@ QStringList boxEntries(const QComboBox* box) {
     return list;
 }
 
-void pickClub(Main& main, const QString& name) {
-    auto* combo = child<QComboBox>(main, "Combo1");
-    combo->setFocus();
-    // The entry above the club (none above the first), then one key down.
-    const int target = combo->findText(name);
-    QVERIFY(target >= 0);
-    combo->setCurrentIndex(target - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), name);
-}
-
 // A double-click as a hand makes it: the first press selects, the second opens.
 void doubleClick(QAbstractItemView* view, const QPoint& at) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-QStringList rowTexts(const QTreeView* view, int row) {
-    QStringList texts;
-    for (int c = 0; c < view->model()->columnCount(); ++c) {
-        texts.append(view->model()->index(row, c).data().toString());
-    }
-    return texts;
 }
 
 }  // namespace

@@ -616,7 +616,12 @@ void TestPlayerRecords::doubleClickOpensTheGame() {
     QCOMPARE(club->currentText(), QString("O'Hara Rovers"));
     QVERIFY(club->currentText() != clubBefore);
     const ViewerSelection& s = viewerModel().Selection;
-    QCOMPARE(s.CurClubCode, QString("OHR"));
+    // The detail is shown from the player's club; afterwards the selection holds the home side.
+    auto* head = child<QTreeView>(main, "HeadView");
+    QCOMPARE(head->model()->rowCount(), 1);
+    QCOMPARE(head->model()->index(0, 2).data().toString(), QString("A"));
+    QCOMPARE(head->model()->index(0, 3).data().toString(), QString("Cross United"));
+    QCOMPARE(s.CurClubCode, QString("CRS"));
     QCOMPARE(s.ShownDate, QDate(2025, 8, 9));
     QCOMPARE(s.SqlDate, QDate(2025, 8, 9));
     // The club box's own click did not run: no club results.

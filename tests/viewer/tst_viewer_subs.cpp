@@ -24,6 +24,8 @@ private slots:
     void shownDates();
     void teamListProgress_data();
     void teamListProgress();
+    void sqlWithLiterals_data();
+    void sqlWithLiterals();
 };
 
 void TestViewerSubs::positionCode_data() {
@@ -199,6 +201,27 @@ void TestViewerSubs::teamListProgress() {
     QFETCH(int, clubs);
     QFETCH(int, progress);
     QCOMPARE(TeamListProgress(row, clubs), progress);
+}
+
+void TestViewerSubs::sqlWithLiterals_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("code and club")
+        << "SELECT * FROM T WHERE MatchCode = ? AND Club = ?" << QVariantList{16777217, "O'H"}
+        << "SELECT * FROM T WHERE MatchCode = 16777217 AND Club = 'O''H'";
+    QTest::newRow("ISO date") << "WHERE Date = ? AND League = ?"
+                              << QVariantList{QDate(2025, 8, 9), 1}
+                              << "WHERE Date = '2025-08-09' AND League = 1";
+    QTest::newRow("fewer values than marks")
+        << "a = ? AND b = ?" << QVariantList{2} << "a = 2 AND b = ?";
+}
+
+void TestViewerSubs::sqlWithLiterals() {
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, text);
+    QCOMPARE(SqlWithLiterals(sql, values), text);
 }
 
 QTEST_MAIN(TestViewerSubs)

@@ -13,10 +13,6 @@ namespace {
 const QString AllPlayers = QStringLiteral("<Using All Players>");
 const QString AllOppPlayers = QStringLiteral("<Against All Players>");
 
-QString numberText(const QVariant& value) {
-    return QString::number(value.toDouble(), 'g', 15);
-}
-
 // A list of values in order of first appearance, each once.
 void addOnce(QStringList& list, const QString& value) {
     if (!list.contains(value)) {
@@ -494,7 +490,7 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
         any = true;
         if (progress)
             progress(++read, out.teamRows);
-        const qint64 matchCode = matches.value(0).toLongLong();
+        const std::int32_t matchCode = matches.value(0).toInt();
         const QDate date = QDate::fromString(matches.value(1).toString(), Qt::ISODate);
         if (!teams.exec({matchCode}))
             return fail(teams);
@@ -579,7 +575,7 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
             if (!positions.exec({out.clubCode, date}))
                 return fail(positions);
             if (positions.next())
-                row.leaguePosition = numberText(positions.value(0));
+                row.leaguePosition = NumberText(positions.value(0));
         }
         out.rows.append(row);
         summary.add(row.result, own.performance);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "platform/SqlDatabase.h"
@@ -42,7 +43,7 @@ struct ClubResultRow {
     QString startFormation;
     QString startTactic;
     QString leaguePosition;  // empty outside league rounds
-    qint64 matchCode = 0;
+    std::int32_t matchCode = 0;
 };
 
 // One row of the totals: a combination of start and end tactic and formation, "All" in the

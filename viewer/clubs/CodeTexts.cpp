@@ -44,3 +44,7 @@ QString MatchTypeText(const QString& competition, int roundType) {
 QString GoalTypeText(int type) {
     return entry(StatsTables(Viewer).GoalTypeNames, type, 1);
 }
+
+QString NumberText(const QVariant& value) {
+    return QString::number(value.toDouble(), 'g', 15);
+}

@@ -61,3 +61,28 @@ bool ListTextLess(const QString& a, const QString& b) {
     const int folded = QString::compare(a, b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a < b;
 }
+
+QString SqlWithLiterals(const QString& sql, const QVariantList& values) {
+    QString out;
+    qsizetype next = 0;
+    for (const QChar c : sql) {
+        if (c != u'?' || next >= values.size()) {
+            out += c;
+            continue;
+        }
+        const QVariant& value = values[next++];
+        switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                out += value.toString();
+                break;
+            case QMetaType::QDate:
+                out += u'\'' + value.toDate().toString(Qt::ISODate) + u'\'';
+                break;
+            default:
+                out += u'\'' + value.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        }
+    }
+    return out;
+}

@@ -20,3 +20,7 @@ QString ShownDateText(const QDate& date);
 // entries that begin with "<" stand above every name. Texts that differ only in case keep a
 // fixed order among themselves.
 bool ListTextLess(const QString& a, const QString& b);
+
+// `sql` with each "?" replaced by the next of `values` as a literal (texts and dates quoted, ISO
+// dates), for running a bound query's text in the sqlite3 shell.
+QString SqlWithLiterals(const QString& sql, const QVariantList& values);

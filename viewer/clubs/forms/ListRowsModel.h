@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
+
+class QTreeView;
+
 // The rows of one of the viewer's report lists: a header per column, the texts of each row,
 // and the values behind a row (a match's date and code) kept beside its texts so that nothing
 // is read back from what is shown.
@@ -33,3 +37,19 @@ private:
     QList<QStringList> texts_;
     QList<QVariant> values_;
 };
+
+// The rows model of `view`, made and set on first use.
+ListRowsModel& listRows(QTreeView* view);
+
+// A report list's column: its header and its width in twips (0 hides it).
+struct ListColumn {
+    const char16_t* title;
+    int twips;
+};
+
+// Empties `view`'s rows and gives it `columns`.
+void setListColumns(QTreeView* view, std::initializer_list<ListColumn> columns);
+
+// Widens each shown column of `view` that is narrower than its header or one of its texts, so
+// that no name or figure is cut short in the desktop's font.
+void fitColumnsToTexts(QTreeView* view);

@@ -89,6 +89,15 @@ Main::Main() {
     connect(btnManager, &QPushButton::clicked, this, &Main::btnManager_Click);
     connect(btnPlyExport, &QPushButton::clicked, this, &Main::btnPlyExport_Click);
     connectPlayersTab();
+    connect(CommonView, &QTreeView::doubleClicked, this, &Main::CommonView_DblClick);
+    connect(BtnBack, &QPushButton::clicked, this, &Main::BtnBack_Click);
+    connect(btnTables, &QPushButton::clicked, this, &Main::btnTables_Click);
+    connect(btnSummary, &QPushButton::clicked, this, &Main::btnSummary_Click);
+    // An entry picked redraws the table; a typed text waits for a pick.
+    connect(cboLeague, &QComboBox::activated, this, &Main::cboLeague_Click);
+    connect(cboWeek, &QComboBox::activated, this, &Main::cboWeek_Click);
+    connect(TableView, &QTreeView::doubleClicked, this, &Main::TableView_DblClick);
+    connect(WeekView, &QTreeView::doubleClicked, this, &Main::WeekView_DblClick);
 }
 
 Main& Main::instance() {

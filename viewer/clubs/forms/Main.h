@@ -70,9 +70,6 @@ public:
     void btnManager_Click();
     void btnPlyExport_Click();
 
-    // Shows the match `matchCode` on the "Clubs" tab, for the club of CurClubCode.
-    void ShowGame(std::int32_t matchCode);
-
     // The chosen player's records: every game of his, the results list in the game view, and
     // the tab's views shown. A player without games leaves the tab with only the player box.
     void DoPlayerDet();
@@ -86,6 +83,29 @@ public:
     void btnTac_Click();
     // The selected game on the "Clubs" tab, for the player's club of that game.
     void lstPlayRes_DblClick();
+
+    // One match's details: the head row from the side of the club whose code the viewer's
+    // selection holds, both sides, their players and the goals. Afterwards the selection holds
+    // the match and the home club. The player records open a match this way too.
+    void ShowGame(int32_t matchCode);
+    // The match of a results row.
+    void CommonView_DblClick(const QModelIndex& index);
+    // The club results of the club in the club list again.
+    void BtnBack_Click();
+
+    // The league table of the shown match's home club and week, with the week's matches.
+    void btnTables_Click();
+    // The table and matches of the league and week the two boxes' texts name.
+    void ShowLeagueTable();
+    void cboLeague_Click();
+    void cboWeek_Click();
+    // The results of a table's club.
+    void TableView_DblClick(const QModelIndex& index);
+    // The details of a week's match.
+    void WeekView_DblClick(const QModelIndex& index);
+
+    // The stored summary of the match shown, in the one summary window.
+    void btnSummary_Click();
 
     // True while a long job runs: the window's other commands are disabled meanwhile.
     bool Busy() const { return busy_.busy(); }
@@ -122,6 +142,9 @@ private:
     void showPlayResRows(const PlayerRecords& records);
     // A results column back at its width of the last run, or hidden (a width of 0).
     void restorePlayResColumn(int column);
+
+    // Sets the club list's text without running its click.
+    void setClubText(const QString& clubName);
 
     BusyGuard busy_{*this};
     ListRowsModel* results_ = nullptr;

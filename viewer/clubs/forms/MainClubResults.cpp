@@ -22,27 +22,6 @@
 
 namespace {
 
-struct Column {
-    const char16_t* title;
-    int twips;
-};
-
-void setColumns(QTreeView* view, ListRowsModel* model, std::initializer_list<Column> columns) {
-    QStringList headers;
-    for (const Column& c : columns) {
-        headers.append(QString::fromUtf16(c.title));
-    }
-    model->setColumns(headers);
-    int i = 0;
-    for (const Column& c : columns) {
-        view->setColumnHidden(i, c.twips == 0);
-        if (c.twips > 0) {
-            view->setColumnWidth(i, platform::twipsToPixels(c.twips));
-        }
-        ++i;
-    }
-}
-
 // A long entry in a narrow box shows its beginning, which names the filter.
 void showTextStart(QComboBox* box) {
     if (box->lineEdit()) {
@@ -110,21 +89,19 @@ void Main::fillFilterBoxes(const ClubFilterEntries& e) {
 
 void Main::showResultRows(const ClubResults& results) {
     if (!results_) {
-        results_ = new ListRowsModel(CommonView);
-        CommonView->setModel(results_);
+        results_ = &listRows(CommonView);
     }
-    setColumns(CommonView, results_,
-               {{u"Date", 1000},
-                {u"Match Type", 3000},
-                {u"Venue", 1000},
-                {u"Opponent", 2500},
-                {u"Result", 1000},
-                {u"Score", 1000},
-                {u"Performance", 1200},
-                {u"Start Form", 1200},
-                {u"Start Tactic", 1200},
-                {u"League Pos", 1200},
-                {u"Code", 0}});
+    setListColumns(CommonView, {{u"Date", 1000},
+                                {u"Match Type", 3000},
+                                {u"Venue", 1000},
+                                {u"Opponent", 2500},
+                                {u"Result", 1000},
+                                {u"Score", 1000},
+                                {u"Performance", 1200},
+                                {u"Start Form", 1200},
+                                {u"Start Tactic", 1200},
+                                {u"League Pos", 1200},
+                                {u"Code", 0}});
     QList<QStringList> texts;
     QList<QVariant> values;
     for (const ClubResultRow& r : results.rows) {
@@ -144,22 +121,20 @@ void Main::showResultRows(const ClubResults& results) {
 
 void Main::showTotalsRows(const ClubResults& results) {
     if (!totals_) {
-        totals_ = new ListRowsModel(TotalView);
-        TotalView->setModel(totals_);
+        totals_ = &listRows(TotalView);
         connect(TotalView, &QTreeView::doubleClicked, this, &Main::TotalView_DblClick);
     }
-    setColumns(TotalView, totals_,
-               {{u"SortByWins", 0},
-                {u"Start Tactic", 1500},
-                {u"End Tactic", 1500},
-                {u"Start Formation", 1500},
-                {u"End Formation", 1500},
-                {u"Played", 1000},
-                {u"Wins", 1000},
-                {u"Losses", 1000},
-                {u"Draws", 1000},
-                {u"Average Perf", 1500},
-                {u"Best Perf", 1500}});
+    setListColumns(TotalView, {{u"SortByWins", 0},
+                               {u"Start Tactic", 1500},
+                               {u"End Tactic", 1500},
+                               {u"Start Formation", 1500},
+                               {u"End Formation", 1500},
+                               {u"Played", 1000},
+                               {u"Wins", 1000},
+                               {u"Losses", 1000},
+                               {u"Draws", 1000},
+                               {u"Average Perf", 1500},
+                               {u"Best Perf", 1500}});
     QList<QStringList> texts;
     QList<QVariant> values;
     for (const ClubTotalsRow& t : results.totals) {

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,12 +102,24 @@ void Main::buildClubsTab(QWidget* page) {
     HomeTeamView = newListView(page, QStringLiteral("HomeTeamView"));
     AwayTeamView = newListView(page, QStringLiteral("AwayTeamView"));
     GoalsView = newListView(page, QStringLiteral("GoalsView"));
+    // Fourteen columns and fourteen rows of a side in half the window's width, and the sides'
+    // fifteen columns in its whole width.
+    for (QTreeView* view : {ResView, HomeTeamView, AwayTeamView}) {
+        QFont small = view->font();
+        small.setPointSizeF(std::min(QFontInfo(small).pointSizeF(), 7.5));
+        view->setFont(small);
+        view->header()->setFont(small);
+    }
     lblHome = newLabel(page, QStringLiteral("lblHome"));
     lblAway = newLabel(page, QStringLiteral("lblAway"));
     HomeMOM = newLabel(page, QStringLiteral("HomeMOM"));
     AwayMOM = newLabel(page, QStringLiteral("AwayMOM"));
     lblHomeDet = newLabel(page, QStringLiteral("lblHomeDet"));
     lblAwayDet = newLabel(page, QStringLiteral("lblAwayDet"));
+    // The man of the match and the set-piece takers stand in overlapping boxes, one line each.
+    for (QLabel* label : {lblHome, lblAway, HomeMOM, AwayMOM, lblHomeDet, lblAwayDet}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     TableView = newListView(page, QStringLiteral("TableView"));
     WeekView = newListView(page, QStringLiteral("WeekView"));
     cboWeek = newViewerCombo(page, QStringLiteral("cboWeek"));

@@ -1,0 +1,71 @@
+#include "viewer_window_fixture.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <QTreeView>
+
+#include "support/TestSupport.h"
+#include "viewer/clubs/forms/Main.h"
+
+namespace viewerwindow {
+
+void pickClub(Main& main, const QString& name) {
+    auto* combo = child<QComboBox>(main, "Combo1");
+    combo->setFocus();
+    // The entry above the club (none above the first), then one key down.
+    const int target = combo->findText(name);
+    QVERIFY(target >= 0);
+    combo->setCurrentIndex(target - 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), name);
+}
+
+Main& showClub(const QString& club) {
+    Main& main = Main::instance();
+    main.show();
+    pickClub(main, club);
+    return main;
+}
+
+QStringList rowTexts(const QTreeView* view, int row) {
+    QStringList texts;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        texts.append(view->model()->index(row, c).data().toString());
+    }
+    return texts;
+}
+
+QStringList headers(const QTreeView* view) {
+    QStringList texts;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        texts.append(view->model()->headerData(c, Qt::Horizontal).toString());
+    }
+    return texts;
+}
+
+void doubleClickRow(QTreeView* view, int row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+int resultRow(const QTreeView* view, qint32 code) {
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        const QVariantMap value = view->model()->index(r, 0).data(Qt::UserRole).toMap();
+        if (value.value("code").toInt() == code)
+            return r;
+    }
+    return -1;
+}
+
+void openMatch(Main& main, qint32 code) {
+    auto* results = child<QTreeView>(main, "CommonView");
+    const int row = resultRow(results, code);
+    QVERIFY2(row >= 0, qPrintable(QString::number(code)));
+    doubleClickRow(results, row);
+    QVERIFY(child<QTreeView>(main, "HeadView")->isVisible());
+}
+
+}  // namespace viewerwindow

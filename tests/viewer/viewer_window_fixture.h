@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Main;
+class QTreeView;
+
+// The viewer's window driven as a manager drives it: lists found by name, rows double-clicked.
+namespace viewerwindow {
+
+// Picks `name` in the club list with the keyboard, as a choice (its click runs).
+void pickClub(Main& main, const QString& name);
+// The viewer's window shown with the results of `club`.
+Main& showClub(const QString& club);
+// The texts of a list's row, and its headers.
+QStringList rowTexts(const QTreeView* view, int row);
+QStringList headers(const QTreeView* view);
+// A double-click as a hand makes it on `row`: the first press selects, the second opens.
+void doubleClickRow(QTreeView* view, int row);
+// The results row of match `code`, found by the code the row carries; -1 for none.
+int resultRow(const QTreeView* view, qint32 code);
+// The details of match `code` through a double-click on its results row.
+void openMatch(Main& main, qint32 code);
+
+}  // namespace viewerwindow
