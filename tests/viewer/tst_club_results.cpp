@@ -56,6 +56,7 @@ struct SideRow {
     QStringList players;
 };
 
+using viewerwindow::doubleClickAt;
 using viewerwindow::pickClub;
 using viewerwindow::rowTexts;
 
@@ -165,12 +166,6 @@ QStringList boxEntries(const QComboBox* box) {
     for (int i = 0; i < box->count(); ++i)
         list.append(box->itemText(i));
     return list;
-}
-
-// A double-click as a hand makes it: the first press selects, the second opens.
-void doubleClick(QAbstractItemView* view, const QPoint& at) {
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace
@@ -640,7 +635,7 @@ void TestClubResults::totalsDoubleClickFilters() {
     const QModelIndex index = totals->model()->index(row, 1);
     totals->scrollTo(index);
     const QPoint at = totals->visualRect(index).center();
-    doubleClick(totals, at);
+    doubleClickAt(totals, at);
     QCOMPARE(child<QComboBox>(main, "fltTactic")->currentText(), QString("Starting with Snappy"));
     QCOMPARE(child<QComboBox>(main, "fltForm")->currentText(), QString("Starting with 4 - 4 - 2"));
     // Snappy and 4-4-2 starts: matches 1, 4, 5 and 6; the end tactic does not filter.
@@ -650,7 +645,7 @@ void TestClubResults::totalsDoubleClickFilters() {
     const QModelIndex top = totals->model()->index(0, 1);
     QCOMPARE(top.data().toString(), QString("All"));
     totals->scrollTo(top);
-    doubleClick(totals, totals->visualRect(top).center());
+    doubleClickAt(totals, totals->visualRect(top).center());
     QCOMPARE(child<QComboBox>(main, "fltTactic")->currentText(), QString("<Using All Tactics>"));
     QCOMPARE(child<QComboBox>(main, "fltForm")->currentText(), QString("<Using All Formations>"));
     QCOMPARE(child<QTreeView>(main, "CommonView")->model()->rowCount(), 53);
@@ -660,7 +655,7 @@ void TestClubResults::totalsDoubleClickFilters() {
     QTest::mouseClick(child<QPushButton>(main, "btnGo"), Qt::LeftButton);
     QCOMPARE(totals->model()->rowCount(), 0);
     child<QComboBox>(main, "fltTactic")->setEditText("Using Snappy");
-    doubleClick(totals, QPoint(10, 10));
+    doubleClickAt(totals, QPoint(10, 10));
     QCOMPARE(child<QComboBox>(main, "fltTactic")->currentText(), QString("Using Snappy"));
 }
 

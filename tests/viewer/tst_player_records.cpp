@@ -20,6 +20,7 @@
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/players/PlayerRecords.h"
+#include "viewer_window_fixture.h"
 
 // A player's records: the rows of an outfield player and of a goalkeeper read from a small
 // database whose every cell is worked out by hand, the games left out, the team-mate filters, and
@@ -232,20 +233,6 @@ QStringList headers(const QList<PlayResColumn>& columns) {
     return list;
 }
 
-QStringList rowTexts(const QTreeView* view, int row) {
-    QStringList texts;
-    for (int c = 0; c < view->model()->columnCount(); ++c)
-        texts.append(view->model()->index(row, c).data().toString());
-    return texts;
-}
-
-QStringList headerTexts(const QTreeView* view) {
-    QStringList texts;
-    for (int c = 0; c < view->model()->columnCount(); ++c)
-        texts.append(view->model()->headerData(c, Qt::Horizontal).toString());
-    return texts;
-}
-
 // The columns a manager sees.
 QList<int> shownColumns(const QTreeView* view) {
     QList<int> shown;
@@ -273,12 +260,6 @@ void pickPlayer(Main& main, const QString& name) {
     combo->setCurrentIndex(target - 1);
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), name);
-}
-
-// A double-click as a hand makes it: the first press selects, the second opens.
-void doubleClick(QAbstractItemView* view, const QPoint& at) {
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace
@@ -526,10 +507,10 @@ void TestPlayerRecords::windowShowsRecords() {
     auto* list = child<QTreeView>(main, "lstPlayRes");
     QTRY_VERIFY2(list->isVisible(), qPrintable(child<QLabel>(main, "Status2")->text()));
     QCOMPARE(child<QLabel>(main, "Status2")->text(), QString("Click on a game to view in detail"));
-    QCOMPARE(headerTexts(list), kOutfieldHeaders);
+    QCOMPARE(viewerwindow::headers(list), kOutfieldHeaders);
     QCOMPARE(list->model()->rowCount(), kAnnRows.size());
     for (int row = 0; row < kAnnRows.size(); ++row)
-        QCOMPARE(rowTexts(list, row), kAnnRows[row]);
+        QCOMPARE(viewerwindow::rowTexts(list, row), kAnnRows[row]);
     const QVariantMap value = list->model()->index(3, 0).data(Qt::UserRole).toMap();
     QCOMPARE(value["date"].toDate(), QDate(2025, 8, 30));
     QCOMPARE(value["code"].toInt(), 207);
@@ -555,8 +536,8 @@ void TestPlayerRecords::keeperWindowAndViewSwitches() {
     auto* list = child<QTreeView>(main, "lstPlayRes");
     auto* totals = child<QTreeView>(main, "lstPlyTac");
     QTRY_VERIFY(list->isVisible());
-    QCOMPARE(headerTexts(list), kKeeperHeaders);
-    QCOMPARE(rowTexts(list, 0), kKimRows[0]);
+    QCOMPARE(viewerwindow::headers(list), kKeeperHeaders);
+    QCOMPARE(viewerwindow::rowTexts(list, 0), kKimRows[0]);
     QCOMPARE(shownColumns(list), range(0, 10));
     const int dateWidth = list->columnWidth(0);
 
@@ -582,7 +563,7 @@ void TestPlayerRecords::keeperWindowAndViewSwitches() {
     QCOMPARE(shownColumns(list), range(0, 10));
     QTest::mouseClick(child<QRadioButton>(main, "optView_1"), Qt::LeftButton);
     QCOMPARE(shownColumns(list), range(13, 27));
-    QCOMPARE(headerTexts(list), kOutfieldHeaders);
+    QCOMPARE(viewerwindow::headers(list), kOutfieldHeaders);
 
     // "Refresh" runs again and comes back to the game view.
     QTest::mouseClick(child<QPushButton>(main, "btnPlayRefresh"), Qt::LeftButton);
@@ -611,7 +592,7 @@ void TestPlayerRecords::doubleClickOpensTheGame() {
 
     // The away cup game at Cross United.
     const QModelIndex game = list->model()->index(1, 1);
-    doubleClick(list, list->visualRect(game).center());
+    viewerwindow::doubleClickAt(list, list->visualRect(game).center());
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(club->currentText(), QString("O'Hara Rovers"));
     QVERIFY(club->currentText() != clubBefore);

@@ -43,12 +43,15 @@ QStringList headers(const QTreeView* view) {
     return texts;
 }
 
+void doubleClickAt(QAbstractItemView* view, const QPoint& at) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
 void doubleClickRow(QTreeView* view, int row) {
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    doubleClickAt(view, view->visualRect(index).center());
 }
 
 int resultRow(const QTreeView* view, qint32 code) {

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class Main;
+class QAbstractItemView;
+class QPoint;
 class QTreeView;
 
 // The viewer's window driven as a manager drives it: lists found by name, rows double-clicked.
@@ -16,7 +18,10 @@ Main& showClub(const QString& club);
 // The texts of a list's row, and its headers.
 QStringList rowTexts(const QTreeView* view, int row);
 QStringList headers(const QTreeView* view);
-// A double-click as a hand makes it on `row`: the first press selects, the second opens.
+// A double-click as a hand makes it at `at` of the view's viewport: the first press selects,
+// the second opens.
+void doubleClickAt(QAbstractItemView* view, const QPoint& at);
+// The same on `row`.
 void doubleClickRow(QTreeView* view, int row);
 // The results row of match `code`, found by the code the row carries; -1 for none.
 int resultRow(const QTreeView* view, qint32 code);

@@ -14,16 +14,21 @@ namespace {
 // The team-sheet lines end at line 61; the arrow lines follow.
 constexpr int kLinesBeforeArrows = 61;
 
+// The grid point of a field area; (0, 0), no position, for anything else.
+QPoint areaPoint(const char* area) {
+    return FieldAreaPosition(QString::fromLatin1(area)).value_or(QPoint());
+}
+
 void placeAt(FixtureRec& f, int slot, const char* area) {
-    const auto at = FieldAreaPosition(QString::fromLatin1(area));
-    f.slot(slot).X1 = at ? at->x() : 0;
-    f.slot(slot).Y1 = at ? at->y() : 0;
+    const QPoint at = areaPoint(area);
+    f.slot(slot).X1 = at.x();
+    f.slot(slot).Y1 = at.y();
 }
 
 void arrowTo(FixtureRec& f, int slot, const char* area) {
-    const auto at = FieldAreaPosition(QString::fromLatin1(area));
-    f.slot(slot).X2 = at ? at->x() : 0;
-    f.slot(slot).Y2 = at ? at->y() : 0;
+    const QPoint at = areaPoint(area);
+    f.slot(slot).X2 = at.x();
+    f.slot(slot).Y2 = at.y();
 }
 
 // The first fixture's side pressing high, its full-backs and wide men pushing on.

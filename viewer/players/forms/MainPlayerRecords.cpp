@@ -240,6 +240,6 @@ void Main::lstPlayRes_DblClick() {
     selection.SqlDate = selection.ShownDate;
     selection.CurClubCode = value.value(QStringLiteral("club")).toString();
     // The club box names the club without running its results.
-    Combo1->setEditText(playRes_->text(row, 5));
+    setClubText(playRes_->text(row, 5));
     ShowGame(value.value(QStringLiteral("code")).toInt());
 }
