@@ -434,17 +434,11 @@ SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& bloc
     return Result::Completed;
 }
 
-void LoadSquadSheetResults(StatsSession& session, const QString& fileName) {
+void LoadSquadSheetResults(StatsSession& session, const QString& fileName,
+                           const QStringList& lines) {
     StatsLoadReport& report = session.report();
-    QString why;
-    const std::optional<QStringList> lines =
-        platform::readLines(platform::programPath(QStringLiteral("Squadsheets/") + fileName), &why);
-    if (!lines) {
-        report.fileNotLoaded(fileName, why);
-        return;
-    }
     const std::vector<SheetResultBlock> blocks =
-        readSheetResults(*lines, SquadSheetClubCode(fileName));
+        readSheetResults(lines, SquadSheetClubCode(fileName));
     SheetResultStore store(session.db(), session.weekDate());
     for (const SheetResultBlock& block : blocks) {
         session.yieldToEventLoop();

@@ -95,5 +95,6 @@ private:
     QString error_;
 };
 
-// `fileName` as the listing of Squadsheets gives it.
-void LoadSquadSheetResults(StatsSession& session, const QString& fileName);
+// `fileName` as the listing of Squadsheets gives it, `lines` the sheet's.
+void LoadSquadSheetResults(StatsSession& session, const QString& fileName,
+                           const QStringList& lines);

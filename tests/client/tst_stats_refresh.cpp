@@ -23,6 +23,7 @@ private slots:
     void refusedRowUndoesItsFileOnly();
     void refusedClubCostsThatClubOnly();
     void closingBoxSaysWhatDidNotLoad();
+    void unreadableSquadSheetIsNamedOnce();
     void closingBoxOnSuccess_data();
     void closingBoxOnSuccess();
     void weekDateIsTheDayCodesWasWritten();
@@ -253,6 +254,22 @@ void TestStatsRefresh::closingBoxSaysWhatDidNotLoad() {
     QVERIFY2(box.text.contains("coaching.txt line 3: no club"), qPrintable(box.text));
     // The good line of the same file is kept.
     QCOMPARE(f.rows("SELECT TruncatedName FROM Coaching WHERE Type = 1"), QStringList{"J. Smith"});
+}
+
+// Both the skills and the results of a squad sheet come from one reading of it, so a sheet that
+// cannot be read is one problem, not two.
+void TestStatsRefresh::unreadableSquadSheetIsNamedOnce() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    QVERIFY(QDir().mkpath(f.file(QStringLiteral("Squadsheets"))));
+    QVERIFY(QFile::link(f.file(QStringLiteral("nowhere/RCLSQU.TXT")),
+                        f.file(QStringLiteral("Squadsheets/RCLSQU.TXT"))));
+    platform::MessageBoxHook().clear();
+    QVERIFY(RunStatsRefresh(1).ran);
+    QCOMPARE(shown().size(), 1);
+    const QString text = shown().first().text;
+    QCOMPARE(text.count(QStringLiteral("RCLSQU.TXT")), 1);
+    QCOMPARE(f.count(QStringLiteral("Skills")), 0);
 }
 
 void TestStatsRefresh::closingBoxOnSuccess_data() {
