@@ -21,6 +21,7 @@ private slots:
     void handMadeWeekGivesExactRows();
     void sameWeekTwiceAddsNothingTwice();
     void refusedRowUndoesItsFileOnly();
+    void refusedRowLeavesTheNextFileOfItsTable();
     void refusedClubCostsThatClubOnly();
     void closingBoxSaysWhatDidNotLoad();
     void unreadableSquadSheetIsNamedOnce();
@@ -189,6 +190,31 @@ void TestStatsRefresh::refusedRowUndoesItsFileOnly() {
     QCOMPARE(result.report.filesNotLoaded().size(), 1);
     QCOMPARE(result.report.filesNotLoaded().first().file, QStringLiteral("TRANSFER.TXT"));
     QVERIFY(result.report.filesNotLoaded().first().reason.contains("line 3"));
+}
+
+// The loans and the transfers go through the same statements, one file after the other: the
+// loans file that the database refused a row of leaves them fit for the transfers.
+void TestStatsRefresh::refusedRowLeavesTheNextFileOfItsTable() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    {
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        QVERIFY(
+            db->exec("CREATE TRIGGER RefuseBad BEFORE INSERT ON Trades "
+                     "WHEN NEW.TruncPlayer = 'Bad Player' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    }
+    f.writeWeekly(QStringLiteral("Loans.txt"),
+                  {"Loan deals organised this week",
+                   tradeFileLine("B. Jones", "St. Mary's", "Old Town", " 6", "0 + 0"),
+                   tradeFileLine("Bad Player", "Old Town", "Real Club", " 4", "0 + 0")},
+                  QStringLiteral("weekly"));
+    const StatsRefreshResult result = RunStatsRefresh(1);
+    QVERIFY(result.ran);
+    QCOMPARE(result.report.filesNotLoaded().size(), 1);
+    QCOMPARE(result.report.filesNotLoaded().first().file, QStringLiteral("Loans.txt"));
+    QCOMPARE(f.rows("SELECT TruncPlayer FROM Trades WHERE Type = 1"), QStringList{"J. Smith"});
+    QCOMPARE(f.rows("SELECT TruncPlayer FROM Trades WHERE Type = 2"), QStringList{});
 }
 
 // A club line the database will not take (a name longer than its column) is left out and
