@@ -107,7 +107,7 @@ const CodePage& CodePage::windows1252() {
     return forCharset(0);
 }
 
-QString CodePage::decode(const QByteArray& bytes) const {
+QString CodePage::decode(QByteArrayView bytes) const {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {

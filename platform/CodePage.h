@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <QHash>
@@ -20,7 +21,7 @@ public:
     static const CodePage& windows1252();
 
     int number() const { return number_; }
-    QString decode(const QByteArray& bytes) const;
+    QString decode(QByteArrayView bytes) const;
     QByteArray encode(const QString& text) const;
     QChar toChar(unsigned char byte) const { return QChar(toUnicode_[byte]); }
     // Characters the code page cannot hold become '?', as Windows writes them.

@@ -28,7 +28,8 @@ QByteArray RecordReader::bytes(int width) {
 }
 
 QString RecordReader::text(int width) {
-    return gameCodePage().decode(bytes(width));
+    // Decoded where it lies: no copy of the field's bytes first.
+    return gameCodePage().decode(QByteArrayView(take(width), width));
 }
 
 std::int16_t RecordReader::int16() {

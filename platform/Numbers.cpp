@@ -66,7 +66,7 @@ struct DigitReader {
 
 }  // namespace
 
-std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, std::int64_t max) {
+std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min, std::int64_t max) {
     qsizetype i = 0;
     qsizetype end = text.size();
     while (i < end && isBlank(text[i])) {
@@ -106,7 +106,7 @@ std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, s
     return digits.value(negative, min, max);
 }
 
-std::optional<std::int64_t> leadingNumber(const QString& text, std::int64_t min, std::int64_t max) {
+std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min, std::int64_t max) {
     const auto skipped = [](QChar c) { return isBlank(c) || c == u'\n' || c == u'\r'; };
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -14,10 +14,10 @@ namespace platform {
 // A whole number: the text with blanks around it, digit grouping allowed, a fraction rounded to
 // the nearest whole number with ties to the even one. Anything else, or a value that does not
 // fit the field, is no value: a field never wraps.
-std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, std::int64_t max);
+std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min, std::int64_t max);
 
 template <typename T>
-std::optional<T> wholeNumber(const QString& text) {
+std::optional<T> wholeNumber(QStringView text) {
     const auto v = wholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
     return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;
 }
@@ -25,10 +25,10 @@ std::optional<T> wholeNumber(const QString& text) {
 // A leading number: blanks anywhere are skipped, then an optional sign, digits and one decimal
 // point are read up to the first other character; no digits give 0. Rounded as above; no value
 // when it does not fit the field.
-std::optional<std::int64_t> leadingNumber(const QString& text, std::int64_t min, std::int64_t max);
+std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min, std::int64_t max);
 
 template <typename T>
-std::optional<T> leadingNumber(const QString& text) {
+std::optional<T> leadingNumber(QStringView text) {
     const auto v =
         leadingNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
     return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;

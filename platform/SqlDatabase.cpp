@@ -123,6 +123,7 @@ SqlStatement SqlDatabase::prepare(const QString& sql) {
     SqlStatement statement;
     statement.query_ = QSqlQuery(QSqlDatabase::database(connectionName_, false));
     statement.query_.setForwardOnly(true);
+    statement.sql_ = sql;
     statement.prepared_ = statement.query_.prepare(sql);
     statement.ok_ = statement.prepared_;
     if (!statement.ok_) {

@@ -28,6 +28,9 @@ public:
     // The key the database gave the row the last INSERT added.
     QVariant lastInsertId() const { return query_.lastInsertId(); }
     bool ok() const { return ok_; }
+    // Whether the database took the statement; it can run again after a refused run.
+    bool prepared() const { return prepared_; }
+    const QString& sql() const { return sql_; }
     QString error() const { return error_; }
     // The Qt query itself, for what the methods above do not cover (column names of a result).
     QSqlQuery& query() { return query_; }
@@ -36,6 +39,7 @@ private:
     friend class SqlDatabase;
     SqlStatement() = default;
     QSqlQuery query_;
+    QString sql_;
     bool prepared_ = false;
     bool ok_ = false;
     QString error_;

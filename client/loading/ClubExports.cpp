@@ -16,22 +16,64 @@ const QString kExportFor = QStringLiteral("EXPORT FOR");
 const QString kNoClubSelected = QStringLiteral("No Club Selected");
 constexpr int kAlertListCount = 5;
 
-bool isManagedMark(const QString& token) {
+bool isManagedMark(QStringView token) {
     return token == u"Y" || token == u"N";
 }
 
-QString joinTokens(const QStringList& tokens, qsizetype from, qsizetype to) {
-    return tokens.mid(from, to - from).join(u' ');
+// The first "- " of the line. The search goes by the one character: a search for the two-character
+// text costs more than the rest of the line's reading.
+qsizetype nameSeparator(const QString& line) {
+    qsizetype at = line.indexOf(u'-');
+    while (at >= 0 && (at + 1 >= line.size() || line[at + 1] != u' ')) {
+        at = line.indexOf(u'-', at + 1);
+    }
+    return at;
+}
+
+// The blank-separated tokens of the text, as views into it.
+QList<QStringView> blankSeparated(QStringView text) {
+    QList<QStringView> tokens;
+    tokens.reserve(32);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && text[i] == u' ') {
+            ++i;
+        }
+        const qsizetype start = i;
+        while (i < n && text[i] != u' ') {
+            ++i;
+        }
+        if (i > start) {
+            tokens.append(text.sliced(start, i - start));
+        }
+    }
+    return tokens;
+}
+
+// The tokens of [from, to) with one blank between each two.
+QString joinTokens(const QList<QStringView>& tokens, qsizetype from, qsizetype to) {
+    QString joined;
+    for (qsizetype i = from; i < to; ++i) {
+        if (i > from) {
+            joined += u' ';
+        }
+        joined += tokens[i];
+    }
+    return joined;
 }
 
 }  // namespace
 
 std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
-    const qsizetype separator = line.indexOf(QStringLiteral("- "));
+    const qsizetype separator = nameSeparator(line);
     if (separator < 0) {
         return std::nullopt;
     }
-    const QStringList tokens = SplitToCollection(line.mid(separator + 2).trimmed());
+    // Views into the line: thousands of players of seventeen values and more each would
+    // otherwise make a string per value only to read most of them as numbers.
+    const QList<QStringView> tokens =
+        blankSeparated(QStringView(line).mid(separator + 2).trimmed());
     // Values 1 to 17, then the managed mark somewhere from value 18 on.
     qsizetype mark = -1;
     for (qsizetype i = 17; i < tokens.size(); ++i) {
@@ -44,14 +86,14 @@ std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
         return std::nullopt;
     }
     ExportPlayerRec p;
-    p.Name = line.left(separator).trimmed();
-    p.Age = tokens[0];
-    p.Pos = tokens[1];
-    p.TotSk = tokens[2];
-    p.Sign = tokens[3];
-    p.Pld = tokens[4];
-    p.Perf = tokens[5];
-    p.Goals = tokens[6];
+    p.Name = QStringView(line).left(separator).trimmed().toString();
+    p.Age = tokens[0].toString();
+    p.Pos = tokens[1].toString();
+    p.TotSk = tokens[2].toString();
+    p.Sign = tokens[3].toString();
+    p.Pld = tokens[4].toString();
+    p.Perf = tokens[5].toString();
+    p.Goals = tokens[6].toString();
     if (tokens[7] != platform::kNullText) {
         const auto minValue = platform::wholeNumber<Long>(tokens[7]);
         if (!minValue) {
@@ -59,7 +101,7 @@ std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
         }
         p.MinValue = *minValue;
     }
-    p.MaxValue = tokens[8] == platform::kNullText ? QStringLiteral("0") : tokens[8];
+    p.MaxValue = tokens[8] == platform::kNullText ? QStringLiteral("0") : tokens[8].toString();
     for (int k = 0; k < 7; ++k) {
         const auto part = platform::leadingNumber<Long>(tokens[9 + k]);
         if (!part) {
@@ -73,7 +115,7 @@ std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
     }
     p.Loan = *loan;
     p.LoaningClub = joinTokens(tokens, 17, mark);
-    p.Managed = tokens[mark];
+    p.Managed = tokens[mark].toString();
     p.Colours = joinTokens(tokens, mark + 1, tokens.size());
     return p;
 }
@@ -98,7 +140,7 @@ ClubExportsParse parseClubExports(const QStringList& lines) {
         if (line.startsWith(kExportFor)) {
             ClubExportRec club;
             club.ClubName = line.mid(kExportFor.size() + 1);
-            result.clubs.push_back(club);
+            result.clubs.push_back(std::move(club));
             i += 2;  // the headings line after it says nothing
             continue;
         }
@@ -107,7 +149,7 @@ ClubExportsParse parseClubExports(const QStringList& lines) {
             continue;
         }
         const int lineNumber = static_cast<int>(i + 1);
-        const auto player = parseExportPlayerLine(line);
+        auto player = parseExportPlayerLine(line);
         if (i == last && (!player || result.clubs.empty())) {
             break;
         }
@@ -117,7 +159,7 @@ ClubExportsParse parseClubExports(const QStringList& lines) {
         if (!player) {
             return fail(lineNumber, QStringLiteral("not a player line"));
         }
-        result.clubs.back().Players.push_back(*player);
+        result.clubs.back().Players.push_back(std::move(*player));
         ++i;
     }
     if (result.clubs.empty()) {

@@ -121,30 +121,37 @@ QVariantList goalValues(std::int32_t code, const stats::MatchGoalRow& g) {
 }  // namespace
 
 struct MatchStore::Statements {
-    explicit Statements(platform::SqlDatabase& db)
-        : existing(db.prepare(QStringLiteral(
+    explicit Statements(StatsSession& db)
+        : session(db),
+          existing(db.statement(QStringLiteral(
               "SELECT DISTINCT m.MatchCode FROM MatchMain m "
               "JOIN Summary s ON s.MatchCode = m.MatchCode "
               "WHERE m.Date = ? AND m.GameType = ? AND m.RoundType = ? AND m.Attendance = ? "
               "AND s.Summary = ? ORDER BY m.MatchCode"))),
-          main(db.prepare(insertSql(QStringLiteral("MatchMain"), kMainColumns))),
-          mainWithCode(db.prepare(
+          main(db.statement(insertSql(QStringLiteral("MatchMain"), kMainColumns))),
+          mainWithCode(db.statement(
               insertSql(QStringLiteral("MatchMain"), QStringList{"MatchCode"} + kMainColumns))),
-          team(db.prepare(insertSql(QStringLiteral("MatchTeam"), kTeamColumns))),
-          player(db.prepare(insertSql(QStringLiteral("MatchPlayer"), kPlayerColumns))),
-          goal(db.prepare(insertSql(QStringLiteral("MatchGoal"), kGoalColumns))),
-          summary(db.prepare(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {}
+          team(db.statement(insertSql(QStringLiteral("MatchTeam"), kTeamColumns))),
+          player(db.statement(insertSql(QStringLiteral("MatchPlayer"), kPlayerColumns))),
+          goal(db.statement(insertSql(QStringLiteral("MatchGoal"), kGoalColumns))),
+          summary(db.statement(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {}
+    ~Statements() {
+        session.giveBack({&existing, &main, &mainWithCode, &team, &player, &goal, &summary});
+    }
+    Statements(const Statements&) = delete;
+    Statements& operator=(const Statements&) = delete;
 
     QString prepareError() const {
         for (const platform::SqlStatement* s :
              {&existing, &main, &mainWithCode, &team, &player, &goal, &summary}) {
-            if (!s->ok()) {
+            if (!s->prepared()) {
                 return s->error();
             }
         }
         return {};
     }
 
+    StatsSession& session;
     platform::SqlStatement existing;
     platform::SqlStatement main;
     platform::SqlStatement mainWithCode;
@@ -155,7 +162,7 @@ struct MatchStore::Statements {
 };
 
 MatchStore::MatchStore(StatsSession& session)
-    : session_(session), statements_(std::make_unique<Statements>(session.db())) {}
+    : session_(session), statements_(std::make_unique<Statements>(session)) {}
 
 MatchStore::~MatchStore() = default;
 

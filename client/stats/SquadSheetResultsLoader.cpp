@@ -311,25 +311,33 @@ std::vector<SheetResultBlock> readSheetResults(const QStringList& lines, const Q
 }
 
 struct SheetResultStore::Statements {
-    explicit Statements(platform::SqlDatabase& db)
-        : team(db.prepare(QStringLiteral(
+    explicit Statements(StatsSession& db)
+        : session(db),
+          team(db.statement(QStringLiteral(
               "SELECT t.rowid, t.MatchCode, Possession, Cap, Pens, Corners, FreeKicks, Support "
               "FROM MatchTeam t "
               "JOIN MatchMain m ON m.MatchCode = t.MatchCode "
               "WHERE t.Club = ? AND t.ShotsOn = ? AND t.Score = ? AND t.Performance = ? "
               "AND t.Style = ? AND t.Movement = ? AND m.Date = ? ORDER BY t.rowid LIMIT 1"))),
-          setTeam(db.prepare(
+          setTeam(db.statement(
               QStringLiteral("UPDATE MatchTeam SET Possession = ?, Cap = ?, Pens = ?, Corners = ?, "
                              "FreeKicks = ? WHERE rowid = ?"))),
           setSupport(
-              db.prepare(QStringLiteral("UPDATE MatchTeam SET Support = ? WHERE rowid = ?"))),
-          goalByScorer(db.prepare(QStringLiteral(
+              db.statement(QStringLiteral("UPDATE MatchTeam SET Support = ? WHERE rowid = ?"))),
+          goalByScorer(db.statement(QStringLiteral(
               "SELECT rowid, Value FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Scorer = ? "
               "AND Time = ? ORDER BY rowid LIMIT 1"))),
-          goalByTime(db.prepare(QStringLiteral(
+          goalByTime(db.statement(QStringLiteral(
               "SELECT rowid, Value FROM MatchGoal WHERE Club = ? AND MatchCode = ? AND Time = ? "
               "ORDER BY rowid LIMIT 1"))),
-          setGoal(db.prepare(QStringLiteral("UPDATE MatchGoal SET Value = ? WHERE rowid = ?"))) {}
+          setGoal(db.statement(QStringLiteral("UPDATE MatchGoal SET Value = ? WHERE rowid = ?"))) {}
+    ~Statements() {
+        session.giveBack({&team, &setTeam, &setSupport, &goalByScorer, &goalByTime, &setGoal});
+    }
+    Statements(const Statements&) = delete;
+    Statements& operator=(const Statements&) = delete;
+
+    StatsSession& session;
 
     platform::SqlStatement team;
     platform::SqlStatement setTeam;
@@ -339,8 +347,8 @@ struct SheetResultStore::Statements {
     platform::SqlStatement setGoal;
 };
 
-SheetResultStore::SheetResultStore(platform::SqlDatabase& db, const QDate& weekDate)
-    : db_(db), weekDate_(weekDate), statements_(std::make_unique<Statements>(db)) {}
+SheetResultStore::SheetResultStore(StatsSession& session, const QDate& weekDate)
+    : weekDate_(weekDate), statements_(std::make_unique<Statements>(session)) {}
 
 SheetResultStore::~SheetResultStore() = default;
 
@@ -434,18 +442,12 @@ SheetResultStore::Result SheetResultStore::complete(const SheetResultBlock& bloc
     return Result::Completed;
 }
 
-void LoadSquadSheetResults(StatsSession& session, const QString& fileName) {
+void LoadSquadSheetResults(StatsSession& session, const QString& fileName,
+                           const QStringList& lines) {
     StatsLoadReport& report = session.report();
-    QString why;
-    const std::optional<QStringList> lines =
-        platform::readLines(platform::programPath(QStringLiteral("Squadsheets/") + fileName), &why);
-    if (!lines) {
-        report.fileNotLoaded(fileName, why);
-        return;
-    }
     const std::vector<SheetResultBlock> blocks =
-        readSheetResults(*lines, SquadSheetClubCode(fileName));
-    SheetResultStore store(session.db(), session.weekDate());
+        readSheetResults(lines, SquadSheetClubCode(fileName));
+    SheetResultStore store(session, session.weekDate());
     for (const SheetResultBlock& block : blocks) {
         session.yieldToEventLoop();
         // Each block is kept whole or not at all, unless its opponent's row is simply missing

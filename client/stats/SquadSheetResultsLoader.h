@@ -74,7 +74,7 @@ public:
         Refused,  // the database refused a figure (see error)
     };
 
-    SheetResultStore(platform::SqlDatabase& db, const QDate& weekDate);
+    SheetResultStore(StatsSession& session, const QDate& weekDate);
     ~SheetResultStore();
     SheetResultStore(const SheetResultStore&) = delete;
     SheetResultStore& operator=(const SheetResultStore&) = delete;
@@ -89,11 +89,11 @@ public:
 
 private:
     struct Statements;
-    platform::SqlDatabase& db_;
     QDate weekDate_;
     std::unique_ptr<Statements> statements_;
     QString error_;
 };
 
-// `fileName` as the listing of Squadsheets gives it.
-void LoadSquadSheetResults(StatsSession& session, const QString& fileName);
+// `fileName` as the listing of Squadsheets gives it, `lines` the sheet's.
+void LoadSquadSheetResults(StatsSession& session, const QString& fileName,
+                           const QStringList& lines);

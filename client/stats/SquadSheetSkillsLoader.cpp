@@ -66,7 +66,8 @@ StatsLine SkillsSheetReader::read(const QString& line, int) {
     return StatsLine::skip();
 }
 
-bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName) {
+bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName,
+                          const QStringList& lines) {
     // One row per player, club and week. Position and age belong to the key so that two players
     // of one name in a squad both keep their row. The club is the sheet's own, from its file
     // name: no club codes file changes it.
@@ -85,8 +86,8 @@ bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName) {
     SkillsSheetReader reader;
     StatsFileOptions options;
     options.skipFirstLines = 1;  // the sheet's title line is never a table heading
-    return loadStatsFile(
-        session, platform::programPath(QStringLiteral("Squadsheets/") + fileName), writer,
+    return loadStatsLines(
+        session, fileName, lines, writer,
         [&](const QString& text, int number) {
             StatsLine line = reader.read(text, number);
             if (line.kind == StatsLine::Kind::Row) {

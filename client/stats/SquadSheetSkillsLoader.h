@@ -25,5 +25,6 @@ private:
     State state_ = State::Searching;
 };
 
-// `fileName` as the listing of Squadsheets gives it. True when the sheet was kept.
-bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName);
+// `fileName` as the listing of Squadsheets gives it, `lines` the sheet's. True when the sheet was
+// kept.
+bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName, const QStringList& lines);

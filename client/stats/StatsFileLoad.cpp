@@ -8,13 +8,19 @@
 bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
                    const StatsLineReader& read, const StatsFileOptions& options) {
     const QString name = platform::baseName(path);
-    StatsLoadReport& report = session.report();
     QString why;
     const std::optional<QStringList> lines = platform::readLines(path, &why);
     if (!lines) {
-        report.fileNotLoaded(name, why);
+        session.report().fileNotLoaded(name, why);
         return false;
     }
+    return loadStatsLines(session, name, *lines, writer, read, options);
+}
+
+bool loadStatsLines(StatsSession& session, const QString& name, const QStringList& lines,
+                    StatsRowWriter& writer, const StatsLineReader& read,
+                    const StatsFileOptions& options) {
+    StatsLoadReport& report = session.report();
     StatsUnit unit(session);
     QString error;
     if (options.before && !options.before(&error)) {
@@ -26,12 +32,12 @@ bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& w
     int stored = 0;
     int replaced = 0;
     QList<StatsLoadReport::RefusedRow> refused;
-    for (qsizetype i = options.skipFirstLines; i < lines->size(); ++i) {
+    for (qsizetype i = options.skipFirstLines; i < lines.size(); ++i) {
         if (options.yieldPerLine) {
             session.yieldToEventLoop();
         }
         const int number = static_cast<int>(i + 1);
-        const StatsLine line = read(lines->at(i), number);
+        const StatsLine line = read(lines.at(i), number);
         switch (line.kind) {
             case StatsLine::Kind::Skip:
                 break;

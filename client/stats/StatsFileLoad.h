@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -54,3 +55,8 @@ struct StatsFileOptions {
 // name as listed; otherwise every row it gave is kept. True when the file was kept.
 bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
                    const StatsLineReader& read, const StatsFileOptions& options = {});
+
+// The same for lines already read from the file listed as `name`.
+bool loadStatsLines(StatsSession& session, const QString& name, const QStringList& lines,
+                    StatsRowWriter& writer, const StatsLineReader& read,
+                    const StatsFileOptions& options = {});

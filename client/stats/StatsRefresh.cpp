@@ -19,6 +19,7 @@
 #include "client/stats/TradesLoader.h"
 #include "platform/Paths.h"
 #include "platform/SqlDatabase.h"
+#include "platform/TextFile.h"
 #include "shared/StatsCodeTables.h"
 
 namespace {
@@ -89,8 +90,15 @@ void loadSquadSheets(StatsSession& session) {
     for (const QString& path : platform::listFiles(folder, QStringLiteral("*SQU*"))) {
         session.yieldToEventLoop();
         const QString name = platform::baseName(path);
-        LoadSquadSheetSkills(session, name);
-        LoadSquadSheetResults(session, name);
+        // Both loaders take the same lines: a sheet is read once.
+        QString why;
+        const std::optional<QStringList> lines = platform::readLines(path, &why);
+        if (!lines) {
+            session.report().fileNotLoaded(name, why);
+            continue;
+        }
+        LoadSquadSheetSkills(session, name, *lines);
+        LoadSquadSheetResults(session, name, *lines);
     }
 }
 

@@ -51,24 +51,28 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
     const QString names = columns.join(QStringLiteral(", "));
     const QString values = placeholders.join(QStringLiteral(", "));
     // Table and column names are this program's own constants, never text from a file.
-    platform::SqlDatabase& db = session.db();
-    insertNew_ = db.prepare(
+    insertNew_ = session.statement(
         QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
             .arg(table, names, values, isSameFact));
-    find_ = db.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
-                           .arg(hasSameClubs, table, isSameFact));
-    insert_ =
-        db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, values));
-    replace_ = db.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                              .arg(table, assignments.join(QStringLiteral(", "))));
-    before_ = db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names, table));
+    find_ = session.statement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
+                                  .arg(hasSameClubs, table, isSameFact));
+    insert_ = session.statement(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, values));
+    replace_ = session.statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                     .arg(table, assignments.join(QStringLiteral(", "))));
+    before_ =
+        session.statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names, table));
     for (const platform::SqlStatement* statement :
          {&*insertNew_, &*find_, &*insert_, &*replace_, &*before_}) {
-        if (!statement->ok() && error_.isEmpty()) {
+        if (!statement->prepared() && error_.isEmpty()) {
             error_ = statement->error();
         }
     }
     prepared_ = error_.isEmpty();
+}
+
+StatsRowWriter::~StatsRowWriter() {
+    session_.giveBack({&*insertNew_, &*find_, &*insert_, &*replace_, &*before_});
 }
 
 bool StatsRowWriter::storedThisRefresh(qint64 rowid) const {

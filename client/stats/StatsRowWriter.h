@@ -32,6 +32,10 @@ public:
     // subsets of them, the club columns also key columns.
     StatsRowWriter(StatsSession& session, const QString& table, const QStringList& columns,
                    const QStringList& keyColumns, const QStringList& clubColumns = {});
+    // Gives its statements back to the session for the next file's writer.
+    ~StatsRowWriter();
+    StatsRowWriter(const StatsRowWriter&) = delete;
+    StatsRowWriter& operator=(const StatsRowWriter&) = delete;
 
     // Texts are stored without trailing blanks (club codes come padded from the club table),
     // so that the key comparison and every later query see the same text.

@@ -13,6 +13,26 @@ StatsSession::StatsSession(platform::SqlDatabase& db, const QDate& weekDate)
     sinceYield_.start();
 }
 
+platform::SqlStatement StatsSession::statement(const QString& sql) {
+    const auto pooled = statements_.find(sql);
+    if (pooled != statements_.end() && !pooled->empty()) {
+        platform::SqlStatement statement = std::move(pooled->back());
+        pooled->pop_back();
+        return statement;
+    }
+    return db_.prepare(sql);
+}
+
+void StatsSession::giveBack(std::initializer_list<platform::SqlStatement*> statements) {
+    for (platform::SqlStatement* statement : statements) {
+        if (statement && statement->prepared()) {
+            // A query left on a row would hold its read open under the next loader's writes.
+            statement->query().finish();
+            statements_[statement->sql()].push_back(std::move(*statement));
+        }
+    }
+}
+
 bool StatsSession::storedThisRefresh(const QString& table, qint64 rowid) const {
     const auto rows = storedThisRefresh_.constFind(table);
     return rows != storedThisRefresh_.constEnd() && rows->contains(rowid);

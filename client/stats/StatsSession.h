@@ -8,10 +8,10 @@
 
 #include "client/stats/StatsLoadReport.h"
 #include "client/stats/StatsUndo.h"
+#include "platform/SqlDatabase.h"
 
-namespace platform {
-class SqlDatabase;
-}
+#include <initializer_list>
+#include <vector>
 
 // One statistics refresh as its loaders see it: the open database (inside the refresh's
 // transaction), the week date every row carries, and the account of what did not load.
@@ -40,6 +40,13 @@ public:
         }
     }
 
+    // A prepared statement for `sql`: one a loader gave back, or a new one. Every squad sheet
+    // and match report of a week runs the same statements, and preparing them again for each
+    // file cost the refresh about a quarter of its time.
+    platform::SqlStatement statement(const QString& sql);
+    // Hands statements back for the next loader once their holder is done with them.
+    void giveBack(std::initializer_list<platform::SqlStatement*> statements);
+
     // Lets the windows repaint while a loader works through its file. Called once per input
     // line; it reaches the event loop only every few milliseconds, which keeps the windows as
     // responsive as a call per line would, without its cost on files of many thousand lines.
@@ -53,6 +60,7 @@ private:
     QElapsedTimer sinceYield_;
     StatsUndo undo_;
     QString failure_;
+    QHash<QString, std::vector<platform::SqlStatement>> statements_;
 };
 
 // One unit of a refresh (a weekly file, a match, a squad sheet's result) kept whole or not at

@@ -134,6 +134,20 @@ void TestClubExports::playerLine_data() {
         << front + "1000 2000" + parts + "4w Y Red" << true << ""
         << "Y"
         << "Red" << 1000 << 4;
+    // The name ends at the first "- ": hyphens inside it or a dash closing the line do not.
+    QTest::newRow("hyphens in the name")
+        << "Jean-Luc Dubois-Smith - 20 MIDC 40 2 5 60 1 1000 2000" + parts + "3 Y Red" << true << ""
+        << "Y"
+        << "Red" << 1000 << 3;
+    QTest::newRow("values apart by several blanks")
+        << "X Y -   20  MIDC 40 2 5  60 1 1000   2000 1 2 3 4 5 6  7 0  Old   Town N  Red   Blue  "
+        << true << "Old Town"
+        << "N"
+        << "Red Blue" << 1000 << 0;
+    QTest::newRow("only a closing dash")
+        << "X Y 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N -" << false << ""
+        << ""
+        << "" << 0 << 0;
     QTest::newRow("no separator") << "X Y 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N" << false
                                   << ""
                                   << ""

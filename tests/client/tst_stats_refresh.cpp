@@ -21,8 +21,10 @@ private slots:
     void handMadeWeekGivesExactRows();
     void sameWeekTwiceAddsNothingTwice();
     void refusedRowUndoesItsFileOnly();
+    void refusedRowLeavesTheNextFileOfItsTable();
     void refusedClubCostsThatClubOnly();
     void closingBoxSaysWhatDidNotLoad();
+    void unreadableSquadSheetIsNamedOnce();
     void closingBoxOnSuccess_data();
     void closingBoxOnSuccess();
     void weekDateIsTheDayCodesWasWritten();
@@ -190,6 +192,31 @@ void TestStatsRefresh::refusedRowUndoesItsFileOnly() {
     QVERIFY(result.report.filesNotLoaded().first().reason.contains("line 3"));
 }
 
+// The loans and the transfers go through the same statements, one file after the other: the
+// loans file that the database refused a row of leaves them fit for the transfers.
+void TestStatsRefresh::refusedRowLeavesTheNextFileOfItsTable() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    {
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        QVERIFY(
+            db->exec("CREATE TRIGGER RefuseBad BEFORE INSERT ON Trades "
+                     "WHEN NEW.TruncPlayer = 'Bad Player' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"));
+    }
+    f.writeWeekly(QStringLiteral("Loans.txt"),
+                  {"Loan deals organised this week",
+                   tradeFileLine("B. Jones", "St. Mary's", "Old Town", " 6", "0 + 0"),
+                   tradeFileLine("Bad Player", "Old Town", "Real Club", " 4", "0 + 0")},
+                  QStringLiteral("weekly"));
+    const StatsRefreshResult result = RunStatsRefresh(1);
+    QVERIFY(result.ran);
+    QCOMPARE(result.report.filesNotLoaded().size(), 1);
+    QCOMPARE(result.report.filesNotLoaded().first().file, QStringLiteral("Loans.txt"));
+    QCOMPARE(f.rows("SELECT TruncPlayer FROM Trades WHERE Type = 1"), QStringList{"J. Smith"});
+    QCOMPARE(f.rows("SELECT TruncPlayer FROM Trades WHERE Type = 2"), QStringList{});
+}
+
 // A club line the database will not take (a name longer than its column) is left out and
 // named; the other clubs, the unknown club's row, the managers and every row that names a
 // stored club are there as if the line had not been in the file.
@@ -253,6 +280,22 @@ void TestStatsRefresh::closingBoxSaysWhatDidNotLoad() {
     QVERIFY2(box.text.contains("coaching.txt line 3: no club"), qPrintable(box.text));
     // The good line of the same file is kept.
     QCOMPARE(f.rows("SELECT TruncatedName FROM Coaching WHERE Type = 1"), QStringList{"J. Smith"});
+}
+
+// Both the skills and the results of a squad sheet come from one reading of it, so a sheet that
+// cannot be read is one problem, not two.
+void TestStatsRefresh::unreadableSquadSheetIsNamedOnce() {
+    StatsWeekFolder f;
+    writeHandMadeWeek(f);
+    QVERIFY(QDir().mkpath(f.file(QStringLiteral("Squadsheets"))));
+    QVERIFY(QFile::link(f.file(QStringLiteral("nowhere/RCLSQU.TXT")),
+                        f.file(QStringLiteral("Squadsheets/RCLSQU.TXT"))));
+    platform::MessageBoxHook().clear();
+    QVERIFY(RunStatsRefresh(1).ran);
+    QCOMPARE(shown().size(), 1);
+    const QString text = shown().first().text;
+    QCOMPARE(text.count(QStringLiteral("RCLSQU.TXT")), 1);
+    QCOMPARE(f.count(QStringLiteral("Skills")), 0);
 }
 
 void TestStatsRefresh::closingBoxOnSuccess_data() {
