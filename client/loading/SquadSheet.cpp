@@ -253,14 +253,15 @@ void readSquad(SheetCursor& in, ClubRec& club) {
             p.Nationality = rest.left(13).trimmed();
             const QStringList v = rowValues(in, rest.mid(14), 18);
             p.Position = v[0];
-            const QString names[] = {"age", "PA", "CO", "TA", "RU", "SH", "DR", "DF", "OF",
-                                     "FL",  "ST", "CR", "SK", "RS", "TS", "SU", "INJ"};
+            // Made once: seventeen strings per player row were a good part of the sheet's reading.
+            static const QString names[] = {"age", "PA", "CO", "TA", "RU", "SH", "DR", "DF", "OF",
+                                            "FL",  "ST", "CR", "SK", "RS", "TS", "SU", "INJ"};
             Integer* fields[] = {&p.Age, &p.PA, &p.CO, &p.TA, &p.RU, &p.SH, &p.DR, &p.DF, &p.OF,
                                  &p.FL,  &p.ST, &p.CR, &p.SK, &p.RS, &p.TS, &p.SU, &p.INJ};
             for (int i = 0; i < 17; ++i) {
                 *fields[i] = whole<Integer>(in, v[i + 1], names[i]);
             }
-            club.Players.push_back(p);
+            club.Players.push_back(std::move(p));
         });
     if (club.Players.empty()) {
         in.fail(QStringLiteral("the squad has no players"));
