@@ -2,6 +2,8 @@
 
 #include "client/autoturn/AutoCoaching.h"
 #include "client/autoturn/AutoScouting.h"
+#include "client/autoturn/AutoTurnRun.h"
+#include "client/autoturn/AutoTurnSettings.h"
 #include "client/autoturn/ClubPhases.h"
 #include "client/loading/model/ClientModel.h"
 #include "platform/Prompt.h"
@@ -121,6 +123,27 @@ QString coachingOrders(const ClubRec& club) {
 
 const QString kWarningTitle = QStringLiteral("Contract Renewal Warning");
 
+// Statistics that know no past match of any club.
+class NoPastMatches : public AutoTurnStatistics {
+public:
+    bool available() const override { return true; }
+    bool open(QString*) override { return true; }
+    void close() override {}
+    Blend bestBlend(const ClubRec&, const Ranking&, const QString&, LineUp&, QString*) override {
+        return Blend::NoPastMatch;
+    }
+};
+
+QString physioOrders(const ClubRec& club) {
+    QStringList orders;
+    for (size_t n = 0; n < 3; ++n) {
+        if (!club.PhysioPlayer[n].isEmpty() || club.PhysioPoints[n] != 0) {
+            orders << club.PhysioPlayer[n] + u'=' + QString::number(club.PhysioPoints[n]);
+        }
+    }
+    return orders.join(u' ');
+}
+
 }  // namespace
 
 // The club-level orders of the auto turn: physio, contract and unhappy-player questions,
@@ -143,6 +166,7 @@ private slots:
     void coaching_data();
     void coaching();
     void coachingSlotsByDepartmentAndAge();
+    void runGivesOrdersToHandledClubsOnly();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -182,13 +206,7 @@ void TestAutoTurnOrders::physio() {
     club.PhysioPoints = {1, 1, 1};
 
     AutoPhysio(club, slotTable(sheet));
-    QStringList orders;
-    for (size_t n = 0; n < 3; ++n) {
-        if (!club.PhysioPlayer[n].isEmpty() || club.PhysioPoints[n] != 0) {
-            orders << club.PhysioPlayer[n] + u'=' + QString::number(club.PhysioPoints[n]);
-        }
-    }
-    QTEST(orders.join(u' '), "orders");
+    QTEST(physioOrders(club), "orders");
     QTEST(static_cast<int>(club.PhysioLeft), "left");
 }
 
@@ -465,6 +483,53 @@ void TestAutoTurnOrders::coachingSlotsByDepartmentAndAge() {
     QCOMPARE(CoachingSlotOf(AttCoach, false), CoachAttSenior);
     QCOMPARE(CoachingSlotOf(GkCoach, true), CoachGkYouth);
     QCOMPARE(CoachingSlotOf(MidCoach, true), CoachMidYouth);
+}
+
+void TestAutoTurnOrders::runGivesOrdersToHandledClubsOnly() {
+    // A best-blend club without past matches, and a club without fixtures.
+    ClubRec abandoned = injuredSquad(QStringLiteral("Hurt:4"));
+    abandoned.Name = QStringLiteral("Ash Vale");
+    abandoned.PhysioLevel = 5;
+    abandoned.PhysioPlayer[0] = QStringLiteral("Old");
+    abandoned.PhysioPoints[0] = 1;
+    abandoned.ScoutPlayer[0] = QStringLiteral("Old");
+    abandoned.Actions[0] = {ActionBid, "Striker", "Harbour Town", 50000, 24, 1000};
+    abandoned.Fixtures.resize(1);
+    abandoned.FixtureCount = 1;
+    ClubRec idle = injuredSquad(QStringLiteral("Fit:0 Hurt:4"));
+    idle.Name = QStringLiteral("Kingsmoor Rovers");
+    idle.PhysioLevel = 5;
+    idle.ScoutLevel = 12;
+    idle.ScoutPlayer[0] = QStringLiteral("Old");
+    idle.Actions[0] = abandoned.Actions[0];
+    state().ManagedClubs = {abandoned, idle};
+    autoTurnSettings().reset(2);
+    autoTurnSettings().AutoPickMethod = {0, 3, 0};
+
+    NoPastMatches stats;
+    platform::HeadlessPrompter prompter;
+    platform::RandomSource random;
+    QCOMPARE(RunAutoTurn({}, {stats, prompter, random}).kind, AutoTurnOutcome::Completed);
+    const ClubRec& first = state().ManagedClubs[0];
+    QCOMPARE(physioOrders(first), QStringLiteral("Old=1"));
+    QCOMPARE(first.ScoutPlayer[0], QStringLiteral("Old"));
+    QCOMPARE(first.Actions[0].Player, QStringLiteral("Striker"));
+    const ClubRec& second = state().ManagedClubs[1];
+    QCOMPARE(physioOrders(second), QStringLiteral("Hurt=4"));
+    QCOMPARE(second.PhysioLeft, Integer{1});
+    QCOMPARE(second.ScoutPlayer[0], QString());  // no export: no order, and no endless draw
+    QCOMPARE(second.Actions[0].Kind, Integer{ActionFree});
+    QVERIFY(shown().isEmpty());  // nothing to ask below the balance bound
+
+    // With every option "No" the run leaves the club-level orders alone.
+    state().ManagedClubs[1] = idle;
+    AutoTurnOptions none;
+    none.Physio = none.Warn = none.Scout = none.Coach = false;
+    none.PickTeam = false;
+    QCOMPARE(RunAutoTurn(none, {stats, prompter, random}).kind, AutoTurnOutcome::Completed);
+    QCOMPARE(physioOrders(state().ManagedClubs[1]), QString());
+    QCOMPARE(state().ManagedClubs[1].ScoutPlayer[0], QStringLiteral("Old"));
+    QCOMPARE(state().ManagedClubs[1].Actions[0].Player, QStringLiteral("Striker"));
 }
 
 QTEST_MAIN(TestAutoTurnOrders)

@@ -17,6 +17,7 @@
 #include "client/orders/OrderformFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SquadScr.h"
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"
@@ -253,6 +254,16 @@ void TestAutoTurnScreen::demoRunGivesTheClubOrders() {
     QVERIFY(refused[0].text.contains(QStringLiteral("You only have a total of 0 physio points")));
     QCOMPARE(state().ManagedClubs.at(0).PhysioPlayer[2], QString());
     squad.grab().save(testOutputFolder() + "/auto_turn_squad_orders.png");
+
+    // The scouting screen lists the drawn order.
+    click(squad, "BtnReturnToMain");
+    click(MainMenu::instance(), "BtnScouting");
+    Scout& scouting = Scout::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&scouting));
+    auto* scouted = child<QListWidget>(scouting, "lstScoutedPlayers");
+    QCOMPARE(scouted->count(), 1);
+    QVERIFY(scouted->item(0)->text().contains(QStringLiteral("Lee Park")));
+    scouting.grab().save(testOutputFolder() + "/auto_turn_scouting_orders.png");
 }
 
 void TestAutoTurnScreen::pickTeamNoLeavesEverySlot() {
