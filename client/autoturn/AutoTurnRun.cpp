@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "client/autoturn/ClubPhases.h"
 #include "client/loading/model/ClientModel.h"
 #include "platform/SqlDatabase.h"
 
@@ -102,6 +103,8 @@ AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices ser
         ClubRec& club = clubs[c];
         const int method = rowEntry<Integer>(settings.AutoPickMethod, row, 0);
         const QString formation = rowEntry<QString>(settings.AutoFormation, row, {});
+        SlotTable lastSheet{};
+        bool abandoned = false;
         for (int f = 1; f <= club.FixtureCount && f <= static_cast<int>(club.Fixtures.size());
              ++f) {
             FixtureTeam picked;
@@ -115,8 +118,13 @@ AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices ser
             // A club without past matches keeps what its earlier fixtures got and goes no
             // further.
             if (blend == AutoTurnStatistics::Blend::NoPastMatch) {
+                abandoned = true;
                 break;
             }
+            lastSheet = picked.SlotIdx;
+        }
+        if (!abandoned) {
+            RunClubPhases(club, lastSheet, options, services);
         }
     }
 

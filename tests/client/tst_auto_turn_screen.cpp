@@ -4,9 +4,11 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/fixtures/forms/Fixt.h"
@@ -15,6 +17,8 @@
 #include "client/orders/OrderformFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/SquadScr.h"
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
@@ -74,6 +78,20 @@ void removeOrderforms() {
     }
 }
 
+// An orderform's club-level order lines: coaching, physio, one-to-one, scouting and moves.
+QStringList clubOrderLines(const QString& clubCode) {
+    const QStringList lines = platform::splitLines(
+        platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
+    const qsizetype from = lines.indexOf(QStringLiteral("Coach Player:"));
+    const qsizetype to = lines.indexOf(QStringLiteral("Messages:"), from);
+    return from < 0 || to < 0 ? QStringList{} : lines.mid(from, to - from);
+}
+
+QStringList expectedLines(const QString& fileName) {
+    return platform::splitLines(platform::gameCodePage().decode(
+        readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/autoturn/") + fileName)));
+}
+
 QList<platform::ShownMessage> shownTitled(const QString& title) {
     QList<platform::ShownMessage> found;
     for (const platform::ShownMessage& m : shown()) {
@@ -93,6 +111,7 @@ private slots:
     void init();
     void cleanup();
     void demoRunWritesTheTeamSheets();
+    void demoRunGivesTheClubOrders();
     void pickTeamNoLeavesEverySlot();
     void oneChosenClubStillWritesEveryOrderform();
     void choicesAreKeptPerRow();
@@ -172,6 +191,79 @@ void TestAutoTurnScreen::demoRunWritesTheTeamSheets() {
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QVERIFY(child<QLabel>(grid, "lblname", 1)->text().contains(QStringLiteral("Lewis Crane")));
     grid.grab().save(testOutputFolder() + "/auto_turn_pitch.png");
+}
+
+void TestAutoTurnScreen::demoRunGivesTheClubOrders() {
+    // The other clubs' squads: one unmanaged player above the bound, managed ones above it and
+    // unmanaged ones at it.
+    QVERIFY(
+        writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
+                      readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/autoturn/CLUBSQUA.TXT"))));
+    AutoTurn& screen = start();
+    removeOrderforms();
+    using platform::Answer;
+    // Sam Pryor's renewal and talk, Dale Whitcombe's talk, Karl Jensen's renewal, Peter Quist's
+    // and Jan Sørlie's talks.
+    for (Answer a : {Answer::Yes, Answer::Yes, Answer::No, Answer::Yes, Answer::Yes, Answer::No}) {
+        platform::MessageBoxHook().setNextAnswer(a);
+    }
+    click(screen, "Go");
+
+    const auto questions = shownTitled(QStringLiteral("Contract Renewal Warning"));
+    QStringList asked;
+    for (const platform::ShownMessage& m : questions) {
+        QCOMPARE(m.buttons, platform::Buttons::YesNo);
+        QCOMPARE(m.icon, platform::Icon::Question);
+        asked << m.text.section(u'\r', 0, 0);
+    }
+    QCOMPARE(asked,
+             (QStringList{"Sam Pryor for Ash Vale  has 5 months left on his contract.",
+                          "Sam Pryor for Ash Vale  is unhappy, and other managers may be able to "
+                          "sign him.",
+                          "Dale Whitcombe for Ash Vale  is unhappy, and other managers may be "
+                          "able to sign him.",
+                          "Karl Jensen for Ash Vale  has 4 months left on his contract.",
+                          "Peter Quist for Ash Vale  is unhappy, and other managers may be able "
+                          "to sign him.",
+                          QStringLiteral("Jan Sørlie for Ash Vale  is unhappy, and other managers "
+                                         "may be able to sign him.")}));
+    QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
+    QCOMPARE(clubOrderLines("ASHV"), expectedLines("ASHV_club_orders.txt"));
+    QCOMPARE(clubOrderLines("KMR"), expectedLines("KMR_club_orders.txt"));
+    QVERIFY(!state().OrdersChanged);
+
+    // Every physio point is given: the squad screen has none left to hand out.
+    QCOMPARE(state().ManagedClubs.at(0).PhysioLeft, Integer{0});
+    click(screen, "BtnReturnToMain");
+    click(MainMenu::instance(), "btnSquad");
+    SquadScr& squad = SquadScr::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&squad));
+    auto* grid = child<QTableWidget>(squad, "grdSquad");
+    const auto found = grid->findItems(QStringLiteral("Tom Harker"), Qt::MatchStartsWith);
+    QVERIFY(!found.isEmpty());
+    grid->scrollToItem(found.first());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(found.first()).center());
+    auto* points = child<QLineEdit>(squad, "txtPhysio");
+    points->clear();
+    QTest::keyClicks(points, QStringLiteral("1"));
+    platform::MessageBoxHook().clear();
+    click(squad, "btnPhysio");
+    const auto refused = shownTitled(QStringLiteral("Not enough physio points"));
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(refused[0].text.contains(QStringLiteral("You only have a total of 0 physio points")));
+    QCOMPARE(state().ManagedClubs.at(0).PhysioPlayer[2], QString());
+    squad.grab().save(testOutputFolder() + "/auto_turn_squad_orders.png");
+
+    // The scouting screen lists the drawn order.
+    click(squad, "BtnReturnToMain");
+    click(MainMenu::instance(), "BtnScouting");
+    Scout& scouting = Scout::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&scouting));
+    auto* scouted = child<QListWidget>(scouting, "lstScoutedPlayers");
+    QCOMPARE(scouted->count(), 1);
+    QVERIFY(scouted->item(0)->text().contains(QStringLiteral("Lee Park")));
+    scouting.grab().save(testOutputFolder() + "/auto_turn_scouting_orders.png");
 }
 
 void TestAutoTurnScreen::pickTeamNoLeavesEverySlot() {

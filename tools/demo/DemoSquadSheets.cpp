@@ -25,6 +25,7 @@ struct DemoPlayer {
     QString seasonPerf = QStringLiteral("7");
     QString wages = QStringLiteral("1200");
     int loanWeeks = 0;
+    int months = -1;  // months left on the contract; by the squad place when negative
     QString fourth = QStringLiteral("0");  // weeks in the reserves, or the loaning club
     std::array<QString, 5> lastPerfs = {"7", "6", "8", "7", "6"};
     QString special = QStringLiteral("-");
@@ -126,9 +127,9 @@ QStringList sheetLines(const DemoClub& club) {
           << QString();
     for (std::size_t i = 0; i < club.players.size(); ++i) {
         const DemoPlayer& p = club.players[i];
+        const int months = p.months >= 0 ? p.months : 6 + static_cast<int>(i) * 2;
         lines << row(p.name, 27,
-                     {QString::number(6 + static_cast<int>(i) * 2), p.wages,
-                      QString::number(p.loanWeeks), p.fourth});
+                     {QString::number(months), p.wages, QString::number(p.loanWeeks), p.fourth});
         if (i == 3) {
             lines << QString();  // the game master's tool leaves a gap now and then
         }
@@ -206,6 +207,15 @@ QStringList resultBlock(const QString& resultLine, const QString& figuresLine,
     return lines;
 }
 
+// What the auto turn asks Ash Vale's manager about: a contract about to run out, one that does
+// for an unhappy player too, and one of a listed player that is not offered. The unhappy ones
+// are those whose signing figure, set by their squad place, is above 3.
+void addContractCases(DemoClub& c) {
+    c.players[4].months = 5;  // Sam Pryor, signing figure 4
+    c.players[8].months = 4;  // Karl Jensen
+    c.players[9].months = 2;  // Niall Rourke, transfer-list figure 1
+}
+
 DemoClub ashVale() {
     DemoClub c;
     c.fileName = QStringLiteral("ASHVSQUA.TXT");  // the game master's 8.3 names
@@ -257,6 +267,7 @@ DemoClub ashVale() {
     c.players[9].skills[8] = 7;                  // flair 7: can still be raised once, or lowered
     c.players[8].special = QStringLiteral("PENS");
     c.players[0].special = QStringLiteral("CAP");
+    addContractCases(c);
     c.report =
         QStringList{
             QString(),

@@ -374,6 +374,17 @@ put("coaching_history/ASHVHST.TXT", history)
 put("coaching_history/ASHVHST_partial.TXT", history + coaching_record(*COACHING[0])[:20])
 put("coaching_history/ASHVHST_garbage.TXT", junk(4, 3 * 47 + 10))
 
+# The auto turn's coaching club: tackling of its defender reached (his name stored with a blank
+# in front), a "P" for a skill no coach teaches and one for a player who has left, a success
+# that marks nothing; the partial copy cuts the defender's record short.
+AUTO_COACHING = [("20260606", "Vic Stone", "DEFC", "Y", "DE", 9),
+                 ("20260613", " Vic Stone", "DEFC", "P", "TA", 0),
+                 ("20260613", "Vic Stone", "DEFC", "P", "FL", 0),
+                 ("20260613", "Long Gone", "DEFC", "P", "DE", 0)]
+put("coaching_history/COCHHST.TXT", b"".join(coaching_record(*r) for r in AUTO_COACHING))
+put("coaching_history/COCHHST_partial.TXT",
+    coaching_record(*AUTO_COACHING[0]) + coaching_record(*AUTO_COACHING[1])[:46])
+
 # --- the scout history SCOUT.TXT -------------------------------------------------------------
 # 109-byte records: date 8, name 30, position 4, club 20 (texts padded with blanks), eleven
 # skills, TS, TL, goals, age, potential, performance and signing figure as 16 bits, the value as
