@@ -3,7 +3,8 @@
 // the viewer's load step on it offscreen beside the same queries in the sqlite3 shell on the same
 // file (its .timer), prints both times and their ratio (the target is at most 2), and each
 // query's plan, a full scan of a stored table flagged. The club with most matches and the player
-// with most games are read the same way, each beside one joined query of the rows it needs. Then
+// with most games are read the same way, each beside one joined query of the rows it needs, and
+// the whole player run with its totals, skills and trade sections beside that same query. Then
 // the club pack of the club with most matches beside its floor: zlib's compress() of the same
 // values plus the shell's time for the same queries (the target is at most 3). Then the match
 // details, league tables and match summaries screen by screen, each beside the shell.
@@ -41,7 +42,11 @@
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
+#include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
+#include "viewer/players/PlayerTotals.h"
+#include "viewer/players/SkillsHistory.h"
+#include "viewer/players/TradeHistory.h"
 
 namespace {
 
@@ -178,6 +183,78 @@ bool benchPlayerRecords(const QString& database) {
                .arg(*shell > 0 ? best / (*shell * 1000) : 0.0, 0, 'f', 2)
         << Qt::endl;
     printPlans(database, {PlayerRecordsJoinedQuery(name)});
+    return true;
+}
+
+// The whole player run of the player with most games and skills weeks: his games with the
+// moves between clubs, the result filters and the totals, then the skills history, the trade
+// history and the filter boxes' entries, beside the same joined query in the shell.
+bool benchPlayerSections(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    if (!db) {
+        return false;
+    }
+    platform::SqlStatement most = db->run(QStringLiteral(
+        "SELECT p.PlayerName, count(*) FROM MatchPlayer p JOIN MatchMain m ON m.MatchCode = "
+        "p.MatchCode WHERE p.PlayerName IN (SELECT PlayerName FROM Skills) GROUP BY "
+        "p.PlayerName ORDER BY 2 DESC LIMIT 1"));
+    if (!most.next()) {
+        out << "no player with games and skills" << Qt::endl;
+        return false;
+    }
+    const QString name = most.value(0).toString();
+    QString problem;
+    const std::optional<double> shell =
+        shellSeconds(database, {PlayerRecordsJoinedQuery(name)}, &problem);
+    if (!shell) {
+        out << problem << Qt::endl;
+        return false;
+    }
+    double best = 0;
+    qsizetype rows = 0, weeks = 0, trades = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        ClubMoveTracker moves;
+        TacticTotals tactics;
+        PlayerTotals totals;
+        const PlayerResultFilters filters;
+        PlayerRunSteps steps;
+        steps.clubMove = [&](const PlayerGame& g) { moves.see(g); };
+        steps.passesResultFilters = [&](const PlayerGame& g) {
+            return PassesResultFilters(filters, g);
+        };
+        steps.tacticTotals = [&](const PlayerGame& g) { tactics.add(g); };
+        steps.playerTotals = [&](const PlayerGame& g) { totals.add(g); };
+        const PlayerRecords records = ReadPlayerRecords(*db, name, {}, steps);
+        const QList<QStringList> tacticRows = tactics.rows();
+        const QList<QStringList> totalRows = totals.rows(records.isKeeper, 0, 0);
+        const SkillsHistory skills = ReadSkillsHistory(*db, name);
+        const TradeHistory history = ReadTradeHistory(*db, name, moves.moves());
+        const PlayerFilterEntries entries = PlayerFilterEntriesOf(records.lists);
+        const double took = ms(timer.nsecsElapsed());
+        if (!skills.ok || !history.ok || tacticRows.isEmpty() || totalRows.isEmpty() ||
+            entries.venue.isEmpty()) {
+            out << "the player's sections failed: " << skills.error << history.error << Qt::endl;
+            return false;
+        }
+        rows = records.rows.size();
+        weeks = skills.rows.size() - 1;
+        trades = history.rows.size();
+        best = run == 0 ? took : std::min(best, took);
+    }
+    out << QStringLiteral(
+               "player run with its sections for %1: %2 games, %3 skills rows, %4 "
+               "trade rows in %5 ms; shell's joined query %6 ms: %7 x (target at most "
+               "2)")
+               .arg(name)
+               .arg(rows)
+               .arg(weeks)
+               .arg(trades)
+               .arg(best, 0, 'f', 1)
+               .arg(*shell * 1000, 0, 'f', 1)
+               .arg(*shell > 0 ? best / (*shell * 1000) : 0.0, 0, 'f', 2)
+        << Qt::endl;
     return true;
 }
 
@@ -503,7 +580,7 @@ int main(int argc, char* argv[]) {
     printPlans(database, queries);
     const bool results = benchClubResults(database);
     return results && benchMatchScreens(database) && benchPlayerRecords(database) &&
-                   benchClubPack(database)
+                   benchPlayerSections(database) && benchClubPack(database)
                ? 0
                : 1;
 }
