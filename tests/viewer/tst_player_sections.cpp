@@ -574,6 +574,10 @@ void TestPlayerSections::tradeRows_data() {
         << move << QStringList{trade("2002-07-20")}
         << QStringList{"20020720|20/07/2002|Alder Athletic|Beech Borough|24|500000|0|Trade",
                        "20020810|10/08/2002|Beech Borough|Beech Borough|24|500000|0|Trade"};
+    // Of two trades before the move, the first one stored fills its row.
+    QTest::newRow("two trades before the move")
+        << move << QStringList{"2002-07-30 AAA>BBB 2 4 0 0", trade("2002-08-05")}
+        << QStringList{"20020810|10/08/2002|Alder Athletic|Beech Borough|4|0|0|Loan"};
     QTest::newRow("trade 14 days after")
         << move << QStringList{trade("2002-08-24")} << QStringList{swapRow};
     QTest::newRow("trade 15 days after")
