@@ -48,6 +48,8 @@ private slots:
 
 namespace {
 
+using viewerwindow::pickPlayer;
+
 const QString kAnn = "Ann Lee";
 const QString kKim = "Kim Oak";
 
@@ -227,7 +229,8 @@ struct Sections {
 };
 
 std::unique_ptr<Sections> run(platform::SqlDatabase& db, const QString& name,
-                              const PlayerResultFilters& filters = {}) {
+                              const PlayerResultFilters& filters = {},
+                              const PlayerGameFilters& players = {}) {
     auto s = std::make_unique<Sections>();
     PlayerRunSteps steps;
     steps.clubMove = [&](const PlayerGame& g) { s->moves.see(g); };
@@ -236,7 +239,7 @@ std::unique_ptr<Sections> run(platform::SqlDatabase& db, const QString& name,
     };
     steps.tacticTotals = [&](const PlayerGame& g) { s->tactics.add(g); };
     steps.playerTotals = [&](const PlayerGame& g) { s->totals.add(g); };
-    s->records = ReadPlayerRecords(db, name, {}, steps);
+    s->records = ReadPlayerRecords(db, name, players, steps);
     return s;
 }
 
@@ -245,17 +248,6 @@ QStringList joined(const QList<QStringList>& rows) {
     for (const QStringList& row : rows)
         out.append(row.join(u'|'));
     return out;
-}
-
-void pickPlayer(Main& main, const QString& name) {
-    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
-    auto* combo = child<QComboBox>(main, "Combo2");
-    combo->setFocus();
-    const int target = combo->findText(name);
-    QVERIFY2(target >= 0, qPrintable(name));
-    combo->setCurrentIndex(target - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), name);
 }
 
 QStringList listRows(const QTreeView* view) {
@@ -376,8 +368,11 @@ void TestPlayerSections::resultFilters() {
         {"oppTactic", &filters.oppTactic}, {"form", &filters.form},
         {"oppForm", &filters.oppForm},     {"perf", &filters.perf},
         {"venue", &filters.venue},         {"goals", &filters.goals}};
+    PlayerGameFilters players;
+    boxes.insert("play", &players.play[3]);
+    boxes.insert("oppPlay", &players.oppPlay);
     *boxes.value(box) = text;
-    const auto s = run(*db, kAnn, filters);
+    const auto s = run(*db, kAnn, filters, players);
     QCOMPARE(shownCodes(s->records), shown);
     // A game left out still offers its values to the boxes and its club to the moves.
     QCOMPARE(s->records.lists.venueResults.size(), 11);
@@ -479,6 +474,21 @@ void TestPlayerSections::outfieldTotals() {
     QCOMPARE(joined(none->totals.rows(false, 6, 64)),
              (QStringList{"||MIDC|64||||||||||||", "|||||||||||||||"}));
     QCOMPARE(PlayerTotals::columns(false).size(), 16);
+
+    // Codes the tables do not hold count nowhere: goal types outside 0 to 21, a formation 17.
+    PlayerGame odd;
+    odd.goals = 4;
+    odd.goalsByType = {{0, 2}, {22, 1}, {-1, 1}};
+    odd.bestGoalByType = {{0, 3}, {22, 9}};
+    odd.ownStartTactic = 3;
+    odd.ownEndTactic = 5;
+    odd.ownStartFormation = 17;
+    PlayerTotals oddTotals;
+    oddTotals.add(odd);
+    QCOMPARE(joined(oddTotals.goalRows()), QStringList{"0000002||2|3"});
+    TacticTotals oddTactics;
+    oddTactics.add(odd);
+    QVERIFY(oddTactics.rows().isEmpty());
 }
 
 void TestPlayerSections::keeperTotals() {
