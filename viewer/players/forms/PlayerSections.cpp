@@ -99,6 +99,7 @@ PlayerSections::PlayerSections(QWidget* owner, QGroupBox* filters, QGroupBox* sk
     for (size_t i = 0; i < legend.size(); ++i) {
         auto* label = new QLabel(QString::fromLatin1(captions[i]), skills);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 3));
+        label->setTextFormat(Qt::PlainText);
         label->setFont(smallArial(label, 6.75));
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
