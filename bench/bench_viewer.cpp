@@ -3,7 +3,8 @@
 // the viewer's load step on it offscreen beside the same queries in the sqlite3 shell on the same
 // file (its .timer), prints both times and their ratio (the target is at most 2), and each
 // query's plan, a full scan of a stored table flagged. The club with most matches and the player
-// with most games are read the same way, each beside one joined query of the rows it needs. Then
+// with most games are read the same way, each beside one joined query of the rows it needs, and
+// the whole player run with its totals, skills and trade sections beside that same query. Then
 // the club pack of the club with most matches beside its floor: zlib's compress() of the same
 // values plus the shell's time for the same queries (the target is at most 3). Then the match
 // details, league tables and match summaries screen by screen, each beside the shell.
@@ -24,6 +25,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "bench/ShellTimer.h"
 #include "platform/CodePage.h"
@@ -41,7 +44,11 @@
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
+#include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
+#include "viewer/players/PlayerTotals.h"
+#include "viewer/players/SkillsHistory.h"
+#include "viewer/players/TradeHistory.h"
 
 namespace {
 
@@ -136,23 +143,26 @@ bool benchClubResults(const QString& database) {
     return true;
 }
 
-// The player with most games read as his records run reads them (every game shown), beside the
-// one joined query of the rows it needs in the sqlite3 shell.
-bool benchPlayerRecords(const QString& database) {
-    const auto db = platform::SqlDatabase::openExisting(database);
-    if (!db) {
-        return false;
-    }
-    platform::SqlStatement most = db->run(QStringLiteral(
-        "SELECT p.PlayerName, count(*) FROM MatchPlayer p JOIN MatchMain m ON m.MatchCode = "
-        "p.MatchCode GROUP BY p.PlayerName ORDER BY 2 DESC LIMIT 1"));
+// The player with most games, or with most games and skills weeks, and his count of games.
+std::optional<std::pair<QString, int>> busiestPlayer(platform::SqlDatabase& db, bool withSkills) {
+    platform::SqlStatement most = db.run(
+        QStringLiteral("SELECT p.PlayerName, count(*) FROM MatchPlayer p JOIN MatchMain m ON "
+                       "m.MatchCode = p.MatchCode %1 GROUP BY p.PlayerName ORDER BY 2 DESC LIMIT 1")
+            .arg(withSkills
+                     ? QStringLiteral("WHERE p.PlayerName IN (SELECT PlayerName FROM Skills)")
+                     : QString()));
     if (!most.next()) {
         out << "no player with games" << Qt::endl;
-        return false;
+        return std::nullopt;
     }
-    const QString name = most.value(0).toString();
-    out << QStringLiteral("player records of %1 (%2 games):").arg(name).arg(most.value(1).toInt())
-        << Qt::endl;
+    return std::make_pair(most.value(0).toString(), most.value(1).toInt());
+}
+
+// Runs `read` three times and prints the best time beside the shell's time for the one joined
+// query of the player's games, with what `read` says it read. The first run also warms the
+// file's pages, as the shell's does. False when a run or the shell failed.
+bool timePlayerRun(const QString& database, const QString& name,
+                   const std::function<std::optional<QString>()>& read) {
     QString problem;
     const std::optional<double> shell =
         shellSeconds(database, {PlayerRecordsJoinedQuery(name)}, &problem);
@@ -160,25 +170,90 @@ bool benchPlayerRecords(const QString& database) {
         out << problem << Qt::endl;
         return false;
     }
-    // The best of three: the first run also warms the file's pages, as the shell's does.
     double best = 0;
-    qsizetype rows = 0;
+    QString what;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const PlayerRecords records = ReadPlayerRecords(*db, name, {});
+        const std::optional<QString> result = read();
         const double took = ms(timer.nsecsElapsed());
-        rows = records.rows.size();
+        if (!result) {
+            return false;
+        }
+        what = *result;
         best = run == 0 ? took : std::min(best, took);
     }
-    out << QStringLiteral("  %1 rows in %2 ms; shell's joined query %3 ms: %4 x (target at most 2)")
-               .arg(rows)
+    out << QStringLiteral("  %1 in %2 ms; shell's joined query %3 ms: %4 x (target at most 2)")
+               .arg(what)
                .arg(best, 0, 'f', 1)
                .arg(*shell * 1000, 0, 'f', 1)
                .arg(*shell > 0 ? best / (*shell * 1000) : 0.0, 0, 'f', 2)
         << Qt::endl;
-    printPlans(database, {PlayerRecordsJoinedQuery(name)});
     return true;
+}
+
+// The player with most games read as his records run reads them (every game shown), beside the
+// one joined query of the rows it needs in the sqlite3 shell.
+bool benchPlayerRecords(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    const auto player = db ? busiestPlayer(*db, false) : std::nullopt;
+    if (!player) {
+        return false;
+    }
+    const QString name = player->first;
+    out << QStringLiteral("player records of %1 (%2 games):").arg(name).arg(player->second)
+        << Qt::endl;
+    const bool timed = timePlayerRun(database, name, [&]() -> std::optional<QString> {
+        const PlayerRecords records = ReadPlayerRecords(*db, name, {});
+        return QStringLiteral("%1 rows").arg(records.rows.size());
+    });
+    printPlans(database, {PlayerRecordsJoinedQuery(name)});
+    return timed;
+}
+
+// The whole player run of the player with most games and skills weeks: his games with the
+// moves between clubs, the result filters and the totals, then the skills history, the trade
+// history and the filter boxes' entries, beside the same joined query in the shell.
+bool benchPlayerSections(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    const auto player = db ? busiestPlayer(*db, true) : std::nullopt;
+    if (!player) {
+        return false;
+    }
+    const QString name = player->first;
+    out << QStringLiteral("player run with its sections of %1 (%2 games):")
+               .arg(name)
+               .arg(player->second)
+        << Qt::endl;
+    return timePlayerRun(database, name, [&]() -> std::optional<QString> {
+        ClubMoveTracker moves;
+        TacticTotals tactics;
+        PlayerTotals totals;
+        const PlayerResultFilters filters;
+        PlayerRunSteps steps;
+        steps.clubMove = [&](const PlayerGame& g) { moves.see(g); };
+        steps.passesResultFilters = [&](const PlayerGame& g) {
+            return PassesResultFilters(filters, g);
+        };
+        steps.tacticTotals = [&](const PlayerGame& g) { tactics.add(g); };
+        steps.playerTotals = [&](const PlayerGame& g) { totals.add(g); };
+        const PlayerRecords records = ReadPlayerRecords(*db, name, {}, steps);
+        const QList<QStringList> tacticRows = tactics.rows();
+        const QList<QStringList> totalRows = totals.rows(records.isKeeper, 0, 0);
+        const SkillsHistory skills = ReadSkillsHistory(*db, name);
+        const TradeHistory history = ReadTradeHistory(*db, name, moves.moves());
+        const PlayerFilterEntries entries = PlayerFilterEntriesOf(records.lists);
+        if (!skills.ok || !history.ok || tacticRows.isEmpty() || totalRows.isEmpty() ||
+            entries.venue.isEmpty()) {
+            out << "the player's sections failed: " << skills.error << history.error << Qt::endl;
+            return std::nullopt;
+        }
+        return QStringLiteral("%1 rows, %2 tactic rows, %3 skills rows, %4 trade rows")
+            .arg(records.rows.size())
+            .arg(tacticRows.size())
+            .arg(skills.rows.size() - 1)
+            .arg(history.rows.size());
+    });
 }
 
 // The texts a club pack compresses, as their bytes, read beforehand so that only zlib is timed.
@@ -503,7 +578,7 @@ int main(int argc, char* argv[]) {
     printPlans(database, queries);
     const bool results = benchClubResults(database);
     return results && benchMatchScreens(database) && benchPlayerRecords(database) &&
-                   benchClubPack(database)
+                   benchPlayerSections(database) && benchClubPack(database)
                ? 0
                : 1;
 }

@@ -51,6 +51,8 @@ private slots:
 
 namespace {
 
+using viewerwindow::pickPlayer;
+
 const QString kAnn = "Ann Lee";
 const QString kKim = "Kim Oak";
 
@@ -248,18 +250,6 @@ QList<int> range(int first, int last) {
     for (int i = first; i <= last; ++i)
         list.append(i);
     return list;
-}
-
-void pickPlayer(Main& main, const QString& name) {
-    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
-    auto* combo = child<QComboBox>(main, "Combo2");
-    combo->setFocus();
-    // The entry above the player (none above the first), then one key down.
-    const int target = combo->findText(name);
-    QVERIFY2(target >= 0, qPrintable(name));
-    combo->setCurrentIndex(target - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "viewer_window_fixture.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -15,6 +16,17 @@ void pickClub(Main& main, const QString& name) {
     // The entry above the club (none above the first), then one key down.
     const int target = combo->findText(name);
     QVERIFY(target >= 0);
+    combo->setCurrentIndex(target - 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), name);
+}
+
+void pickPlayer(Main& main, const QString& name) {
+    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
+    auto* combo = child<QComboBox>(main, "Combo2");
+    combo->setFocus();
+    const int target = combo->findText(name);
+    QVERIFY2(target >= 0, qPrintable(name));
     combo->setCurrentIndex(target - 1);
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), name);

@@ -13,6 +13,8 @@ namespace viewerwindow {
 
 // Picks `name` in the club list with the keyboard, as a choice (its click runs).
 void pickClub(Main& main, const QString& name);
+// The same with `name` in the player box of the "Players" tab, which it shows.
+void pickPlayer(Main& main, const QString& name);
 // The viewer's window shown with the results of `club`.
 Main& showClub(const QString& club);
 // The texts of a list's row, and its headers.

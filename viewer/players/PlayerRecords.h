@@ -137,7 +137,7 @@ struct PlayerRecords {
     int winCount = 0, lossCount = 0, drawCount = 0;
 };
 
-// The results list's column: its header and width in twips (0: never shown).
+// A column of the player tab's lists: its header and width in twips (0: never shown).
 struct PlayResColumn {
     QString header;
     int twips = 0;

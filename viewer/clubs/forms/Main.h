@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QModelIndex;
 class ListRowsModel;
+class PlayerSections;
 class QButtonGroup;
 class QProgressBar;
 class QPushButton;
@@ -77,6 +78,8 @@ public:
     void Combo2_Click();
     // The records again through the filter boxes as they stand.
     void btnPlayRefresh_Click();
+    // The player's filter boxes back to their first entries; the records stay until "Refresh".
+    void btnPlayClear_Click();
     // The results list's columns of the game view (0) or of the player view (1).
     void optView_Click(int index);
     // The totals by tactic and formation in place of the results.
@@ -221,6 +224,8 @@ private:
     std::array<QRadioButton*, 2> optView{};  // "Show Game Details", "Show Player Details"
     QRadioButton* btnTac = nullptr;          // "Totals By Tactic": the third of their group
     QButtonGroup* viewOptions = nullptr;
+    // The filter boxes, the skills grid's legend and the lists of the player's totals.
+    PlayerSections* plySections_ = nullptr;
 
     // What the last player run left for the view switches: the layout it chose and the
     // results columns' widths in pixels right after it set them up (0: never shown).

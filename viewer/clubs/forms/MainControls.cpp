@@ -17,6 +17,7 @@
 #include "platform/Twips.h"
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/players/forms/PlayerSections.h"
 
 namespace {
 
@@ -185,24 +186,25 @@ void Main::buildPlayersTab(QWidget* page) {
     placeOnTab(tab, btnPlyExport, 5340, 510, 2700, 420);
 
     PlaySummFrame = newFrame(page, QStringLiteral("PlaySummFrame"), QStringLiteral("  Filters  "));
-    placeOnTab(tab, PlaySummFrame, 120, 1080, 15015, 1800);
+    placeOnTab(tab, PlaySummFrame, 120, 1080, 15015, 1620);
     btnPlayRefresh =
         newButton(PlaySummFrame, QStringLiteral("btnPlayRefresh"), QStringLiteral("Refresh"));
     placeTwips(btnPlayRefresh, 13200, 330, 1650, 420);
 
     lstPlayFrame = newFrame(page, QStringLiteral("lstPlayFrame"),
                             QStringLiteral("  Results.  Click on one to view match details "));
-    placeOnTab(tab, lstPlayFrame, 120, 2940, 15015, 3900);
+    placeOnTab(tab, lstPlayFrame, 120, 2760, 15015, 3300);
     lstPlayRes = newListView(lstPlayFrame, QStringLiteral("lstPlayRes"));
-    placeTwips(lstPlayRes, 120, 330, 12240, 3450);
+    placeTwips(lstPlayRes, 120, 330, 12240, 2850);
     lstPlyTac = newListView(lstPlayFrame, QStringLiteral("lstPlyTac"));
-    placeTwips(lstPlyTac, 120, 330, 12240, 3450);
+    placeTwips(lstPlyTac, 120, 330, 12240, 2850);
     lstPlyTac->hide();
     lblWins = newLabel(lstPlayFrame, QStringLiteral("lblWins"));
-    placeTwips(lblWins, 12480, 330, 2415, 1020);
+    placeTwips(lblWins, 12480, 330, 2415, 780);
     lblWins->setWordWrap(true);
+    lblWins->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPerf = newLabel(lstPlayFrame, QStringLiteral("lblPerf"));
-    placeTwips(lblPerf, 12480, 1380, 2415, 1380);
+    placeTwips(lblPerf, 12480, 1110, 2415, 1080);
     lblPerf->setWordWrap(true);
     lblPerf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The three views of the results: one group, one chosen at a time.
@@ -213,7 +215,7 @@ void Main::buildPlayersTab(QWidget* page) {
     for (size_t i = 0; i < viewNames.size(); ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(viewCaptions[i]), lstPlayFrame);
         option->setObjectName(QString::fromLatin1(viewNames[i]));
-        placeTwips(option, 12480, 2820 + 330 * static_cast<int>(i), 2415, 300);
+        placeTwips(option, 12480, 2220 + 330 * static_cast<int>(i), 2415, 300);
         viewOptions->addButton(option, static_cast<int>(i));
         if (i < optView.size()) {
             optView[i] = option;
@@ -223,28 +225,30 @@ void Main::buildPlayersTab(QWidget* page) {
     }
     optView[0]->setChecked(true);
 
+    // The totals across the tab; the goals, the skills and the trades side by side under them.
     TotFrame = newFrame(page, QStringLiteral("TotFrame"), QStringLiteral("  Player Totals  "));
-    placeOnTab(tab, TotFrame, 120, 6900, 4800, 3240);
+    placeOnTab(tab, TotFrame, 120, 6120, 15015, 1440);
     PlayerTot = newListView(TotFrame, QStringLiteral("PlayerTot"));
-    placeTwips(PlayerTot, 120, 330, 4560, 2790);
+    placeTwips(PlayerTot, 120, 300, 14775, 1080);
 
     GoalsFrame = newFrame(page, QStringLiteral("GoalsFrame"), QStringLiteral(" Goals summary "));
-    placeOnTab(tab, GoalsFrame, 4980, 6900, 3600, 3240);
+    placeOnTab(tab, GoalsFrame, 120, 7620, 2700, 2535);
     lstGoals = newListView(GoalsFrame, QStringLiteral("lstGoals"));
-    placeTwips(lstGoals, 120, 330, 3360, 2790);
+    placeTwips(lstGoals, 120, 300, 2460, 2115);
 
     SkillFrame =
         newFrame(page, QStringLiteral("SkillFrame"), QStringLiteral(" Player Skill History  "));
-    placeOnTab(tab, SkillFrame, 8640, 6900, 3960, 3240);
+    placeOnTab(tab, SkillFrame, 2880, 7620, 6300, 2535);
     grdSkills = new QTableWidget(SkillFrame);
     grdSkills->setObjectName(QStringLiteral("grdSkills"));
     grdSkills->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    placeTwips(grdSkills, 120, 330, 3720, 2790);
+    placeTwips(grdSkills, 120, 270, 6060, 1845);
 
     TradeFrame = newFrame(page, QStringLiteral("TradeFrame"), QStringLiteral(" Trade Summary "));
-    placeOnTab(tab, TradeFrame, 12660, 6900, 2475, 3240);
+    placeOnTab(tab, TradeFrame, 9240, 7620, 5895, 2535);
     lstTrade = newListView(TradeFrame, QStringLiteral("lstTrade"));
-    placeTwips(lstTrade, 120, 330, 2235, 2790);
+    placeTwips(lstTrade, 120, 300, 5655, 2115);
+    plySections_ = new PlayerSections(this, PlaySummFrame, SkillFrame);
 
     Status2 = newLabel(page, QStringLiteral("Status2"));
     placeOnTab(tab, Status2, 120, 10200, 15015, 300);

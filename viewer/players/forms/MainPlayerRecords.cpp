@@ -19,7 +19,12 @@
 #include "viewer/clubs/forms/ListRowsModel.h"
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
+#include "viewer/players/PlayerTotals.h"
+#include "viewer/players/SkillsHistory.h"
+#include "viewer/players/TradeHistory.h"
+#include "viewer/players/forms/PlayerSections.h"
 
 namespace {
 
@@ -35,6 +40,7 @@ void Main::connectPlayersTab() {
     // A player picked from the list, never one passed over while the list is filled.
     connect(Combo2, &QComboBox::activated, this, &Main::Combo2_Click);
     connect(btnPlayRefresh, &QPushButton::clicked, this, &Main::btnPlayRefresh_Click);
+    connect(plySections_->clearButton(), &QPushButton::clicked, this, &Main::btnPlayClear_Click);
     for (int i = 0; i < static_cast<int>(optView.size()); ++i) {
         connect(optView[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) {
@@ -51,24 +57,30 @@ void Main::connectPlayersTab() {
 }
 
 QList<QComboBox*> Main::playerFilterBoxes() const {
-    // The result filters add their boxes here.
-    return {};
+    return plySections_->emptiedBoxes();
 }
 
 PlayerGameFilters Main::playerFilterTexts() const {
-    // Boxes not on the tab set no filter.
-    return {};
+    return plySections_->gameFilters();
 }
 
 void Main::Combo2_Click() {
     if (Busy()) {
         return;
     }
+    // A new player starts without filters: the boxes are filled from his games, the
+    // performance bands keep theirs.
     for (QComboBox* box : playerFilterBoxes()) {
         box->clear();
         box->clearEditText();
     }
+    plySections_->perfBox()->setCurrentIndex(0);
+    plySections_->perfBox()->setEditText(plySections_->perfBox()->itemText(0));
     DoPlayerDet();
+}
+
+void Main::btnPlayClear_Click() {
+    plySections_->clear();
 }
 
 void Main::btnPlayRefresh_Click() {
@@ -109,7 +121,17 @@ void Main::DoPlayerDet() {
             sinceEvents.restart();
         }
     };
-    // The club moves, the result filters and the totals join the run through `steps`.
+    ClubMoveTracker moves;
+    TacticTotals tacticTotals;
+    PlayerTotals playerTotals;
+    steps.clubMove = [&](const PlayerGame& g) { moves.see(g); };
+    // The boxes are read for every game: a choice changed during the run holds for the games
+    // still to come.
+    steps.passesResultFilters = [&](const PlayerGame& g) {
+        return PassesResultFilters(plySections_->resultFilters(), g);
+    };
+    steps.tacticTotals = [&](const PlayerGame& g) { tacticTotals.add(g); };
+    steps.playerTotals = [&](const PlayerGame& g) { playerTotals.add(g); };
     const PlayerRecords records = ReadPlayerRecords(*db, name, playerFilterTexts(), steps);
     switch (records.outcome) {
         case PlayerRecords::Outcome::Failed:
@@ -124,9 +146,27 @@ void Main::DoPlayerDet() {
     IsKeeper = records.isKeeper;
     showPlayResRows(records);
     // After the games: the totals lists, the skills grid, the trade list and the filter boxes.
+    ShowTacticTotals(lstPlyTac, tacticTotals);
+    ShowPlayerTotals(PlayerTot, playerTotals, records.isKeeper, records.lastPosition,
+                     records.lastSkill);
+    ShowGoalTotals(lstGoals, playerTotals);
+    const SkillsHistory skills = ReadSkillsHistory(*db, name);
+    if (!skills.ok) {
+        stop(QStringLiteral("The statistics database cannot be read: ") + skills.error);
+        return;
+    }
+    ShowSkillsGrid(grdSkills, skills);
+    const TradeHistory trades = ReadTradeHistory(*db, name, moves.moves());
+    if (!trades.ok) {
+        stop(QStringLiteral("The statistics database cannot be read: ") + trades.error);
+        return;
+    }
+    ShowTradeHistory(lstTrade, trades);
+    plySections_->fill(PlayerFilterEntriesOf(records.lists));
     lstTrade->show();
     TradeFrame->show();
     lblPerf->setText(records.bestPerfText);
+    lblWins->setText(WinsCaption(records.winCount, records.lossCount, records.drawCount));
 
     PlProgress->hide();
     SetStatus2(QStringLiteral("Click on a game to view in detail"));
