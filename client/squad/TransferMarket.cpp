@@ -22,23 +22,10 @@ qint64 lead(const QString& text) {
         .value_or(0);
 }
 
-// A box's text as a whole number from 0 to `max`: digits only, blanks around them allowed.
-// Anything else is no number: a typing slip must not become an order of another amount.
+// A box's number from 0 to `max` (at most the largest Long).
 std::optional<qint64> boxNumber(const QString& text, qint64 max) {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 10) {
-        return std::nullopt;
-    }
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-    }
-    const qint64 value = digits.toLongLong();
-    if (value > max) {
-        return std::nullopt;
-    }
-    return value;
+    const auto value = BoxNumber(text, 0, static_cast<Long>(std::min(max, kLargestBox)));
+    return value ? std::optional<qint64>(*value) : std::nullopt;
 }
 
 Refusal boxRefusal(const QString& title, const QString& box, qint64 max, const QString& unit) {

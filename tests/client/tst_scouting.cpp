@@ -446,6 +446,12 @@ void TestScouting::orders_data() {
     QTest::newRow("loan of 13 weeks") << "Scout"
                                       << "" << nb << keeper << QStringList{"", "13"} << "cmdLoan"
                                       << bids << "" << QStringList{loanLength};
+    QTest::newRow("loan of a fraction of weeks")
+        << "Scout"
+        << "" << nb << keeper << QStringList{"", "4.5"} << "cmdLoan" << bids << ""
+        << QStringList{
+               "Incorrect loan contract value|The Contract box must hold a whole number "
+               "of weeks from 0 to 2147483647"};
     QTest::newRow("loan of 4 weeks: a quarter of the limit")
         << "Scout"
         << "" << nb << keeper << QStringList{"1", "4"} << "cmdLoan" << bids

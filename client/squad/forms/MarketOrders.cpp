@@ -215,9 +215,11 @@ void MarketOrders::removeScout() {
     finish(std::nullopt);
 }
 
-void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int firstValue) {
+void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int hidden,
+                     int firstValue) {
     list.clear();
-    list.setColumnCount(static_cast<int>(columns.size()));
+    const int shown = static_cast<int>(columns.size());
+    list.setColumnCount(shown + hidden);
     QStringList titles;
     for (const ListColumn& c : columns) {
         titles << QLatin1String(c.title);
@@ -225,12 +227,12 @@ void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int
     list.setHeaderLabels(titles);
     const QFontMetrics metrics(list.font());
     const int padding = 14;
-    for (int k = 0; k < list.columnCount(); ++k) {
+    for (int k = shown; k < shown + hidden; ++k) {
+        list.setColumnHidden(k, true);
+    }
+    for (int k = 0; k < shown; ++k) {
         const int twips = columns[static_cast<std::size_t>(k)].twips;
-        list.setColumnHidden(k, twips == 0);
-        if (twips == 0) {
-            continue;
-        }
+        list.setColumnHidden(k, false);
         int width = std::max(platform::twipsToPixels(twips),
                              metrics.horizontalAdvance(titles[k]) + padding);
         if (k == firstValue || k == firstValue + 1) {

@@ -65,16 +65,17 @@ private:
     void finish(const Outcome& refusal);
 };
 
-// A column of a market result list: its title and width in twips, 0 for a column only the
-// program reads.
+// A column a market result list shows: its title and width in twips.
 struct ListColumn {
     const char* title;
     int twips;
 };
 
 // Empties a result list and gives it these columns, `firstValue` and the one after it
-// right-aligned. A column is never narrower than its title, and the value columns fit nine digits.
-void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int firstValue);
+// right-aligned, then `hidden` columns only the program reads. A column is never narrower than its
+// title, and the value columns fit nine digits.
+void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int hidden,
+                     int firstValue);
 
 // A header click: the column last clicked again reverses the order, another sorts ascending.
 void SortByHeader(QTreeWidget& list, int column, int& sortColumn, Qt::SortOrder& order);

@@ -28,28 +28,14 @@ namespace {
 constexpr int kSectionRole = Qt::UserRole;
 constexpr int kPlayerRole = Qt::UserRole + 1;
 
-// Columns 12 to 20 carry the portrait codes, the kit and the loaning club, unseen.
-constexpr ListColumn kColumns[] = {{"Name", 1500},
-                                   {"Pos", 610},
-                                   {"Min Value", 950},
-                                   {"Max Value", 950},
-                                   {"Age", 500},
-                                   {"Tot Sk", 700},
-                                   {"Sign", 500},
-                                   {"Pld", 400},
-                                   {"Perf", 500},
-                                   {"Goals", 620},
-                                   {"Loan", 550},
-                                   {"Mgd", 490},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0}};
+// clang-format off
+constexpr ListColumn kColumns[] = {
+    {"Name", 1500}, {"Pos", 610}, {"Min Value", 950}, {"Max Value", 950}, {"Age", 500},
+    {"Tot Sk", 700}, {"Sign", 500}, {"Pld", 400}, {"Perf", 500}, {"Goals", 620}, {"Loan", 550},
+    {"Mgd", 490}};
+// clang-format on
+// Then the seven portrait codes, the kit and the loaning club, unseen.
+constexpr int kHiddenColumns = 9;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& where) {
     auto* b = new QPushButton(text, parent);
@@ -152,7 +138,7 @@ void Scout::lvwScoutTeams_Click() {
 
     QTreeWidget* list = lvwScoutPlayers;
     list->hide();
-    ResetResultList(*list, kColumns, 2);
+    ResetResultList(*list, kColumns, kHiddenColumns, 2);
 
     const std::vector<ClubExportRec>& clubs = weeklyData().ClubExports;
     if (section >= 1 && section <= static_cast<int>(clubs.size())) {

@@ -21,29 +21,14 @@ namespace {
 
 const QString kNoResults = QStringLiteral("No Results");
 
-// Columns 13 to 21 carry the portrait codes, the kit and the loaning club, unseen.
-constexpr ListColumn kColumns[] = {{"Team", 2000},
-                                   {"Name", 1450},
-                                   {"Pos", 610},
-                                   {"Min Value", 950},
-                                   {"Max Value", 950},
-                                   {"Age", 600},
-                                   {"Total Skill", 900},
-                                   {"Signing", 700},
-                                   {"Pld", 480},
-                                   {"Perf", 570},
-                                   {"Goals", 620},
-                                   {"Loan", 550},
-                                   {"Mgd", 490},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0},
-                                   {"", 0}};
+// clang-format off
+constexpr ListColumn kColumns[] = {
+    {"Team", 2000}, {"Name", 1450}, {"Pos", 610}, {"Min Value", 950}, {"Max Value", 950},
+    {"Age", 600}, {"Total Skill", 900}, {"Signing", 700}, {"Pld", 480}, {"Perf", 570},
+    {"Goals", 620}, {"Loan", 550}, {"Mgd", 490}};
+// clang-format on
+// Then the seven portrait codes, the kit and the loaning club, unseen.
+constexpr int kHiddenColumns = 9;
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& where) {
     auto* l = new QLabel(text, parent);
@@ -210,7 +195,7 @@ void SearchResults::btnSearch_Click() {
 
     QTreeWidget* list = lvwScoutPlayers;
     list->hide();
-    ResetResultList(*list, kColumns, 3);
+    ResetResultList(*list, kColumns, kHiddenColumns, 3);
 
     SearchFilters f;
     f.name = txtPlayerSearch->text();
