@@ -440,7 +440,9 @@ void TestClubExports::storedClubsOutliveAnUnreadFile() {
              QString("Harbour City"));
     QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Player")->currentText(), tradePlayer);
     // Each list offers the week's clubs once, the stored one among them.
-    QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Team")->count(), 3);
+    QCOMPARE(
+        child<QComboBox>(Admin::instance(), "TR_Team")->count(),
+        static_cast<int>(demo::demoClubSquadsLines().filter(QStringLiteral("EXPORT FOR")).size()));
 }
 
 QTEST_MAIN(TestClubExports)
