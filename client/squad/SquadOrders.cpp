@@ -10,26 +10,6 @@ namespace {
 
 constexpr Long kLargestAmount = std::numeric_limits<Long>::max();
 
-// A box's text as a whole number from `min` to `max`: digits only, blanks around them allowed.
-// Anything else (a fraction, a sign, letters, an empty box) is no number: a manager's typing
-// slip must not become an order of a different amount.
-std::optional<Long> boxNumber(const QString& text, Long min, Long max) {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty() || digits.size() > 10) {
-        return std::nullopt;
-    }
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-    }
-    const qint64 value = digits.toLongLong();
-    if (value < min || value > max) {
-        return std::nullopt;
-    }
-    return static_cast<Long>(value);
-}
-
 Refusal noPlayer() {
     return {QStringLiteral("No player selected"),
             QStringLiteral("Please select a player to action")};
@@ -99,6 +79,23 @@ int coachingSlot(const QString& department, bool youth) {
 }
 
 }  // namespace
+
+std::optional<Long> BoxNumber(const QString& text, Long min, Long max) {
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 10) {
+        return std::nullopt;
+    }
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+    }
+    const qint64 value = digits.toLongLong();
+    if (value < min || value > max) {
+        return std::nullopt;
+    }
+    return static_cast<Long>(value);
+}
 
 bool ActionLimitReached(const ClubRec& club) {
     int used = 0;
@@ -170,12 +167,12 @@ Outcome GiveDialogMove(ClubRec& club, const DialogMove& move) {
     }
     switch (move.mode) {
         case MoveOfferContract: {
-            const auto months = boxNumber(move.contract, 6, 24);
+            const auto months = BoxNumber(move.contract, 6, 24);
             if (!months || *months % 6 != 0) {
                 return Refusal{QStringLiteral("Incorrect contract value"),
                                QStringLiteral("Contracts must be either 6, 12, 18 or 24 months")};
             }
-            const auto incentive = boxNumber(move.amount, 0, kLargestAmount);
+            const auto incentive = BoxNumber(move.amount, 0, kLargestAmount);
             if (!incentive) {
                 return amountRefusal(true);
             }
@@ -185,7 +182,7 @@ Outcome GiveDialogMove(ClubRec& club, const DialogMove& move) {
             return std::nullopt;
         }
         case MoveSecretList: {
-            const auto fee = boxNumber(move.amount, 0, kLargestAmount);
+            const auto fee = BoxNumber(move.amount, 0, kLargestAmount);
             if (!fee) {
                 return amountRefusal(false);
             }
@@ -197,7 +194,7 @@ Outcome GiveDialogMove(ClubRec& club, const DialogMove& move) {
                 return Refusal{QStringLiteral("No Club selected"),
                                QStringLiteral("Please select a club to sell this player to")};
             }
-            const auto fee = boxNumber(move.amount, 0, kLargestAmount);
+            const auto fee = BoxNumber(move.amount, 0, kLargestAmount);
             if (!fee) {
                 return amountRefusal(false);
             }
@@ -278,7 +275,7 @@ Outcome GivePhysio(ClubRec& club, const QString& player, const QString& pointsTe
             left -= club.PhysioPoints[i];
         }
     }
-    const auto points = boxNumber(pointsText, 1, std::numeric_limits<Integer>::max());
+    const auto points = BoxNumber(pointsText, 1, std::numeric_limits<Integer>::max());
     if (!points) {
         return Refusal{QStringLiteral("Incorrect physio points"),
                        QStringLiteral("The Physio points box must hold a whole number of points "

@@ -30,6 +30,11 @@ enum MoveButton {
 
 inline constexpr int kMoveSlots = 6;
 
+// A box's text as a whole number from `min` to `max`: digits only, blanks around them allowed.
+// Anything else (a fraction, a sign, letters, an empty box) is no number: a manager's typing
+// slip must not become an order of a different amount.
+std::optional<Long> BoxNumber(const QString& text, Long min, Long max);
+
 // True when all six move slots are in use.
 bool ActionLimitReached(const ClubRec& club);
 // The first free move slot from 1, 0 when none is free.

@@ -57,15 +57,18 @@ void TestClubExports::cleanup() {
 void TestClubExports::demoFileFieldByField() {
     const ClubExportsParse parsed = parseClubExports(demo::demoClubSquadsLines());
     QVERIFY(parsed.ok());
-    QCOMPARE(parsed.clubs.size(), size_t(3));
+    QCOMPARE(parsed.clubs.size(), size_t(6));
     QCOMPARE(parsed.clubs[0].ClubName, QString("Northbridge United"));
     QCOMPARE(parsed.clubs[1].ClubName, QString(" Riverside Athletic"));
     QCOMPARE(parsed.clubs[2].ClubName, QString("Harbour City"));
+    QCOMPARE(parsed.clubs[3].ClubName, QString("Castle - Dene Wanderers"));
     QCOMPARE(parsed.clubs[0].playerCount(), 3);
     QCOMPARE(parsed.clubs[1].playerCount(), 2);
-    // The file's last line is a player like any other.
     QCOMPARE(parsed.clubs[2].playerCount(), 2);
     QCOMPARE(parsed.clubs[2].player(2).Name, QString("G Lindqvist"));
+    // The file's last line is a player like any other.
+    QCOMPARE(parsed.clubs[5].playerCount(), 5);
+    QCOMPARE(parsed.clubs[5].player(5).Name, QString("W Anderson"));
 
     const ExportPlayerRec& keeper = parsed.clubs[0].player(1);
     QCOMPARE(keeper.Name, QString("A Keeper"));
@@ -262,15 +265,16 @@ void TestClubExports::listsFilledOncePerLoad() {
     LoadClubExports();
     LoadClubExports();
     QVERIFY(shown().isEmpty());
-    QCOMPARE(weeklyData().ClubExports.size(), size_t(3));
-    const QStringList names{"Northbridge United", " Riverside Athletic", "Harbour City"};
+    const QStringList names{"Northbridge United",      " Riverside Athletic", "Harbour City",
+                            "Castle - Dene Wanderers", "Kingsmoor Rovers",    "Port Vale Rovers"};
+    QCOMPARE(weeklyData().ClubExports.size(), size_t(names.size()));
 
     auto* scoutTeams = Scout::instance().findChild<QListWidget*>("lvwScoutTeams");
     auto* actionTeams = PlayerAct::instance().findChild<QListWidget*>("lvwActionTeams");
     QVERIFY(scoutTeams && actionTeams);
     QCOMPARE(listTexts(*scoutTeams), names);
     QCOMPARE(listTexts(*actionTeams), names);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(scoutTeams->item(i)->data(Qt::UserRole).toInt(), i + 1);
         QCOMPARE(actionTeams->item(i)->data(Qt::UserRole).toInt(), i + 1);
         QCOMPARE(weeklyData().clubExport(i + 1).ClubName, names[i]);
@@ -450,7 +454,9 @@ void TestClubExports::storedClubsOutliveAnUnreadFile() {
              QString("Harbour City"));
     QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Player")->currentText(), tradePlayer);
     // Each list offers the week's clubs once, the stored one among them.
-    QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Team")->count(), 3);
+    QCOMPARE(
+        child<QComboBox>(Admin::instance(), "TR_Team")->count(),
+        static_cast<int>(demo::demoClubSquadsLines().filter(QStringLiteral("EXPORT FOR")).size()));
 }
 
 QTEST_MAIN(TestClubExports)

@@ -51,7 +51,7 @@ bool makeDemoGame(const QString& folder) {
         writeDemoStatsWeeks(folder) && writeDemoVidiprinter(folder) && writeDemoWeekly(folder) &&
         writeGameIni(folder, demoSettings()) && writeDemoArchives(folder) &&
         writeDemoOrderforms(folder) && writeDemoProfiles(folder) &&
-        writeDemoCoachingHistory(folder);
+        writeDemoCoachingHistory(folder) && writeDemoScoutHistory(folder);
     return written;
 }
 

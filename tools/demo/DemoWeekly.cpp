@@ -2,18 +2,78 @@
 
 #include <QDir>
 
+#include <vector>
+
+#include "client/loading/HistoryFiles.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "tools/demo/DemoPortraits.h"
 #include "tools/demo/DemoSquadSheets.h"
 
 namespace demo {
+namespace {
+
+struct MarketPlayer {
+    const char* name;
+    const char* values;  // age, position, total skill, sign, played, performance, goals,
+                         // minimum and maximum value
+    const char* loan;    // weeks, then the loaning club
+    const char* managed;
+    const char* kit;
+};
+
+// The transfer market's clubs: every position, each filter's bounds (ages 16 to 36, total
+// skills 65 to 99, values on both sides of each million bound, unknown values), loanees, a
+// managed club, unmanaged players on both sides of a performance plus total skill of 120, a
+// club name holding " - " and a player name holding " (". Kits from the kit table.
+QStringList demoMarketLines(const QString& headings) {
+    struct Club {
+        const char* name;
+        std::vector<MarketPlayer> players;
+    };
+    const Club clubs[] = {
+        {"Castle - Dene Wanderers",
+         {{"H Adeyemi", "18 AGKP 62 2 8 58 0 800000 950000", "0", "N", "All Sky Blue"},
+          {"Jon (Jnr) Barr", "23 DEFR 70 3 16 66 1 1000000 1200000", "0", "N", "All Sky Blue"},
+          {"K Osei", "17 DEFL 40 4 3 50 0 #NULL# #NULL#", "0", "N", "All Sky Blue"},
+          {"L Petrov", "20 MIDL 66 5 18 61 2 3000000 3400000", "0", "N", "All Sky Blue"},
+          {"M Duarte", "29 MIDR 76 3 20 72 5 5000000 5600000", "0", "N", "All Sky Blue"},
+          {"N Sato", "30 STRR 77 1 19 69 11 7000000 7800000", "0", "N", "All Sky Blue"},
+          {"O Brandt", "34 STRC 87 4 21 74 14 7500000 7900000", "0", "N", "All Sky Blue"}}},
+        {"Kingsmoor Rovers",
+         {{"P Quinn", "35 DEFC 88 3 22 80 1 8000000 9000000", "0", "Y", "All Claret"},
+          {"Q Ruiz", "26 MIDC 98 5 24 85 6 9500000 10500000", "0", "Y", "All Claret"},
+          {"R Sol", "16 STRL 99 3 4 60 2 2000000 2400000", "4 Harbour City", "Y", "All Claret"}}},
+        {"Port Vale Rovers",
+         {{"S Tamm", "19 AGKP 50 0 5 29 0 400000 480000", "0", "N", "Amber and Black"},
+          {"T Ueda", "24 DEFC 65 2 11 30 0 600000 700000", "12 Castle - Dene Wanderers", "N",
+           "Amber and Black"},
+          {"U Vidal", "36 MIDL 72 1 9 55 1 #NULL# 500000", "0", "N", "Amber and Black"},
+          {"V Wolde", "22 STRR 80 3 14 70 8 1500000 1700000", "0", "N", "Amber and Black"},
+          {"W Anderson", "27 MIDR 74 4 17 64 3 2500000 2900000", "0", "N", "Amber and Black"}}},
+    };
+    QStringList lines;
+    int portrait = 7;
+    for (const Club& club : clubs) {
+        lines << QStringLiteral("EXPORT FOR ") + QString::fromUtf8(club.name) << headings;
+        for (const MarketPlayer& p : club.players) {
+            lines << QString::fromUtf8(p.name).leftJustified(20) + QStringLiteral(" - ") +
+                         QLatin1String(p.values) + u' ' + demoExportPortraitCodes(portrait++) +
+                         u' ' + QLatin1String(p.loan) + u' ' + QLatin1String(p.managed) + u' ' +
+                         QLatin1String(p.kit);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
 
 QStringList demoClubSquadsLines() {
     const QString headings = QStringLiteral(
         "Name                 - Age Pos  TotSk Sign Pld Perf Gls MinValue MaxValue "
         "Portrait Loan LoaningClub Mgd Colours");
-    return {
+    QStringList lines{
         QStringLiteral("EXPORT FOR Northbridge United"),
         headings,
         QStringLiteral("  A Keeper             - 24 AGKP 45 3 12 65 0 250000 300000 ") +
@@ -37,6 +97,7 @@ QStringList demoClubSquadsLines() {
         QStringLiteral("G Lindqvist           - 33 STRC 55 4 15 77 9 350000 400000 ") +
             demoExportPortraitCodes(6) + QStringLiteral(" 0 N Green Black Hoops"),
     };
+    return lines + demoMarketLines(headings);
 }
 
 QStringList demoEmailsLines() {
@@ -140,6 +201,27 @@ bool writeDemoWeekly(const QString& folder) {
         ok = addDemoReport(sheet) && ok;
     }
     return ok;
+}
+
+bool writeDemoScoutHistory(const QString& folder) {
+    ScoutRec rec;
+    rec.Date = QStringLiteral("20260605");
+    rec.Name = QStringLiteral("G Lindqvist");
+    rec.Position = QStringLiteral("STRC");
+    rec.Club = QStringLiteral("Harbour City");
+    rec.Skills = {6, 5, 7, 6, 9, 7, 4, 8, 6, 8, 5};
+    rec.TS = 71;
+    rec.TL = 4;
+    rec.Goals = 9;
+    rec.Age = 33;
+    rec.Potential = 74;
+    rec.Perf = 77;
+    rec.Sign = 4;
+    rec.Value = 375000;
+    rec.International = QStringLiteral("N");
+    rec.Retiring = QStringLiteral("Y");
+    rec.Flinging = QStringLiteral("N");
+    return platform::writeFileAtomic(folder + QStringLiteral("/SCOUT.TXT"), encodeScoutRec(rec));
 }
 
 }  // namespace demo

@@ -20,6 +20,9 @@ QStringList demoReportLines();
 // end when it has no such heading). A sheet that already holds a report is left as it is.
 bool addDemoReport(const QString& sheetPath);
 
+// The scout history file SCOUT.TXT with one report, on a player of the club squads export.
+bool writeDemoScoutHistory(const QString& folder);
+
 // Writes Weekly/CLUBSQUA.TXT and the news files into `folder`, and the report
 // into every squad sheet of its Squadsheets folder.
 bool writeDemoWeekly(const QString& folder);

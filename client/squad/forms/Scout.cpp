@@ -1,17 +1,50 @@
 #include "client/squad/forms/Scout.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
 #include "client/fixtures/KitColours.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/OrderformWriter.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/OrderLists.h"
+#include "client/squad/forms/ScoutHistory.h"
+#include "client/squad/forms/SearchResults.h"
+#include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
+
+namespace {
+
+constexpr int kSectionRole = Qt::UserRole;
+constexpr int kPlayerRole = Qt::UserRole + 1;
+
+// clang-format off
+constexpr ListColumn kColumns[] = {
+    {"Name", 1500}, {"Pos", 610}, {"Min Value", 950}, {"Max Value", 950}, {"Age", 500},
+    {"Tot Sk", 700}, {"Sign", 500}, {"Pld", 400}, {"Perf", 500}, {"Goals", 620}, {"Loan", 550},
+    {"Mgd", 490}};
+// clang-format on
+// Then the seven portrait codes, the kit and the loaning club, unseen.
+constexpr int kHiddenColumns = 9;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& where) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(where);
+    return b;
+}
+
+}  // namespace
 
 Scout& Scout::instance() {
     return platform::formInstance<Scout>();
@@ -19,26 +52,58 @@ Scout& Scout::instance() {
 
 void Scout::Form_Load() {
     RunFormLoadStep(*this);
+    setWindowTitle(ScreenCaption(QStringLiteral("Scouting")));
+    resize(1040, 720);
     Background = AddBackground(*this);
     TeamList = AddClubList(*this);
     lvwScoutTeams = new QListWidget(this);
     lvwScoutTeams->setObjectName(QStringLiteral("lvwScoutTeams"));
-    lvwScoutTeams->setGeometry(8, 40, 240, 400);
-    lstBidPlayers = new QListWidget(this);
-    lstBidPlayers->setObjectName(QStringLiteral("lstBidPlayers"));
-    lstBidPlayers->setGeometry(260, 40, 420, 190);
-    lstScoutedPlayers = new QListWidget(this);
-    lstScoutedPlayers->setObjectName(QStringLiteral("lstScoutedPlayers"));
-    lstScoutedPlayers->setGeometry(260, 250, 420, 190);
-    portrait.create(*this, 700, 40);
+    lvwScoutTeams->setGeometry(8, 42, 220, 620);
+
+    lvwScoutPlayers = new QTreeWidget(this);
+    lvwScoutPlayers->setObjectName(QStringLiteral("lvwScoutPlayers"));
+    lvwScoutPlayers->setGeometry(236, 42, 796, 320);
+    lvwScoutPlayers->setRootIsDecorated(false);
+    lvwScoutPlayers->setUniformRowHeights(true);
+    lvwScoutPlayers->setAllColumnsShowFocus(true);
+    lvwScoutPlayers->setColumnCount(0);
+    lvwScoutPlayers->header()->setSectionsClickable(true);
+    lvwScoutPlayers->header()->setStretchLastSection(false);
+
+    orders.create(*this, QPoint(236, 374));
+    portrait.create(*this, 912, 374);
     PortLabel = new QLineEdit(this);
     PortLabel->setObjectName(QStringLiteral("PortLabel"));
     PortLabel->setReadOnly(true);
-    PortLabel->setGeometry(700, 144, 160, 24);
+    PortLabel->setGeometry(904, 480, 128, 24);
     PortLabel->hide();
+
+    Command1 = button(this, "Command1", QStringLiteral("Search"), QRect(236, 682, 110, 30));
+    btnScoutHist =
+        button(this, "btnScoutHist", QStringLiteral("Scout History"), QRect(352, 682, 130, 30));
+    Command2 = button(this, "Command2", QStringLiteral("Save Orderform"), QRect(620, 682, 130, 30));
+    Command3 = button(this, "Command3", QStringLiteral("Send Orderform"), QRect(756, 682, 130, 30));
+    BtnReturnToMain =
+        button(this, "BtnReturnToMain", QStringLiteral("Main Menu"), QRect(902, 682, 130, 30));
+
     // The user's choice only: every selection made by code happens while Filling is set, when the
     // handler returns at once, and adding the first club must not switch to it.
     connect(TeamList, &QComboBox::activated, this, &Scout::TeamList_Click);
+    connect(lvwScoutTeams, &QListWidget::itemClicked, this, [this] { lvwScoutTeams_Click(); });
+    connect(lvwScoutPlayers->header(), &QHeaderView::sectionClicked, this,
+            &Scout::lvwScoutPlayers_ColumnClick);
+    connect(lvwScoutPlayers, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { lvwScoutPlayers_ItemClick(item); });
+    connect(orders.cmdBid, &QPushButton::clicked, this, &Scout::cmdBid_Click);
+    connect(orders.cmdLoan, &QPushButton::clicked, this, &Scout::cmdLoan_Click);
+    connect(orders.cmdRemoveBid, &QPushButton::clicked, this, &Scout::cmdRemoveBid_Click);
+    connect(orders.cmdScout, &QPushButton::clicked, this, &Scout::cmdScout_Click);
+    connect(orders.cmdUnScout, &QPushButton::clicked, this, &Scout::cmdUnScout_Click);
+    connect(Command1, &QPushButton::clicked, this, &Scout::Command1_Click);
+    connect(btnScoutHist, &QPushButton::clicked, this, &Scout::btnScoutHist_Click);
+    connect(BtnReturnToMain, &QPushButton::clicked, this, &Scout::BtnReturnToMain_Click);
+    connect(Command2, &QPushButton::clicked, this, [] { WriteOrderforms(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { SendOrderformsFrom(*this); });
 
     ClientModel& model = clientModel();
     connect(&model, &ClientModel::clubExportsLoaded, this,
@@ -50,22 +115,7 @@ void Scout::Form_Load() {
 }
 
 void Scout::ShowOrders() {
-    AddBidLines();
-    AddScoutRequestLines();
-}
-
-void Scout::AddBidLines() {
-    lstBidPlayers->clear();
-    if (state().hasCurrentClub()) {
-        AppendOrderLines(*lstBidPlayers, BidLines(state().currentClub()));
-    }
-}
-
-void Scout::AddScoutRequestLines() {
-    lstScoutedPlayers->clear();
-    if (state().hasCurrentClub()) {
-        AppendOrderLines(*lstScoutedPlayers, ScoutRequestLines(state().currentClub()));
-    }
+    orders.showOrders();
 }
 
 void Scout::TeamList_Click(int index) {
@@ -73,6 +123,121 @@ void Scout::TeamList_Click(int index) {
         return;
     }
     SelectClub(index);
+}
+
+void Scout::lvwScoutTeams_Click() {
+    QListWidgetItem* line = lvwScoutTeams->currentItem();
+    if (!line) {
+        return;
+    }
+    portrait.PortPic->hide();
+    PortLabel->hide();
+    const int section = line->data(Qt::UserRole).toInt();
+    SelectedPlayer.clear();
+    PlayerSortColumn = -1;
+
+    QTreeWidget* list = lvwScoutPlayers;
+    list->hide();
+    ResetResultList(*list, kColumns, kHiddenColumns, 2);
+
+    const std::vector<ClubExportRec>& clubs = weeklyData().ClubExports;
+    if (section >= 1 && section <= static_cast<int>(clubs.size())) {
+        const ClubExportRec& club = weeklyData().clubExport(section);
+        QList<QTreeWidgetItem*> items;
+        items.reserve(club.playerCount());
+        for (int n = 1; n <= club.playerCount(); ++n) {
+            auto* item = new QTreeWidgetItem(ScoutRowTexts(club.player(n)));
+            item->setData(0, kSectionRole, section);
+            item->setData(0, kPlayerRole, n);
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+            items.append(item);
+        }
+        list->addTopLevelItems(items);
+    }
+    list->sortItems(1, PlayerSortOrder);
+    list->show();
+}
+
+void Scout::lvwScoutPlayers_ColumnClick(int column) {
+    SortByHeader(*lvwScoutPlayers, column, PlayerSortColumn, PlayerSortOrder);
+}
+
+void Scout::lvwScoutPlayers_ItemClick(QTreeWidgetItem* item) {
+    if (!item) {
+        return;
+    }
+    SelectedPlayer = item->text(0);
+    SelectedLoanWeeks = item->text(10);
+    SelectedManaged = item->text(11);
+    SelectedLoanClub = item->text(20);
+    SelectedMinValue = item->text(2);
+    SelectedMaxValue = item->text(3);
+    SelectedSign = item->text(6);
+    orders.playerClicked(selection());
+
+    const int section = item->data(0, kSectionRole).toInt();
+    const int n = item->data(0, kPlayerRole).toInt();
+    const std::vector<ClubExportRec>& clubs = weeklyData().ClubExports;
+    if (section >= 1 && section <= static_cast<int>(clubs.size()) && n >= 1 &&
+        n <= weeklyData().clubExport(section).playerCount()) {
+        ShowScoutPic(weeklyData().clubExport(section).player(n));
+    }
+}
+
+MarketSelection Scout::selection() const {
+    MarketSelection s;
+    const QListWidgetItem* line = lvwScoutTeams->currentItem();
+    s.ClubChosen = line && line->isSelected();
+    s.Club = s.ClubChosen ? line->text() : QString();
+    s.Player = SelectedPlayer;
+    s.MinValue = SelectedMinValue;
+    s.MaxValue = SelectedMaxValue;
+    s.Sign = SelectedSign;
+    s.LoanWeeks = SelectedLoanWeeks;
+    s.LoanClub = SelectedLoanClub;
+    s.Managed = SelectedManaged;
+    return s;
+}
+
+void Scout::cmdBid_Click() {
+    orders.bid(MarketScreen::Scouting, selection());
+}
+
+void Scout::cmdLoan_Click() {
+    orders.loan(MarketScreen::Scouting, selection());
+}
+
+void Scout::cmdRemoveBid_Click() {
+    orders.removeBid();
+}
+
+void Scout::cmdScout_Click() {
+    orders.scout(MarketScreen::Scouting, selection());
+}
+
+void Scout::cmdUnScout_Click() {
+    orders.removeScout();
+}
+
+void Scout::Command1_Click() {
+    SearchResults& search = SearchResults::instance();
+    search.PresetFiltersOnce();
+    search.show();
+    search.raise();
+    search.activateWindow();
+}
+
+void Scout::btnScoutHist_Click() {
+    ScoutHistory& history = ScoutHistory::instance();
+    history.show();
+    history.raise();
+    hide();
+}
+
+void Scout::BtnReturnToMain_Click() {
+    MainMenu::instance().show();
+    hide();
 }
 
 void Scout::ShowScoutPic(const ExportPlayerRec& item) {

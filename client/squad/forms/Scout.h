@@ -2,12 +2,16 @@
 
 #include <QWidget>
 
+#include "client/squad/forms/MarketOrders.h"
 #include "client/squad/forms/PortraitBox.h"
 
 class QLabel;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 struct ExportPlayerRec;
 
 class Scout : public QWidget {
@@ -18,24 +22,51 @@ public:
     void Form_Load();
 
     void TeamList_Click(int index);
+    void lvwScoutTeams_Click();
+    void lvwScoutPlayers_ColumnClick(int column);
+    void lvwScoutPlayers_ItemClick(QTreeWidgetItem* item);
+    void cmdBid_Click();
+    void cmdLoan_Click();
+    void cmdRemoveBid_Click();
+    void cmdScout_Click();
+    void cmdUnScout_Click();
+    void Command1_Click();
+    void btnScoutHist_Click();
+    void BtnReturnToMain_Click();
 
     // The current club's bids and loan approaches, then its scout requests.
     void ShowOrders();
-    void AddBidLines();
-    void AddScoutRequestLines();
 
     // Draws the portrait of a player of another club and shows his name beside it; a player
     // without a body code leaves the portrait shown as it was.
     void ShowScoutPic(const ExportPlayerRec& item);
 
 private:
+    MarketSelection selection() const;
+    void sortPlayers();
+
     QLabel* Background = nullptr;          // the screen's background picture
     QComboBox* TeamList = nullptr;         // the managed clubs, row i = club i
     QListWidget* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
-    // The current club's bids and loan approaches (kind code 1 or 7 in Qt::UserRole) and its
-    // scout requests.
-    QListWidget* lstBidPlayers = nullptr;
-    QListWidget* lstScoutedPlayers = nullptr;
+    // The chosen club's players; column 0's item data holds the section and the player's place.
+    QTreeWidget* lvwScoutPlayers = nullptr;
+    MarketOrders orders;
     PortraitBox portrait;
     QLineEdit* PortLabel = nullptr;  // the portrait's player
+    QPushButton* Command1 = nullptr;
+    QPushButton* btnScoutHist = nullptr;
+    QPushButton* BtnReturnToMain = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+
+    // The player last clicked, as his row shows him.
+    QString SelectedPlayer;
+    QString SelectedMinValue;
+    QString SelectedMaxValue;
+    QString SelectedSign;
+    QString SelectedLoanWeeks;
+    QString SelectedLoanClub;
+    QString SelectedManaged;
+    int PlayerSortColumn = -1;
+    Qt::SortOrder PlayerSortOrder = Qt::AscendingOrder;
 };

@@ -2,8 +2,14 @@
 
 #include <QWidget>
 
+#include "client/squad/forms/MarketOrders.h"
+
 class QComboBox;
-class QListWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class SearchResults : public QWidget {
     Q_OBJECT
@@ -12,17 +18,47 @@ public:
     // The load step, run once when the form is created.
     void Form_Load();
 
+    // The scouting screen's "Search": the filters get their first choices when the position
+    // filter shows nothing yet; afterwards they keep what the manager chose.
+    void PresetFiltersOnce();
+
     void TeamList_Click(int index);
+    void btnSearch_Click();
+    void lvwScoutPlayers_ColumnClick(int column);
+    void lvwScoutPlayers_ItemClick(QTreeWidgetItem* item);
+    void BtnReturnToMain_Click();
 
     // The current club's bids and loan approaches, then its scout requests.
     void ShowOrders();
-    void AddBidLines();
-    void AddScoutRequestLines();
 
 private:
+    MarketSelection selection() const;
+    void enableRowActions(bool enabled);
+
     QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
-    // The current club's bids and loan approaches (kind code 1 or 7 in Qt::UserRole) and its
-    // scout requests, the same lines as on Scout.
-    QListWidget* lstBidPlayers = nullptr;
-    QListWidget* lstScoutedPlayers = nullptr;
+    QLineEdit* txtPlayerSearch = nullptr;
+    QComboBox* ComboPos = nullptr;
+    QComboBox* ComboAge = nullptr;
+    QComboBox* ComboSkill = nullptr;
+    QComboBox* ComboValue = nullptr;
+    QComboBox* ComboPerf = nullptr;
+    QComboBox* ComboSign = nullptr;
+    QComboBox* ComboMgd = nullptr;
+    QPushButton* btnSearch = nullptr;
+    QLineEdit* txtReading = nullptr;
+    QTreeWidget* lvwScoutPlayers = nullptr;
+    QPushButton* BtnReturnToMain = nullptr;
+    MarketOrders orders;
+
+    // The row last clicked, as it shows him.
+    QString SelectedClub;
+    QString SelectedPlayer;
+    QString SelectedMinValue;
+    QString SelectedMaxValue;
+    QString SelectedSign;
+    QString SelectedLoanWeeks;
+    QString SelectedManaged;
+    QString SelectedLoanClub;
+    int PlayerSortColumn = -1;
+    Qt::SortOrder PlayerSortOrder = Qt::AscendingOrder;
 };
