@@ -63,8 +63,8 @@ QString explanation() {
         "The backups will be stored in a dated folder under the squadsheets and weekly folders");
 }
 
-// The scouting screen's order lists come with the squad actions; until then there is nothing
-// to empty.
+// A new week starts without transfer orders: the scouting screen's order lists must not show
+// last week's until the screen fills them again.
 void emptyScoutList(const char* name) {
     if (auto* list = Scout::instance().findChild<QListWidget*>(QLatin1String(name))) {
         list->clear();
