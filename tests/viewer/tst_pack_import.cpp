@@ -278,9 +278,17 @@ void TestPackImport::playerPackKeepsClubs() {
 void TestPackImport::committedPack() {
     StatsDbFolder f;
     fillTarget(f);
-    const PackImportResult result =
-        importFile(f, readTestFile(TEST_SOURCE_DIR "/data/packs/clubs_and_summaries.tvp"));
+    QVERIFY(writeTestFile(f.file("pack.tvp"),
+                          readTestFile(TEST_SOURCE_DIR "/data/packs/clubs_and_summaries.tvp")));
+    QStringList reading;
+    PackImportProgress progress;
+    progress.reading = [&](const QString& table) { reading.append(table); };
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    const PackImportResult result = ImportPack(*db, f.file("pack.tvp"), progress);
     QCOMPARE(result.outcome, PackImportResult::Outcome::Imported);
+    // Each table of the pack in each of the two passes.
+    QCOMPARE(reading,
+             QStringList({"Clubs", "Coaching", "Summary", "Clubs", "Coaching", "Summary"}));
     QCOMPARE(rowsOf(f, "Clubs"),
              QStringList({"'ASH','Ash Vale','Ash Vale'", "'BRK','Brook Town','Brook Town'"}));
     QCOMPARE(rowsOf(f, "Coaching").last(), QString("'2025-08-02','Abel Fairweathe','ASH',3,2,1"));
@@ -383,7 +391,7 @@ void TestPackImport::hostilePack_data() {
         << "longer than the 5 characters";
     QTest::newRow("not a date")
         << PackBuilder().block("MatchMain", {matchMainRow("5", "31/02/2025")}).bytes()
-        << "is not a date";
+        << "Record 3 (table MatchMain, column Date): \"31/02/2025\" is not a date";
     QTest::newRow("whole number too big")
         << PackBuilder()
                .block("MatchMain", {{"5", "02/08/2025", "0", "2", "256", "ASH", "BRK"}})

@@ -224,9 +224,13 @@ std::optional<QDate> dateValue(const QString& text) {
 }
 
 // The value to store for a pack's text in `field`.
-QVariant fieldValue(const QString& text, const Field& field, const QString& where) {
+QVariant fieldValue(const QString& text, const Field& field, qint64 record, const QString& table) {
     const auto refuse = [&](const QString& why) {
-        return BadPack{where + QStringLiteral(" (%1): \"%2\" %3").arg(field.name, text, why)};
+        // A hostile text may be long: the message shows its beginning.
+        const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+        return BadPack{QStringLiteral("Record %1 (table %2, column %3): \"%4\" %5")
+                           .arg(record)
+                           .arg(table, field.name, shown, why)};
     };
     if (field.matchCode) {
         const std::optional<qint64> code = wholeNumber(text);
@@ -367,7 +371,7 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
             if (row.isEmpty()) {
                 block.firstRecords.append(record);
             }
-            row.append(fieldValue(text, field, where));
+            row.append(fieldValue(text, field, record, found.table));
             if (row.size() == fields.size()) {
                 block.rows.append(row);
                 row.clear();
