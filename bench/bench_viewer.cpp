@@ -7,7 +7,9 @@
 // the whole player run with its totals, skills and trade sections beside that same query. Then
 // the club pack of the club with most matches beside its floor: zlib's compress() of the same
 // values plus the shell's time for the same queries (the target is at most 3). Then the match
-// details, league tables and match summaries screen by screen, each beside the shell.
+// details, league tables and match summaries screen by screen, each beside the shell. Last, that
+// club pack imported into an empty database and again into the filled one, beside zlib inflating
+// the same values plus the shell loading the same rows in one transaction (target at most 3).
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,6 +37,7 @@
 #include "platform/gui/MessageBox.h"
 #include "shared/StatsCodeTables.h"
 #include "tools/demo/DemoStatsHistory.h"
+#include "tools/demo/StatsDatabaseFile.h"
 #include "viewer/clubs/ClubResults.h"
 #include "viewer/clubs/LeagueTables.h"
 #include "viewer/clubs/MatchDetails.h"
@@ -44,6 +47,7 @@
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
+#include "viewer/packs/PackImport.h"
 #include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
 #include "viewer/players/PlayerTotals.h"
@@ -294,6 +298,17 @@ double zlibSeconds(const QList<QByteArray>& texts) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// The code and name of the club with most matches.
+std::optional<std::pair<QString, QString>> busiestClub(platform::SqlDatabase& db) {
+    platform::SqlStatement most = db.run(QStringLiteral(
+        "SELECT t.Club, c.ClubName, count(*) FROM MatchTeam t JOIN Clubs c ON c.Club = t.Club "
+        "GROUP BY t.Club ORDER BY 3 DESC LIMIT 1"));
+    if (!most.next()) {
+        return std::nullopt;
+    }
+    return std::pair(most.value(0).toString(), most.value(1).toString());
+}
+
 // The club pack of the club with most matches (every club, manager and trade included) against
 // zlib compressing the same values and the shell running the same queries.
 bool benchClubPack(const QString& database) {
@@ -301,14 +316,11 @@ bool benchClubPack(const QString& database) {
     if (!db) {
         return false;
     }
-    platform::SqlStatement most = db->run(QStringLiteral(
-        "SELECT t.Club, c.ClubName, count(*) FROM MatchTeam t JOIN Clubs c ON c.Club = t.Club "
-        "GROUP BY t.Club ORDER BY 3 DESC LIMIT 1"));
-    if (!most.next()) {
+    const std::optional<std::pair<QString, QString>> busiest = busiestClub(*db);
+    if (!busiest) {
         return false;
     }
-    const QString code = most.value(0).toString();
-    const QString name = most.value(1).toString();
+    const auto& [code, name] = *busiest;
     const QList<PackQuery> queries = ClubPackQueries(code);
     QStringList shellQueries;
     for (const PackQuery& query : queries) {
@@ -483,6 +495,176 @@ bool benchMatchScreens(const QString& database) {
     return true;
 }
 
+// The compressed values of a pack (table values and summaries), each from its length on, read
+// beforehand so that only zlib is timed.
+QList<QByteArray> packCompressedValues(const QByteArray& bytes) {
+    const pack::Reader reader(bytes);
+    QList<QByteArray> values;
+    for (const pack::Reader::Block& block : reader.blocks()) {
+        for (qint64 i = 0; i < block.valueCount; ++i) {
+            values.append(reader.tableRecord(block.firstValueRecord() + i));
+        }
+    }
+    for (qint64 i = 0; i < reader.summaryCount(); ++i) {
+        values.append(reader.summaryRecord(reader.firstSummary() + i).mid(pack::kMatchCodeDigits));
+    }
+    return values;
+}
+
+// zlib's uncompress() of each value into a buffer of its declared length.
+double inflateSeconds(const QList<QByteArray>& values) {
+    QByteArray plain;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QByteArray& value : values) {
+        const qsizetype colon = value.indexOf(':');
+        plain.resize(value.left(colon).toLongLong() + 1);
+        uLongf size = static_cast<uLongf>(plain.size());
+        uncompress(reinterpret_cast<Bytef*>(plain.data()), &size,
+                   reinterpret_cast<const Bytef*>(value.constData() + colon + 1),
+                   static_cast<uLong>(value.size() - colon - 1));
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The rows of `database` as one INSERT per table of literal values, in one transaction.
+QString insertScript(platform::SqlDatabase& db) {
+    QString script = QStringLiteral("BEGIN;\n");
+    for (const QString& table : pack::tableNames() + QStringList{QStringLiteral("Summary")}) {
+        QStringList quoted;
+        for (const pack::Column& column :
+             pack::tableColumns(db, table).value_or(QList<pack::Column>())) {
+            quoted.append(QStringLiteral("quote(%1)").arg(column.name));
+        }
+        platform::SqlStatement rows =
+            db.run(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                       .arg(quoted.join(QStringLiteral(" || ',' || ")), table));
+        QStringList values;
+        while (rows.next()) {
+            values.append(u'(' + rows.value(0).toString() + u')');
+        }
+        if (!values.isEmpty()) {
+            script += QStringLiteral("INSERT INTO %1 VALUES %2;\n")
+                          .arg(table, values.join(QStringLiteral(",\n")));
+        }
+    }
+    return script + QStringLiteral("COMMIT;\n");
+}
+
+// The sqlite3 shell's own time (.timer) for `script` run on `database`.
+std::optional<double> shellLoadSeconds(const QString& database, const QString& script) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {database});
+    process.write((QStringLiteral(".timer on\n") + script).toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1) || process.exitCode() != 0 ||
+        !process.readAllStandardError().isEmpty()) {
+        return std::nullopt;
+    }
+    static const QRegularExpression runTime(QStringLiteral("Run Time: real ([0-9.]+)"));
+    double seconds = 0;
+    auto it = runTime.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (it.hasNext()) {
+        seconds += it.next().captured(1).toDouble();
+    }
+    return seconds;
+}
+
+// The club pack of the club with most matches imported into an empty database, then again into
+// the filled one (every row refused or skipped), beside the floor of the same run: zlib
+// inflating the same values plus the shell loading the same rows into an empty database in one
+// transaction.
+bool benchPackImport(const QString& database) {
+    QTemporaryDir folder;
+    QString packPath;
+    {
+        const auto db = platform::SqlDatabase::openExisting(database);
+        const std::optional<std::pair<QString, QString>> busiest =
+            db ? busiestClub(*db) : std::nullopt;
+        if (!busiest) {
+            return false;
+        }
+        const PackExportResult result = WriteClubPack(*db, busiest->second, folder.path());
+        if (result.outcome != PackExportResult::Outcome::Written) {
+            out << "the club pack failed: " << result.error << Qt::endl;
+            return false;
+        }
+        packPath = result.path;
+    }
+    QFile packFile(packPath);
+    if (!packFile.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QList<QByteArray> values = packCompressedValues(packFile.readAll());
+    const QString empty = folder.filePath(QStringLiteral("empty.mdb"));
+    QString error;
+    if (!demo::makeStatsDatabase(empty, demo::ExistingDatabase::Keep, &error)) {
+        out << "no empty database: " << error << Qt::endl;
+        return false;
+    }
+
+    QList<double> intoEmpty;
+    QList<double> again;
+    QList<double> floors;
+    QString script;
+    PackImportResult last;
+    for (int run = 0; run < 5; ++run) {
+        const QString target = folder.filePath(QStringLiteral("run%1.mdb").arg(run));
+        const QString shellTarget = folder.filePath(QStringLiteral("shell%1.mdb").arg(run));
+        QFile::copy(empty, target);
+        QFile::copy(empty, shellTarget);
+        const auto db = platform::SqlDatabase::openExisting(target);
+        QElapsedTimer timer;
+        timer.start();
+        const PackImportResult first = ImportPack(*db, packPath);
+        intoEmpty.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        last = ImportPack(*db, packPath);
+        again.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        if (first.outcome != PackImportResult::Outcome::Imported ||
+            last.outcome != PackImportResult::Outcome::Imported) {
+            out << "the import failed: " << first.error << last.error << Qt::endl;
+            return false;
+        }
+        if (script.isEmpty()) {
+            script = insertScript(*db);
+        }
+        const std::optional<double> shell = shellLoadSeconds(shellTarget, script);
+        if (!shell) {
+            out << "the sqlite3 shell failed to load the rows" << Qt::endl;
+            return false;
+        }
+        floors.append((inflateSeconds(values) + *shell) * 1000);
+    }
+    std::sort(intoEmpty.begin(), intoEmpty.end());
+    std::sort(again.begin(), again.end());
+    std::sort(floors.begin(), floors.end());
+    out << QStringLiteral(
+               "pack import of the busiest club's pack (%1 values, %2 bytes): into an empty "
+               "database minimum %3 ms, median %4 ms; again into the filled one minimum %5 ms, "
+               "median %6 ms (%7 matches refused, %8 rows skipped); floor (zlib inflating the "
+               "same values + the sqlite3 shell loading the same rows in one transaction) "
+               "minimum %9 ms, median %10 ms")
+               .arg(values.size())
+               .arg(QFileInfo(packPath).size())
+               .arg(intoEmpty.first(), 0, 'f', 1)
+               .arg(intoEmpty[2], 0, 'f', 1)
+               .arg(again.first(), 0, 'f', 1)
+               .arg(again[2], 0, 'f', 1)
+               .arg(last.refusedMatches)
+               .arg(last.skippedRows)
+               .arg(floors.first(), 0, 'f', 1)
+               .arg(floors[2], 0, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral(
+               "pack import against its floor: into an empty database %1 x, again %2 x (target "
+               "at most 3)")
+               .arg(intoEmpty[2] / floors[2], 0, 'f', 2)
+               .arg(again[2] / floors[2], 0, 'f', 2)
+        << Qt::endl;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -578,7 +760,8 @@ int main(int argc, char* argv[]) {
     printPlans(database, queries);
     const bool results = benchClubResults(database);
     return results && benchMatchScreens(database) && benchPlayerRecords(database) &&
-                   benchPlayerSections(database) && benchClubPack(database)
+                   benchPlayerSections(database) && benchClubPack(database) &&
+                   benchPackImport(database)
                ? 0
                : 1;
 }

@@ -88,6 +88,7 @@ Main::Main() {
     connect(btnClear, &QPushButton::clicked, this, &Main::btnClear_Click);
     connect(btnManager, &QPushButton::clicked, this, &Main::btnManager_Click);
     connect(btnPlyExport, &QPushButton::clicked, this, &Main::btnPlyExport_Click);
+    connect(btnImport, &QPushButton::clicked, this, &Main::btnImport_Click);
     connectPlayersTab();
     connect(CommonView, &QTreeView::doubleClicked, this, &Main::CommonView_DblClick);
     connect(BtnBack, &QPushButton::clicked, this, &Main::BtnBack_Click);

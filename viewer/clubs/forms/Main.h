@@ -70,6 +70,9 @@ public:
     // written into Pack.tvp after a question.
     void btnManager_Click();
     void btnPlyExport_Click();
+    // Pack.tvp of the program folder added to the database after a question, then the load
+    // step run again.
+    void btnImport_Click();
 
     // The chosen player's records: every game of his, the results list in the game view, and
     // the tab's views shown. A player without games leaves the tab with only the player box.

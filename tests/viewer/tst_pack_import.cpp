@@ -1,0 +1,474 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "pack_fixture.h"
+#include "platform/SqlDatabase.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
+#include "shared/StatsCodeTables.h"
+#include "stats_db_fixture.h"
+#include "viewer/clubs/ViewerModel.h"
+#include "viewer/clubs/forms/Main.h"
+#include "viewer/packs/PackExport.h"
+#include "viewer/packs/PackFile.h"
+#include "viewer/packs/PackImport.h"
+#include "viewer_window_fixture.h"
+
+// Packs imported as a manager imports them: the file put into the program folder, "Import pack"
+// clicked, the question answered; then every table of the database read back.
+class TestPackImport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clubPackIntoOtherDatabase();
+    void samePackTwice();
+    void playerPackKeepsClubs();
+    void committedPack();
+    void markerOnly();
+    void dayFirstAndCommaDecimals();
+    void hostilePack_data();
+    void hostilePack();
+    void missingFileAndNo();
+    void emptyDatabaseListsClub();
+};
+
+namespace {
+
+const QString kPlayer = "Abel Fairweather";
+const QStringList kTables = {"Clubs",     "Coaching",    "Managers",  "MatchGoal",
+                             "MatchMain", "MatchPlayer", "MatchTeam", "Skills",
+                             "Tables",    "Trades",      "Summary"};
+
+// The database of another manager: Ash Vale's match 1 against Brook Town with a player, a goal
+// and a summary, match 2 of two other clubs, then 51 matches of Ash Vale (codes 3 to 53).
+void fillSource(const StatsDbFolder& f) {
+    f.addClub("ASH", "Ash Vale");
+    f.addClub("BRK", "Brook Town");
+    f.addClub("CRS", "Cross United");
+    f.exec("INSERT INTO Coaching VALUES ('2025-08-02', 'Abel Fairweathe', 'ASH', 3, 2, 1)");
+    f.exec(
+        "INSERT INTO Managers VALUES ('ASH', 'Ann Manager', '2025-08-01'), "
+        "('BRK', 'Bob', '2025-08-01')");
+    f.exec(
+        "INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType, HomeSide, AwaySide) "
+        "VALUES (1, '2025-08-02', 2, 51, 'ASH', 'BRK'), (2, '2025-08-02', 2, 51, 'CRS', 'BRK')");
+    f.exec(
+        "INSERT INTO MatchTeam (MatchCode, Club, Venue, Score, Performance) VALUES "
+        "(1, 'ASH', 'H', 2.0, 112.5), (1, 'BRK', 'A', 0.0, 80.0), "
+        "(2, 'CRS', 'H', 1.0, 90.0), (2, 'BRK', 'A', 1.0, 90.0)");
+    f.exec(
+        "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName, Position, Number, Perf) "
+        "VALUES (1, 'ASH', ?, 6.0, 7, 6.5)",
+        {kPlayer});
+    f.exec("INSERT INTO MatchGoal VALUES (1, 'ASH', 23, 1, 7, 0, 1)");
+    f.exec(
+        "INSERT INTO Skills (PlayerName, Date, Club, Position, Age, PA, CR) VALUES "
+        "(?, '2025-08-02', 'ASH', 6.0, 24, 10, 3)",
+        {kPlayer});
+    f.addTableRow(QDate(2025, 8, 2), 1, "ASH", 1);
+    f.addTableRow(QDate(2025, 8, 2), 1, "BRK", 2);
+    f.exec("INSERT INTO Trades VALUES ('2025-08-03', 'Cal Trader', 'BRK', 'CRS', 2, 1500.5, 0, 1)");
+    f.exec("INSERT INTO Summary VALUES (1, '17:a stored summary'), (2, 'other')");
+    f.addMatches("ASH", 51, "BRK", QDate(2024, 1, 6));
+}
+
+// The pack written by the other manager's viewer, as its bytes.
+QByteArray exportedPack(bool club) {
+    StatsDbFolder source;
+    fillSource(source);
+    QString error;
+    auto db = platform::SqlDatabase::openExisting(source.databasePath(), &error);
+    const PackExportResult result = club ? WriteClubPack(*db, "Ash Vale", source.path())
+                                         : WritePlayerPack(*db, kPlayer, source.path());
+    if (result.outcome != PackExportResult::Outcome::Written) {
+        qFatal("no pack: %s", qPrintable(result.error));
+    }
+    return readTestFile(result.path);
+}
+
+// This manager's database: two other clubs, its own match 1 (a code the pack uses for another
+// match), match 900 (the pack's match 3 under another code) and a coaching row.
+void fillTarget(const StatsDbFolder& f) {
+    f.addClub("DUN", "Dunmore");
+    f.addClub("EAS", "East Side");
+    f.exec(
+        "INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType, HomeSide, AwaySide) "
+        "VALUES (1, '2025-03-01', 2, 51, 'DUN', 'EAS'), (900, '2024-01-06', 2, 51, 'ASH', 'BRK')");
+    f.exec(
+        "INSERT INTO MatchTeam (MatchCode, Club, Venue, Score) VALUES "
+        "(1, 'DUN', 'H', 3.0), (1, 'EAS', 'A', 1.0)");
+    f.exec("INSERT INTO Coaching VALUES ('2025-03-01', 'Dan Dunmore', 'DUN', 1, 1, 1)");
+}
+
+// Every row of a table as SQL writes its values (quote() shows a number from a text).
+QStringList rowsOf(const StatsDbFolder& f, const QString& table) {
+    QString error;
+    auto db = platform::SqlDatabase::openReadOnly(f.databasePath(), &error);
+    const auto columns = pack::tableColumns(*db, table);
+    QStringList quoted;
+    for (const pack::Column& column : *columns) {
+        quoted.append("quote(" + column.name + ")");
+    }
+    platform::SqlStatement rows =
+        db->run("SELECT " + quoted.join(" || ',' || ") + " FROM " + table + " ORDER BY rowid");
+    QStringList out;
+    while (rows.next()) {
+        out.append(rows.value(0).toString());
+    }
+    return out;
+}
+
+QMap<QString, int> rowCounts(const StatsDbFolder& f) {
+    QMap<QString, int> counts;
+    for (const QString& table : kTables) {
+        counts[table] = rowsOf(f, table).size();
+    }
+    return counts;
+}
+
+QList<qint64> matchCodes(const StatsDbFolder& f) {
+    QString error;
+    auto db = platform::SqlDatabase::openReadOnly(f.databasePath(), &error);
+    platform::SqlStatement rows = db->run("SELECT MatchCode FROM MatchMain ORDER BY MatchCode");
+    QList<qint64> codes;
+    while (rows.next()) {
+        codes.append(rows.value(0).toLongLong());
+    }
+    return codes;
+}
+
+Main& openWindow() {
+    Main& main = Main::instance();
+    main.show();
+    platform::MessageBoxHook().clear();
+    return main;
+}
+
+// "Import pack" clicked and the question answered; the boxes shown.
+QList<platform::ShownMessage> importThroughWindow(Main& main,
+                                                  platform::Answer answer = platform::Answer::Yes) {
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(answer);
+    QTest::mouseClick(child<QPushButton>(main, "btnImport"), Qt::LeftButton);
+    return shown();
+}
+
+PackImportResult importFile(const StatsDbFolder& f, const QByteArray& bytes) {
+    const QString path = f.file("pack.tvp");
+    if (!writeTestFile(path, bytes)) {
+        qFatal("cannot write the pack");
+    }
+    QString error;
+    auto db = platform::SqlDatabase::openExisting(f.databasePath(), &error);
+    return ImportPack(*db, path);
+}
+
+QByteArray record(const QByteArray& text, int length = 35) {
+    return text + QByteArray(length - text.size(), ' ');
+}
+
+QStringList matchMainRow(const QString& code, const QString& date) {
+    return {code, date, "0", "2", "51", "ASH", "BRK"};
+}
+
+}  // namespace
+
+void TestPackImport::initTestCase() {
+    InitStatsTables(StatsProgram::Tallyview);
+}
+
+void TestPackImport::init() {
+    platform::MessageBoxHook().clear();
+}
+
+void TestPackImport::cleanup() {
+    platform::FormRegistry::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    viewerModel().reset();
+}
+
+void TestPackImport::clubPackIntoOtherDatabase() {
+    const QByteArray pack = exportedPack(true);
+    StatsDbFolder f;
+    fillTarget(f);
+    QVERIFY(writeTestFile(f.file("PACK.TVP"), pack));
+    Main& main = openWindow();
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].title, QString("Import Pack ?"));
+    QCOMPARE(boxes[0].text, "Are you sure that you want to import " + f.path() + "/PACK.TVP ?");
+    QCOMPARE(boxes[0].icon, platform::Icon::Question);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    QCOMPARE(boxes[1].icon, platform::Icon::Information);
+    // Match 1 by its code, match 3 by its content; their two team rows each, match 1's player,
+    // goal and summary.
+    QCOMPARE(boxes[1].text, QString("The database was successfully updated\n\n"
+                                    "Matches refused (already stored): 2\n"
+                                    "Rows skipped (already stored or of a refused match): 7"));
+
+    QCOMPARE(rowsOf(f, "Clubs"),
+             QStringList({"'ASH','Ash Vale','Ash Vale'", "'BRK','Brook Town','Brook Town'",
+                          "'CRS','Cross United','Cross United'"}));
+    QList<qint64> codes = {1};
+    for (qint64 code = 4; code <= 53; ++code) {
+        codes.append(code);
+    }
+    codes.append(900);
+    QCOMPARE(matchCodes(f), codes);
+    QCOMPARE(rowsOf(f, "MatchMain").first(), QString("1,'2025-03-01',0,2,51,'DUN','EAS'"));
+    QCOMPARE(rowsOf(f, "MatchTeam").size(), 2 + 50 * 2);
+    QCOMPARE(rowsOf(f, "MatchPlayer"), QStringList());
+    QCOMPARE(rowsOf(f, "MatchGoal"), QStringList());
+    QCOMPARE(rowsOf(f, "Summary"), QStringList());
+    QCOMPARE(rowsOf(f, "Coaching"), QStringList({"'2025-03-01','Dan Dunmore','DUN',1,1,1",
+                                                 "'2025-08-02','Abel Fairweathe','ASH',3,2,1"}));
+    QCOMPARE(rowsOf(f, "Managers"),
+             QStringList({"'ASH','Ann Manager','2025-08-01'", "'BRK','Bob','2025-08-01'"}));
+    QCOMPARE(rowsOf(f, "Skills"),
+             QStringList({"'Abel Fairweather','2025-08-02','ASH',6.0,24,10,0,0,0,0,0,0,0,0,0,3"}));
+    QCOMPARE(rowsOf(f, "Tables"), QStringList({"'2025-08-02',1,1.0,'ASH',10,3,20.0",
+                                               "'2025-08-02',1,2.0,'BRK',10,3,20.0"}));
+    QCOMPARE(rowsOf(f, "Trades"),
+             QStringList({"'2025-08-03','Cal Trader','BRK','CRS',2,1500.5,0,1"}));
+
+    // The window has been loaded again and is free.
+    QCOMPARE(child<QLabel>(main, "Status")->text(),
+             QString("Please Select Team from the drop down list"));
+    QVERIFY(child<QPushButton>(main, "btnImport")->isEnabled());
+    QVERIFY(!main.Busy());
+}
+
+void TestPackImport::samePackTwice() {
+    const QByteArray pack = exportedPack(true);
+    StatsDbFolder f;
+    fillTarget(f);
+    const PackImportResult first = importFile(f, pack);
+    QCOMPARE(first.outcome, PackImportResult::Outcome::Imported);
+    const QMap<QString, int> once = rowCounts(f);
+    const QStringList coaching = rowsOf(f, "Coaching");
+
+    const PackImportResult second = importFile(f, pack);
+    QCOMPARE(second.outcome, PackImportResult::Outcome::Imported);
+    QCOMPARE(rowCounts(f), once);
+    QCOMPARE(rowsOf(f, "Coaching"), coaching);
+    // Every match of the pack is stored by now: 1 and 3 to 53.
+    QCOMPARE(second.refusedMatches, 52);
+}
+
+void TestPackImport::playerPackKeepsClubs() {
+    const QByteArray pack = exportedPack(false);
+    StatsDbFolder f;
+    fillTarget(f);
+    const PackImportResult result = importFile(f, pack);
+    QCOMPARE(result.outcome, PackImportResult::Outcome::Imported);
+    QCOMPARE(rowsOf(f, "Clubs"),
+             QStringList({"'DUN','Dunmore','Dunmore'", "'EAS','East Side','East Side'"}));
+    QCOMPARE(rowsOf(f, "Skills").size(), 1);
+    QCOMPARE(result.refusedMatches, 1);
+}
+
+// A pack written by hand from the layout: two clubs, a coaching row and two summaries.
+void TestPackImport::committedPack() {
+    StatsDbFolder f;
+    fillTarget(f);
+    QVERIFY(writeTestFile(f.file("pack.tvp"),
+                          readTestFile(TEST_SOURCE_DIR "/data/packs/clubs_and_summaries.tvp")));
+    QStringList reading;
+    PackImportProgress progress;
+    progress.reading = [&](const QString& table) { reading.append(table); };
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    const PackImportResult result = ImportPack(*db, f.file("pack.tvp"), progress);
+    QCOMPARE(result.outcome, PackImportResult::Outcome::Imported);
+    // Each table of the pack in each of the two passes.
+    QCOMPARE(reading,
+             QStringList({"Clubs", "Coaching", "Summary", "Clubs", "Coaching", "Summary"}));
+    QCOMPARE(rowsOf(f, "Clubs"),
+             QStringList({"'ASH','Ash Vale','Ash Vale'", "'BRK','Brook Town','Brook Town'"}));
+    QCOMPARE(rowsOf(f, "Coaching").last(), QString("'2025-08-02','Abel Fairweathe','ASH',3,2,1"));
+    QCOMPARE(rowsOf(f, "Summary"), QStringList({"1234,'17:a stored summary'", "56,''"}));
+}
+
+void TestPackImport::markerOnly() {
+    StatsDbFolder f;
+    fillTarget(f);
+    QVERIFY(
+        writeTestFile(f.file("pack.tvp"), readTestFile(TEST_SOURCE_DIR "/data/packs/empty.tvp")));
+    Main& main = openWindow();
+    const QMap<QString, int> before = rowCounts(f);
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(
+        boxes[1].text.startsWith("The database was successfully updated\n\n"
+                                 "Matches refused (already stored): 0\n"));
+    QCOMPARE(rowCounts(f), before);
+    // Loaded again: the club list is read afresh.
+    QCOMPARE(child<QLabel>(main, "Status")->text(),
+             QString("Please Select Team from the drop down list"));
+}
+
+// Another viewer may write dates day first and decimals after a comma: the same values go in.
+void TestPackImport::dayFirstAndCommaDecimals() {
+    const auto packWith = [](const QString& date, const QString& value, const QString& score) {
+        return PackBuilder()
+            .block("MatchMain", {matchMainRow("7", date)})
+            .block("MatchTeam", {zerosWith(26, {{0, "7"}, {1, "ASH"}, {2, "H"}, {19, score}})})
+            .block("Trades", {{date, "Cal Trader", "BRK", "CRS", "2", value, "0", "1"}})
+            .bytes();
+    };
+    StatsDbFolder dayFirst;
+    QCOMPARE(importFile(dayFirst, packWith("03/08/2025", "1500,5", "2,0")).outcome,
+             PackImportResult::Outcome::Imported);
+    const QStringList trades = rowsOf(dayFirst, "Trades");
+    const QStringList teams = rowsOf(dayFirst, "MatchTeam");
+    const QStringList mains = rowsOf(dayFirst, "MatchMain");
+
+    StatsDbFolder iso;
+    QCOMPARE(importFile(iso, packWith("2025-08-03", "1500.5", "2")).outcome,
+             PackImportResult::Outcome::Imported);
+    QCOMPARE(trades, rowsOf(iso, "Trades"));
+    QCOMPARE(teams, rowsOf(iso, "MatchTeam"));
+    QCOMPARE(mains, rowsOf(iso, "MatchMain"));
+    QCOMPARE(trades, QStringList({"'2025-08-03','Cal Trader','BRK','CRS',2,1500.5,0,1"}));
+    QCOMPARE(mains, QStringList({"7,'2025-08-03',0,2,51,'ASH','BRK'"}));
+}
+
+void TestPackImport::hostilePack_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+
+    const QByteArray good = PackBuilder()
+                                .block("Clubs", {{"ASH", "Ash Vale", "Ash Vale"}})
+                                .block("MatchMain", {matchMainRow("5", "02/08/2025")})
+                                .summary(5, "17:a stored summary")
+                                .bytes();
+    const auto clubsWith = [](const QByteArray& value) {
+        return record("Clubs") + record(value) + record(zlibCompressed("Ash Vale")) +
+               record(zlibCompressed("Ash")) + record("Summary");
+    };
+    const auto mainWithCode = [](const QString& code) {
+        return PackBuilder().block("MatchMain", {matchMainRow(code, "02/08/2025")}).bytes();
+    };
+    const QByteArray plain = zlibCompressed("Ash Vale").mid(2);  // the stream without "8:"
+
+    QTest::newRow("cut inside a value") << good.left(35 * 3 + 20) << "cut short";
+    QTest::newRow("cut inside the summary part") << good.left(good.size() - 100) << "cut short";
+    QByteArray flipped = good;
+    flipped[35 * 2 + 8] = static_cast<char>(flipped[35 * 2 + 8] ^ 0x55);
+    QTest::newRow("flipped stream byte") << flipped << "Record 3 (table Clubs)";
+    QTest::newRow("length says less") << clubsWith("5:" + plain) << "more than the 5 characters";
+    QTest::newRow("length says more") << clubsWith("9:" + plain) << "not the 9";
+    QTest::newRow("length of ten digits")
+        << clubsWith("0000000008:" + plain) << "more than nine digits";
+    QTest::newRow("value above 64 KiB") << clubsWith("70000:" + plain) << "70000 characters";
+    QTest::newRow("summary above 8 MiB")
+        << (good.left(good.size() - 5000) + record("0000000005" + ("9000000:" + plain), 5000))
+        << "9000000 characters";
+    QTest::newRow("unknown table name")
+        << (record("Clubs") + record(zlibCompressed("ASH")) + record("Players") +
+            record(zlibCompressed("Ash")) + record("Summary"))
+        << "Record 3 (table Clubs) is neither";
+    QTest::newRow("lower-case table name")
+        << (record("clubs") + record(zlibCompressed("ASH")) + record("Summary"))
+        << "Record 1 is not the name of a table";
+    QTest::newRow("value count no multiple")
+        << PackBuilder().block("Clubs", {{"ASH", "Ash Vale", "Ash Vale", "BRK"}}).bytes()
+        << "4 values";
+    QTest::newRow("negative match code") << mainWithCode("-5") << "is no match code";
+    QTest::newRow("match code too big") << mainWithCode("2147483648") << "is no match code";
+    QTest::newRow("match code not a number") << mainWithCode("five") << "is no match code";
+    QTest::newRow("summary code not a number")
+        << (good.left(good.size() - 5000) + record("00000000x5" + zlibCompressed("x"), 5000))
+        << "is no match code";
+    QTest::newRow("text too wide")
+        << PackBuilder().block("Clubs", {{"ASHVALE", "Ash Vale", "Ash Vale"}}).bytes()
+        << "longer than the 5 characters";
+    QTest::newRow("not a date")
+        << PackBuilder().block("MatchMain", {matchMainRow("5", "31/02/2025")}).bytes()
+        << "Record 3 (table MatchMain, column Date): \"31/02/2025\" is not a date";
+    QTest::newRow("whole number too big")
+        << PackBuilder()
+               .block("MatchMain", {{"5", "02/08/2025", "0", "2", "256", "ASH", "BRK"}})
+               .bytes()
+        << "lies outside 0 to 255";
+    QTest::newRow("empty file") << QByteArray() << "The file is empty";
+    QTest::newRow("folder named pack.tvp") << QByteArray("<dir>") << "Cannot find";
+}
+
+// Whatever the bytes, one box names the problem and the database keeps every byte.
+void TestPackImport::hostilePack() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    StatsDbFolder f;
+    fillTarget(f);
+    if (bytes == "<dir>") {
+        QVERIFY(QDir(f.path()).mkdir("pack.tvp"));
+    } else {
+        QVERIFY(writeTestFile(f.file("Pack.tvp"), bytes));
+    }
+    Main& main = openWindow();
+    const QByteArray before = readTestFile(f.databasePath());
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.last().icon, platform::Icon::Critical);
+    QVERIFY2(boxes.last().text.contains(problem), qPrintable(boxes.last().text));
+    QCOMPARE(readTestFile(f.databasePath()), before);
+    QVERIFY(child<QPushButton>(main, "btnImport")->isEnabled());
+    QVERIFY(main.cursor().shape() != Qt::WaitCursor);
+}
+
+void TestPackImport::missingFileAndNo() {
+    StatsDbFolder f;
+    fillTarget(f);
+    Main& main = openWindow();
+    QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("Pack file not found"));
+    QCOMPARE(boxes[0].icon, platform::Icon::Critical);
+    QCOMPARE(boxes[0].text, "Cannot find " + f.path() +
+                                "/pack.tvp\n\nPlease ensure that you have this file in the "
+                                "correct folder and it has been unzipped\n\nFor more "
+                                "information, please contact your GM");
+
+    QVERIFY(writeTestFile(f.file("pack.tvp"), exportedPack(true)));
+    const QByteArray before = readTestFile(f.databasePath());
+    const QString status = child<QLabel>(main, "Status")->text();
+    boxes = importThroughWindow(main, platform::Answer::No);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("Import Pack ?"));
+    QCOMPARE(readTestFile(f.databasePath()), before);
+    QCOMPARE(child<QLabel>(main, "Status")->text(), status);
+}
+
+// The first pack of an empty viewer: its club is listed once and can be chosen.
+void TestPackImport::emptyDatabaseListsClub() {
+    const QByteArray pack = exportedPack(true);
+    StatsDbFolder f;
+    QVERIFY(writeTestFile(f.file("pack.tvp"), pack));
+    Main& main = openWindow();
+    QCOMPARE(child<QComboBox>(main, "Combo1")->count(), 0);
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+
+    QComboBox* clubs = child<QComboBox>(main, "Combo1");
+    QStringList listed;
+    for (int i = 0; i < clubs->count(); ++i) {
+        listed.append(clubs->itemText(i));
+    }
+    // Brook Town plays the same 51 matches.
+    QCOMPARE(listed, QStringList({"Ash Vale", "Brook Town"}));
+    QCOMPARE(matchCodes(f).size(), 53 - 1);
+    // The club's results, read from the imported rows.
+    viewerwindow::pickClub(main, "Ash Vale");
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_after_import.png"));
+}
+
+QTEST_MAIN(TestPackImport)
+#include "tst_pack_import.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class SqlDatabase;
+}
+
+// The import of a statistics pack into the local statistics database. Packs come from other
+// managers and from the game master, so the whole file is read and checked before anything is
+// written; then every row goes in through one transaction, which either commits whole or leaves
+// the database as it was.
+
+// The pack to import in `folder`: the regular file named pack.tvp in any letter case; empty when
+// there is none (a folder or a link of that name is none).
+QString FindPackFile(const QString& folder);
+
+struct PackImportResult {
+    enum class Outcome {
+        Imported,  // committed
+        BadPack,   // the pack failed its checks: nothing was written
+        Failed,    // the database failed: everything was rolled back
+    };
+    Outcome outcome = Outcome::Failed;
+    // Why the pack or the database failed, naming the record.
+    QString error;
+    // Matches whose code or whose content was already stored.
+    int refusedMatches = 0;
+    // Rows not added: those of refused matches and those equal to a stored row.
+    int skippedRows = 0;
+};
+
+struct PackImportProgress {
+    // A table's rows are about to be read into the database (in each of the two passes).
+    std::function<void(const QString& table)> reading;
+    // Called very often; the window may take its events here now and then.
+    std::function<void()> tick;
+};
+
+// Imports the pack at `path`. A "Clubs" block replaces every club; the match rows of the pack go
+// in first, so that the rows of a match the database refuses can be left out.
+PackImportResult ImportPack(platform::SqlDatabase& db, const QString& path,
+                            const PackImportProgress& progress = {});
