@@ -669,15 +669,10 @@ void TestPlayerRecords::demoPlayerScreenshots() {
         demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
         qPrintable(error));
     // The player with most games.
-    QString name;
-    {
-        auto db = platform::SqlDatabase::openExisting(folder.file("main.mdb"));
-        platform::SqlStatement most = db->run(
-            "SELECT PlayerName FROM MatchPlayer GROUP BY PlayerName ORDER BY count(*) DESC "
-            "LIMIT 1");
-        QVERIFY(most.next());
-        name = most.value(0).toString();
-    }
+    const QString name = viewerwindow::firstValue(
+        folder.file("main.mdb"),
+        "SELECT PlayerName FROM MatchPlayer GROUP BY PlayerName ORDER BY count(*) DESC LIMIT 1");
+    QVERIFY(!name.isEmpty());
     Main& main = Main::instance();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));

@@ -765,16 +765,12 @@ void TestPlayerSections::demoPlayerScreenshot() {
         demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
         qPrintable(error));
     // A player with skills weeks and trades, of those the one with most games.
-    QString name;
-    {
-        auto db = platform::SqlDatabase::openExisting(folder.file("main.mdb"));
-        platform::SqlStatement most = db->run(
-            "SELECT p.PlayerName FROM MatchPlayer p WHERE p.PlayerName IN (SELECT PlayerName FROM "
-            "Skills) AND substr(p.PlayerName, 1, 15) IN (SELECT TruncPlayer FROM Trades) GROUP BY "
-            "p.PlayerName ORDER BY count(*) DESC LIMIT 1");
-        QVERIFY(most.next());
-        name = most.value(0).toString();
-    }
+    const QString name = viewerwindow::firstValue(
+        folder.file("main.mdb"),
+        "SELECT p.PlayerName FROM MatchPlayer p WHERE p.PlayerName IN (SELECT PlayerName FROM "
+        "Skills) AND substr(p.PlayerName, 1, 15) IN (SELECT TruncPlayer FROM Trades) GROUP BY "
+        "p.PlayerName ORDER BY count(*) DESC LIMIT 1");
+    QVERIFY(!name.isEmpty());
     Main& main = Main::instance();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));

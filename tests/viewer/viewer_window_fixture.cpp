@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "platform/SqlDatabase.h"
 #include "support/TestSupport.h"
 #include "viewer/clubs/forms/Main.h"
 
@@ -81,6 +82,15 @@ void openMatch(Main& main, qint32 code) {
     QVERIFY2(row >= 0, qPrintable(QString::number(code)));
     doubleClickRow(results, row);
     QVERIFY(child<QTreeView>(main, "HeadView")->isVisible());
+}
+
+QString firstValue(const QString& path, const QString& sql) {
+    const auto db = platform::SqlDatabase::openReadOnly(path);
+    if (!db) {
+        return {};
+    }
+    platform::SqlStatement query = db->run(sql);
+    return query.next() ? query.value(0).toString() : QString();
 }
 
 }  // namespace viewerwindow

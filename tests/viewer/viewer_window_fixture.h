@@ -25,6 +25,8 @@ QStringList headers(const QTreeView* view);
 void doubleClickAt(QAbstractItemView* view, const QPoint& at);
 // The same on `row`.
 void doubleClickRow(QTreeView* view, int row);
+// The first value `sql` reads from the database at `path`; empty when it reads none.
+QString firstValue(const QString& path, const QString& sql);
 // The results row of match `code`, found by the code the row carries; -1 for none.
 int resultRow(const QTreeView* view, qint32 code);
 // The details of match `code` through a double-click on its results row.

@@ -1,6 +1,7 @@
 #include "client/squad/forms/MarketOrders.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -213,6 +214,19 @@ void MarketOrders::removeScout() {
                            line->data(kClubRole).toString());
     }
     finish(std::nullopt);
+}
+
+QTreeWidget* AddMarketPlayerList(QWidget& screen, const QRect& geometry) {
+    auto* list = new QTreeWidget(&screen);
+    list->setObjectName(QStringLiteral("lvwScoutPlayers"));
+    list->setGeometry(geometry);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setColumnCount(0);
+    list->header()->setSectionsClickable(true);
+    list->header()->setStretchLastSection(false);
+    return list;
 }
 
 void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int hidden,

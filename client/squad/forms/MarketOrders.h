@@ -11,7 +11,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRect;
 class QTreeWidget;
+class QWidget;
 class QWidget;
 namespace platform {
 class UpDown;
@@ -70,6 +72,10 @@ struct ListColumn {
     const char* title;
     int twips;
 };
+
+// The player list of a market screen, `lvwScoutPlayers`: one row per player, sorted by header
+// clicks the screen handles.
+QTreeWidget* AddMarketPlayerList(QWidget& screen, const QRect& geometry);
 
 // Empties a result list and gives it these columns, `firstValue` and the one after it
 // right-aligned, then `hidden` columns only the program reads. A column is never narrower than its

@@ -60,15 +60,7 @@ void Scout::Form_Load() {
     lvwScoutTeams->setObjectName(QStringLiteral("lvwScoutTeams"));
     lvwScoutTeams->setGeometry(8, 42, 220, 620);
 
-    lvwScoutPlayers = new QTreeWidget(this);
-    lvwScoutPlayers->setObjectName(QStringLiteral("lvwScoutPlayers"));
-    lvwScoutPlayers->setGeometry(236, 42, 796, 320);
-    lvwScoutPlayers->setRootIsDecorated(false);
-    lvwScoutPlayers->setUniformRowHeights(true);
-    lvwScoutPlayers->setAllColumnsShowFocus(true);
-    lvwScoutPlayers->setColumnCount(0);
-    lvwScoutPlayers->header()->setSectionsClickable(true);
-    lvwScoutPlayers->header()->setStretchLastSection(false);
+    lvwScoutPlayers = AddMarketPlayerList(*this, QRect(236, 42, 796, 320));
 
     orders.create(*this, QPoint(236, 374));
     portrait.create(*this, 912, 374);

@@ -114,15 +114,7 @@ void SearchResults::Form_Load() {
     txtReading->setGeometry(146, 137, 160, 26);
     txtReading->hide();
 
-    lvwScoutPlayers = new QTreeWidget(this);
-    lvwScoutPlayers->setObjectName(QStringLiteral("lvwScoutPlayers"));
-    lvwScoutPlayers->setGeometry(8, 172, 1024, 300);
-    lvwScoutPlayers->setRootIsDecorated(false);
-    lvwScoutPlayers->setUniformRowHeights(true);
-    lvwScoutPlayers->setAllColumnsShowFocus(true);
-    lvwScoutPlayers->setColumnCount(0);
-    lvwScoutPlayers->header()->setSectionsClickable(true);
-    lvwScoutPlayers->header()->setStretchLastSection(false);
+    lvwScoutPlayers = AddMarketPlayerList(*this, QRect(8, 172, 1024, 300));
 
     orders.create(*this, QPoint(8, 482));
     BtnReturnToMain = new QPushButton(QStringLiteral("Return to Scout"), this);
