@@ -137,8 +137,7 @@ AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices ser
             if (blend == AutoTurnStatistics::Blend::NoPastMatch) {
                 services.Questions.inform(
                     QStringLiteral("No stats db data can be found for ") + club.Name +
-                        QStringLiteral("\r\nAuto turn cannot find a best "
-                                       "blend for this team"),
+                        QStringLiteral("\r\nAuto turn cannot find a best blend for this team"),
                     platform::Icon::Critical, QStringLiteral("No Stats DB data for this team"));
                 break;
             }

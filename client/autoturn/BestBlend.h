@@ -52,7 +52,8 @@ struct BlendStore {
 // Reads the matches into the store: each match's line-up, the substitutes swapped in for the
 // starters they replaced when the two substitutes came on at different minutes (then the start
 // formation and blends count, else the end ones); a line is remembered when all its players
-// are among `available`.
+// are among `available`. A shirt number outside 0 to 13 is passed over; a substitution minute
+// or a figure without a value counts as 0.
 BlendStore GatherBlends(const std::vector<PastMatch>& matches, const QSet<QString>& available);
 
 // The best duplicate-free line-up of each formation 1 to 11 (index 0 unused): the lowest
