@@ -2,8 +2,11 @@
 
 #include <QFileInfo>
 
+#include "client/autoturn/BestBlend.h"
 #include "client/autoturn/ClubPhases.h"
+#include "client/autoturn/SetPiecesAndTactics.h"
 #include "client/loading/model/ClientModel.h"
+#include "platform/Prompt.h"
 #include "platform/SqlDatabase.h"
 
 StatsDatabaseForAutoTurn::StatsDatabaseForAutoTurn(QString path) : path_(std::move(path)) {}
@@ -15,21 +18,38 @@ bool StatsDatabaseForAutoTurn::available() const {
 }
 
 bool StatsDatabaseForAutoTurn::open(QString* error) {
+    last_.reset();
     db_ = platform::SqlDatabase::openReadOnly(path_, error);
     return db_ != nullptr;
 }
 
 void StatsDatabaseForAutoTurn::close() {
+    last_.reset();
     db_.reset();
 }
 
-AutoTurnStatistics::Blend StatsDatabaseForAutoTurn::bestBlend(const ClubRec& club,
-                                                              const Ranking& ranking,
+AutoTurnStatistics::Blend StatsDatabaseForAutoTurn::bestBlend(const ClubRec& club, const Ranking&,
                                                               const QString& formationChoice,
-                                                              LineUp& team, QString*) {
-    // Until the past line-ups are read, the lines are the best-valued available players.
-    team = RankedFill(club, ranking, TargetsOf(formationChoice));
-    return Blend::Picked;
+                                                              LineUp& team, QString* error) {
+    if (!last_ || last_->club != &club || last_->formationChoice != formationChoice) {
+        if (!db_) {
+            *error = QStringLiteral("The statistics database is not open.");
+            return Blend::Failed;
+        }
+        const auto matches = ReadPastMatches(*db_, club.Code, error);
+        if (!matches) {
+            return Blend::Failed;
+        }
+        Remembered r{&club, formationChoice, Blend::NoPastMatch, {}};
+        if (!matches->empty()) {
+            r.blend = Blend::Picked;
+            r.team = PickBlendLines(BestPerFormation(GatherBlends(*matches, AvailableNames(club))),
+                                    club, formationChoice);
+        }
+        last_ = std::move(r);
+    }
+    team = last_->team;
+    return last_->blend;
 }
 
 AutoTurnStatistics::Blend PickFixtureTeam(const ClubRec& club, FixtureRec& fixture, int method,
@@ -118,8 +138,15 @@ AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices ser
             // A club without past matches keeps what its earlier fixtures got and goes no
             // further.
             if (blend == AutoTurnStatistics::Blend::NoPastMatch) {
+                services.Questions.inform(
+                    QStringLiteral("No stats db data can be found for ") + club.Name +
+                        QStringLiteral("\r\nAuto turn cannot find a best blend for this team"),
+                    platform::Icon::Critical, QStringLiteral("No Stats DB data for this team"));
                 abandoned = true;
                 break;
+            }
+            if (options.PickTeam) {
+                FixtureOrders(club, picked.team, picked.SlotIdx, club.fixture(f), services.Random);
             }
             lastSheet = picked.SlotIdx;
         }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "client/autoturn/LineUp.h"
 #include "client/autoturn/TeamSheetPlacement.h"
@@ -40,13 +41,21 @@ public:
     bool available() const override;
     bool open(QString* error) override;
     void close() override;
-    // For now the lines are filled from the ranking by value, as the other methods fill theirs.
+    // The club's past matches are read once per run: every fixture of the club gets the lines
+    // its first one got.
     Blend bestBlend(const ClubRec& club, const Ranking& ranking, const QString& formationChoice,
                     LineUp& team, QString* error) override;
 
 private:
     QString path_;
     std::unique_ptr<platform::SqlDatabase> db_;
+    struct Remembered {
+        const ClubRec* club = nullptr;
+        QString formationChoice;
+        Blend blend = Blend::Picked;
+        LineUp team;
+    };
+    std::optional<Remembered> last_;
 };
 
 // What the manager chose on the screen.

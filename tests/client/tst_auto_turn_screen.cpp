@@ -51,9 +51,25 @@ QList<QStringList> teamSheets(const QString& clubCode) {
     return sheets;
 }
 
+QStringList expectedLines(const QString& file) {
+    return platform::splitLines(platform::gameCodePage().decode(
+        readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/autoturn/") + file)));
+}
+
 QStringList expectedSheet(const QString& clubCode) {
-    return platform::splitLines(platform::gameCodePage().decode(readTestFile(
-        QStringLiteral(TEST_SOURCE_DIR "/data/autoturn/") + clubCode + "_team_sheet.txt")));
+    return expectedLines(clubCode + "_team_sheet.txt");
+}
+
+// An orderform from its first fixture to its end.
+QStringList fixtureOrders(const QString& clubCode) {
+    const QStringList lines = platform::splitLines(
+        platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String("Fixture - "))) {
+            return lines.mid(i);
+        }
+    }
+    return {};
 }
 
 // Every slot of every fixture of every club, as text to compare.
@@ -116,6 +132,7 @@ private slots:
     void oneChosenClubStillWritesEveryOrderform();
     void choicesAreKeptPerRow();
     void bestBlendStaysOffWithoutStatistics();
+    void demoBestBlendRun();
     void unreadableDatabaseStopsBeforeWriting();
 
 private:
@@ -364,6 +381,27 @@ void TestAutoTurnScreen::bestBlendStaysOffWithoutStatistics() {
     removeOrderforms();
     click(screen, "Go");
     QCOMPARE(teamSheets("ASHV").value(0), expectedSheet("ASHV"));
+}
+
+void TestAutoTurnScreen::demoBestBlendRun() {
+    AutoTurn& screen = start();
+    removeOrderforms();
+    choose(screen, "optPick", 3);
+    click(screen, "Go");
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
+    // Every fixture's orders from the lines of the clubs' past matches, written by hand from the
+    // demo's reports and squads; the losing tactic as the seed draws it.
+    for (const char* code : {"ASHV", "KMR"}) {
+        const QStringList written = fixtureOrders(QString::fromLatin1(code));
+        const QStringList expected = expectedLines(QString::fromLatin1(code) + "_best_blend.txt");
+        QCOMPARE(written.size(), expected.size());
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            QVERIFY2(written[i] == expected[i],
+                     qPrintable(QStringLiteral("%1 line %2: %3").arg(code).arg(i).arg(written[i])));
+        }
+    }
+    screen.grab().save(testOutputFolder() + "/auto_turn_best_blend.png");
 }
 
 void TestAutoTurnScreen::unreadableDatabaseStopsBeforeWriting() {

@@ -445,8 +445,9 @@ void TestPitchGrid::pressAndReleaseOnOneMarker() {
     QVERIFY(info().startsWith(QStringLiteral("Karl Jensen (MIDC)")));
     QCOMPARE(nameLabel(6)->text(), QStringLiteral("7. Karl Jensen (Cor)"));
     QCOMPARE(at(slot(7)), QPoint(2400, 2760));
-    // The demo's database holds a match of this very side.
-    QCOMPARE(child<QLineEdit>(grid, "TxtBlend")->text(), QStringLiteral("11 - 12 - 10"));
+    // The demo's database holds this very side's lines: the friendly, and past matches whose
+    // back four (blend 2 at best), midfield (5) and front two (3) are the same players.
+    QCOMPARE(child<QLineEdit>(grid, "TxtBlend")->text(), QStringLiteral("2 - 5 - 3"));
 }
 
 void TestPitchGrid::arrows() {

@@ -879,12 +879,13 @@ void TestStatsMatchRows::demoGameFillsTheDatabase() {
     // Both managed clubs' squads, and their matches under the codes of the club codes file.
     QCOMPARE(one("SELECT count(*) FROM Skills WHERE Club = 'ASHV'"), QStringLiteral("16"));
     QCOMPARE(one("SELECT count(*) FROM Skills WHERE Club = 'KMR'"), QStringLiteral("16"));
-    QCOMPARE(one("SELECT count(*) FROM MatchMain"), QStringLiteral("3"));
+    // Last week's three matches and the managed clubs' six past friendlies.
+    QCOMPARE(one("SELECT count(*) FROM MatchMain"), QStringLiteral("9"));
     QCOMPARE(one("SELECT count(*) FROM MatchTeam WHERE Club NOT IN (SELECT Club FROM Clubs)"),
              QStringLiteral("0"));
     QCOMPARE(one("SELECT count(*) FROM MatchMain WHERE HomeSide IN ('ASHV', 'KMR') OR "
                  "AwaySide IN ('ASHV', 'KMR')"),
-             QStringLiteral("3"));
+             QStringLiteral("9"));
     QCOMPARE(one("SELECT count(*) FROM MatchPlayer WHERE PlayerName NOT IN (SELECT PlayerName "
                  "FROM Skills) AND Club IN ('ASHV', 'KMR')"),
              QStringLiteral("0"));

@@ -9,92 +9,82 @@
 namespace demo {
 namespace {
 
-struct DemoPlayer {
-    const char* name;
-    const char* position;
-};
-
-struct DemoTeam {
-    QString name;
-    std::array<DemoPlayer, 13> players;
-};
-
-const DemoTeam kAshVale = {QStringLiteral("Ash Vale"),
-                           {{{"Tom Harker", "AGKP"},
-                             {"Marco Vitti", "DEFC"},
-                             {"Sam Pryor", "DEFC"},
-                             {"Lewis Crane", "DEFL"},
-                             {"Dale Whitcombe", "DEFR"},
-                             {"Karl Jensen", "MIDC"},
-                             {"Niall Rourke", "MIDC"},
-                             {"Owen Lisle", "MIDL"},
-                             {"Peter Quist", "MIDR"},
-                             {"Colm Deasy", "STRC"},
-                             {"Iwan Pugh", "STRC"},
-                             {"Ade Bakare", "MIDC"},
-                             {"Ben Oduya", "STRC"}}}};
+const ReportTeam kAshVale = {QStringLiteral("Ash Vale"),
+                             {{{"Tom Harker", "AGKP"},
+                               {"Marco Vitti", "DEFC"},
+                               {"Sam Pryor", "DEFC"},
+                               {"Lewis Crane", "DEFL"},
+                               {"Dale Whitcombe", "DEFR"},
+                               {"Karl Jensen", "MIDC"},
+                               {"Niall Rourke", "MIDC"},
+                               {"Owen Lisle", "MIDL"},
+                               {"Peter Quist", "MIDR"},
+                               {"Colm Deasy", "STRC"},
+                               {"Iwan Pugh", "STRC"},
+                               {"Ade Bakare", "MIDC"},
+                               {"Ben Oduya", "STRC"}}}};
 
 // Ash Vale in the friendly: the side of this week's orderform, so that the blend estimate of the
 // first fixture finds all three lines once the statistics are refreshed.
-const DemoTeam kAshValeFriendly = {QStringLiteral("Ash Vale"),
-                                   {{{"Ben Oduya", "AGKP"},
-                                     {"Lewis Crane", "DEFL"},
-                                     {"Marco Vitti", "DEFC"},
-                                     {"Sam Pryor", "DEFC"},
-                                     {"Owen Lisle", "DEFR"},
-                                     {"Zé Ribeiro", "MIDL"},
-                                     {"Karl Jensen", "MIDC"},
-                                     {"Jan Sørlie", "MIDC"},
-                                     {"Peter Quist", "MIDR"},
-                                     {"Colm Deasy", "STRC"},
-                                     {"Rui Falcão", "STRC"},
-                                     {"Ade Bakare", "MIDC"},
-                                     {"Iwan Pugh", "STRC"}}}};
+const ReportTeam kAshValeFriendly = {QStringLiteral("Ash Vale"),
+                                     {{{"Ben Oduya", "AGKP"},
+                                       {"Lewis Crane", "DEFL"},
+                                       {"Marco Vitti", "DEFC"},
+                                       {"Sam Pryor", "DEFC"},
+                                       {"Owen Lisle", "DEFR"},
+                                       {"Zé Ribeiro", "MIDL"},
+                                       {"Karl Jensen", "MIDC"},
+                                       {"Jan Sørlie", "MIDC"},
+                                       {"Peter Quist", "MIDR"},
+                                       {"Colm Deasy", "STRC"},
+                                       {"Rui Falcão", "STRC"},
+                                       {"Ade Bakare", "MIDC"},
+                                       {"Iwan Pugh", "STRC"}}}};
 
-const DemoTeam kHarbourTown = {QStringLiteral("Harbour Town"),
-                               {{{"Jon Webb", "AGKP"},
-                                 {"Sam Hale", "DEFC"},
-                                 {"Kev Mills", "DEFC"},
-                                 {"Rory Bain", "DEFL"},
-                                 {"Luke Shaw", "DEFR"},
-                                 {"Ray Dunn", "MIDC"},
-                                 {"Matt Cole", "MIDC"},
-                                 {"Ben Ford", "MIDL"},
-                                 {"Nick Ash", "MIDR"},
-                                 {"Lee Park", "STRC"},
-                                 {"Gus Venn", "STRL"},
-                                 {"Neil Wade", "MIDC"},
-                                 {"Alf Ross", "STRC"}}}};
+const ReportTeam kHarbourTown = {QStringLiteral("Harbour Town"),
+                                 {{{"Jon Webb", "AGKP"},
+                                   {"Sam Hale", "DEFC"},
+                                   {"Kev Mills", "DEFC"},
+                                   {"Rory Bain", "DEFL"},
+                                   {"Luke Shaw", "DEFR"},
+                                   {"Ray Dunn", "MIDC"},
+                                   {"Matt Cole", "MIDC"},
+                                   {"Ben Ford", "MIDL"},
+                                   {"Nick Ash", "MIDR"},
+                                   {"Lee Park", "STRC"},
+                                   {"Gus Venn", "STRL"},
+                                   {"Neil Wade", "MIDC"},
+                                   {"Alf Ross", "STRC"}}}};
 
-const DemoTeam kKingsmoor = {QStringLiteral("Kingsmoor Rovers"),
-                             {{{"Gary Fenwick", "AGKP"},
-                               {"Ian Thwaite", "DEFC"},
-                               {"Lee Carver", "DEFC"},
-                               {"Mick Doyle", "DEFL"},
-                               {"Paul Brannigan", "DEFR"},
-                               {"Dean Hollis", "MIDC"},
-                               {"Aaron Pike", "MIDC"},
-                               {"Craig Moss", "MIDL"},
-                               {"Shaun Rudd", "MIDR"},
-                               {"Jon Everitt", "STRC"},
-                               {"Nathan Royle", "STRC"},
-                               {"Kevin Lowe", "MIDC"},
-                               {"Barry Cole", "STRC"}}}};
+const ReportTeam kKingsmoor = {QStringLiteral("Kingsmoor Rovers"),
+                               {{{"Gary Fenwick", "AGKP"},
+                                 {"Ian Thwaite", "DEFC"},
+                                 {"Lee Carver", "DEFC"},
+                                 {"Mick Doyle", "DEFL"},
+                                 {"Paul Brannigan", "DEFR"},
+                                 {"Dean Hollis", "MIDC"},
+                                 {"Aaron Pike", "MIDC"},
+                                 {"Craig Moss", "MIDL"},
+                                 {"Shaun Rudd", "MIDR"},
+                                 {"Jon Everitt", "STRC"},
+                                 {"Nathan Royle", "STRC"},
+                                 {"Kevin Lowe", "MIDC"},
+                                 {"Barry Cole", "STRC"}}}};
 
-const DemoTeam kEastbrook = {QStringLiteral("Eastbrook"),
-                             {{{"Ross Ogden", "AGKP"},
-                               {"Alan Pike", "DEFC"},
-                               {"Bill Quinn", "DEFC"},
-                               {"Colin Rae", "DEFL"},
-                               {"Dave Sim", "DEFR"},
-                               {"Eric Toms", "MIDC"},
-                               {"Fred Unwin", "MIDC"},
-                               {"Greg Vale", "MIDL"},
-                               {"Harry Wood", "MIDR"},
-                               {"Ivan Yates", "STRC"},
-                               {"Jim Abbot", "STRC"},
-                               {"Ken Bell", "MIDC"},
-                               {"Len Carr", "STRC"}}}};
+const ReportTeam kEastbrook = {QStringLiteral("Eastbrook"),
+                               {{{"Ross Ogden", "AGKP"},
+                                 {"Alan Pike", "DEFC"},
+                                 {"Bill Quinn", "DEFC"},
+                                 {"Colin Rae", "DEFL"},
+                                 {"Dave Sim", "DEFR"},
+                                 {"Eric Toms", "MIDC"},
+                                 {"Fred Unwin", "MIDC"},
+                                 {"Greg Vale", "MIDL"},
+                                 {"Harry Wood", "MIDR"},
+                                 {"Ivan Yates", "STRC"},
+                                 {"Jim Abbot", "STRC"},
+                                 {"Ken Bell", "MIDC"},
+                                 {"Len Carr", "STRC"}}}};
 
 QString pairText(int attempts, int successes) {
     return QString::number(attempts) + QStringLiteral(" / ") + QString::number(successes);
@@ -103,8 +93,8 @@ QString pairText(int attempts, int successes) {
 // One line of a side's player statistics: name and position, the skill after "/ ", then the
 // figures. The goalkeeper's line has four pairs and his performance; the others six pairs, the
 // performance and the minute of a substitution when there was one.
-QString playerLine(const DemoTeam& team, int slot, int subMinute) {
-    const DemoPlayer& p = team.players[slot - 1];
+QString playerLine(const ReportTeam& team, int slot, int subMinute) {
+    const ReportPlayer& p = team.players[slot - 1];
     const int seed = slot * 7 + static_cast<int>(team.name.size());
     QStringList figures;
     figures << pairText(10 + seed % 20, 8 + seed % 11) << pairText(seed % 6, seed % 4)
@@ -118,15 +108,14 @@ QString playerLine(const DemoTeam& team, int slot, int subMinute) {
             figures << QString::number(subMinute);
         }
     }
-    return QString::fromUtf8(p.name).leftJustified(20, u' ') + u' ' +
-           QString::fromLatin1(p.position) + QStringLiteral("/ ") +
+    return p.name.leftJustified(20, u' ') + u' ' + p.position + QStringLiteral("/ ") +
            QString::number(10 + seed % 9).rightJustified(2, u' ') + QStringLiteral("  ") +
            figures.join(QStringLiteral("  "));
 }
 
 // The finishing statistics of one side: the club block with its values line, then the player
 // block opened by the man of the match.
-QStringList statsBlock(const DemoTeam& team, const QString& values, int momSlot, int subSlot = 0,
+QStringList statsBlock(const ReportTeam& team, const QString& values, int momSlot, int subSlot = 0,
                        int subMinute = 0) {
     QStringList out;
     out << QStringLiteral("Finishing Club statistics for ") + team.name << QString()
@@ -135,9 +124,8 @@ QStringList statsBlock(const DemoTeam& team, const QString& values, int momSlot,
                "Tactic   Shots On   Shots Off   Performance")
         << values << QString()
         << QStringLiteral("Player statistics for ") + team.name +
-               QStringLiteral(" - MAN OF THE MATCH - ") +
-               QString::fromUtf8(team.players[momSlot - 1].name) + QStringLiteral(" (") +
-               QString::fromLatin1(team.players[momSlot - 1].position) + u')'
+               QStringLiteral(" - MAN OF THE MATCH - ") + team.players[momSlot - 1].name +
+               QStringLiteral(" (") + team.players[momSlot - 1].position + u')'
         << QStringLiteral(
                "Name                 Pos/Skill  Passes   Crosses  Tackles  Dribbles  "
                "Shots    Headers  Perf  Sub");
@@ -148,7 +136,7 @@ QStringList statsBlock(const DemoTeam& team, const QString& values, int momSlot,
     return out;
 }
 
-QStringList header(const DemoTeam& home, const DemoTeam& away, const QString& competition,
+QStringList header(const ReportTeam& home, const ReportTeam& away, const QString& competition,
                    int attendance, const QString& homeFormation, const QString& awayFormation,
                    const QString& homeTactic, const QString& awayTactic, const QString& homeBlend,
                    const QString& awayBlend) {
@@ -166,7 +154,7 @@ QStringList header(const DemoTeam& home, const DemoTeam& away, const QString& co
                 QStringLiteral(" started the game with a blend of ") + awayBlend};
 }
 
-QString minute(int m, const DemoTeam& home, int hs, const DemoTeam& away, int as) {
+QString minute(int m, const ReportTeam& home, int hs, const ReportTeam& away, int as) {
     return QString::number(m) + QStringLiteral(" mins - ") + home.name + u' ' +
            QString::number(hs) + QStringLiteral(" - ") + QString::number(as) + u' ' + away.name;
 }
@@ -183,8 +171,8 @@ const QString kBlackText = QStringLiteral("&H00000000&");
 }  // namespace
 
 QStringList demoLeagueReport() {
-    const DemoTeam& h = kAshVale;
-    const DemoTeam& a = kHarbourTown;
+    const ReportTeam& h = kAshVale;
+    const ReportTeam& a = kHarbourTown;
     QStringList out;
     // A short preview of the first match opens the file; the full reports follow.
     out << h.name + QStringLiteral(" v ") + a.name
@@ -263,8 +251,8 @@ QStringList demoLeagueReport() {
     out << QString() << QStringLiteral("End of the report.") << QString();
 
     // A friendly in which nobody scores and neither side has a shot on target.
-    const DemoTeam& k = kKingsmoor;
-    const DemoTeam& f = kAshValeFriendly;
+    const ReportTeam& k = kKingsmoor;
+    const ReportTeam& f = kAshValeFriendly;
     out << header(k, f, QStringLiteral("Friendly Match played at Abbey Lane"), 4120,
                   QStringLiteral("4  4  2"), QStringLiteral("4  4  2"), QStringLiteral("Standard"),
                   QStringLiteral("Pass It"), QStringLiteral("9  10  8"),
@@ -285,8 +273,8 @@ QStringList demoLeagueReport() {
 }
 
 QStringList demoCupFinalReport() {
-    const DemoTeam& h = kEastbrook;
-    const DemoTeam& a = kAshVale;
+    const ReportTeam& h = kEastbrook;
+    const ReportTeam& a = kAshVale;
     QStringList out;
     out << header(h, a, QStringLiteral("League Cup Final played at the National Stadium"), 61200,
                   QStringLiteral("4  4  2"), QStringLiteral("4  4  2"), QStringLiteral("Route One"),
@@ -324,13 +312,41 @@ QStringList demoCupFinalReport() {
     return out;
 }
 
+QStringList demoGoallessFriendly(const ReportTeam& home, const ReportTeam& away,
+                                 const QString& ground, const ReportShape& homeShape,
+                                 const ReportShape& awayShape) {
+    QStringList out;
+    out << header(home, away, QStringLiteral("Friendly Match played at ") + ground, 3500,
+                  homeShape.formation, awayShape.formation, QStringLiteral("Standard"),
+                  QStringLiteral("Standard"), homeShape.blends, awayShape.blends);
+    out << QString() << minute(1, home, 0, away, 0)
+        << home.players[5].name + QStringLiteral(" (H ") + home.players[5].position +
+               QStringLiteral(") controls the ball in the centre circle")
+        << minute(90, home, 0, away, 0) << QStringLiteral("REFEREE BLOWS FOR FULL TIME")
+        << home.name + QStringLiteral(" 0 - 0 ") + away.name << QString();
+    const auto values = [](const ReportShape& shape) {
+        return QStringLiteral("55   50   62   40   46   ") + shape.blends +
+               QStringLiteral("   Standard   0   3   60");
+    };
+    out << statsBlock(home, values(homeShape), 6);
+    out << statsBlock(away, values(awayShape), 6);
+    return out;
+}
+
+const ReportTeam* demoReportTeam(const QString& club) {
+    for (const ReportTeam* team : {&kAshVale, &kHarbourTown, &kKingsmoor, &kEastbrook}) {
+        if (team->name == club) {
+            return team;
+        }
+    }
+    return nullptr;
+}
+
 QStringList demoMatchTeam(const QString& club) {
     QStringList names;
-    for (const DemoTeam* team : {&kAshVale, &kHarbourTown, &kKingsmoor, &kEastbrook}) {
-        if (team->name == club) {
-            for (const DemoPlayer& p : team->players) {
-                names << QString::fromUtf8(p.name);
-            }
+    if (const ReportTeam* team = demoReportTeam(club)) {
+        for (const ReportPlayer& p : team->players) {
+            names << p.name;
         }
     }
     return names;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/TextFile.h"
+#include "tools/demo/DemoPastMatches.h"
 
 namespace demo {
 namespace {
@@ -344,7 +345,7 @@ bool writeDemoStatsWeeks(const QString& folder) {
     // Full leagues, as the vidiprinter replays them.
     StatsWeekShape shape;
     shape.clubsPerLeague = 20;
-    return writeStatsWeek(folder, 3, shape);
+    return writeStatsWeek(folder, 3, shape) && writeDemoPastMatches(folder);
 }
 
 }  // namespace demo

@@ -36,7 +36,8 @@ QStringList statsClubCodes(int count);
 // previous week; CODES.TXT is dated statsWeekDate(week).
 bool writeStatsWeek(const QString& folder, int week, const StatsWeekShape& shape = {});
 
-// The demo game's weekly statistics files: its current week.
+// The demo game's weekly statistics files: its current week, with past matches of each managed
+// club among the match reports.
 bool writeDemoStatsWeeks(const QString& folder);
 
 }  // namespace demo
