@@ -519,7 +519,9 @@ void TestAutoTurnOrders::runGivesOrdersToHandledClubsOnly() {
     QCOMPARE(second.PhysioLeft, Integer{1});
     QCOMPARE(second.ScoutPlayer[0], QString());  // no export: no order, and no endless draw
     QCOMPARE(second.Actions[0].Kind, Integer{ActionFree});
-    QVERIFY(shown().isEmpty());  // nothing to ask below the balance bound
+    // The abandoned club's box only: nothing to ask below the balance bound.
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QStringLiteral("No Stats DB data for this team"));
 
     // With every option "No" the run leaves the club-level orders alone.
     state().ManagedClubs[1] = idle;

@@ -66,7 +66,9 @@ QStringList fixtureOrders(const QString& clubCode) {
         platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].startsWith(QLatin1String("Fixture - "))) {
-            return lines.mid(i);
+            // Up to the club-level orders, which the club's own phases write.
+            const qsizetype end = lines.indexOf(QStringLiteral("Coach Player:"), i);
+            return lines.mid(i, end < 0 ? -1 : end - i);
         }
     }
     return {};
@@ -101,11 +103,6 @@ QStringList clubOrderLines(const QString& clubCode) {
     const qsizetype from = lines.indexOf(QStringLiteral("Coach Player:"));
     const qsizetype to = lines.indexOf(QStringLiteral("Messages:"), from);
     return from < 0 || to < 0 ? QStringList{} : lines.mid(from, to - from);
-}
-
-QStringList expectedLines(const QString& fileName) {
-    return platform::splitLines(platform::gameCodePage().decode(
-        readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/autoturn/") + fileName)));
 }
 
 QList<platform::ShownMessage> shownTitled(const QString& title) {
@@ -387,6 +384,10 @@ void TestAutoTurnScreen::demoBestBlendRun() {
     AutoTurn& screen = start();
     removeOrderforms();
     choose(screen, "optPick", 3);
+    // The club-level questions and scout draws have a test of their own; without them the seed's
+    // draws are the fixtures' alone.
+    choose(screen, "optAutoWarn", 1);
+    choose(screen, "optAutoScout", 1);
     click(screen, "Go");
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
