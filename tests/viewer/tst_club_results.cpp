@@ -175,10 +175,7 @@ void TestClubResults::initTestCase() {
 }
 
 void TestClubResults::cleanup() {
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
 }
 
 void TestClubResults::rowsInDateOrder() {

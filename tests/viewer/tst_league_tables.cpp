@@ -60,10 +60,7 @@ void TestLeagueTables::initTestCase() {
 }
 
 void TestLeagueTables::cleanup() {
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
     platform::MessageBoxHook().clear();
 }
 

@@ -79,10 +79,7 @@ void TestMatchDetails::initTestCase() {
 }
 
 void TestMatchDetails::cleanup() {
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
 }
 
 void TestMatchDetails::headRowFromEitherSide_data() {

@@ -17,6 +17,7 @@
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
+#include "viewer_window_fixture.h"
 
 // The club and player packs written from the window as a manager writes them: the club or
 // player chosen with the keys, the button clicked, the boxes answered. Each pack is compared
@@ -217,10 +218,7 @@ void TestPackExport::init() {
 }
 
 void TestPackExport::cleanup() {
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
 }
 
 void TestPackExport::clubPackByteForByte() {

@@ -187,10 +187,7 @@ void TestPackImport::init() {
 }
 
 void TestPackImport::cleanup() {
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
 }
 
 void TestPackImport::clubPackIntoOtherDatabase() {

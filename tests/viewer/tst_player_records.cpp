@@ -259,10 +259,7 @@ void TestPlayerRecords::initTestCase() {
 }
 
 void TestPlayerRecords::cleanup() {
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
 }
 
 void TestPlayerRecords::involvement_data() {

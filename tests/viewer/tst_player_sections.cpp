@@ -269,10 +269,7 @@ void TestPlayerSections::initTestCase() {
 }
 
 void TestPlayerSections::cleanup() {
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
 }
 
 void TestPlayerSections::resultFilters_data() {

@@ -18,6 +18,7 @@
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/Welcome.h"
+#include "viewer_window_fixture.h"
 
 // The viewer's start as a manager meets it: the window, its lists, and what it says about a
 // database that is missing, empty or unreadable.
@@ -98,9 +99,7 @@ const QStringList kWeeks = {"05/01/2024", "25/12/2025"};
 }  // namespace
 
 void TestViewerStart::cleanup() {
-    platform::FormRegistry::unloadAll();
-    processDeferredDeletes();
-    viewerModel().reset();
+    viewerwindow::unloadViewer();
 }
 
 void TestViewerStart::missingDatabase() {

@@ -6,10 +6,19 @@
 #include <QTreeView>
 
 #include "platform/SqlDatabase.h"
+#include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
+#include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
 
 namespace viewerwindow {
+
+void unloadViewer() {
+    platform::FormRegistry::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    viewerModel().reset();
+}
 
 void pickClub(Main& main, const QString& name) {
     auto* combo = child<QComboBox>(main, "Combo1");

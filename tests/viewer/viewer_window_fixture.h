@@ -11,6 +11,8 @@ class QTreeView;
 // The viewer's window driven as a manager drives it: lists found by name, rows double-clicked.
 namespace viewerwindow {
 
+// Every viewer window unloaded, its deletions run and the model emptied: a test's cleanup.
+void unloadViewer();
 // Picks `name` in the club list with the keyboard, as a choice (its click runs).
 void pickClub(Main& main, const QString& name);
 // The same with `name` in the player box of the "Players" tab, which it shows.
