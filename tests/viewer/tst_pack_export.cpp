@@ -141,16 +141,6 @@ QByteArray expectedPlayerPack() {
     return pack.bytes();
 }
 
-// Chosen as a hand chooses it: the entry above (none above the first), then one key down.
-void pickWithKeys(QComboBox* combo, const QString& name) {
-    combo->setFocus();
-    const int target = combo->findText(name);
-    QVERIFY2(target >= 0, qPrintable(name));
-    combo->setCurrentIndex(target - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), name);
-}
-
 Main& openWindow() {
     Main& main = Main::instance();
     main.show();
@@ -158,13 +148,12 @@ Main& openWindow() {
 }
 
 void showClub(Main& main, const QString& club) {
-    pickWithKeys(child<QComboBox>(main, "Combo1"), club);
+    viewerwindow::pickClub(main, club);
     QVERIFY(child<QPushButton>(main, "btnManager")->isVisible());
 }
 
 void showPlayer(Main& main, const QString& player) {
-    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
-    pickWithKeys(child<QComboBox>(main, "Combo2"), player);
+    viewerwindow::pickPlayer(main, player);
     // The player's records show the button; they are not what is tested here.
     child<QPushButton>(main, "btnPlyExport")->show();
 }

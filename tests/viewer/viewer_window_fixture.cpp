@@ -20,26 +20,23 @@ void unloadViewer() {
     viewerModel().reset();
 }
 
-void pickClub(Main& main, const QString& name) {
-    auto* combo = child<QComboBox>(main, "Combo1");
+void pickWithKeys(QComboBox* combo, const QString& name) {
     combo->setFocus();
-    // The entry above the club (none above the first), then one key down.
-    const int target = combo->findText(name);
-    QVERIFY(target >= 0);
-    combo->setCurrentIndex(target - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), name);
-}
-
-void pickPlayer(Main& main, const QString& name) {
-    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
-    auto* combo = child<QComboBox>(main, "Combo2");
-    combo->setFocus();
+    // The entry above (none above the first), then one key down.
     const int target = combo->findText(name);
     QVERIFY2(target >= 0, qPrintable(name));
     combo->setCurrentIndex(target - 1);
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), name);
+}
+
+void pickClub(Main& main, const QString& name) {
+    pickWithKeys(child<QComboBox>(main, "Combo1"), name);
+}
+
+void pickPlayer(Main& main, const QString& name) {
+    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
+    pickWithKeys(child<QComboBox>(main, "Combo2"), name);
 }
 
 Main& showClub(const QString& club) {

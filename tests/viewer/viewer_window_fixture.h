@@ -5,6 +5,7 @@
 
 class Main;
 class QAbstractItemView;
+class QComboBox;
 class QPoint;
 class QTreeView;
 
@@ -13,6 +14,9 @@ namespace viewerwindow {
 
 // Every viewer window unloaded, its deletions run and the model emptied: a test's cleanup.
 void unloadViewer();
+// Chooses `name` in a combo box as a hand does: the entry above it, then one key down (its click
+// runs).
+void pickWithKeys(QComboBox* combo, const QString& name);
 // Picks `name` in the club list with the keyboard, as a choice (its click runs).
 void pickClub(Main& main, const QString& name);
 // The same with `name` in the player box of the "Players" tab, which it shows.
