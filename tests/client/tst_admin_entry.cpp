@@ -585,11 +585,13 @@ void TestAdminEntry::storedRecordsByteForByte() {
         QVERIFY(openAdminFromMenu());
     }
     QVERIFY(act(steps));
-    // Nothing went wrong: the only boxes are the saved text's (the demo's clubs are left out of
-    // it by their names).
+    // Nothing went wrong: the only boxes are the saved text's (Ash Vale and Kingsmoor Rovers
+    // are left out of it by their names, OAKHAM CELTIC has no entry).
     for (const platform::ShownMessage& box : shown()) {
         QVERIFY2(box.title == u"Manual Admin E-mail File Saved" ||
-                     box.title == u"Admin left out for a club",
+                     box.title == u"Admin left out for a club" ||
+                     (box.title == u"No Admin for a club" &&
+                      box.text.startsWith(u"No admin has been done for OAKHAM CELTIC\r\n")),
                  qPrintable(box.title));
     }
     const QByteArray expected = adminData(after);

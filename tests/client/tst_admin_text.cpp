@@ -52,9 +52,11 @@ QString expectedText() {
     return text;
 }
 
-QStringList titles(const QList<AdminNotice>& notices) {
+// The titles of refusals or of the boxes shown.
+template <typename Box>
+QStringList titles(const QList<Box>& notices) {
     QStringList t;
-    for (const AdminNotice& n : notices) {
+    for (const Box& n : notices) {
         t << n.title;
     }
     return t;
@@ -81,6 +83,7 @@ private slots:
     void mailFailureClaimsNothing_data();
     void mailFailureClaimsNothing();
     void demoScreenSavesItsEntries();
+    void demoGameSavesItsCapitalClubsEntry();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -297,9 +300,12 @@ void TestAdminText::demoScreenSavesItsEntries() {
     QVERIFY(choose(child<QComboBox>(a, "TeamList"), name));
     platform::MessageBoxHook().clear();
     clickOn(child<QPushButton>(a, "btnSaveAdmin"));
-    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown().size(), 3);
     QCOMPARE(shown().first().title, QString("Admin left out for a club"));
     QVERIFY(shown().first().text.contains("Kingsmoor Rovers"));
+    // The demo's own club in capitals has no entry yet.
+    QCOMPARE(shown()[1].title, QString("No Admin for a club"));
+    QVERIFY(shown()[1].text.startsWith("No admin has been done for OAKHAM CELTIC\r\n"));
     QCOMPARE(shown().last().title, QString("Manual Admin E-mail File Saved"));
     const QByteArray saved = readTestFile(folder_->file("AdminFile.txt"));
     QVERIFY(saved.startsWith("Weekly Administration\r\n\r\n"));
@@ -309,6 +315,37 @@ void TestAdminText::demoScreenSavesItsEntries() {
     QVERIFY(saved.endsWith("\r\n"));
     QCOMPARE(a.adminText() + "\r\n", platform::gameCodePage().decode(saved));
     QVERIFY(a.grab().save(testOutputFolder() + "/admin_screen_after_save.png"));
+}
+
+// The demo game as it is made: Oakham Celtic's sheet prints its name in capitals, so the entry
+// made for it on the screen reaches the file; the other two clubs, without entries, are passed
+// over without a word.
+void TestAdminText::demoGameSavesItsCapitalClubsEntry() {
+    QVERIFY(startDemoOnAdmin(folder_->path()));
+    QVERIFY(MainMenu::instance().grab().save(testOutputFolder() + "/main_menu_demo.png"));
+    QCOMPARE(state().ClubCount(), 3);
+    QCOMPARE(state().ManagedClubs[2].Name, QString("OAKHAM CELTIC"));
+    Admin& a = Admin::instance();
+    QVERIFY(choose(child<QComboBox>(a, "TeamList"), "OAKHAM CELTIC"));
+    clickOn(child<QRadioButton>(a, "optAdmin", 1));
+    QVERIFY(choose(child<QComboBox>(a, "SCM_Team"), "Harbour City"));
+    // Another club chosen and this one again: the entry is stored and comes back.
+    QVERIFY(choose(child<QComboBox>(a, "TeamList"), "Kingsmoor Rovers"));
+    QVERIFY(choose(child<QComboBox>(a, "TeamList"), "OAKHAM CELTIC"));
+    QCOMPARE(ReadAdminRecord(2)->Kind, Integer(1));
+
+    // Leaving Ash Vale and Kingsmoor Rovers stored the scout reports the screen showed for
+    // them: entries the name rule leaves out, and says so.
+    platform::MessageBoxHook().clear();
+    clickOn(child<QPushButton>(a, "btnSaveAdmin"));
+    QCOMPARE(titles(shown()), (QStringList{"Admin left out for a club", "Admin left out for a club",
+                                           "Manual Admin E-mail File Saved"}));
+    QVERIFY(shown()[0].text.startsWith("The admin stored for Ash Vale  is not part"));
+    QVERIFY(shown()[1].text.startsWith("The admin stored for Kingsmoor Rovers is not part"));
+    QCOMPARE(readTestFile(folder_->file("AdminFile.txt")),
+             QByteArray("Weekly Administration\r\n\r\n\r\n\r\n"
+                        "OAKHAM CELTIC: Scout a clubs matches (Harbour City)\r\n\r\n"));
+    QVERIFY(a.grab().save(testOutputFolder() + "/admin_screen_demo_save.png"));
 }
 
 QTEST_MAIN(TestAdminText)

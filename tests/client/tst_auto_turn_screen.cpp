@@ -181,11 +181,12 @@ void TestAutoTurnScreen::demoRunWritesTheTeamSheets() {
     QVERIFY(child<QPushButton>(screen, "BtnReturnToMain")->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 
-    // Every fixture of both clubs: the expected sheet, written by hand from the demo squads.
+    // Every fixture of every club: the expected sheet, written by hand from the demo squads
+    // (Oakham Celtic's is Kingsmoor's, each player in his squad place's twin).
     const struct {
         const char* code;
         int fixtures;
-    } clubs[] = {{"ASHV", 3}, {"KMR", 2}};
+    } clubs[] = {{"ASHV", 3}, {"KMR", 2}, {"OKC", 1}};
     for (const auto& club : clubs) {
         const QList<QStringList> sheets = teamSheets(club.code);
         QCOMPARE(sheets.size(), club.fixtures);
@@ -244,6 +245,8 @@ void TestAutoTurnScreen::demoRunGivesTheClubOrders() {
     QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
     QCOMPARE(clubOrderLines("ASHV"), expectedLines("ASHV_club_orders.txt"));
     QCOMPARE(clubOrderLines("KMR"), expectedLines("KMR_club_orders.txt"));
+    // Oakham Celtic's balance is too low for the questions; its orders are its twin's.
+    QCOMPARE(clubOrderLines("OKC"), expectedLines("OKC_club_orders.txt"));
     QVERIFY(!state().OrdersChanged);
 
     // Every physio point is given: the squad screen has none left to hand out.
@@ -282,7 +285,7 @@ void TestAutoTurnScreen::demoRunGivesTheClubOrders() {
 
 void TestAutoTurnScreen::pickTeamNoLeavesEverySlot() {
     AutoTurn& screen = start();
-    const QStringList before[] = {allSlots(0), allSlots(1)};
+    const QStringList before[] = {allSlots(0), allSlots(1), allSlots(2)};
     removeOrderforms();
 
     choose(screen, "optPickTeam", 1);
@@ -293,6 +296,7 @@ void TestAutoTurnScreen::pickTeamNoLeavesEverySlot() {
     click(screen, "Go");
     QCOMPARE(allSlots(0), before[0]);
     QCOMPARE(allSlots(1), before[1]);
+    QCOMPARE(allSlots(2), before[2]);
     QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
     for (const ClubRec& club : state().ManagedClubs) {
         QVERIFY2(QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
@@ -309,12 +313,14 @@ void TestAutoTurnScreen::oneChosenClubStillWritesEveryOrderform() {
     AutoTurn& screen = start();
     const QStringList ashVale = allSlots(0);
     const QStringList kingsmoor = allSlots(1);
+    const QStringList oakham = allSlots(2);
     removeOrderforms();
 
     child<QComboBox>(screen, "TeamList")->setCurrentIndex(2);  // Kingsmoor Rovers
     click(screen, "Go");
     QCOMPARE(allSlots(0), ashVale);
     QVERIFY(allSlots(1) != kingsmoor);
+    QCOMPARE(allSlots(2), oakham);
     QCOMPARE(teamSheets("KMR").value(1), expectedSheet("KMR"));
     for (const ClubRec& club : state().ManagedClubs) {
         QVERIFY2(QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
@@ -332,23 +338,26 @@ void TestAutoTurnScreen::choicesAreKeptPerRow() {
 
     // With "All Teams" chosen a choice goes to every row.
     choose(screen, "optPick", 2);
-    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 2, 2}));
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 2, 2, 2}));
     formation->setCurrentIndex(formation->findText("5 - 3 - 2"));
-    QCOMPARE(s.AutoFormation, (std::vector<QString>{"5 - 3 - 2", "5 - 3 - 2", "5 - 3 - 2"}));
+    QCOMPARE(s.AutoFormation,
+             (std::vector<QString>{"5 - 3 - 2", "5 - 3 - 2", "5 - 3 - 2", "5 - 3 - 2"}));
 
     // A club's own row takes only its own.
     teams->setCurrentIndex(1);
     choose(screen, "optPick", 1);
     formation->setCurrentIndex(formation->findText("4 - 4 - 2"));
-    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2}));
-    QCOMPARE(s.AutoFormation, (std::vector<QString>{"5 - 3 - 2", "4 - 4 - 2", "5 - 3 - 2"}));
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2, 2}));
+    QCOMPARE(s.AutoFormation,
+             (std::vector<QString>{"5 - 3 - 2", "4 - 4 - 2", "5 - 3 - 2", "5 - 3 - 2"}));
 
     // Going back to "All Teams" shows its choice and stores nothing over the clubs' own.
     teams->setCurrentIndex(0);
     QVERIFY(child<QRadioButton>(screen, "optPick", 2)->isChecked());
     QCOMPARE(formation->currentText(), QStringLiteral("5 - 3 - 2"));
-    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2}));
-    QCOMPARE(s.AutoFormation, (std::vector<QString>{"5 - 3 - 2", "4 - 4 - 2", "5 - 3 - 2"}));
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2, 2}));
+    QCOMPARE(s.AutoFormation,
+             (std::vector<QString>{"5 - 3 - 2", "4 - 4 - 2", "5 - 3 - 2", "5 - 3 - 2"}));
     teams->setCurrentIndex(1);
     QVERIFY(child<QRadioButton>(screen, "optPick", 1)->isChecked());
     QCOMPARE(formation->currentText(), QStringLiteral("4 - 4 - 2"));
@@ -360,7 +369,7 @@ void TestAutoTurnScreen::choicesAreKeptPerRow() {
         QVERIFY(child<QRadioButton>(screen, name, 1)->isChecked());
         QVERIFY(!child<QRadioButton>(screen, name, 0)->isChecked());
     }
-    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2}));
+    QCOMPARE(s.AutoPickMethod, (std::vector<Integer>{2, 1, 2, 2}));
 }
 
 void TestAutoTurnScreen::bestBlendStaysOffWithoutStatistics() {
@@ -392,8 +401,9 @@ void TestAutoTurnScreen::demoBestBlendRun() {
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
     // Every fixture's orders from the lines of the clubs' past matches, written by hand from the
-    // demo's reports and squads; the losing tactic as the seed draws it.
-    for (const char* code : {"ASHV", "KMR"}) {
+    // demo's reports and squads; the losing tactic as the seed draws it (Oakham Celtic's, the
+    // sixth draw, is 18 as well).
+    for (const char* code : {"ASHV", "KMR", "OKC"}) {
         const QStringList written = fixtureOrders(QString::fromLatin1(code));
         const QStringList expected = expectedLines(QString::fromLatin1(code) + "_best_blend.txt");
         QCOMPARE(written.size(), expected.size());

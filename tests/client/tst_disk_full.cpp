@@ -89,7 +89,8 @@ void TestDiskFull::writeOnAFullDisk_data() {
     QTest::addColumn<QString>("text");
     const QString orderformsNotSaved = QStringLiteral(
         "These files could not be written:\r\n\r\n"
-        "%2/Orderform/ASHV.txt: %1\r\n%2/Orderform/KMR.txt: %1\r\n\r\n"
+        "%2/Orderform/ASHV.txt: %1\r\n%2/Orderform/KMR.txt: %1\r\n%2/Orderform/OKC.txt: %1\r\n"
+        "\r\n"
         "Your orders are still held by the program; save them again once the problem is solved.");
     QTest::newRow("orderform save")
         << "save" << QStringList{"Orderform not saved"} << orderformsNotSaved;
@@ -103,9 +104,8 @@ void TestDiskFull::writeOnAFullDisk_data() {
         << "admin" << QStringList{"Administration entry not saved"}
         << "The administration entry could not be saved in adm.vlm: %1";
     QTest::newRow("history append")
-        << "history"
-        << QStringList{"History not saved", "History not saved", "History not saved",
-                       "History not saved"}
+        << "history" << QStringList{"History not saved", "History not saved", "History not saved",
+                                    "History not saved", "History not saved", "History not saved"}
         << "This week's coaching results could not be added to ASHVHST.TXT: %1";
     QTest::newRow("week import") << "import" << QStringList{"New turn not loaded"}
                                  << "The Squadsheet file %2/" + demo::demoSquadZipPath() +

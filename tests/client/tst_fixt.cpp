@@ -529,7 +529,7 @@ void TestFixt::valuesTheControlsDoNotList() {
 void TestFixt::clubWithoutFixtures() {
     folder_ = std::make_unique<ProgramFolderFixture>();
     QVERIFY(placeDemoGame(folder_->path()));
-    // A third club whose sheet lists no fixture for next week.
+    // A fourth club whose sheet lists no fixture for next week.
     QStringList sheet = demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT"));
     sheet[0] = sheet[0].left(32) + QStringLiteral("Quiet Town");
     sheet.removeIf([](const QString& line) { return line.contains(QLatin1String(" versus ")); });
@@ -539,7 +539,7 @@ void TestFixt::clubWithoutFixtures() {
     QVERIFY(writeTestFile(folder_->file("Profiles/Plan.txt"), "4 - 4 - 2\r\n"));
 
     QVERIFY(choose(child<QComboBox>(fixt, "TeamList"), QStringLiteral("Quiet Town")));
-    QCOMPARE(state().CurClub, 2);
+    QCOMPARE(state().CurClub, 3);
     QCOMPARE(child<QListWidget>(fixt, "lstFixtures")->count(), 0);
     for (const char* name : {"cboFormation", "cboTactics", "lstCaptain", "cboTTCO", "cboWTDIWT"}) {
         auto* box = child<QComboBox>(fixt, name);

@@ -50,7 +50,7 @@ void TestLastWeek::demoReportPanels() {
     QVERIFY(placeDemoGame(folder.path()));
     ClientModel::instance().reset();
     state().Filling = true;
-    QVERIFY(LoadSquadSheets() == 2);
+    QVERIFY(LoadSquadSheets() == 3);
     state().Filling = false;
     const int kingsmoor = state().ManagedClubs[0].Code == u"KMR" ? 0 : 1;
     QCOMPARE(state().ManagedClubs[kingsmoor].Code, QStringLiteral("KMR"));

@@ -118,9 +118,10 @@ void TestLoadFuzz::truncatedSheets() {
 void TestLoadFuzz::garbledSheets() {
     QRandomGenerator rng(20260314);
     const QStringList sheets[] = {demo::demoSquadSheetLines(QStringLiteral("ASHVSQUA.TXT")),
-                                  demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT"))};
-    for (int round = 0; round < 400; ++round) {
-        checkParse(garble(sheets[round % 2], rng));
+                                  demo::demoSquadSheetLines(QStringLiteral("KMRSQUAD.TXT")),
+                                  demo::demoSquadSheetLines(QStringLiteral("OKCSQUAD.TXT"))};
+    for (int round = 0; round < 600; ++round) {
+        checkParse(garble(sheets[round % 3], rng));
     }
     // Raw bytes of every value, decoded as the game's files are.
     for (int round = 0; round < 50; ++round) {
@@ -144,9 +145,10 @@ void TestLoadFuzz::garbledSheetFileIsReportedAndSkipped() {
         platform::MessageBoxHook().clear();
         const bool readable = ParseSquadSheet(garbled, QStringLiteral("KMR")).has_value();
         const int loaded = LoadSquadSheets();
-        QCOMPARE(loaded, readable ? 2 : 1);
+        QCOMPARE(loaded, readable ? 3 : 2);
         QCOMPARE(state().ClubCount(), loaded);
         QCOMPARE(state().ManagedClubs[0].Code, QStringLiteral("ASHV"));
+        QCOMPARE(state().ManagedClubs[loaded - 1].Code, QStringLiteral("OKC"));
         QCOMPARE(state().TurnId, demo::demoTurnId());
         QCOMPARE(platform::MessageBoxHook().shown().size(), readable ? 0 : 1);
         if (!readable) {

@@ -320,7 +320,7 @@ void TestMainMenu::clearTurns() {
     QCOMPARE(QFileInfo::exists(second), !yes || index == 0);
     QCOMPARE(readTestFile(other), QByteArray("keep"));
     // Reloaded: the clubs are back and the menu shows.
-    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().ClubCount(), 3);
     QVERIFY(menu.isVisible());
     QVERIFY(!state().Filling);
     QVERIFY(!state().OrdersChanged);

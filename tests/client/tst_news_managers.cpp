@@ -9,6 +9,7 @@
 #include "client/reports/forms/News.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoWeekly.h"
 
@@ -39,6 +40,7 @@ private slots:
     void init();
     void cleanup();
     void demoAddressBook();
+    void demoGameManagerWithoutAddress();
     void addressBookRules_data();
     void addressBookRules();
     void recipientListOncePerLoad();
@@ -68,6 +70,32 @@ void TestNewsManagers::demoAddressBook() {
                      "| Cy Dene <cd.wanderers@valmora.example> | Maximilian "
                      "Fitzgerald-Worthington "
                      "<maximilian.fitzgerald-worthington@longdomain.valmora.example>"));
+}
+
+// The demo game's address file: 64 clubs, Manager 0 running two of them, and Fernhill Park's
+// manager (15) without an e-mail address; the address book holds the other 62.
+void TestNewsManagers::demoGameManagerWithoutAddress() {
+    QVERIFY(placeDemoGame(folder_->path()));
+    const auto lines = platform::readLines(folder_->file("Weekly/EMAILS.TXT"));
+    QVERIFY(lines);
+    QVERIFY(lines->contains("Fernhill Park - orders by post (Manager 15)"));
+    QVERIFY(lines->contains("Oakham Celtic - manager14@valmora.example (Manager 14)"));
+    LoadManagerEmails();
+    const std::vector<ManagerRec>& managers = weeklyData().ManagerBook;
+    QCOMPARE(managers.size(), size_t(62));
+    QCOMPARE(book({managers[0], managers[1], managers[13], managers[14]}),
+             QString("Manager 0 <manager0@valmora.example> | Manager 2 <manager2@valmora.example> "
+                     "| Manager 14 <manager14@valmora.example> | Manager 16 "
+                     "<manager16@valmora.example>"));
+    for (const ManagerRec& m : managers) {
+        QVERIFY2(m.EMail.contains('@'), qPrintable(m.Name));
+    }
+    const QStringList recipients =
+        comboTexts(*child<QComboBox>(EmailPlayer::instance(), "EmailTo"));
+    QCOMPARE(recipients.size(), 63);
+    QCOMPARE(recipients.first(), QString("(All Managers)"));
+    QVERIFY(recipients.contains("Manager 14          "));
+    QVERIFY(!recipients.contains("Manager 15          "));
 }
 
 void TestNewsManagers::addressBookRules_data() {

@@ -146,7 +146,7 @@ void TestOrderform::cleanup() {
 
 void TestOrderform::writtenOrdersReadBack() {
     QVERIFY(placeDemoGame(folder_->path()));
-    QCOMPARE(LoadSquadSheets(), 2);
+    QCOMPARE(LoadSquadSheets(), 3);
     ClubRec& ash = state().ManagedClubs[0];
     giveEveryOrder(ash);
     const ClubRec given = ash;
@@ -158,11 +158,12 @@ void TestOrderform::writtenOrdersReadBack() {
     QCOMPARE(describeOrders(state().ManagedClubs[0]), describeOrders(given));  // record unchanged
     const QByteArray first = readTestFile(folder_->file("Orderform/ASHV.txt"));
     QVERIFY(QFile::exists(folder_->file("Orderform/KMR.txt")));
+    QVERIFY(QFile::exists(folder_->file("Orderform/OKC.txt")));
     QVERIFY(WriteOrderforms());
     QCOMPARE(readTestFile(folder_->file("Orderform/ASHV.txt")), first);
 
     ClientModel::instance().reset();
-    QCOMPARE(LoadSquadSheets(), 2);
+    QCOMPARE(LoadSquadSheets(), 3);
     // What reading gives back differently from what was written: a change tactic of 1 is the
     // file's 0, and an empty scout slot reads as aggressive.
     ClubRec expected = given;

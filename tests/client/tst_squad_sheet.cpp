@@ -87,10 +87,10 @@ void TestSquadSheet::cleanup() {
 
 void TestSquadSheet::demoGameLoadsEveryClub() {
     QVERIFY(placeDemoGame(folder_->path()));
-    QCOMPARE(LoadSquadSheets(), 2);
+    QCOMPARE(LoadSquadSheets(), 3);
     QVERIFY(platform::MessageBoxHook().shown().isEmpty());
     const ProgramState& s = state();
-    QCOMPARE(s.ClubCount(), 2);
+    QCOMPARE(s.ClubCount(), 3);
     QCOMPARE(s.TurnId, QStringLiteral("12/06/2026 Turn 23 VDL"));
 
     const ClubRec& ash = s.ManagedClubs[0];
@@ -237,6 +237,28 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
     QCOMPARE(kmr.fixture(2).Venue, QStringLiteral("H"));
     QCOMPARE(kmr.fixture(2).Opponent, QStringLiteral("Harbour Town"));
 
+    // The game master's own club: its sheet prints the name in capitals.
+    const ClubRec& okc = s.ManagedClubs[2];
+    QCOMPARE(okc.Name, QStringLiteral("OAKHAM CELTIC"));
+    QCOMPARE(okc.Code, QStringLiteral("OKC"));
+    QCOMPARE(okc.League, QStringLiteral("Premier Division"));
+    QCOMPARE(okc.Colours, QStringLiteral("- Green and Black"));
+    QCOMPARE(okc.ScoutLevel, 2);
+    QCOMPARE(okc.Balance, 185000);
+    QCOMPARE(okc.DeptUpgrade, QStringLiteral("No current department upgrade"));
+    QCOMPARE(okc.playerCount(), 16);
+    QCOMPARE(okc.player(1).Name, QStringLiteral("Huw Bevan"));
+    QCOMPARE(okc.player(1).Nationality, QStringLiteral("Wales"));
+    QCOMPARE(okc.player(5).Name, QStringLiteral("Emyr Vaughan"));
+    QCOMPARE(okc.player(5).SU, 1);
+    QCOMPARE(okc.player(15).Name, QStringLiteral("Alun Davies"));
+    QCOMPARE(okc.player(15).INJ, 10);
+    QCOMPARE(okc.player(16).Name, QStringLiteral("Deiniol Watkin"));
+    QCOMPARE(okc.FixtureCount, 1);
+    QCOMPARE(okc.fixture(1).Venue, QStringLiteral("H"));
+    QCOMPARE(okc.fixture(1).Opponent, QStringLiteral("Eastgate Town"));
+    QCOMPARE(okc.fixture(1).Competition, QStringLiteral("Premier Division"));
+
     // Every club list has one row per club, in load order.
     QComboBox* lists[] = {
         child<QComboBox>(MainMenu::instance(), "TeamList"),
@@ -252,9 +274,10 @@ void TestSquadSheet::demoGameLoadsEveryClub() {
     for (QComboBox* list : lists) {
         // The auto turn's list has "All Teams" first.
         const int first = list == child<QComboBox>(AutoTurn::instance(), "TeamList") ? 1 : 0;
-        QCOMPARE(list->count(), 2 + first);
+        QCOMPARE(list->count(), 3 + first);
         QCOMPARE(list->itemText(first), QStringLiteral("Ash Vale "));
         QCOMPARE(list->itemText(first + 1), QStringLiteral("Kingsmoor Rovers"));
+        QCOMPARE(list->itemText(first + 2), QStringLiteral("OAKHAM CELTIC"));
     }
 }
 
@@ -405,7 +428,7 @@ void TestSquadSheet::turnIdFromFirstSheetOnly() {
     const int stars = lineOf(second, QString(40, u'*') + u' ' + demo::demoTurnId());
     second[stars - 1] = QStringLiteral("*****21/03/2026 T13");  // shorter than 22
     QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRSQUAD.TXT"), second));
-    QCOMPARE(LoadSquadSheets(), 2);
+    QCOMPARE(LoadSquadSheets(), 3);
     QCOMPARE(state().TurnId, demo::demoTurnId());
 
     ClientModel::instance().reset();
@@ -434,7 +457,7 @@ void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
     }
     QVERIFY(QDir().mkpath(folder_->file("orderform")));
     QVERIFY(platform::writeLines(folder_->file("orderform/KMR.txt"), orderform));
-    QCOMPARE(LoadSquadSheets(), 2);
+    QCOMPARE(LoadSquadSheets(), 3);
 
     const std::array<QPoint, 10> defaults = {{{600, 4920},
                                               {2400, 4920},
@@ -446,13 +469,16 @@ void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
                                               {7800, 2760},
                                               {2400, 600},
                                               {6000, 600}}};
-    for (const FixtureRec& fixture : state().ManagedClubs[0].Fixtures) {
-        for (int s = 2; s <= 11; ++s) {
-            QCOMPARE(QPoint(fixture.slot(s).X1, fixture.slot(s).Y1), defaults[s - 2]);
-            QCOMPARE(fixture.slot(s).X2, 0);
+    // Ash Vale and Oakham Celtic, neither with an orderform.
+    for (int club : {0, 2}) {
+        for (const FixtureRec& fixture : state().ManagedClubs[club].Fixtures) {
+            for (int s = 2; s <= 11; ++s) {
+                QCOMPARE(QPoint(fixture.slot(s).X1, fixture.slot(s).Y1), defaults[s - 2]);
+                QCOMPARE(fixture.slot(s).X2, 0);
+            }
+            QCOMPARE(fixture.slot(1).X1, 0);
+            QCOMPARE(fixture.slot(12).Y1, 0);
         }
-        QCOMPARE(fixture.slot(1).X1, 0);
-        QCOMPARE(fixture.slot(12).Y1, 0);
     }
     const FixtureRec& kmr = state().ManagedClubs[1].fixture(1);
     QCOMPARE(kmr.slot(1).Label, QStringLiteral("Gary Fenwick"));
@@ -549,11 +575,12 @@ void TestSquadSheet::badSheetIsSkippedOthersLoad() {
     bad[14] = QStringLiteral("Wage bill - lots Costs - 1 Gate Money - 2 Merchandise - 3");
     QVERIFY(platform::writeLines(folder_->file("Squadsheets/BADsquad.txt"), bad));
     state().TurnId.clear();
-    QCOMPARE(LoadSquadSheets(), 2);
-    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(LoadSquadSheets(), 3);
+    QCOMPARE(state().ClubCount(), 3);
     QCOMPARE(state().ManagedClubs[0].Code, QStringLiteral("ASHV"));
     QCOMPARE(state().ManagedClubs[1].Code, QStringLiteral("KMR"));
-    QCOMPARE(child<QComboBox>(MainMenu::instance(), "TeamList")->count(), 2);
+    QCOMPARE(state().ManagedClubs[2].Code, QStringLiteral("OKC"));
+    QCOMPARE(child<QComboBox>(MainMenu::instance(), "TeamList")->count(), 3);
     const auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("Squad sheet not loaded"));

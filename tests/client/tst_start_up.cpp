@@ -210,8 +210,8 @@ void TestStartUp::demoGameStarts() {
     QCOMPARE(menu.windowTitle(), QString("Valmora Demo League orderform entry : Main Menu"));
     QVERIFY(menu.isVisible());
     QVERIFY(!platform::formLoaded<Welcome>());
-    QCOMPARE(state().ClubCount(), 2);
-    QCOMPARE(child<QComboBox>(menu, "TeamList")->count(), 2);
+    QCOMPARE(state().ClubCount(), 3);
+    QCOMPARE(child<QComboBox>(menu, "TeamList")->count(), 3);
     QCOMPARE(child<QComboBox>(menu, "TeamList")->currentIndex(), 0);
     QCOMPARE(state().CurClub, 0);
     QCOMPARE(child<QComboBox>(menu, "TeamList")->itemText(0), state().ManagedClubs[0].Name);
@@ -237,11 +237,11 @@ void TestStartUp::demoGameStarts() {
 
     // The other screens got their lists and texts.
     AutoTurn& autoTurn = AutoTurn::instance();
-    QCOMPARE(child<QComboBox>(autoTurn, "TeamList")->count(), 3);
+    QCOMPARE(child<QComboBox>(autoTurn, "TeamList")->count(), 4);
     QCOMPARE(child<QComboBox>(autoTurn, "TeamList")->itemText(0), QString("All Teams"));
     QCOMPARE(child<QLabel>(autoTurn, "lblHelp")->text(), AutoTurnHelpText());
     QCOMPARE(child<QComboBox>(autoTurn, "PickForm")->currentText(), QString("Auto Pick"));
-    QCOMPARE(autoTurnSettings().AutoFormation.size(), size_t(3));
+    QCOMPARE(autoTurnSettings().AutoFormation.size(), size_t(4));
     QCOMPARE(child<QComboBox>(Fixt::instance(), "cboTactics")->count(), 23);
     QVERIFY(child<QRadioButton>(autoTurn, "optPick_3")->isEnabled());  // the demo has its database
     QCOMPARE(Prefs().LastTurnId, state().TurnId);
@@ -337,12 +337,12 @@ void TestStartUp::reloadAfterFirstRunFindsTheClubs() {
     QVERIFY(placeDemoGame(folder.path()));
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QTest::mouseClick(child<QPushButton>(menu, "btnClear_1"), Qt::LeftButton);
-    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().ClubCount(), 3);
     QVERIFY(menu.isVisible());
     QVERIFY(child<QPushButton>(menu, "btnSquad")->isEnabled());
     QVERIFY(child<QPushButton>(menu, "Command2")->isEnabled());
-    QCOMPARE(child<QComboBox>(menu, "TeamList")->count(), 2);
-    QCOMPARE(child<QComboBox>(AutoTurn::instance(), "TeamList")->count(), 3);
+    QCOMPARE(child<QComboBox>(menu, "TeamList")->count(), 3);
+    QCOMPARE(child<QComboBox>(AutoTurn::instance(), "TeamList")->count(), 4);
     QVERIFY(!platform::formLoaded<Welcome>());
 }
 
@@ -381,7 +381,7 @@ void TestStartUp::bestBlendNeedsTheDatabase() {
     QVERIFY(QFile::rename(folder.file("elsewhere.mdb"), folder.file("main.mdb")));
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QTest::mouseClick(child<QPushButton>(menu, "btnClear_1"), Qt::LeftButton);
-    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().ClubCount(), 3);
     QVERIFY(!bestBlend->isEnabled());
 }
 

@@ -876,18 +876,20 @@ void TestStatsMatchRows::demoGameFillsTheDatabase() {
         platform::SqlStatement q = db->run(sql);
         return q.next() ? q.value(0).toString() : QStringLiteral("none");
     };
-    // Both managed clubs' squads, and their matches under the codes of the club codes file.
+    // The managed clubs' squads, and their matches under the codes of the club codes file.
     QCOMPARE(one("SELECT count(*) FROM Skills WHERE Club = 'ASHV'"), QStringLiteral("16"));
     QCOMPARE(one("SELECT count(*) FROM Skills WHERE Club = 'KMR'"), QStringLiteral("16"));
-    // Last week's three matches and the managed clubs' six past friendlies.
-    QCOMPARE(one("SELECT count(*) FROM MatchMain"), QStringLiteral("9"));
+    QCOMPARE(one("SELECT count(*) FROM Skills WHERE Club = 'OKC'"), QStringLiteral("16"));
+    // Last week's three matches and the managed clubs' nine past friendlies.
+    QCOMPARE(one("SELECT count(*) FROM MatchMain"), QStringLiteral("12"));
     QCOMPARE(one("SELECT count(*) FROM MatchTeam WHERE Club NOT IN (SELECT Club FROM Clubs)"),
              QStringLiteral("0"));
-    QCOMPARE(one("SELECT count(*) FROM MatchMain WHERE HomeSide IN ('ASHV', 'KMR') OR "
-                 "AwaySide IN ('ASHV', 'KMR')"),
-             QStringLiteral("9"));
+    QCOMPARE(one("SELECT count(*) FROM MatchMain WHERE HomeSide IN ('ASHV', 'KMR', 'OKC') OR "
+                 "AwaySide IN ('ASHV', 'KMR', 'OKC')"),
+             QStringLiteral("12"));
+    QCOMPARE(one("SELECT count(*) FROM MatchMain WHERE HomeSide = 'OKC'"), QStringLiteral("3"));
     QCOMPARE(one("SELECT count(*) FROM MatchPlayer WHERE PlayerName NOT IN (SELECT PlayerName "
-                 "FROM Skills) AND Club IN ('ASHV', 'KMR')"),
+                 "FROM Skills) AND Club IN ('ASHV', 'KMR', 'OKC')"),
              QStringLiteral("0"));
     // The squad sheets' last results completed their matches.
     QCOMPARE(one("SELECT count(*) FROM MatchTeam WHERE Possession > 0"), QStringLiteral("4"));

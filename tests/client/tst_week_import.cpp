@@ -575,7 +575,7 @@ void TestWeekImport::openDemoGame() {
     QVERIFY(placeDemoGame(folder_->path()));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
-    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().ClubCount(), 3);
     QCOMPARE(state().TurnId, demo::demoTurnId());
     platform::MessageBoxHook().clear();
     click(child<QPushButton>(menu, "BtnLoadTurn"));
@@ -644,8 +644,9 @@ void TestWeekImport::secondDemoWeek() {
     for (auto [name, bytes] : backedUp.asKeyValueRange()) {
         QCOMPARE(sheetsNow.value(name), bytes);
     }
-    QVERIFY(sheetsNow.contains("ASHVSQUA.TXT") && sheetsNow.contains("KMRSQUAD.TXT"));
-    QCOMPARE(sheetsNow.size(), backedUp.size() + 3);  // the folder and the two sheets
+    QVERIFY(sheetsNow.contains("ASHVSQUA.TXT") && sheetsNow.contains("KMRSQUAD.TXT") &&
+            sheetsNow.contains("OKCSQUAD.TXT"));
+    QCOMPARE(sheetsNow.size(), backedUp.size() + 4);  // the folder and the three sheets
     const auto weeklyNow = folderSnapshot(folder_->file("Weekly"));
     for (auto [name, bytes] : lastWeekWeekly.asKeyValueRange()) {
         QCOMPARE(weeklyNow.value(today() + "/" + name), bytes);
@@ -654,7 +655,7 @@ void TestWeekImport::secondDemoWeek() {
     QVERIFY(weeklyNow.value("CODES.TXT") != lastWeekWeekly.value("CODES.TXT"));
 
     // The clubs of the new week, without last week's scouting and moves.
-    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().ClubCount(), 3);
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
     // The reload's selection of club 0 was a change of club: back to its first fixture.
     QCOMPARE(state().CurClub, 0);
@@ -687,7 +688,7 @@ void TestWeekImport::secondDemoWeek() {
         QCOMPARE(coachingOf(state().ManagedClubs[0]), givenCoaching);
         QVERIFY(QFile::exists(folder_->file("Orderform/ASHV.txt")));
         ClientModel::instance().reset();
-        QCOMPARE(LoadSquadSheets(), 2);
+        QCOMPARE(LoadSquadSheets(), 3);
         const ClubRec& again = state().ManagedClubs[0];
         QCOMPARE(again.Actions[0].Kind, Integer(ActionFree));
         QVERIFY(again.ScoutPlayer[0].isEmpty());
@@ -723,7 +724,7 @@ void TestWeekImport::entriesNotUnpackedAreTold() {
     QCOMPARE(shown()[1].title, QString("New turn loaded !"));
     const QFileInfo link(folder_->file("Squadsheets/XYZSQUAD.TXT"));
     QVERIFY(!link.exists() && !link.isSymLink());
-    QCOMPARE(state().ClubCount(), 2);
+    QCOMPARE(state().ClubCount(), 3);
 }
 
 void TestWeekImport::screenshot() {

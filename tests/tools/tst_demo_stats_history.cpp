@@ -123,7 +123,7 @@ void TestDemoStatsHistory::demoSeasonsAreWhole() {
                     "League HAVING n <> 12)"),
              0);
     QCOMPARE(column(*db, "SELECT DISTINCT Club FROM Skills ORDER BY Club"),
-             QStringList({"ASHV", "KMR"}));
+             QStringList({"ASHV", "KMR", "OKC"}));
     // The seasons lie before the demo game's own weeks.
     QVERIFY(column(*db, "SELECT max(Date) FROM MatchMain")[0] <
             demo::statsWeekDate(1).toString(Qt::ISODate));

@@ -63,8 +63,8 @@ std::vector<PastMatch> kingsmoor() {
                   "Shaun Rudd:MIDR", "Jon Everitt:STRC", "Nathan Royle:STRC", "Kevin Lowe:MIDC",
                   "Tariq Malik:STRL"}),
          {QStringLiteral("4  4  2"), QStringLiteral("5  4  6")},
-         "Oakham Celtic",
-         "Oakham Road"},
+         "Eastgate Town",
+         "Eastgate Road"},
         {team(n, {"Gary Fenwick:AGKP", "Mick Doyle:DEFL", "Ian Thwaite:DEFC", "Paul Brannigan:DEFR",
                   "Stu Ellery:DEFC", "Dean Hollis:MIDC", "Aaron Pike:MIDC", "Kevin Lowe:MIDC",
                   "Tariq Malik:STRL", "Jon Everitt:STRC", "Nathan Royle:STRC", "Craig Moss:MIDL",
@@ -82,10 +82,46 @@ std::vector<PastMatch> kingsmoor() {
     };
 }
 
+// Oakham Celtic: Kingsmoor's three line-ups, each player in his squad place's twin, against
+// opponents of their own.
+std::vector<PastMatch> oakham() {
+    const QString n = QStringLiteral("Oakham Celtic");
+    return {
+        {team(n, {"Huw Bevan:AGKP", "Gareth Lloyd:DEFL", "Dai Prosser:DEFC", "Emyr Vaughan:DEFC",
+                  "Owain Rees:DEFR", "Ieuan Price:MIDL", "Aled Jenkins:MIDC", "Bryn Howell:MIDC",
+                  "Geraint Pask:MIDR", "Tomos Beynon:STRC", "Deiniol Watkin:STRC",
+                  "Llyr Madoc:MIDC", "Sion Griffith:STRL"}),
+         {QStringLiteral("4  4  2"), QStringLiteral("5  4  6")},
+         "Kingsbridge Athletic",
+         "Kingsbridge Lane"},
+        {team(n, {"Huw Bevan:AGKP", "Gareth Lloyd:DEFL", "Dai Prosser:DEFC", "Owain Rees:DEFR",
+                  "Cai Morgan:DEFC", "Aled Jenkins:MIDC", "Bryn Howell:MIDC", "Llyr Madoc:MIDC",
+                  "Sion Griffith:STRL", "Tomos Beynon:STRC", "Deiniol Watkin:STRC",
+                  "Ieuan Price:MIDL", "Geraint Pask:MIDR"}),
+         {QStringLiteral("4  3  3"), QStringLiteral("3  2  2")},
+         "Harbour City",
+         "Harbour Quay"},
+        {team(n, {"Huw Bevan:AGKP", "Gareth Lloyd:DEFL", "Dai Prosser:DEFC", "Owain Rees:DEFR",
+                  "Cai Morgan:DEFC", "Ieuan Price:MIDL", "Aled Jenkins:MIDC", "Llyr Madoc:MIDC",
+                  "Geraint Pask:MIDR", "Alun Davies:STRR", "Tomos Beynon:STRC", "Bryn Howell:MIDC",
+                  "Deiniol Watkin:STRC"}),
+         {QStringLiteral("4  4  2"), QStringLiteral("3  5  1")},
+         "Real Club",
+         "Real Park"},
+    };
+}
+
+std::vector<PastMatch> pastMatchesOf(const QString& clubCode) {
+    if (clubCode == u"KMR") {
+        return kingsmoor();
+    }
+    return clubCode == u"OKC" ? oakham() : ashVale();
+}
+
 }  // namespace
 
 QStringList demoPastMatchesReport(const QString& clubCode) {
-    const std::vector<PastMatch> matches = clubCode == u"KMR" ? kingsmoor() : ashVale();
+    const std::vector<PastMatch> matches = pastMatchesOf(clubCode);
     const ReportShape opponentShape{QStringLiteral("4  4  2"), QStringLiteral("12  12  12")};
     QStringList out;
     // The opponents field Harbour Town's players under their own names: a match is known by its
@@ -106,7 +142,7 @@ bool writeDemoPastMatches(const QString& folder) {
     if (!QDir().mkpath(reports)) {
         return false;
     }
-    for (const char* code : {"ASHV", "KMR"}) {
+    for (const char* code : {"ASHV", "KMR", "OKC"}) {
         const QString name = QString::fromLatin1(code);
         if (!platform::writeLines(reports + u'/' + name + QStringLiteral("#PAST.TXT"),
                                   demoPastMatchesReport(name))) {

@@ -369,8 +369,60 @@ DemoClub kingsmoor() {
     return c;
 }
 
+// The game master's own club, its name in capitals as his tool prints it: the weekly
+// administration takes part only for such names. For the auto turn it is Kingsmoor's twin: the
+// same figures in each squad place, the same player suspended and the same one injured, the same
+// coaches, physio and scout, and past matches of the same line-ups, so that it is picked,
+// coached and treated as Kingsmoor is. Its balance keeps the contract questions away, and it had
+// no match last week.
+DemoClub oakham() {
+    DemoClub c;
+    c.fileName = QStringLiteral("OKCSQUAD.TXT");  // after the other two, which keep their places
+    c.portraitSet = 2;
+    c.name = QStringLiteral("OAKHAM CELTIC");
+    c.header = {
+        QStringLiteral("Premier Division"),
+        QStringLiteral(
+            "CLUB COLOURS - Green and Black / Number of credits = 4 / Stamp credits = 0"),
+        QStringLiteral("Stadium - Oakham Road Capacity - 15,500 Facilities - 3"),
+        QStringLiteral("Ticket price - 10 Season ticket holders - 4,800 Potential crowd - 13,000 "
+                       "Crowd rating - 5"),
+        QStringLiteral("Games played - 11 Average gate - 11,900 Recent Performance average - 6.1"),
+        QStringLiteral("Main club sponsor - Celtic Timber"),
+        QStringLiteral("Capacity upgrade pending? - N Facility upgrade pending? - N"),
+        QStringLiteral("No department upgrade in progress"),
+        QString(),
+        QStringLiteral(
+            "Goalkeeper coach - 1 Defence coach - 2 Midfield coach - 3 Attack coach - 1"),
+        QStringLiteral("Groundsman - 4 Physio - 3 Scout - 2 Marketing - 2"),
+        QStringLiteral("Blend averages - Defence 11 Passing - 12.4 Crossing - 10"),
+        QString(),
+        QStringLiteral("Wage bill - 27,300 Costs - 3,400 Gate Money - 31,000 Merchandise - 2,600"),
+        QStringLiteral("Sponsorship - 12,000 Sundries In - 400 Sundries Out - 150"),
+        QStringLiteral("Money bet - 0 Betting winnings - 0 Transfers recouped - 0 Transfers "
+                       "spent - 60,000"),
+        QStringLiteral("BALANCE - 185,000 PLEASE NOTE - an overdraft costs 10% a week"),
+    };
+    c.players = squad(
+        {"Huw Bevan", "Rhys Tudor", "Gareth Lloyd", "Dai Prosser", "Emyr Vaughan", "Owain Rees",
+         "Cai Morgan", "Ieuan Price", "Aled Jenkins", "Bryn Howell", "Geraint Pask", "Llyr Madoc",
+         "Sion Griffith", "Tomos Beynon", "Alun Davies", "Deiniol Watkin"},
+        QStringLiteral("Wales"));
+    c.players[4].su = 1;     // Emyr Vaughan, as Lee Carver
+    c.players[14].inj = 10;  // Alun Davies, as Barry Cole
+    c.report = {QString(), QStringLiteral("DEPARTMENT REPORTS"),
+                QStringLiteral("Groundsman - the pitch at Oakham Road is in good shape"),
+                QString()};
+    c.schedule = {
+        QString(),
+        QStringLiteral("Home versus Eastgate Town in the Premier Division"),
+        QStringLiteral("This team's matches are played on Saturday"),
+    };
+    return c;
+}
+
 std::vector<DemoClub> demoClubs() {
-    return {ashVale(), kingsmoor()};
+    return {ashVale(), kingsmoor(), oakham()};
 }
 
 }  // namespace

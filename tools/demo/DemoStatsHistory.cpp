@@ -40,7 +40,7 @@ constexpr std::array<const char*, 12> kManagerNames = {
 // The managed clubs of the demo game: the clubs whose squad sheets the client reads every week,
 // and so the only ones with weekly skills.
 bool isManagedClub(const QString& name) {
-    return name == u"Ash Vale" || name == u"Kingsmoor Rovers";
+    return name == u"Ash Vale" || name == u"Kingsmoor Rovers" || name == u"Oakham Celtic";
 }
 
 // Competitions of the code tables: the league of each league table 1 to 9, the cup, the shield

@@ -19,10 +19,10 @@ struct NamedClub {
 };
 
 // The hand-made clubs come first: an apostrophe, names of exactly and over 15 characters. Then
-// the clubs the demo game's other files name: the two managed clubs (Ash Vale in the first
-// league table; Kingsmoor Rovers in the second of leagues of 12 clubs, in the first of the demo
-// week's full leagues), their opponents in the match reports and fixtures, and the clubs of the
-// other clubs' squads and the news.
+// the clubs the demo game's other files name: the managed clubs (Ash Vale in the first league
+// table; Kingsmoor Rovers and Oakham Celtic in the second of leagues of 12 clubs, in the first of
+// the demo week's full leagues), their opponents in the match reports and fixtures, and the
+// clubs of the other clubs' squads and the news.
 constexpr std::array<NamedClub, 16> kClubs = {{
     {"Real Club", "RCL"},
     {"Old Town", "OTN"},
@@ -41,6 +41,8 @@ constexpr std::array<NamedClub, 16> kClubs = {{
     {"Oakham Celtic", "OKC"},
     {"Fernhill Park", "FHP"},
 }};
+
+constexpr int kNoAddressClub = 15;  // Fernhill Park
 
 constexpr std::array<const char*, 12> kTowns = {"Bramley", "Cotswold", "Dunmore",  "Elmswood",
                                                 "Foxley",  "Glenford", "Hartwell", "Ivybridge",
@@ -256,11 +258,14 @@ bool writeStatsWeek(const QString& folder, int week, const StatsWeekShape& shape
                               QStringLiteral("==========================")};
     for (int i = 0; i < clubCount; ++i) {
         clubLines.append(names[i] + QStringLiteral(" - ") + codes[i]);
-        // One manager runs two clubs; every club has a manager.
+        // One manager runs two clubs; every club has a manager. Fernhill Park's has no e-mail
+        // address: the client's address book leaves him out, the statistics keep him.
         const int manager = i == 1 ? 0 : i;
-        emailLines.append(QStringLiteral("%1 - manager%2@valmora.example (Manager %2)")
-                              .arg(names[i])
-                              .arg(manager));
+        const QString address = i == kNoAddressClub
+                                    ? QStringLiteral("orders by post")
+                                    : QStringLiteral("manager%1@valmora.example").arg(manager);
+        emailLines.append(
+            QStringLiteral("%1 - %2 (Manager %3)").arg(names[i], address).arg(manager));
     }
 
     QStringList coaching = {QStringLiteral("Coaching results for week %1").arg(week),
