@@ -7,6 +7,7 @@ packages=(
     zlib1g-dev libzip-dev libvmime-dev
     fonts-dejavu-core zip unzip sqlite3
     msmtp python3-aiosmtpd
+    poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputBox.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/Printer.h"
 
 ProgramFolderFixture::ProgramFolderFixture() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
@@ -23,6 +25,8 @@ ProgramFolderFixture::ProgramFolderFixture() : previous_(QDir::currentPath()) {
     platform::InputBoxHook().enable();
     platform::FileDialogHook().disable();
     platform::FileDialogHook().enable();
+    platform::PrinterHook().disable();
+    platform::PrinterHook().enable();
 }
 
 ProgramFolderFixture::~ProgramFolderFixture() {
@@ -33,6 +37,17 @@ QString testOutputFolder() {
     const QString folder = QStringLiteral(TEST_OUTPUT_DIR);
     QDir().mkpath(folder);
     return folder;
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 bool writeTestFile(const QString& path, const QByteArray& bytes) {

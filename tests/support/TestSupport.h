@@ -27,6 +27,10 @@ private:
 // Where tests leave what a person may look at afterwards (screenshots).
 QString testOutputFolder();
 
+// The text of a PDF file as pdftotext (poppler-utils) lays it out, pages ending in a form feed;
+// empty when the file cannot be read.
+QString pdfText(const QString& pdf);
+
 // Writes `bytes` to a file, creating its folder.
 bool writeTestFile(const QString& path, const QByteArray& bytes);
 QByteArray readTestFile(const QString& path);

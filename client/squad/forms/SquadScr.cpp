@@ -23,14 +23,17 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/PlayerDetails.h"
+#include "client/squad/SquadPrint.h"
 #include "client/squad/forms/OneToOne.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/PlayerAct.h"
 #include "client/squad/forms/SquadDialogs.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/Printer.h"
 #include "platform/gui/UpDown.h"
 
 const QStringList& OneToOneInstructions() {
@@ -364,6 +367,7 @@ void SquadScr::connectOrderButtons() {
     connect(BtnReturnToMain, &QPushButton::clicked, this, &SquadScr::BtnReturnToMain_Click);
     connect(Command2, &QPushButton::clicked, this, &SquadScr::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &SquadScr::Command3_Click);
+    connect(BtnPrint, &QPushButton::clicked, this, &SquadScr::BtnPrint_Click);
 }
 
 void SquadScr::grdSquad_MouseDown(int column) {
@@ -542,6 +546,26 @@ void SquadScr::BtnReturnToMain_Click() {
         OneToOne::instance().hide();
     }
     hide();
+}
+
+void SquadScr::BtnPrint_Click() {
+    const QString title = QStringLiteral("Print Squad");
+    const SquadPrint print = CurrentClubSquadPrint();
+    if (!print.lines) {
+        platform::messageBox(
+            QStringLiteral("The squad sheet %1 could not be read (%2), so nothing was printed.")
+                .arg(platform::baseName(print.sheetPath), print.error),
+            platform::Buttons::Ok, platform::Icon::Critical, title, this);
+        return;
+    }
+    QString error;
+    const platform::TextPrintJob job{platform::baseName(print.sheetPath),
+                                     QString::fromUtf16(kSquadPrintFont), kSquadPrintPointSize,
+                                     *print.lines};
+    if (platform::printText(this, job, &error) == platform::PrintOutcome::Failed) {
+        platform::messageBox(QStringLiteral("The squad sheet could not be printed: %1.").arg(error),
+                             platform::Buttons::Ok, platform::Icon::Critical, title, this);
+    }
 }
 
 void SquadScr::Command2_Click() {

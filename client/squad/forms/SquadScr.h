@@ -62,6 +62,8 @@ public:
     void btnPhysio_Click();
     void btnOneToOne_Click();
     void BtnReturnToMain_Click();
+    // Prints the club's squad sheet on the printer the manager chooses.
+    void BtnPrint_Click();
     void Command2_Click();
     void Command3_Click();
 
