@@ -127,3 +127,30 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     }
     return records;
 }
+
+ScoutBlanking blankScoutName(const QString& path, int number, const QString& name, QString* error) {
+    QFile file(path);
+    // A missing file is not made here: writing would create it with this one record.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (error) {
+            *error = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
+        }
+        return ScoutBlanking::Failed;
+    }
+    QByteArray content = file.readAll();
+    file.close();
+    const int length = HistoryFile::kScoutRecordLength;
+    if (number < 1 || number > content.size() / length) {
+        return ScoutBlanking::NotThere;
+    }
+    const qsizetype offset = qsizetype(number - 1) * length;
+    const ScoutRec rec = decodeScoutRec(content.mid(offset, length));
+    if (rec.Name.trimmed() != name) {
+        return ScoutBlanking::NotThere;
+    }
+    constexpr int kNameOffset = 8;  // after the date
+    constexpr int kNameWidth = 30;
+    content.replace(offset + kNameOffset, kNameWidth, QByteArray(kNameWidth, ' '));
+    return platform::writeFileAtomic(path, content, error) ? ScoutBlanking::Blanked
+                                                           : ScoutBlanking::Failed;
+}

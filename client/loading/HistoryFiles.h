@@ -68,3 +68,15 @@ bool appendHistoryRecords(const QString& path, int length, const QList<QByteArra
 
 // Every whole record of the scout history file, in file order; empty when it cannot be read.
 std::vector<ScoutRec> readScoutFile(const QString& path);
+
+enum class ScoutBlanking {
+    Blanked,   // the record named the player; its name is now blanks
+    NotThere,  // the file has no such record, or it names someone else: nothing changed
+    Failed,    // the file could not be read or written: nothing changed
+};
+
+// Removes a report from the scout history file where it lies: the name of record `number`
+// (from 1) becomes 30 blanks when, trimmed, it is `name`; every other byte of the file stays as
+// it was, and so does its length.
+ScoutBlanking blankScoutName(const QString& path, int number, const QString& name,
+                             QString* error = nullptr);

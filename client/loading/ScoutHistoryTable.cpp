@@ -158,6 +158,71 @@ const ScoutRec* ScoutHistoryGrid::record(int row) const {
     return n < static_cast<int>(all.size()) ? &all[n] : nullptr;
 }
 
+int ScoutHistoryGrid::recordNumber(int row) const {
+    return record(row) ? rows_[row] + 1 : 0;
+}
+
+namespace {
+
+QStringView textCell(const ScoutRec& rec, int column) {
+    switch (column) {
+        case 0:
+            return rec.Name;
+        case 1:
+            return rec.Position;
+        default:
+            return QStringView(rec.Club).trimmed();
+    }
+}
+
+// The cell's value in a numeric sort. A date counts as its yyyyMMdd: the shown day-month-year
+// text would order it by the day of the month.
+double numberForSort(const ScoutRec& rec, int column) {
+    if (column == 21) {
+        return rec.Value;
+    }
+    if (column == 22) {
+        return platform::leadingNumber(rec.Date, 0, 99999999).value_or(0);
+    }
+    return numberCell(rec, column);
+}
+
+}  // namespace
+
+void ScoutHistoryGrid::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount || rows_.empty()) {
+        return;
+    }
+    const std::vector<ScoutRec>& all = weeklyData().ScoutHist;
+    if (std::any_of(rows_.begin(), rows_.end(),
+                    [&all](int n) { return n >= static_cast<int>(all.size()); })) {
+        return;  // the records changed under the rows; the next filter puts that right
+    }
+    const bool descending = order == Qt::DescendingOrder;
+    beginResetModel();
+    if (column <= 2) {
+        std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) {
+            const int cmp =
+                textCell(all[a], column).compare(textCell(all[b], column), Qt::CaseInsensitive);
+            return descending ? cmp > 0 : cmp < 0;
+        });
+    } else {
+        // Each row's number is worked out once, not at every comparison.
+        std::vector<std::pair<double, int>> keyed;
+        keyed.reserve(rows_.size());
+        for (int n : rows_) {
+            keyed.emplace_back(numberForSort(all[n], column), n);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+            return descending ? a.first > b.first : a.first < b.first;
+        });
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            rows_[i] = keyed[i].second;
+        }
+    }
+    endResetModel();
+}
+
 std::array<QString, ScoutHistoryGrid::ColumnCount> ScoutHistoryGrid::longestTexts() const {
     // A number's text is longest at one of the column's extremes, so whole columns of numbers
     // are measured by their smallest and largest value.
@@ -243,4 +308,20 @@ void LoadScoutHistory() {
     ensureFileExists(path);
     weeklyData().ScoutHist = readScoutFile(path);
     emit clientModel().scoutHistoryLoaded();
+}
+
+ScoutRemoval RemoveScoutReport(int number) {
+    std::vector<ScoutRec>& all = weeklyData().ScoutHist;
+    if (number < 1 || number > static_cast<int>(all.size())) {
+        return {};
+    }
+    ScoutRec& rec = all[number - 1];
+    ScoutRemoval outcome;
+    if (blankScoutName(Prefs().ScoutFile, number, rec.Name.trimmed(), &outcome.error) ==
+        ScoutBlanking::Failed) {
+        outcome.failed = true;
+        return outcome;
+    }
+    rec.Name = QString(30, u' ');
+    return outcome;
 }

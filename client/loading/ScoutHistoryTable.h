@@ -32,6 +32,12 @@ public:
     void showFiltered(const ScoutFilter& filter);
     // The record a row shows; null on the "No Results" row.
     const ScoutRec* record(int row) const;
+    // The number in the scout history file (from 1) of the record a row shows; 0 for none.
+    int recordNumber(int row) const;
+    // Orders the rows by a column: Name, Pos and Club as text without regard to case, the
+    // others by their numbers (Value as stored, Date oldest to newest). Rows of equal cells keep
+    // their order. The next showFiltered puts them back in file order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     // Per column, the longest text any shown row has there (names excepted: their width is
     // fixed), found without making every cell.
     std::array<QString, ColumnCount> longestTexts() const;
@@ -49,3 +55,13 @@ private:
 // Reads the whole scout history file named in the preferences into ScoutHist (an absent file is
 // created empty); the scout history screen shows it under its filters.
 void LoadScoutHistory();
+
+struct ScoutRemoval {
+    bool failed = false;  // the file could not be written, so the report stays
+    QString error;        // the system's reason
+};
+
+// Removes report `number` (from 1) of the scout history: its name becomes blanks in the file
+// named in the preferences, then in ScoutHist. A record of the file that no longer names the
+// player is left alone; the report is still removed from the screen.
+ScoutRemoval RemoveScoutReport(int number);

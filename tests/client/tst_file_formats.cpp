@@ -263,6 +263,8 @@ private slots:
     void damagedScoutHistory_data();
     void damagedScoutHistory();
     void scoutHistoryWriterMatchesGoldenFile();
+    void scoutRemovalBlanksOneName_data();
+    void scoutRemovalBlanksOneName();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -706,6 +708,32 @@ void TestFileFormats::scoutHistoryWriterMatchesGoldenFile() {
         encoded += encodeScoutRec(rec);
     }
     QCOMPARE(encoded, dataBytes("scout_history/SCOUT.TXT"));
+}
+
+void TestFileFormats::scoutRemovalBlanksOneName_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("outcome");  // ScoutBlanking
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the record named")
+        << 3 << "João Falcão" << int(ScoutBlanking::Blanked) << "SCOUT_removed.TXT";
+    QTest::newRow("a record naming someone else")
+        << 1 << "João Falcão" << int(ScoutBlanking::NotThere) << "SCOUT.TXT";
+    QTest::newRow("an untrimmed name is not his")
+        << 3 << "João Falcão " << int(ScoutBlanking::NotThere) << "SCOUT.TXT";
+    QTest::newRow("past the last record") << 4 << "" << int(ScoutBlanking::NotThere) << "SCOUT.TXT";
+    QTest::newRow("no record 0") << 0 << "" << int(ScoutBlanking::NotThere) << "SCOUT.TXT";
+}
+
+void TestFileFormats::scoutRemovalBlanksOneName() {
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    QFETCH(int, outcome);
+    QFETCH(QString, after);
+    const QString path = folder_->file("SCOUT.TXT");
+    QVERIFY(writeTestFile(path, dataBytes("scout_history/SCOUT.TXT")));
+    QCOMPARE(int(blankScoutName(path, number, name)), outcome);
+    QCOMPARE(readTestFile(path), dataBytes("scout_history/" + after));
 }
 
 QTEST_MAIN(TestFileFormats)

@@ -2,14 +2,20 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/ScoutHistoryTable.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/squad/TransferMarket.h"
+#include "client/squad/forms/Scout.h"
 #include "client/squad/forms/ScoutHistory.h"
 #include "platform/gui/FormRegistry.h"
+#include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -64,6 +70,51 @@ QStringList column(const QTableView& grid, int col) {
     return cells;
 }
 
+// The names the grid shows, without their padding.
+QStringList names(const QTableView& grid) {
+    QStringList shown;
+    for (const QString& name : column(grid, 0)) {
+        shown.append(name.trimmed());
+    }
+    return shown;
+}
+
+// A click as the manager gives it: on a cell of the grid, or on a column's heading.
+void clickCell(QTableView& grid, int row, int col) {
+    const QRect where = grid.visualRect(grid.model()->index(row, col));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, where.center());
+}
+
+void clickHeading(QTableView& grid, int col) {
+    QHeaderView& header = *grid.horizontalHeader();
+    const QPoint where(header.sectionViewportPosition(col) + header.sectionSize(col) / 2,
+                       header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, where);
+}
+
+void press(QWidget& screen, const char* button) {
+    QTest::mouseClick(child<QPushButton>(screen, button), Qt::LeftButton);
+}
+
+// The scout history screen shown on the records of `records`, with every filter at "Any".
+QTableView& showHistory(const std::vector<ScoutRec>& records) {
+    if (!writeTestFile(Prefs().ScoutFile, scoutFile(records))) {
+        qWarning("the scout file was not written");
+    }
+    LoadScoutHistory();
+    ScoutHistory& screen = ScoutHistory::instance();
+    screen.show();
+    if (!QTest::qWaitForWindowExposed(&screen)) {
+        qWarning("the scout history was not shown");
+    }
+    return *child<QTableView>(screen, "grdScout");
+}
+
+// The file as it was with the name of record `number` made blanks, every other byte as it was.
+QByteArray withNameBlanked(QByteArray file, int number) {
+    return file.replace((number - 1) * 109 + 8, 30, QByteArray(30, ' '));
+}
+
 }  // namespace
 
 // The scout history: the file in memory and the screen's grid with its filters.
@@ -89,6 +140,15 @@ private slots:
     void moreThanTenThousandRecords();
     void wideValuesWidenTheirColumn();
     void gridOutlivesARead();
+    void refreshAppliesTheFilters();
+    void headingSorts_data();
+    void headingSorts();
+    void removeTakesTheChosenRow_data();
+    void removeTakesTheChosenRow();
+    void removeWithoutAPlayer();
+    void removeKeepsAReportTheFileKeeps_data();
+    void removeKeepsAReportTheFileKeeps();
+    void fromTheScoutingScreenAndBack();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -102,6 +162,7 @@ void TestScoutHistory::init() {
 
 void TestScoutHistory::cleanup() {
     platform::FormRegistry::unloadAll();
+    platform::MessageBoxHook().clear();
     folder_.reset();
 }
 
@@ -269,8 +330,6 @@ void TestScoutHistory::gridShowsFilteredFileInOrder() {
 
     setEveryFilter(screen, "Any");
     ShowScoutHistory();
-    screen.resize(1100, 360);
-    screen.grab().save(testOutputFolder() + "/scout_history.png");
 }
 
 void TestScoutHistory::noResults_data() {
@@ -342,6 +401,247 @@ void TestScoutHistory::gridOutlivesARead() {
     LoadScoutHistory();
     QCOMPARE(column(*grid, 0),
              (QStringList{QString("A").leftJustified(30), QString("B").leftJustified(30)}));
+}
+
+void TestScoutHistory::refreshAppliesTheFilters() {
+    QTableView& grid =
+        showHistory({scouted("A Left", "DEFL", 4, 8), scouted("B Keeper", "AGKP", 5, 9),
+                     scouted("C Keeper", "AGKP", 2, 9)});
+    ScoutHistory& screen = ScoutHistory::instance();
+    child<QComboBox>(screen, "cboPos")->setCurrentText("Goalkeeper");
+    // A changed filter waits for the button.
+    QCOMPARE(names(grid), (QStringList{"A Left", "B Keeper", "C Keeper"}));
+    press(screen, "btnRefresh");
+    QCOMPARE(names(grid), (QStringList{"B Keeper", "C Keeper"}));
+    child<QComboBox>(screen, "cboSign")->setCurrentText("5");
+    press(screen, "btnRefresh");
+    QCOMPARE(names(grid), QStringList{"B Keeper"});
+    child<QComboBox>(screen, "cboPos")->setCurrentText("Any Defender");
+    press(screen, "btnRefresh");
+    QCOMPARE(names(grid), QStringList{"No Results"});
+}
+
+void TestScoutHistory::headingSorts_data() {
+    QTest::addColumn<QList<int>>("clicks");  // the columns whose heading is clicked; -1 Refresh
+    QTest::addColumn<QStringList>("order");
+    // File order: Bob, anna, Carl, dave.
+    QTest::newRow("name descending") << QList<int>{0} << QStringList{"dave", "Carl", "Bob", "anna"};
+    QTest::newRow("name twice") << QList<int>{0, 0} << QStringList{"anna", "Bob", "Carl", "dave"};
+    // One setting for every text column: after a descending name the club goes ascending.
+    QTest::newRow("name then club")
+        << QList<int>{0, 2} << QStringList{"Carl", "dave", "anna", "Bob"};
+    QTest::newRow("position") << QList<int>{1} << QStringList{"Bob", "dave", "anna", "Carl"};
+    QTest::newRow("value, as numbers")
+        << QList<int>{21} << QStringList{"anna", "dave", "Bob", "Carl"};
+    QTest::newRow("age then goals")
+        << QList<int>{3, 20} << QStringList{"Bob", "dave", "Carl", "anna"};
+    QTest::newRow("date, oldest last")
+        << QList<int>{22} << QStringList{"Carl", "dave", "Bob", "anna"};
+    // Equal ages keep the order the name sort left.
+    QTest::newRow("name then age")
+        << QList<int>{0, 3} << QStringList{"Carl", "Bob", "dave", "anna"};
+    // A refill puts the rows back in file order and keeps the setting.
+    QTest::newRow("refresh between")
+        << QList<int>{0, -1} << QStringList{"Bob", "anna", "Carl", "dave"};
+    QTest::newRow("name after refresh")
+        << QList<int>{0, -1, 0} << QStringList{"anna", "Bob", "Carl", "dave"};
+}
+
+void TestScoutHistory::headingSorts() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, order);
+    struct Row {
+        const char* name;
+        const char* pos;
+        const char* club;
+        int age;
+        int goals;
+        double value;
+        const char* date;
+    };
+    const Row rows[] = {
+        {"Bob", "STRC", "zeal", 30, 1, 250000, "20260105"},
+        {"anna", "DEFR", "Moor", 21, 12, 9000000, "20250930"},
+        {"Carl", "AGKP", "Abbey", 35, 3, 900, "20260228"},
+        {"dave", "MIDL", "coast", 21, 2, 1000000, "20260112"},
+    };
+    std::vector<ScoutRec> records;
+    for (const Row& r : rows) {
+        ScoutRec rec = scouted(r.name, r.pos, 1, 5);
+        rec.Club = QString::fromLatin1(r.club).leftJustified(20);
+        rec.Age = Integer(r.age);
+        rec.Goals = Integer(r.goals);
+        rec.Value = r.value;
+        rec.Date = r.date;
+        records.push_back(rec);
+    }
+    QTableView& grid = showHistory(records);
+    for (int col : clicks) {
+        if (col < 0) {
+            press(ScoutHistory::instance(), "btnRefresh");
+        } else {
+            clickHeading(grid, col);
+        }
+    }
+    QCOMPARE(names(grid), order);
+    // A click on a row below the heading does not sort.
+    clickCell(grid, 2, 3);
+    QCOMPARE(names(grid), order);
+}
+
+void TestScoutHistory::removeTakesTheChosenRow_data() {
+    QTest::addColumn<int>("sortBy");  // the heading clicked first; -1 none
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("removed");  // the record blanked in the file; 0 none
+    QTest::addColumn<QStringList>("positionsLeft");
+    // Two players called J Murray, at records 1 and 3.
+    QTest::newRow("the first") << -1 << 0 << true << 1 << QStringList{"MIDC", "STRC"};
+    QTest::newRow("the second, not the first of that name")
+        << -1 << 2 << true << 3 << QStringList{"DEFC", "MIDC"};
+    QTest::newRow("after a sort, the row's own record")
+        << 1 << 0 << true << 3 << QStringList{"DEFC", "MIDC"};
+    QTest::newRow("answered No") << -1 << 2 << false << 0 << QStringList{"DEFC", "MIDC", "STRC"};
+}
+
+void TestScoutHistory::removeTakesTheChosenRow() {
+    QFETCH(int, sortBy);
+    QFETCH(int, row);
+    QFETCH(bool, yes);
+    QFETCH(int, removed);
+    QFETCH(QStringList, positionsLeft);
+    QTableView& grid =
+        showHistory({scouted("J Murray", "DEFC", 3, 7), scouted("K Lowe", "MIDC", 3, 7),
+                     scouted("J Murray", "STRC", 4, 8)});
+    const QByteArray before = readTestFile(Prefs().ScoutFile);
+    if (sortBy >= 0) {
+        clickHeading(grid, sortBy);
+    }
+    clickCell(grid, row, 4);
+    platform::MessageBoxHook().setNextAnswer(yes ? platform::Answer::Yes : platform::Answer::No);
+    press(ScoutHistory::instance(), "BtnRemove");
+
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("Remove player from history"));
+    QCOMPARE(shown()[0].text,
+             QString("Are you sure you would like to remove J Murray from the Scout History ?"));
+    QCOMPARE(shown()[0].icon, platform::Icon::Question);
+    QCOMPARE(shown()[0].buttons, platform::Buttons::YesNo);
+    const QByteArray after = readTestFile(Prefs().ScoutFile);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after, removed ? withNameBlanked(before, removed) : before);
+    QCOMPARE(column(grid, 1), positionsLeft);
+    QCOMPARE(weeklyData().ScoutHist.size(), std::size_t(3));
+    // The other J Murray is still in the history, so a scout request still asks.
+    QVERIFY(ScoutedBefore(Prefs().ScoutFile, "J Murray"));
+}
+
+void TestScoutHistory::removeWithoutAPlayer() {
+    QTableView& grid = showHistory({scouted("J Murray", "DEFC", 3, 7)});
+    ScoutHistory& screen = ScoutHistory::instance();
+    const QByteArray before = readTestFile(Prefs().ScoutFile);
+    press(screen, "BtnRemove");  // no row chosen yet
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("No Player Selected"));
+    QCOMPARE(shown()[0].text,
+             QString("Please Select a player you would like to remove from the scout history"));
+    QCOMPARE(shown()[0].icon, platform::Icon::Critical);
+    QCOMPARE(shown()[0].buttons, platform::Buttons::Ok);
+
+    // The last report removed: the grid says so, and removing that line changes nothing.
+    clickCell(grid, 0, 0);
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    press(screen, "BtnRemove");
+    QCOMPARE(names(grid), QStringList{"No Results"});
+    QVERIFY(!ScoutedBefore(Prefs().ScoutFile, "J Murray"));
+    const QByteArray emptied = readTestFile(Prefs().ScoutFile);
+    clickCell(grid, 0, 0);
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    press(screen, "BtnRemove");
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].text,
+             QString("Are you sure you would like to remove No Results from the Scout History ?"));
+    QCOMPARE(readTestFile(Prefs().ScoutFile), emptied);
+    QCOMPARE(emptied, withNameBlanked(before, 1));
+    QCOMPARE(names(grid), QStringList{"No Results"});
+}
+
+void TestScoutHistory::removeKeepsAReportTheFileKeeps_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("file cannot be written") << "full disk";
+    QTest::newRow("file gone") << "gone";
+    QTest::newRow("file replaced by another player's") << "replaced";
+}
+
+void TestScoutHistory::removeKeepsAReportTheFileKeeps() {
+    QFETCH(QString, fault);
+    QTableView& grid = showHistory({scouted("J Murray", "DEFC", 3, 7)});
+    const QString path = Prefs().ScoutFile;
+    QByteArray file = readTestFile(path);
+    std::unique_ptr<ResourceLimit> limit;
+    if (fault == u"full disk") {
+        limit = ResourceLimit::fileSize(50);
+        QVERIFY(limit->active());
+    } else if (fault == u"gone") {
+        QVERIFY(QFile::remove(path));
+        file.clear();
+    } else {
+        file = scoutFile({scouted("P Other", "DEFC", 3, 7)});
+        QVERIFY(writeTestFile(path, file));
+    }
+    clickCell(grid, 0, 0);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    press(ScoutHistory::instance(), "BtnRemove");
+    limit.reset();
+
+    QCOMPARE(readTestFile(path), file);
+    QCOMPARE(QFile::exists(path), fault != u"gone");  // never made by a removal
+    if (fault == u"replaced") {
+        // The file no longer holds the report, so only the screen has it to remove.
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(names(grid), QStringList{"No Results"});
+        return;
+    }
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[1].title, QString("Remove player from history"));
+    QVERIFY2(shown()[1].text.startsWith("The scout history file " + path + " could not be written"),
+             qPrintable(shown()[1].text));
+    QVERIFY(shown()[1].text.endsWith("so J Murray stays in the scout history."));
+    QCOMPARE(shown()[1].icon, platform::Icon::Critical);
+    QCOMPARE(names(grid), QStringList{"J Murray"});
+    QCOMPARE(weeklyData().ScoutHist.at(0).Name.trimmed(), QString("J Murray"));
+}
+
+void TestScoutHistory::fromTheScoutingScreenAndBack() {
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+    QVERIFY(placeDemoGame(folder_->path()));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    press(menu, "BtnScouting");
+    Scout& scout = Scout::instance();
+    press(scout, "btnScoutHist");
+    ScoutHistory& history = ScoutHistory::instance();
+    QVERIFY(history.isVisible());
+    QVERIFY(!scout.isVisible());
+    // The demo's reports: two of them on players called G Lindqvist.
+    QTableView& grid = *child<QTableView>(history, "grdScout");
+    QCOMPARE(names(grid).count("G Lindqvist"), 2);
+
+    press(history, "BtnReturnToScout");
+    QVERIFY(scout.isVisible());
+    QVERIFY(!history.isVisible());
+    press(scout, "btnScoutHist");
+    history.resize(1040, 460);
+    QTest::qWait(0);
+    history.grab().save(testOutputFolder() + "/scout_history.png");
+    press(history, "BtnReturnToMain");
+    QVERIFY(menu.isVisible());
+    QVERIFY(!history.isVisible());
+    QVERIFY(!scout.isVisible());
+    QVERIFY(shown().isEmpty());
 }
 
 QTEST_MAIN(TestScoutHistory)

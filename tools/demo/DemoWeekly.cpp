@@ -204,24 +204,57 @@ bool writeDemoWeekly(const QString& folder) {
 }
 
 bool writeDemoScoutHistory(const QString& folder) {
-    ScoutRec rec;
-    rec.Date = QStringLiteral("20260605");
-    rec.Name = QStringLiteral("G Lindqvist");
-    rec.Position = QStringLiteral("STRC");
-    rec.Club = QStringLiteral("Harbour City");
-    rec.Skills = {6, 5, 7, 6, 9, 7, 4, 8, 6, 8, 5};
-    rec.TS = 71;
-    rec.TL = 4;
-    rec.Goals = 9;
-    rec.Age = 33;
-    rec.Potential = 74;
-    rec.Perf = 77;
-    rec.Sign = 4;
-    rec.Value = 375000;
-    rec.International = QStringLiteral("N");
-    rec.Retiring = QStringLiteral("Y");
-    rec.Flinging = QStringLiteral("N");
-    return platform::writeFileAtomic(folder + QStringLiteral("/SCOUT.TXT"), encodeScoutRec(rec));
+    struct Report {
+        const char* date;
+        const char* name;  // empty for a report removed from the history
+        const char* position;
+        const char* club;
+        std::array<Integer, 11> skills;
+        Integer ts, tl, goals, age, potential, perf, sign;
+        double value;
+        const char* answers;  // international, retiring, flinging
+    };
+    // Three weeks of reports, oldest first, on players of the club squads export. Two players
+    // share the name G Lindqvist, a young keeper and Harbour City's striker; one report has
+    // been removed from the history.
+    // clang-format off
+    const Report reports[] = {
+        {"20260522", "M Duarte", "MIDR", "Castle - Dene Wanderers",
+         {8, 8, 5, 7, 7, 8, 4, 5, 8, 7, 9}, 76, 3, 5, 29, 78, 72, 3, 5200000, "NNN"},
+        {"20260522", "G Lindqvist", "AGKP", "Kingsmoor Rovers",
+         {5, 4, 3, 6, 2, 3, 5, 3, 6, 7, 8}, 52, 1, 0, 19, 81, 60, 2, 650000, "NNN"},
+        {"20260529", "V Wolde", "STRR", "Port Vale Rovers",
+         {7, 8, 4, 9, 9, 8, 3, 8, 8, 7, 9}, 80, 3, 8, 22, 86, 70, 3, 1600000, "YNN"},
+        {"20260529", "", "MIDC", "Kingsmoor Rovers",
+         {9, 9, 6, 8, 7, 9, 5, 6, 9, 8, 9}, 85, 2, 6, 26, 90, 85, 5, 9800000, "YNY"},
+        {"20260605", "G Lindqvist", "STRC", "Harbour City",
+         {6, 5, 7, 6, 9, 7, 4, 8, 6, 8, 5}, 71, 4, 9, 33, 74, 77, 4, 375000, "NYN"},
+        {"20260605", "D Marsh", "MIDC", "Riverside Athletic",
+         {6, 6, 5, 5, 5, 6, 4, 5, 6, 6, 6}, 60, 2, 2, 31, 66, 80, 5, 425000, "NNN"},
+    };
+    // clang-format on
+    QByteArray file;
+    for (const Report& r : reports) {
+        ScoutRec rec;
+        rec.Date = QLatin1String(r.date);
+        rec.Name = QLatin1String(r.name);
+        rec.Position = QLatin1String(r.position);
+        rec.Club = QLatin1String(r.club);
+        rec.Skills = r.skills;
+        rec.TS = r.ts;
+        rec.TL = r.tl;
+        rec.Goals = r.goals;
+        rec.Age = r.age;
+        rec.Potential = r.potential;
+        rec.Perf = r.perf;
+        rec.Sign = r.sign;
+        rec.Value = r.value;
+        rec.International = QChar::fromLatin1(r.answers[0]);
+        rec.Retiring = QChar::fromLatin1(r.answers[1]);
+        rec.Flinging = QChar::fromLatin1(r.answers[2]);
+        file += encodeScoutRec(rec);
+    }
+    return platform::writeFileAtomic(folder + QStringLiteral("/SCOUT.TXT"), file);
 }
 
 }  // namespace demo

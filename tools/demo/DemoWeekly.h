@@ -20,7 +20,8 @@ QStringList demoReportLines();
 // end when it has no such heading). A sheet that already holds a report is left as it is.
 bool addDemoReport(const QString& sheetPath);
 
-// The scout history file SCOUT.TXT with one report, on a player of the club squads export.
+// The scout history file SCOUT.TXT with several weeks of reports, two of them on players of the
+// same name.
 bool writeDemoScoutHistory(const QString& folder);
 
 // Writes Weekly/CLUBSQUA.TXT and the news files into `folder`, and the report

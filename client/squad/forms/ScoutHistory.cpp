@@ -3,15 +3,22 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
+#include "client/orders/PreferencesFile.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/squad/forms/Scout.h"
 #include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
 
 ScoutHistory& ScoutHistory::instance() {
     return platform::formInstance<ScoutHistory>();
@@ -72,24 +79,56 @@ void ScoutHistory::Form_Load() {
     grdScout->setTextElideMode(Qt::ElideNone);  // names keep their trailing blanks
     grdScout->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
 
-    auto* filters = new QGridLayout;
-    auto addFilter = [&](int column, const QString& caption, QComboBox* combo) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(combo);
-        filters->addWidget(label, 0, column);
-        filters->addWidget(combo, 1, column);
-    };
-    addFilter(0, QStringLiteral("Position"), cboPos);
-    addFilter(1, QStringLiteral("Sign"), cboSign);
-    const char* skillNames[11] = {"PA", "CO", "TA", "RU", "SH", "DR", "DH", "OH", "FL", "ST", "CR"};
-    const auto skills = skillLists();
-    for (int k = 0; k < 11; ++k) {
-        addFilter(2 + k, QLatin1String(skillNames[k]), skills[k]);
+    Frame1 = new QGroupBox(QStringLiteral(" Filter Results "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* filters = new QGridLayout(Frame1);
+    // Two rows of filters under their labels, position and signing figure leading the first.
+    const char* captions[13] = {"Position",          "Minimum Sign",     "Minimum Pass",
+                                "Minimum Control",   "Minimum Tackle",   "Minimum Run",
+                                "Minimum Shoot",     "Minimum Dribble",  "Minimum Def Head",
+                                "Minimum Off Head",  "Minimum Strength", "Minimum Flair",
+                                "Minimum Creativity"};
+    const std::array<QComboBox*, 13> lists{cboPos, cboSign, cboPA, cboCO, cboTA, cboRU, cboSH,
+                                           cboDR,  cboDH,   cboOH, cboST, cboFL, cboCR};
+    for (int k = 0; k < 13; ++k) {
+        auto* label = new QLabel(QLatin1String(captions[k]), Frame1);
+        label->setObjectName(QStringLiteral("Label") + QString::number(k + 1));
+        label->setBuddy(lists[k]);
+        lists[k]->setParent(Frame1);
+        const int row = k < 7 ? 0 : 2;
+        const int column = k < 7 ? k : k - 7 + 1;
+        filters->addWidget(label, row, column);
+        filters->addWidget(lists[k], row + 1, column);
     }
+    filters->setColumnStretch(7, 1);
+
+    btnRefresh = new QPushButton(QStringLiteral("Refresh"), Frame1);
+    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    filters->addWidget(btnRefresh, 3, 0);
+    BtnRemove = new QPushButton(QStringLiteral("Remove player from history"), this);
+    BtnRemove->setObjectName(QStringLiteral("BtnRemove"));
+    BtnReturnToScout = new QPushButton(QStringLiteral("Scout Screen"), this);
+    BtnReturnToScout->setObjectName(QStringLiteral("BtnReturnToScout"));
+    BtnReturnToMain = new QPushButton(QStringLiteral("Main Menu"), this);
+    BtnReturnToMain->setObjectName(QStringLiteral("BtnReturnToMain"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnRemove);
+    buttons->addStretch(1);
+    buttons->addWidget(BtnReturnToScout);
+    buttons->addWidget(BtnReturnToMain);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filters);
+    layout->addWidget(Frame1);
     layout->addWidget(grdScout, 1);
-    resize(1040, 520);
+    layout->addLayout(buttons);
+    resize(1040, 620);
+
+    connect(btnRefresh, &QPushButton::clicked, this, &ScoutHistory::btnRefresh_Click);
+    connect(BtnRemove, &QPushButton::clicked, this, &ScoutHistory::BtnRemove_Click);
+    connect(grdScout->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &ScoutHistory::grdScout_MouseDown);
+    connect(BtnReturnToScout, &QPushButton::clicked, this, &ScoutHistory::BtnReturnToScout_Click);
+    connect(BtnReturnToMain, &QPushButton::clicked, this, &ScoutHistory::BtnReturnToMain_Click);
 
     // The lists show the model's filter; whatever is chosen in them becomes the filter.
     for (QComboBox* list : filterLists()) {
@@ -134,6 +173,68 @@ void ScoutHistory::ShowScoutHistory() {
         const int needed = metrics.horizontalAdvance(longest[col]) + 6;
         grid.setColumnWidth(col, std::max(widths[col] / 15, needed));
     }
+}
+
+void ScoutHistory::btnRefresh_Click() {
+    ShowScoutHistory();
+}
+
+void ScoutHistory::BtnRemove_Click() {
+    const QModelIndex current = grdScout->currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const QString name = row < 0 ? QString() : scoutRows->index(row, 0).data().toString().trimmed();
+    if (name.isEmpty()) {
+        platform::messageBox(QStringLiteral("Please Select a player you would like to remove "
+                                            "from the scout history"),
+                             platform::Buttons::Ok, platform::Icon::Critical,
+                             QStringLiteral("No Player Selected"), this);
+        return;
+    }
+    const QString title = QStringLiteral("Remove player from history");
+    if (platform::messageBox(QStringLiteral("Are you sure you would like to remove ") + name +
+                                 QStringLiteral(" from the Scout History ?"),
+                             platform::Buttons::YesNo, platform::Icon::Question, title,
+                             this) != platform::Answer::Yes) {
+        return;
+    }
+    // The row's own record goes, not the first of that name: two players may share one.
+    const ScoutRemoval outcome = RemoveScoutReport(scoutRows->recordNumber(row));
+    if (outcome.failed) {
+        platform::messageBox(QStringLiteral("The scout history file ") + Prefs().ScoutFile +
+                                 QStringLiteral(" could not be written (") + outcome.error +
+                                 QStringLiteral("), so ") + name +
+                                 QStringLiteral(" stays in the scout history."),
+                             platform::Buttons::Ok, platform::Icon::Critical, title, this);
+        return;
+    }
+    ShowScoutHistory();
+}
+
+void ScoutHistory::grdScout_MouseDown(int column) {
+    bool descending = false;
+    if (column <= 2) {
+        descending = ScoutHistSortMode != 6;
+        ScoutHistSortMode = descending ? 6 : 5;
+    } else {
+        descending = ScoutHistSortMode != 4;
+        ScoutHistSortMode = descending ? 4 : 3;
+    }
+    // The current row keeps its place in the grid, whoever the sort puts there.
+    const int row = grdScout->currentIndex().row();
+    scoutRows->sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (row >= 0) {
+        grdScout->setCurrentIndex(scoutRows->index(row, column));
+    }
+}
+
+void ScoutHistory::BtnReturnToScout_Click() {
+    Scout::instance().show();
+    hide();
+}
+
+void ScoutHistory::BtnReturnToMain_Click() {
+    MainMenu::instance().show();
+    hide();
 }
 
 std::array<QComboBox*, 11> ScoutHistory::skillLists() const {

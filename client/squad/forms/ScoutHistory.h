@@ -7,7 +7,9 @@
 #include "client/loading/ScoutHistoryTable.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 
 class ScoutHistory : public QWidget {
@@ -20,6 +22,15 @@ public:
     // The grid of the records that pass the filter, or one row "No Results".
     void ShowScoutHistory();
 
+    void btnRefresh_Click();
+    // Removes the report of the grid's current row from the history, once the manager agrees.
+    void BtnRemove_Click();
+    // A press on the grid's heading: sorts the rows by the column, text and numeric columns each
+    // toggling between descending and ascending.
+    void grdScout_MouseDown(int column);
+    void BtnReturnToScout_Click();
+    void BtnReturnToMain_Click();
+
 private:
     // The filter lists' texts.
     ScoutFilter currentFilter() const;
@@ -30,7 +41,12 @@ private:
     // scout history file.
     void ShowLoaded();
 
+    // The grid's last sort: 6 text descending, 5 text ascending, 4 numeric descending,
+    // 3 numeric ascending; 0 before the first. A refill of the grid keeps it.
+    int ScoutHistSortMode = 0;
+
     QLabel* Background = nullptr;  // the screen's background picture
+    QGroupBox* Frame1 = nullptr;   // holds the filters
     QComboBox* cboPos = nullptr;
     QComboBox* cboSign = nullptr;
     QComboBox* cboPA = nullptr;
@@ -44,7 +60,11 @@ private:
     QComboBox* cboFL = nullptr;
     QComboBox* cboST = nullptr;
     QComboBox* cboCR = nullptr;
+    QPushButton* btnRefresh = nullptr;
+    QPushButton* BtnRemove = nullptr;
     QTableView* grdScout = nullptr;
+    QPushButton* BtnReturnToScout = nullptr;
+    QPushButton* BtnReturnToMain = nullptr;
     ScoutHistoryGrid* scoutRows = nullptr;  // what grdScout shows
 };
 

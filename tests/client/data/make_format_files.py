@@ -413,6 +413,10 @@ scouts = b"".join(scout_record(*r) for r in SCOUTS)
 put("scout_history/SCOUT.TXT", scouts)
 put("scout_history/SCOUT_partial.TXT", scouts + scout_record(*SCOUTS[0])[:50])
 put("scout_history/SCOUT_garbage.TXT", junk(5, 2 * 109 + 5))
+# The third report removed from the history: its name thirty blanks, every other byte kept.
+removed = [list(r) for r in SCOUTS]
+removed[2][1] = ""
+put("scout_history/SCOUT_removed.TXT", b"".join(scout_record(*r) for r in removed))
 
 # --- the weekly administration text, AdminFile.txt -------------------------------------------
 # adm_text.vlm holds one record per club of the administration text's test, in club order;
