@@ -7,12 +7,15 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
+#include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/squad/CoachingHistory.h"
 #include "client/squad/SkillComparison.h"
 #include "client/squad/forms/CoachScr.h"
 #include "client/squad/forms/Compare.h"
@@ -23,6 +26,30 @@
 #include "support/TestSupport.h"
 
 namespace {
+
+QString fixture(const QString& name) {
+    return QStringLiteral(TEST_SOURCE_DIR "/data/coaching_history/") + name;
+}
+
+// The rows SORTHST.TXT lists: by position, player, skill, then date, oldest first.
+QList<QStringList> sortedRows() {
+    auto row = [](const char* name, const char* pos, const char* date, const char* skill,
+                  const char* result, const char* value) {
+        return QStringList{QString::fromLatin1(name).leftJustified(30),
+                           QString::fromLatin1(pos),
+                           QString::fromLatin1(date),
+                           QString::fromLatin1(skill),
+                           QString::fromLatin1(result),
+                           QString::fromLatin1(value)};
+    };
+    return {row("Cy Dunn", "AGKP", "20/06/2026", "TA", "", ""),
+            row("Abe Dunn", "DEFC", "20/06/2026", "DE", "Success", "11"),
+            row("Zed Ames", "DEFC", "20/06/2026", "DE", "Success", "8"),
+            row("Bob Kerr", "DEFR", "13/06/2026", "ST", "Potential Reached", ""),
+            row("Ann Lee", "MIDC", "13/06/2026", "CO", "Success", "9"),
+            row("Ann Lee", "MIDC", "06/06/2026", "PA", "Failure", ""),
+            row("Ann Lee", "MIDC", "25/11/2026", "PA", "Success", "14")};
+}
 
 PlayerRec player(const char* name, const char* pos, std::array<int, 11> s) {
     PlayerRec p;
@@ -120,6 +147,15 @@ QList<QStringList> resultRows() {
     return rows;
 }
 
+QStringList resultHeadings() {
+    auto* list = child<QTreeWidget>(CoachScr::instance(), "lvwCoachRes");
+    QStringList texts;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        texts << list->headerItem()->text(c);
+    }
+    return texts;
+}
+
 QStringList row(std::initializer_list<const char*> cells) {
     QStringList texts;
     for (const char* c : cells) {
@@ -130,14 +166,20 @@ QStringList row(std::initializer_list<const char*> cells) {
 
 }  // namespace
 
-// The skill comparison: the squad screen's button, the comparison window and its result in the
-// results window.
-class TestSkillComparison : public QObject {
+// The squad screen's two looks back in the results window: the club's coaching history, and the
+// skill comparison through the comparison window.
+class TestSquadResults : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void historyInOrder_data();
+    void historyInOrder();
+    void noHistoryFileNoList();
+    void historyWindow();
+    void noHistoryFileShowsNothing();
 
     void differenceTexts_data();
     void differenceTexts();
@@ -153,20 +195,20 @@ private:
     std::unique_ptr<ProgramFolderFixture> folder_;
 };
 
-void TestSkillComparison::initTestCase() {
+void TestSquadResults::initTestCase() {
     // Made once: every case copies it.
     ProgramFolderFixture warmUp;
     QVERIFY(placeDemoGame(warmUp.path()));
 }
 
-void TestSkillComparison::init() {
+void TestSquadResults::init() {
     ClientModel::instance().reset();
     EndProgramHook() = [] { QFAIL("the program ended"); };
     EndProgramAtOnceHook() = [] { QFAIL("the program ended"); };
     folder_ = std::make_unique<ProgramFolderFixture>();
 }
 
-void TestSkillComparison::cleanup() {
+void TestSquadResults::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};
@@ -177,7 +219,7 @@ void TestSkillComparison::cleanup() {
 }
 
 // The demo game started, the current club given the comparison squad, its squad screen shown.
-SquadScr& TestSkillComparison::openSquad() {
+SquadScr& TestSquadResults::openSquad() {
     if (!placeDemoGame(folder_->path()) || !MainMenu::instance().StartUp()) {
         qWarning("the demo did not start");
     }
@@ -192,7 +234,73 @@ SquadScr& TestSkillComparison::openSquad() {
     return squad;
 }
 
-void TestSkillComparison::differenceTexts_data() {
+void TestSquadResults::historyInOrder_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("whole records") << "SORTHST.TXT";
+    // More than half a record stands at the end: it is left out, not read as a record.
+    QTest::newRow("partial last record") << "SORTHST_partial.TXT";
+}
+
+void TestSquadResults::historyInOrder() {
+    QFETCH(QString, file);
+    const auto records = ReadCoachingHistory(fixture(file));
+    QVERIFY(records);
+    QList<QStringList> rows;
+    for (const HistRec& rec : *records) {
+        rows << CoachingHistoryCells(rec);
+    }
+    QCOMPARE(rows, sortedRows());
+}
+
+void TestSquadResults::noHistoryFileNoList() {
+    QVERIFY(!ReadCoachingHistory(folder_->file("NONEHST.TXT")));
+    QVERIFY(writeTestFile(folder_->file("EMPTHST.TXT"), QByteArray()));
+    const auto empty = ReadCoachingHistory(folder_->file("EMPTHST.TXT"));
+    QVERIFY(empty && empty->empty());
+}
+
+void TestSquadResults::historyWindow() {
+    SquadScr& squad = openSquad();
+    const QString code = state().currentClub().Code;
+    QVERIFY(!code.isEmpty());
+    QVERIFY(writeTestFile(CoachingHistoryPath(code),
+                          readTestFile(fixture(QStringLiteral("SORTHST_partial.TXT")))));
+
+    QTest::mouseClick(child<QPushButton>(squad, "BtnHist"), Qt::LeftButton);
+    CoachScr& results = CoachScr::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    QVERIFY(squad.isVisible());
+    QCOMPARE(results.windowTitle(),
+             gameSettings().GameName + QStringLiteral(" orderform entry : Coaching History"));
+    auto* list = child<QTreeWidget>(results, "lvwCoachRes");
+    QCOMPARE(resultHeadings(),
+             QStringList({"Name", "Pos", "Date", "Skill Coached", "Result", "New Value"}));
+    QCOMPARE(list->header()->sectionSize(0), 2500 / 15);
+    QCOMPARE(list->header()->sectionSize(4), 2000 / 15);
+    QCOMPARE(resultRows(), sortedRows());
+    QVERIFY(shown().isEmpty());
+    QVERIFY(results.grab().save(testOutputFolder() + QStringLiteral("/coaching_history.png")));
+
+    // A second press lists the file again, not twice.
+    QTest::mouseClick(child<QPushButton>(squad, "BtnHist"), Qt::LeftButton);
+    QCOMPARE(resultRows(), sortedRows());
+
+    // Closing the results window closes only it.
+    QVERIFY(results.close());
+    QVERIFY(!results.isVisible());
+    QVERIFY(squad.isVisible());
+}
+
+void TestSquadResults::noHistoryFileShowsNothing() {
+    SquadScr& squad = openSquad();
+    QFile::remove(CoachingHistoryPath(state().currentClub().Code));
+    QTest::mouseClick(child<QPushButton>(squad, "BtnHist"), Qt::LeftButton);
+    QVERIFY(!CoachScr::instance().isVisible());
+    QVERIFY(shown().isEmpty());
+    QVERIFY(resultRows().isEmpty());
+}
+
+void TestSquadResults::differenceTexts_data() {
     QTest::addColumn<int>("difference");
     QTest::addColumn<QString>("text");
     QTest::newRow("above") << 4 << "+4";
@@ -201,13 +309,13 @@ void TestSkillComparison::differenceTexts_data() {
     QTest::newRow("two digits") << 12 << "+12";
 }
 
-void TestSkillComparison::differenceTexts() {
+void TestSquadResults::differenceTexts() {
     QFETCH(int, difference);
     QFETCH(QString, text);
     QCOMPARE(SkillDifferenceText(difference), text);
 }
 
-void TestSkillComparison::compareSquadAndScouted() {
+void TestSquadResults::compareSquadAndScouted() {
     SquadScr& squad = openSquad();
     clickGridRow(squad, QStringLiteral("Ann Base"));
     press(squad, "btnSkill");
@@ -253,12 +361,8 @@ void TestSkillComparison::compareSquadAndScouted() {
     QCOMPARE(results.windowTitle(),
              gameSettings().GameName + QStringLiteral(" orderform entry : Skill Comparison"));
     auto* list = child<QTreeWidget>(results, "lvwCoachRes");
-    QStringList headings;
-    for (int c = 0; c < list->columnCount(); ++c) {
-        headings << list->headerItem()->text(c);
-    }
-    QCOMPARE(headings, QStringList({"Name", "Pos", "Pa", "Co", "Ta", "Ru", "Sh", "Dr", "DH", "OH",
-                                    "Fl", "St", "Cr"}));
+    QCOMPARE(resultHeadings(), QStringList({"Name", "Pos", "Pa", "Co", "Ta", "Ru", "Sh", "Dr", "DH",
+                                            "OH", "Fl", "St", "Cr"}));
     QCOMPARE(list->header()->sectionSize(0), 2400 / 15);
     QCOMPARE(list->header()->sectionSize(12), 550 / 15);
     // Every report whose whole name is Smith, blanks aside, in file order; not Smithson's.
@@ -275,7 +379,7 @@ void TestSkillComparison::compareSquadAndScouted() {
     QCOMPARE(lines(*compared), QStringList({"MIDL Bo Same", smith2}));
 }
 
-void TestSkillComparison::refusals_data() {
+void TestSquadResults::refusals_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
@@ -292,7 +396,7 @@ void TestSkillComparison::refusals_data() {
                                     << "Please select a player from the compare list to remove";
 }
 
-void TestSkillComparison::refusals() {
+void TestSquadResults::refusals() {
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(QString, text);
@@ -324,17 +428,20 @@ void TestSkillComparison::refusals() {
     QCOMPARE(shown().first().buttons, platform::Buttons::Ok);
 }
 
-void TestSkillComparison::emptyCompareListGivesTheBaseRow() {
+void TestSquadResults::emptyCompareListGivesTheBaseRow() {
     SquadScr& squad = openSquad();
     clickGridRow(squad, QStringLiteral("Cy Other"));
     press(squad, "btnSkill");
+    // Another club chosen meanwhile: the comparison stays one of the squad it was filled from.
+    SelectClub(1);
+    QCOMPARE(state().CurClub, 1);
     press(Compare::instance(), "OKButton");
     QVERIFY(CoachScr::instance().isVisible());
     QCOMPARE(resultRows(), QList<QStringList>({row({"Cy Other", "DEFC", "9", "9", "9", "9", "9",
                                                     "9", "9", "9", "9", "9", "9"})}));
 }
 
-void TestSkillComparison::refillAndClose() {
+void TestSquadResults::refillAndClose() {
     SquadScr& squad = openSquad();
     clickGridRow(squad, QStringLiteral("Ann Base"));
     press(squad, "btnSkill");
@@ -361,5 +468,5 @@ void TestSkillComparison::refillAndClose() {
     QVERIFY(platform::formLoaded<SquadScr>());
 }
 
-QTEST_MAIN(TestSkillComparison)
-#include "tst_skill_comparison.moc"
+QTEST_MAIN(TestSquadResults)
+#include "tst_squad_results.moc"
