@@ -14,6 +14,7 @@
 #include "client/admin/forms/EmailPlayer.h"
 #include "client/fixtures/KitColours.h"
 #include "client/loading/model/ClientModel.h"
+#include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
@@ -22,8 +23,12 @@
 #include "client/orders/TextHelpers.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/squad/CoachingHistory.h"
 #include "client/squad/PlayerDetails.h"
+#include "client/squad/SkillComparison.h"
 #include "client/squad/SquadPrint.h"
+#include "client/squad/forms/CoachScr.h"
+#include "client/squad/forms/Compare.h"
 #include "client/squad/forms/OneToOne.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/PlayerAct.h"
@@ -364,6 +369,8 @@ void SquadScr::connectOrderButtons() {
     connect(btnYouth, &QPushButton::clicked, this, &SquadScr::btnYouth_Click);
     connect(btnPhysio, &QPushButton::clicked, this, &SquadScr::btnPhysio_Click);
     connect(btnOneToOne, &QPushButton::clicked, this, &SquadScr::btnOneToOne_Click);
+    connect(BtnHist, &QPushButton::clicked, this, &SquadScr::BtnHist_Click);
+    connect(btnSkill, &QPushButton::clicked, this, &SquadScr::btnSkill_Click);
     connect(BtnReturnToMain, &QPushButton::clicked, this, &SquadScr::BtnReturnToMain_Click);
     connect(Command2, &QPushButton::clicked, this, &SquadScr::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &SquadScr::Command3_Click);
@@ -538,6 +545,34 @@ void SquadScr::btnOneToOne_Click() {
     }
     const int n = selectedPlayer();
     OneToOne::instance().Open(n > 0 ? state().ActPlayer : QString());
+}
+
+void SquadScr::BtnHist_Click() {
+    if (!state().hasCurrentClub()) {
+        return;
+    }
+    const auto history = ReadCoachingHistory(CoachingHistoryPath(state().currentClub().Code));
+    QList<QStringList> rows;
+    for (const HistRec& rec : history.value_or(std::vector<HistRec>{})) {
+        rows << CoachingHistoryCells(rec);
+    }
+    CoachScr& results = CoachScr::instance();
+    results.SetTable(CoachingHistoryHeadings(), CoachingHistoryWidths(), rows);
+    // Without a history file the window is emptied but not shown, and nothing is said.
+    if (history) {
+        results.ShowResult(CoachingHistoryCaption(gameSettings().GameName));
+    }
+}
+
+void SquadScr::btnSkill_Click() {
+    if (selectedPlayer() == 0) {
+        report(NoPlayerToCompare());
+        return;
+    }
+    const QString base = state().ActPlayer;
+    const ClubRec& club = state().currentClub();
+    Compare::instance().Open(base, club.Players,
+                             ComparisonCandidates(club.Players, base, weeklyData().ScoutHist));
 }
 
 void SquadScr::BtnReturnToMain_Click() {

@@ -61,6 +61,10 @@ public:
     void btnYouth_Click();
     void btnPhysio_Click();
     void btnOneToOne_Click();
+    // The club's coaching history in the results window.
+    void BtnHist_Click();
+    // The comparison window for the table's selected player.
+    void btnSkill_Click();
     void BtnReturnToMain_Click();
     // Prints the club's squad sheet on the printer the manager chooses.
     void BtnPrint_Click();

@@ -385,6 +385,21 @@ put("coaching_history/COCHHST.TXT", b"".join(coaching_record(*r) for r in AUTO_C
 put("coaching_history/COCHHST_partial.TXT",
     coaching_record(*AUTO_COACHING[0]) + coaching_record(*AUTO_COACHING[1])[:46])
 
+# The results window's order: records stored out of order (position, then player, then skill,
+# then date), a result character that is none of Y, N and P; the partial copy adds the first 30
+# bytes of a record that would come first, more than half a record.
+UNSORTED_COACHING = [("20261125", "Ann Lee", "MIDC", "Y", "PA", 14),
+                     ("20260606", "Ann Lee", "MIDC", "N", "PA", 0),
+                     ("20260613", "Bob Kerr", "DEFR", "P", "ST", 0),
+                     ("20260613", "Ann Lee", "MIDC", "Y", "CO", 9),
+                     ("20260620", "Cy Dunn", "AGKP", "X", "TA", 5),
+                     ("20260620", "Zed Ames", "DEFC", "Y", "DE", 8),
+                     ("20260620", "Abe Dunn", "DEFC", "Y", "DE", 11)]
+unsorted = b"".join(coaching_record(*r) for r in UNSORTED_COACHING)
+put("coaching_history/SORTHST.TXT", unsorted)
+put("coaching_history/SORTHST_partial.TXT",
+    unsorted + coaching_record("20260101", "Aaron Abbot", "AGKP", "Y", "PA", 3)[:30])
+
 # --- the scout history SCOUT.TXT -------------------------------------------------------------
 # 109-byte records: date 8, name 30, position 4, club 20 (texts padded with blanks), eleven
 # skills, TS, TL, goals, age, potential, performance and signing figure as 16 bits, the value as

@@ -1,0 +1,72 @@
+#include "client/squad/CoachingHistory.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+QStringList CoachingHistoryHeadings() {
+    return {QStringLiteral("Name"),          QStringLiteral("Pos"),    QStringLiteral("Date"),
+            QStringLiteral("Skill Coached"), QStringLiteral("Result"), QStringLiteral("New Value")};
+}
+
+QList<int> CoachingHistoryWidths() {
+    return {2500, 650, 1300, 1500, 2000, 1200};
+}
+
+QString CoachingHistoryKey(const HistRec& rec) {
+    return rec.Position + rec.Player + rec.Skill + rec.Date;
+}
+
+QStringList CoachingHistoryCells(const HistRec& rec) {
+    const QString& d = rec.Date;
+    const QString date = d.mid(6, 2) + u'/' + d.mid(4, 2) + u'/' + d.left(4);
+    QString result;
+    QString newValue;
+    if (rec.Result == u"Y") {
+        result = QStringLiteral("Success");
+        newValue = QString::number(rec.NewValue);
+    } else if (rec.Result == u"N") {
+        result = QStringLiteral("Failure");
+    } else if (rec.Result == u"P") {
+        result = QStringLiteral("Potential Reached");
+    }
+    return {rec.Player, rec.Position, date, rec.Skill, result, newValue};
+}
+
+std::optional<std::vector<HistRec>> ReadCoachingHistory(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return std::nullopt;
+    }
+    std::vector<HistRec> records;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return records;
+    }
+    const QByteArray content = file.readAll();
+    const int length = HistoryFile::kCoachingRecordLength;
+    const qsizetype count = content.size() / length;
+    struct Keyed {
+        QString key;
+        HistRec rec;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<size_t>(count));
+    for (qsizetype n = 0; n < count; ++n) {
+        HistRec rec = decodeHistRec(content.mid(n * length, length));
+        QString key = CoachingHistoryKey(rec);
+        keyed.push_back({std::move(key), std::move(rec)});
+    }
+    // Plain character codes, as the fixed widths of the key's fields expect.
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    records.reserve(keyed.size());
+    for (Keyed& k : keyed) {
+        records.push_back(std::move(k.rec));
+    }
+    return records;
+}
+
+QString CoachingHistoryCaption(const QString& gameName) {
+    return gameName + QStringLiteral(" orderform entry : Coaching History");
+}
