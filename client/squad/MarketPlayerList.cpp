@@ -116,13 +116,15 @@ void MarketPlayerList::sort(int column, Qt::SortOrder order) {
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         keyed.push_back({text(r, column), r});
     }
-    if (order == Qt::AscendingOrder) {
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
-    } else {
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const Keyed& a, const Keyed& b) { return b.key.compare(a.key) < 0; });
+    const bool ascending = order == Qt::AscendingOrder;
+    const auto precedes = [ascending](const Keyed& a, const Keyed& b) {
+        return ascending ? a.key.compare(b.key) < 0 : b.key.compare(a.key) < 0;
+    };
+    // A list in order already, as a new search sorted by club mostly is, keeps its rows.
+    if (std::is_sorted(keyed.begin(), keyed.end(), precedes)) {
+        return;
     }
+    std::stable_sort(keyed.begin(), keyed.end(), precedes);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<SearchHit> sorted;
