@@ -1,9 +1,11 @@
 // bench_player_search [RUNS]: the detailed player search on the large demo game's club squads
-// export (200 clubs of 25 players). Times "Start Search" to the filled, sorted list for a search
-// every player passes and for a name pattern, each against the floor: the same list filled with
-// the same rows' texts, made beforehand, and sorted the same way, in the same run. Prints the
-// minimum and median of each and their ratios (the target is at most 1.5).
+// export (200 clubs of 25 players). Times "Start Search" to the filled, sorted and painted list
+// for a search every player passes and for a name pattern, each against the floor: a list view of
+// the same size over a plain model of the same rows' texts, made beforehand, sorted the same way
+// (the row numbers by the first column's text) and painted, in the same run. Prints the minimum
+// and median of each and their ratios (the target is at most 1.5).
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -12,7 +14,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTreeWidget>
+
+#include <QTreeView>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "bench/Figures.h"
 #include "client/loading/ClubExports.h"
@@ -27,21 +33,49 @@ namespace {
 
 QTextStream out(stdout);
 
-// The floor: the same rows, texts made beforehand, into the same list, sorted the same way.
-qint64 fillFloor(QTreeWidget* list, const QList<QStringList>& rows) {
+// The floor's list: rows whose texts were all made beforehand, shown in a given order.
+class PreparedRows : public QAbstractTableModel {
+public:
+    void show(const QList<QStringList>* rows) {
+        beginResetModel();
+        rows_ = rows;
+        order_.resize(static_cast<std::size_t>(rows->size()));
+        std::iota(order_.begin(), order_.end(), 0);
+        endResetModel();
+    }
+    void sortByFirstColumn() {
+        emit layoutAboutToBeChanged();
+        std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) {
+            return (*rows_)[a][0].compare((*rows_)[b][0]) < 0;
+        });
+        emit layoutChanged();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || !rows_ ? 0 : static_cast<int>(order_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 22;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) {
+            return {};
+        }
+        return (*rows_)[order_[static_cast<std::size_t>(index.row())]].value(index.column());
+    }
+
+private:
+    const QList<QStringList>* rows_ = nullptr;
+    std::vector<int> order_;
+};
+
+qint64 fillFloor(QTreeView* list, PreparedRows& model, const QList<QStringList>& rows) {
     QElapsedTimer timer;
     timer.start();
     list->hide();
-    list->clear();
-    list->setColumnCount(22);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (const QStringList& row : rows) {
-        items.append(new QTreeWidgetItem(row));
-    }
-    list->addTopLevelItems(items);
-    list->sortItems(0, Qt::AscendingOrder);
+    model.show(&rows);
+    model.sortByFirstColumn();
     list->show();
+    list->viewport()->repaint();
     return timer.nsecsElapsed();
 }
 
@@ -58,17 +92,27 @@ int main(int argc, char** argv) {
     QDir::setCurrent(dir.path());
     LoadClubExports();
     const std::vector<ClubExportRec>& clubs = weeklyData().ClubExports;
+    const QList<QStringList> noRows;
 
     SearchResults& search = SearchResults::instance();
     search.PresetFiltersOnce();
     search.show();
     auto* sign = search.findChild<QComboBox*>(QStringLiteral("ComboSign"));
     auto* name = search.findChild<QLineEdit*>(QStringLiteral("txtPlayerSearch"));
-    auto* list = search.findChild<QTreeWidget*>(QStringLiteral("lvwScoutPlayers"));
-    auto* scratch = new QTreeWidget(&search);  // the floor's list, the same size
-    scratch->setGeometry(list->geometry());
+    auto* list = search.findChild<QTreeView*>(QStringLiteral("lvwScoutPlayers"));
+    // The floor's list: the same size and columns, below the search's so that both are painted.
+    search.btnSearch_Click();
+    auto* scratch = new QTreeView(&search);
+    PreparedRows prepared;
+    scratch->setModel(&prepared);
+    scratch->setGeometry(list->geometry().translated(0, list->height() + 10));
     scratch->setRootIsDecorated(false);
     scratch->setUniformRowHeights(true);
+    prepared.show(&noRows);
+    for (int k = 0; k < list->model()->columnCount(); ++k) {
+        scratch->setColumnWidth(k, list->columnWidth(k));
+        scratch->setColumnHidden(k, list->isColumnHidden(k));
+    }
 
     struct Case {
         const char* label;
@@ -96,13 +140,14 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             search.btnSearch_Click();
+            list->viewport()->repaint();
             searched.push_back(timer.nsecsElapsed());
-            floor.push_back(fillFloor(scratch, rows));
+            floor.push_back(fillFloor(scratch, prepared, rows));
             app.processEvents();
         }
         const double minS = bench::minimum(searched);
         const double minF = bench::minimum(floor);
-        out << c.label << ": " << rows.size() << " rows of " << list->topLevelItemCount()
+        out << c.label << ": " << rows.size() << " rows of " << list->model()->rowCount()
             << " listed\n"
             << "  search     min " << minS << " ms, median " << bench::median(searched) << " ms\n"
             << "  floor      min " << minF << " ms, median " << bench::median(floor) << " ms\n"

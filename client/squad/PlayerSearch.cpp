@@ -5,6 +5,7 @@
 
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/TextHelpers.h"
+#include "client/squad/MarketPlayerList.h"
 #include "platform/Numbers.h"
 
 struct WildcardPattern::Token {
@@ -246,13 +247,8 @@ std::vector<SearchHit> SearchPlayers(const std::vector<ClubExportRec>& clubs,
 QStringList SearchRowTexts(const ClubExportRec& club, const ExportPlayerRec& p) {
     QStringList row;
     row.reserve(22);
-    row << club.ClubName << p.Name << p.Pos << PadLeft(QString::number(p.MinValue), 9)
-        << PadLeft(p.MaxValue, 9) << p.Age << PadLeft(p.TotSk, 3) << PadLeft(p.Sign, 3)
-        << PadLeft(p.Pld, 4) << PadLeft(p.Perf, 3) << PadLeft(p.Goals, 4)
-        << PadLeft(QString::number(p.Loan), 2) << p.Managed;
-    for (Long part : p.PortraitParts) {
-        row << QString::number(part);
+    for (int column = 0; column < 22; ++column) {
+        row << MarketPlayerCell(MarketListLayout::Search, club, p, column);
     }
-    row << p.Colours << p.LoaningClub;
     return row;
 }

@@ -308,17 +308,3 @@ QList<QStringList> ScoutLineKeys(const ClubRec& club) {
     }
     return keys;
 }
-
-QStringList ScoutRowTexts(const ExportPlayerRec& p) {
-    QStringList row;
-    row.reserve(21);
-    row << p.Name << p.Pos << PadLeft(QString::number(p.MinValue), 9) << PadLeft(p.MaxValue, 9)
-        << PadLeft(p.Age, 2) << PadLeft(p.TotSk, 3) << PadLeft(p.Sign, 3) << PadLeft(p.Pld, 3)
-        << PadLeft(p.Perf, 3) << PadLeft(p.Goals, 3) << PadLeft(QString::number(p.Loan), 2)
-        << p.Managed;
-    for (Long part : p.PortraitParts) {
-        row << QString::number(part);
-    }
-    row << p.Colours << p.LoaningClub;
-    return row;
-}

@@ -94,6 +94,3 @@ void RemoveScoutRequest(ClubRec& club, const QString& player, const QString& pla
 // of ScoutRequestLines.
 QStringList BidLinePlayers(const ClubRec& club);
 QList<QStringList> ScoutLineKeys(const ClubRec& club);
-
-// The texts of the scouting screen's player list row of an exported player: 21 columns.
-QStringList ScoutRowTexts(const ExportPlayerRec& p);

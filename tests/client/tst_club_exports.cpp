@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 
 #include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
@@ -242,10 +242,10 @@ void TestClubExports::fileShapes() {
     QCOMPARE(counts, playerCounts);
 }
 
-static QStringList listTexts(const QListWidget& list) {
+static QStringList listTexts(const QListView& list) {
     QStringList texts;
-    for (int i = 0; i < list.count(); ++i) {
-        texts.append(list.item(i)->text());
+    for (int i = 0; i < list.model()->rowCount(); ++i) {
+        texts.append(list.model()->index(i, 0).data().toString());
     }
     return texts;
 }
@@ -269,14 +269,14 @@ void TestClubExports::listsFilledOncePerLoad() {
                             "Castle - Dene Wanderers", "Kingsmoor Rovers",    "Port Vale Rovers"};
     QCOMPARE(weeklyData().ClubExports.size(), size_t(names.size()));
 
-    auto* scoutTeams = Scout::instance().findChild<QListWidget*>("lvwScoutTeams");
-    auto* actionTeams = PlayerAct::instance().findChild<QListWidget*>("lvwActionTeams");
+    auto* scoutTeams = Scout::instance().findChild<QListView*>("lvwScoutTeams");
+    auto* actionTeams = PlayerAct::instance().findChild<QListView*>("lvwActionTeams");
     QVERIFY(scoutTeams && actionTeams);
     QCOMPARE(listTexts(*scoutTeams), names);
     QCOMPARE(listTexts(*actionTeams), names);
     for (int i = 0; i < names.size(); ++i) {
-        QCOMPARE(scoutTeams->item(i)->data(Qt::UserRole).toInt(), i + 1);
-        QCOMPARE(actionTeams->item(i)->data(Qt::UserRole).toInt(), i + 1);
+        QCOMPARE(scoutTeams->model()->index(i, 0).data(Qt::UserRole).toInt(), i + 1);
+        QCOMPARE(actionTeams->model()->index(i, 0).data(Qt::UserRole).toInt(), i + 1);
         QCOMPARE(weeklyData().clubExport(i + 1).ClubName, names[i]);
     }
     for (const char* name : {"SCM_Team", "TR_Team", "LPO_Club"}) {
@@ -302,7 +302,7 @@ void TestClubExports::trailerLineNeedsNoBox() {
     QVERIFY(weeklyData().ClubExportsRead);
     QCOMPARE(weeklyData().ClubExports.size(), size_t(1));
     QCOMPARE(weeklyData().clubExport(1).playerCount(), 1);
-    QCOMPARE(child<QListWidget>(Scout::instance(), "lvwScoutTeams")->count(), 1);
+    QCOMPARE(child<QListView>(Scout::instance(), "lvwScoutTeams")->model()->rowCount(), 1);
 }
 
 void TestClubExports::missingOrMalformedFileEmptiesLists_data() {
@@ -345,8 +345,8 @@ void TestClubExports::missingOrMalformedFileEmptiesLists() {
     LoadClubExports();
     QVERIFY(weeklyData().ClubExports.empty());
     QVERIFY(!weeklyData().ClubExportsRead);
-    QCOMPARE(child<QListWidget>(Scout::instance(), "lvwScoutTeams")->count(), 0);
-    QCOMPARE(child<QListWidget>(PlayerAct::instance(), "lvwActionTeams")->count(), 0);
+    QCOMPARE(child<QListView>(Scout::instance(), "lvwScoutTeams")->model()->rowCount(), 0);
+    QCOMPARE(child<QListView>(PlayerAct::instance(), "lvwActionTeams")->model()->rowCount(), 0);
     QCOMPARE(child<QComboBox>(Admin::instance(), "TR_Team")->count(), 0);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown().first().title, QString("Club squads not loaded"));

@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "client/loading/ClubExports.h"
 #include "client/loading/model/ClientModel.h"
@@ -52,23 +52,27 @@ void press(const QWidget& window, const QString& name) {
     QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
 }
 
-QTreeWidget* results() {
-    return child<QTreeWidget>(SearchResults::instance(), "lvwScoutPlayers");
+QTreeView* results() {
+    return child<QTreeView>(SearchResults::instance(), "lvwScoutPlayers");
+}
+
+QString cell(int row, int k) {
+    return results()->model()->index(row, k).data().toString();
 }
 
 QStringList column(int k) {
     QStringList texts;
-    for (int r = 0; r < results()->topLevelItemCount(); ++r) {
-        texts << results()->topLevelItem(r)->text(k);
+    for (int r = 0; r < results()->model()->rowCount(); ++r) {
+        texts << cell(r, k);
     }
     return texts;
 }
 
 void clickRow(int row) {
-    QTreeWidgetItem* item = results()->topLevelItem(row);
-    QVERIFY(item);
+    const QModelIndex at = results()->model()->index(row, 0);
+    QVERIFY(at.isValid());
     QTest::mouseClick(results()->viewport(), Qt::LeftButton, {},
-                      results()->visualItemRect(item).center());
+                      results()->visualRect(at).center());
 }
 
 void pressHeader(int k) {
@@ -106,6 +110,7 @@ private slots:
     void searches_data();
     void searches();
     void rowsSortAndActions();
+    void rowsOutliveTheirPlayers();
 
 private:
     SearchResults& openSearch();
@@ -283,15 +288,16 @@ void TestPlayerSearch::rowsSortAndActions() {
     QVERIFY(!rowActionsEnabled());
     choose("ComboSign", QStringLiteral("0"));
     press(search, QStringLiteral("btnSearch"));
-    QCOMPARE(results()->columnCount(), 22);
-    QCOMPARE(results()->headerItem()->text(6), QStringLiteral("Total Skill"));
+    QCOMPARE(results()->model()->columnCount(), 22);
+    QCOMPARE(results()->model()->headerData(6, Qt::Horizontal).toString(),
+             QStringLiteral("Total Skill"));
     QVERIFY(results()->isColumnHidden(13) && results()->isColumnHidden(21));
     QCOMPARE(column(0),
              (QStringList{"Alpha", "Alpha", "Alpha", "Alpha", "Alpha", "Beta", "Beta", "Beta"}));
     const QStringList hanson = [] {
         QStringList texts;
         for (int k = 0; k < 22; ++k) {
-            texts << results()->topLevelItem(2)->text(k);
+            texts << cell(2, k);
         }
         return texts;
     }();
@@ -327,6 +333,49 @@ void TestPlayerSearch::rowsSortAndActions() {
     clickRow(0);
     QVERIFY(!rowActionsEnabled());
     QVERIFY(shown().isEmpty());
+}
+
+// The list names players by place: the export read again shows what it now holds there, and a
+// place it no longer has shows blanks and is no choice.
+void TestPlayerSearch::rowsOutliveTheirPlayers() {
+    SearchResults& search = openSearch();
+    choose("ComboSign", QStringLiteral("0"));
+    press(search, QStringLiteral("btnSearch"));
+    clickRow(2);
+    pressHeader(1);  // the clicked player stays the current row through a sort
+    QCOMPARE(cell(results()->currentIndex().row(), 1), QStringLiteral("Ann Hanson"));
+    QCOMPARE(column(1).first(), QStringLiteral("Agent 007"));
+
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
+                          "EXPORT FOR Gamma\r\n"
+                          "Name - Age Pos TotSk Sign Pld Perf Gls MinValue MaxValue Portrait\r\n"
+                          "Zed Novak       - 22 MIDC 70 3 10 30 1 1000 2000 6034 7074 3012 8025 0 "
+                          "88052 2056 0 N Gold\r\n"));
+    LoadClubExports();
+    // Sorted by name, Alpha's first player stands seventh: only his place is still held.
+    QCOMPARE(column(1), (QStringList{"", "", "", "", "", "", "Zed Novak", ""}));
+    QCOMPARE(column(0).at(6), QStringLiteral("Gamma"));
+    QCOMPARE(cell(6, 3), QStringLiteral("     1000"));
+    clickRow(0);
+    QCOMPARE(child<QLineEdit>(search, "txtBidAmount")->text(), QStringLiteral("  2000001"));
+    pressHeader(1);  // descending
+    QCOMPARE(column(1).first(), QStringLiteral("Zed Novak"));
+    QCOMPARE(column(1).last(), QString());
+
+    press(search, QStringLiteral("btnSearch"));
+    QVERIFY(!rowActionsEnabled());
+    QCOMPARE(column(1), QStringList{"Zed Novak"});
+    weeklyData().ClubExports.clear();
+    emit clientModel().clubExportsLoaded();
+    QCOMPARE(results()->model()->rowCount(), 1);
+    QCOMPARE(column(0), QStringList{QString()});
+    clickRow(0);
+    QVERIFY(!rowActionsEnabled());
+    pressHeader(0);
+    press(search, QStringLiteral("cmdRemoveBid"));  // the order buttons still answer
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QStringLiteral("No bid selected"));
+    QVERIFY(search.grab().save(testOutputFolder() + QStringLiteral("/player_search_stale.png")));
 }
 
 QTEST_MAIN(TestPlayerSearch)

@@ -5,9 +5,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
@@ -39,48 +39,51 @@ void typeInto(const QWidget& window, const QString& name, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// The order lists are list widgets, the club list a view of the week's export: both are read
+// through their model.
 QStringList listLines(const QWidget& window, const QString& name) {
-    auto* list = child<QListWidget>(window, name);
+    const QAbstractItemModel* model = child<QListView>(window, name)->model();
     QStringList lines;
-    for (int r = 0; r < list->count(); ++r) {
-        lines << list->item(r)->text();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        lines << model->index(r, 0).data().toString();
     }
     return lines;
 }
 
 void clickListLine(const QWidget& window, const QString& name, const QString& text) {
-    auto* list = child<QListWidget>(window, name);
-    const auto found = list->findItems(text, Qt::MatchExactly);
+    auto* list = child<QListView>(window, name);
+    const auto found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, -1,
+                                            Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name + u' ' + text));
-    list->scrollToItem(found.first());
+    list->scrollTo(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
+                      list->visualRect(found.first()).center());
 }
 
-QTreeWidget* players(const QWidget& window) {
-    return child<QTreeWidget>(window, "lvwScoutPlayers");
+QTreeView* players(const QWidget& window) {
+    return child<QTreeView>(window, "lvwScoutPlayers");
+}
+
+QString cell(const QWidget& window, int row, int column) {
+    const QAbstractItemModel* model = players(window)->model();
+    return model->index(row, column).data().toString();
 }
 
 QStringList columnTexts(const QWidget& window, int column) {
-    QTreeWidget* list = players(window);
     QStringList texts;
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        texts << list->topLevelItem(r)->text(column);
+    for (int r = 0; r < players(window)->model()->rowCount(); ++r) {
+        texts << cell(window, r, column);
     }
     return texts;
 }
 
 void clickRow(const QWidget& window, int nameColumn, const QString& player) {
-    QTreeWidget* list = players(window);
-    QTreeWidgetItem* row = nullptr;
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        if (list->topLevelItem(r)->text(nameColumn) == player) {
-            row = list->topLevelItem(r);
-        }
-    }
-    QVERIFY2(row, qPrintable(player));
-    list->scrollToItem(row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+    QTreeView* list = players(window);
+    const int row = static_cast<int>(columnTexts(window, nameColumn).lastIndexOf(player));
+    QVERIFY2(row >= 0, qPrintable(player));
+    const QModelIndex at = list->model()->index(row, 0);
+    list->scrollTo(at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
 }
 
 void pressHeader(const QWidget& window, int column) {
@@ -224,9 +227,9 @@ void TestScouting::clubsPlayersAndPortrait() {
     QVERIFY(listLines(scout, "lvwScoutTeams").contains(QStringLiteral("Castle - Dene Wanderers")));
 
     choose(QStringLiteral("Castle - Dene Wanderers"), QString());
-    QTreeWidget* list = players(scout);
-    QCOMPARE(list->columnCount(), 21);
-    QCOMPARE(list->headerItem()->text(5), QStringLiteral("Tot Sk"));
+    QTreeView* list = players(scout);
+    QCOMPARE(list->model()->columnCount(), 21);
+    QCOMPARE(list->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Tot Sk"));
     QVERIFY(list->isColumnHidden(12) && list->isColumnHidden(20) && !list->isColumnHidden(11));
     // By position, ascending.
     QCOMPARE(columnTexts(scout, 1),
@@ -234,9 +237,9 @@ void TestScouting::clubsPlayersAndPortrait() {
     QCOMPARE(columnTexts(scout, 0).first(), QStringLiteral("H Adeyemi"));
     // Numbers padded so that the text sort is numeric; unknown values show as 0.
     const int osei = static_cast<int>(columnTexts(scout, 0).indexOf(QStringLiteral("K Osei")));
-    QCOMPARE(list->topLevelItem(osei)->text(2), QStringLiteral("        0"));
-    QCOMPARE(list->topLevelItem(osei)->text(4), QStringLiteral("17"));
-    QCOMPARE(list->topLevelItem(osei)->text(6), QStringLiteral("  4"));
+    QCOMPARE(cell(scout, osei, 2), QStringLiteral("        0"));
+    QCOMPARE(cell(scout, osei, 4), QStringLiteral("17"));
+    QCOMPARE(cell(scout, osei, 6), QStringLiteral("  4"));
 
     pressHeader(scout, 6);  // "Sign" ascending, then descending
     QCOMPARE(columnTexts(scout, 6), (QStringList{"  1", "  2", "  3", "  3", "  4", "  4", "  5"}));

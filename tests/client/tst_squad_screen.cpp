@@ -722,11 +722,12 @@ void TestSquadScreen::ordersThroughTheButtons() {
             QTest::keyClicks(months, entries.value(1));
         }
         if (!entries.value(2).isEmpty()) {
-            auto* clubs = child<QListWidget>(act, "lvwActionTeams");
-            const auto found = clubs->findItems(entries.value(2), Qt::MatchExactly);
+            auto* clubs = child<QListView>(act, "lvwActionTeams");
+            const auto found = clubs->model()->match(clubs->model()->index(0, 0), Qt::DisplayRole,
+                                                     entries.value(2), -1, Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
             QTest::mouseClick(clubs->viewport(), Qt::LeftButton, {},
-                              clubs->visualItemRect(found.first()).center());
+                              clubs->visualRect(found.first()).center());
         }
         press(act, QStringLiteral("OKButton"));
     } else if (button == u"btnOneToOne" && !entries.isEmpty()) {
@@ -872,7 +873,7 @@ void TestSquadScreen::dialogsKeepTheirPlayer() {
     QVERIFY(child<QLineEdit>(act, "txtPlayerAct")
                 ->text()
                 .startsWith(QStringLiteral("Secretly list Marco Vitti.")));
-    QVERIFY(!child<QListWidget>(act, "lvwActionTeams")->isVisible());
+    QVERIFY(!child<QListView>(act, "lvwActionTeams")->isVisible());
     auto* amount = child<QLineEdit>(act, "txtAmount");
     amount->clear();
     QTest::keyClicks(amount, QStringLiteral("90000"));
@@ -885,14 +886,14 @@ void TestSquadScreen::dialogsKeepTheirPlayer() {
     clickPlayer(QStringLiteral("Iwan Pugh"));
     press(squad, QStringLiteral("btnAction_2"));
     QCOMPARE(amount->text(), QStringLiteral("90000"));
-    QVERIFY(child<QListWidget>(act, "lvwActionTeams")->isVisible());
+    QVERIFY(child<QListView>(act, "lvwActionTeams")->isVisible());
     ClubRec& club = state().currentClub();
     for (int n = 2; n <= 6; ++n) {
         club.action(n) = slot(ActionBid, QStringLiteral("Bid %1").arg(n));
     }
-    auto* clubs = child<QListWidget>(act, "lvwActionTeams");
+    auto* clubs = child<QListView>(act, "lvwActionTeams");
     QTest::mouseClick(clubs->viewport(), Qt::LeftButton, {},
-                      clubs->visualItemRect(clubs->item(0)).center());
+                      clubs->visualRect(clubs->model()->index(0, 0)).center());
     const QStringList before = describeOrders(club);
     platform::MessageBoxHook().clear();
     press(act, QStringLiteral("OKButton"));

@@ -6,13 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <limits>
 
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/PreferencesFile.h"
+#include "client/squad/MarketPlayerList.h"
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
 #include "platform/gui/MessageBox.h"
@@ -216,29 +217,29 @@ void MarketOrders::removeScout() {
     finish(std::nullopt);
 }
 
-QTreeWidget* AddMarketPlayerList(QWidget& screen, const QRect& geometry) {
-    auto* list = new QTreeWidget(&screen);
+QTreeView* AddMarketPlayerList(QWidget& screen, const QRect& geometry, MarketPlayerList& players) {
+    auto* list = new QTreeView(&screen);
     list->setObjectName(QStringLiteral("lvwScoutPlayers"));
     list->setGeometry(geometry);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
-    list->setColumnCount(0);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setModel(&players);
     list->header()->setSectionsClickable(true);
     list->header()->setStretchLastSection(false);
     return list;
 }
 
-void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int hidden,
-                     int firstValue) {
-    list.clear();
+void ResetResultList(QTreeView& list, MarketPlayerList& players,
+                     std::span<const ListColumn> columns, int hidden, int firstValue) {
+    players.showPlayers({});
     const int shown = static_cast<int>(columns.size());
-    list.setColumnCount(shown + hidden);
     QStringList titles;
     for (const ListColumn& c : columns) {
         titles << QLatin1String(c.title);
     }
-    list.setHeaderLabels(titles);
+    players.setHeadings(titles);
     const QFontMetrics metrics(list.font());
     const int padding = 14;
     for (int k = shown; k < shown + hidden; ++k) {
@@ -252,18 +253,17 @@ void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int
         if (k == firstValue || k == firstValue + 1) {
             width =
                 std::max(width, metrics.horizontalAdvance(QStringLiteral("999999999")) + padding);
-            list.headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
         }
         list.setColumnWidth(k, width);
     }
 }
 
-void SortByHeader(QTreeWidget& list, int column, int& sortColumn, Qt::SortOrder& order) {
+void SortByHeader(MarketPlayerList& players, int column, int& sortColumn, Qt::SortOrder& order) {
     if (column == sortColumn) {
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     } else {
         sortColumn = column;
         order = Qt::AscendingOrder;
     }
-    list.sortItems(column, order);
+    players.sort(column, order);
 }

@@ -12,7 +12,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRect;
-class QTreeWidget;
+class QTreeView;
+class MarketPlayerList;
 class QWidget;
 class QWidget;
 namespace platform {
@@ -73,15 +74,15 @@ struct ListColumn {
     int twips;
 };
 
-// The player list of a market screen, `lvwScoutPlayers`: one row per player, sorted by header
-// clicks the screen handles.
-QTreeWidget* AddMarketPlayerList(QWidget& screen, const QRect& geometry);
+// The player list of a market screen, `lvwScoutPlayers`, showing `players`: one row per player,
+// sorted by header clicks the screen handles.
+QTreeView* AddMarketPlayerList(QWidget& screen, const QRect& geometry, MarketPlayerList& players);
 
 // Empties a result list and gives it these columns, `firstValue` and the one after it
 // right-aligned, then `hidden` columns only the program reads. A column is never narrower than its
 // title, and the value columns fit nine digits.
-void ResetResultList(QTreeWidget& list, std::span<const ListColumn> columns, int hidden,
-                     int firstValue);
+void ResetResultList(QTreeView& list, MarketPlayerList& players,
+                     std::span<const ListColumn> columns, int hidden, int firstValue);
 
 // A header click: the column last clicked again reverses the order, another sorts ascending.
-void SortByHeader(QTreeWidget& list, int column, int& sortColumn, Qt::SortOrder& order);
+void SortByHeader(MarketPlayerList& players, int column, int& sortColumn, Qt::SortOrder& order);

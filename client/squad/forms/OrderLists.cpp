@@ -1,8 +1,9 @@
 #include "client/squad/forms/OrderLists.h"
 
+#include <QListView>
 #include <QListWidget>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/squad/ClubExportList.h"
 
 void AppendOrderLines(QListWidget& list, const QList<OrderLine>& lines) {
     for (const OrderLine& line : lines) {
@@ -13,11 +14,17 @@ void AppendOrderLines(QListWidget& list, const QList<OrderLine>& lines) {
     }
 }
 
-void ShowClubExportList(QListWidget& list) {
-    list.clear();
-    int section = 0;
-    for (const ClubExportRec& club : weeklyData().ClubExports) {
-        auto* item = new QListWidgetItem(club.ClubName, &list);
-        item->setData(Qt::UserRole, ++section);
-    }
+QListView* AddClubExportList(QWidget& screen, const char* name, const QRect& geometry) {
+    auto* list = new QListView(&screen);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(geometry);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setUniformItemSizes(true);
+    list->setModel(new ClubExportList(list));
+    return list;
+}
+
+QModelIndex ChosenLine(const QListView& list) {
+    const QModelIndex line = list.currentIndex();
+    return line.isValid() && list.selectionModel()->isSelected(line) ? line : QModelIndex();
 }

@@ -1,7 +1,7 @@
 #include "client/squad/forms/PlayerAct.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include "client/loading/model/ClientModel.h"
@@ -71,9 +71,7 @@ void PlayerAct::Form_Load() {
 
     lblClub = box(this, "lblClub", QStringLiteral("Club to Sell to"),
                   TwipsRect(240, 2040, 1500, 315), true);
-    lvwActionTeams = new QListWidget(this);
-    lvwActionTeams->setObjectName(QStringLiteral("lvwActionTeams"));
-    lvwActionTeams->setGeometry(TwipsRect(1800, 2040, 3255, 3885));
+    lvwActionTeams = AddClubExportList(*this, "lvwActionTeams", TwipsRect(1800, 2040, 3255, 3885));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -84,10 +82,6 @@ void PlayerAct::Form_Load() {
     CancelButton->setGeometry(TwipsRect(6360, 960, 1215, 615));
     connect(OKButton, &QPushButton::clicked, this, &PlayerAct::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &PlayerAct::CancelButton_Click);
-
-    connect(&clientModel(), &ClientModel::clubExportsLoaded, this,
-            [this] { ShowClubExportList(*lvwActionTeams); });
-    ShowClubExportList(*lvwActionTeams);
 }
 
 void PlayerAct::Open(int mode, const QString& player) {
@@ -123,13 +117,12 @@ void PlayerAct::OKButton_Click() {
     if (!state().hasCurrentClub()) {
         return;
     }
-    const QListWidgetItem* chosen = lvwActionTeams->currentItem();
     DialogMove move;
     move.mode = mode_;
     move.player = player_;
     move.amount = txtAmount->text();
     move.contract = txtContract->text();
-    move.club = chosen && chosen->isSelected() ? chosen->text() : QString();
+    move.club = ChosenLine(*lvwActionTeams).data().toString();
     if (TakeOutcome(GiveDialogMove(state().currentClub(), move), this)) {
         hide();
     }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace platform {
@@ -37,7 +37,7 @@ private:
     QLineEdit* txtContract = nullptr;  // months
     platform::UpDown* UpContract = nullptr;
     QLineEdit* lblClub = nullptr;
-    QListWidget* lvwActionTeams = nullptr;  // every club of the week, item data = its section
+    QListView* lvwActionTeams = nullptr;  // every club of the week, item data = its section
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
 };

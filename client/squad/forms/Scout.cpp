@@ -5,9 +5,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "client/fixtures/KitColours.h"
 #include "client/loading/model/ClientModel.h"
@@ -17,6 +17,7 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/squad/MarketPlayerList.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/ScoutHistory.h"
 #include "client/squad/forms/SearchResults.h"
@@ -24,9 +25,6 @@
 #include "platform/gui/FormRegistry.h"
 
 namespace {
-
-constexpr int kSectionRole = Qt::UserRole;
-constexpr int kPlayerRole = Qt::UserRole + 1;
 
 // clang-format off
 constexpr ListColumn kColumns[] = {
@@ -56,11 +54,10 @@ void Scout::Form_Load() {
     resize(1040, 720);
     Background = AddBackground(*this);
     TeamList = AddClubList(*this);
-    lvwScoutTeams = new QListWidget(this);
-    lvwScoutTeams->setObjectName(QStringLiteral("lvwScoutTeams"));
-    lvwScoutTeams->setGeometry(8, 42, 220, 620);
+    lvwScoutTeams = AddClubExportList(*this, "lvwScoutTeams", QRect(8, 42, 220, 620));
 
-    lvwScoutPlayers = AddMarketPlayerList(*this, QRect(236, 42, 796, 320));
+    players = new MarketPlayerList(MarketListLayout::Scouting, this);
+    lvwScoutPlayers = AddMarketPlayerList(*this, QRect(236, 42, 796, 320), *players);
 
     orders.create(*this, QPoint(236, 374));
     portrait.create(*this, 912, 374);
@@ -81,11 +78,10 @@ void Scout::Form_Load() {
     // The user's choice only: every selection made by code happens while Filling is set, when the
     // handler returns at once, and adding the first club must not switch to it.
     connect(TeamList, &QComboBox::activated, this, &Scout::TeamList_Click);
-    connect(lvwScoutTeams, &QListWidget::itemClicked, this, [this] { lvwScoutTeams_Click(); });
+    connect(lvwScoutTeams, &QListView::clicked, this, [this] { lvwScoutTeams_Click(); });
     connect(lvwScoutPlayers->header(), &QHeaderView::sectionClicked, this,
             &Scout::lvwScoutPlayers_ColumnClick);
-    connect(lvwScoutPlayers, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { lvwScoutPlayers_ItemClick(item); });
+    connect(lvwScoutPlayers, &QTreeView::clicked, this, &Scout::lvwScoutPlayers_ItemClick);
     connect(orders.cmdBid, &QPushButton::clicked, this, &Scout::cmdBid_Click);
     connect(orders.cmdLoan, &QPushButton::clicked, this, &Scout::cmdLoan_Click);
     connect(orders.cmdRemoveBid, &QPushButton::clicked, this, &Scout::cmdRemoveBid_Click);
@@ -98,10 +94,7 @@ void Scout::Form_Load() {
     connect(Command3, &QPushButton::clicked, this, [this] { SendOrderformsFrom(*this); });
 
     ClientModel& model = clientModel();
-    connect(&model, &ClientModel::clubExportsLoaded, this,
-            [this] { ShowClubExportList(*lvwScoutTeams); });
     connect(&model, &ClientModel::ordersChanged, this, &Scout::ShowOrders);
-    ShowClubExportList(*lvwScoutTeams);
     ShowOrders();
     FollowBackground(*this, Background, kScoutBackground);
 }
@@ -118,70 +111,59 @@ void Scout::TeamList_Click(int index) {
 }
 
 void Scout::lvwScoutTeams_Click() {
-    QListWidgetItem* line = lvwScoutTeams->currentItem();
-    if (!line) {
+    const QModelIndex line = lvwScoutTeams->currentIndex();
+    if (!line.isValid()) {
         return;
     }
     portrait.PortPic->hide();
     PortLabel->hide();
-    const int section = line->data(Qt::UserRole).toInt();
+    const int section = line.data(Qt::UserRole).toInt();
     SelectedPlayer.clear();
     PlayerSortColumn = -1;
 
-    QTreeWidget* list = lvwScoutPlayers;
-    list->hide();
-    ResetResultList(*list, kColumns, kHiddenColumns, 2);
-
+    lvwScoutPlayers->hide();
+    ResetResultList(*lvwScoutPlayers, *players, kColumns, kHiddenColumns, 2);
+    std::vector<SearchHit> rows;
     const std::vector<ClubExportRec>& clubs = weeklyData().ClubExports;
     if (section >= 1 && section <= static_cast<int>(clubs.size())) {
-        const ClubExportRec& club = weeklyData().clubExport(section);
-        QList<QTreeWidgetItem*> items;
-        items.reserve(club.playerCount());
-        for (int n = 1; n <= club.playerCount(); ++n) {
-            auto* item = new QTreeWidgetItem(ScoutRowTexts(club.player(n)));
-            item->setData(0, kSectionRole, section);
-            item->setData(0, kPlayerRole, n);
-            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-            item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-            items.append(item);
+        const int count = weeklyData().clubExport(section).playerCount();
+        rows.reserve(static_cast<std::size_t>(count));
+        for (int n = 1; n <= count; ++n) {
+            rows.push_back({section, n});
         }
-        list->addTopLevelItems(items);
     }
-    list->sortItems(1, PlayerSortOrder);
-    list->show();
+    players->showPlayers(std::move(rows));
+    players->sort(1, PlayerSortOrder);
+    lvwScoutPlayers->show();
 }
 
 void Scout::lvwScoutPlayers_ColumnClick(int column) {
-    SortByHeader(*lvwScoutPlayers, column, PlayerSortColumn, PlayerSortOrder);
+    SortByHeader(*players, column, PlayerSortColumn, PlayerSortOrder);
 }
 
-void Scout::lvwScoutPlayers_ItemClick(QTreeWidgetItem* item) {
-    if (!item) {
+void Scout::lvwScoutPlayers_ItemClick(const QModelIndex& index) {
+    const int row = index.row();
+    // A row whose player the export no longer holds shows blanks and is no choice.
+    const ExportPlayerRec* p = index.isValid() ? players->player(row) : nullptr;
+    if (!p) {
         return;
     }
-    SelectedPlayer = item->text(0);
-    SelectedLoanWeeks = item->text(10);
-    SelectedManaged = item->text(11);
-    SelectedLoanClub = item->text(20);
-    SelectedMinValue = item->text(2);
-    SelectedMaxValue = item->text(3);
-    SelectedSign = item->text(6);
+    SelectedPlayer = players->text(row, 0);
+    SelectedLoanWeeks = players->text(row, 10);
+    SelectedManaged = players->text(row, 11);
+    SelectedLoanClub = players->text(row, 20);
+    SelectedMinValue = players->text(row, 2);
+    SelectedMaxValue = players->text(row, 3);
+    SelectedSign = players->text(row, 6);
     orders.playerClicked(selection());
-
-    const int section = item->data(0, kSectionRole).toInt();
-    const int n = item->data(0, kPlayerRole).toInt();
-    const std::vector<ClubExportRec>& clubs = weeklyData().ClubExports;
-    if (section >= 1 && section <= static_cast<int>(clubs.size()) && n >= 1 &&
-        n <= weeklyData().clubExport(section).playerCount()) {
-        ShowScoutPic(weeklyData().clubExport(section).player(n));
-    }
+    ShowScoutPic(*p);
 }
 
 MarketSelection Scout::selection() const {
     MarketSelection s;
-    const QListWidgetItem* line = lvwScoutTeams->currentItem();
-    s.ClubChosen = line && line->isSelected();
-    s.Club = s.ClubChosen ? line->text() : QString();
+    const QModelIndex line = ChosenLine(*lvwScoutTeams);
+    s.ClubChosen = line.isValid();
+    s.Club = line.data().toString();
     s.Player = SelectedPlayer;
     s.MinValue = SelectedMinValue;
     s.MaxValue = SelectedMaxValue;

@@ -8,10 +8,11 @@
 class QLabel;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
+class MarketPlayerList;
 struct ExportPlayerRec;
 
 class Scout : public QWidget {
@@ -24,7 +25,7 @@ public:
     void TeamList_Click(int index);
     void lvwScoutTeams_Click();
     void lvwScoutPlayers_ColumnClick(int column);
-    void lvwScoutPlayers_ItemClick(QTreeWidgetItem* item);
+    void lvwScoutPlayers_ItemClick(const QModelIndex& index);
     void cmdBid_Click();
     void cmdLoan_Click();
     void cmdRemoveBid_Click();
@@ -45,11 +46,12 @@ private:
     MarketSelection selection() const;
     void sortPlayers();
 
-    QLabel* Background = nullptr;          // the screen's background picture
-    QComboBox* TeamList = nullptr;         // the managed clubs, row i = club i
-    QListWidget* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
-    // The chosen club's players; column 0's item data holds the section and the player's place.
-    QTreeWidget* lvwScoutPlayers = nullptr;
+    QLabel* Background = nullptr;        // the screen's background picture
+    QComboBox* TeamList = nullptr;       // the managed clubs, row i = club i
+    QListView* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
+    // The chosen club's players, shown from the week's export.
+    MarketPlayerList* players = nullptr;
+    QTreeView* lvwScoutPlayers = nullptr;
     MarketOrders orders;
     PortraitBox portrait;
     QLineEdit* PortLabel = nullptr;  // the portrait's player

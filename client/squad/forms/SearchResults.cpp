@@ -6,13 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/squad/MarketPlayerList.h"
 #include "client/squad/PlayerSearch.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
@@ -114,7 +115,8 @@ void SearchResults::Form_Load() {
     txtReading->setGeometry(146, 137, 160, 26);
     txtReading->hide();
 
-    lvwScoutPlayers = AddMarketPlayerList(*this, QRect(8, 172, 1024, 300));
+    players = new MarketPlayerList(MarketListLayout::Search, this);
+    lvwScoutPlayers = AddMarketPlayerList(*this, QRect(8, 172, 1024, 300), *players);
 
     orders.create(*this, QPoint(8, 482));
     BtnReturnToMain = new QPushButton(QStringLiteral("Return to Scout"), this);
@@ -128,8 +130,7 @@ void SearchResults::Form_Load() {
     connect(btnSearch, &QPushButton::clicked, this, &SearchResults::btnSearch_Click);
     connect(lvwScoutPlayers->header(), &QHeaderView::sectionClicked, this,
             &SearchResults::lvwScoutPlayers_ColumnClick);
-    connect(lvwScoutPlayers, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { lvwScoutPlayers_ItemClick(item); });
+    connect(lvwScoutPlayers, &QTreeView::clicked, this, &SearchResults::lvwScoutPlayers_ItemClick);
     connect(BtnReturnToMain, &QPushButton::clicked, this, &SearchResults::BtnReturnToMain_Click);
     connect(orders.cmdBid, &QPushButton::clicked, this,
             [this] { orders.bid(MarketScreen::Search, selection()); });
@@ -185,9 +186,8 @@ void SearchResults::btnSearch_Click() {
     enableRowActions(false);
     PlayerSortColumn = -1;
 
-    QTreeWidget* list = lvwScoutPlayers;
-    list->hide();
-    ResetResultList(*list, kColumns, kHiddenColumns, 3);
+    lvwScoutPlayers->hide();
+    ResetResultList(*lvwScoutPlayers, *players, kColumns, kHiddenColumns, 3);
 
     SearchFilters f;
     f.name = txtPlayerSearch->text();
@@ -200,42 +200,30 @@ void SearchResults::btnSearch_Click() {
     f.sign = ComboSign->currentText();
     const qint64 balance = state().hasCurrentClub() ? state().currentClub().Balance : 0;
     const std::vector<ClubExportRec>& clubs = weeklyData().ClubExports;
-    const std::vector<SearchHit> hits = SearchPlayers(clubs, f, balance);
-
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<qsizetype>(hits.size()));
-    for (const SearchHit& hit : hits) {
-        const ClubExportRec& club = weeklyData().clubExport(hit.club);
-        auto* item = new QTreeWidgetItem(SearchRowTexts(club, club.player(hit.player)));
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-        rows.append(item);
-    }
-    if (rows.isEmpty()) {
-        rows.append(new QTreeWidgetItem(QStringList{kNoResults}));
-    }
-    list->addTopLevelItems(rows);
+    players->showPlayers(SearchPlayers(clubs, f, balance), kNoResults);
     txtReading->hide();
-    list->sortItems(0, PlayerSortOrder);
-    list->show();
+    players->sort(0, PlayerSortOrder);
+    lvwScoutPlayers->show();
 }
 
 void SearchResults::lvwScoutPlayers_ColumnClick(int column) {
-    SortByHeader(*lvwScoutPlayers, column, PlayerSortColumn, PlayerSortOrder);
+    SortByHeader(*players, column, PlayerSortColumn, PlayerSortOrder);
 }
 
-void SearchResults::lvwScoutPlayers_ItemClick(QTreeWidgetItem* item) {
-    if (!item || item->text(0) == kNoResults) {
+void SearchResults::lvwScoutPlayers_ItemClick(const QModelIndex& index) {
+    // "No Results", and a row whose player the export no longer holds, are no choice.
+    if (!index.isValid() || !players->player(index.row())) {
         return;
     }
-    SelectedClub = item->text(0);
-    SelectedPlayer = item->text(1);
-    SelectedMinValue = item->text(3);
-    SelectedMaxValue = item->text(4);
-    SelectedSign = item->text(7);
-    SelectedLoanWeeks = item->text(11);
-    SelectedManaged = item->text(12);
-    SelectedLoanClub = item->text(21);
+    const int row = index.row();
+    SelectedClub = players->text(row, 0);
+    SelectedPlayer = players->text(row, 1);
+    SelectedMinValue = players->text(row, 3);
+    SelectedMaxValue = players->text(row, 4);
+    SelectedSign = players->text(row, 7);
+    SelectedLoanWeeks = players->text(row, 11);
+    SelectedManaged = players->text(row, 12);
+    SelectedLoanClub = players->text(row, 21);
     orders.playerClicked(selection());
     enableRowActions(true);
 }

@@ -8,8 +8,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
+class MarketPlayerList;
 
 class SearchResults : public QWidget {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
     void TeamList_Click(int index);
     void btnSearch_Click();
     void lvwScoutPlayers_ColumnClick(int column);
-    void lvwScoutPlayers_ItemClick(QTreeWidgetItem* item);
+    void lvwScoutPlayers_ItemClick(const QModelIndex& index);
     void BtnReturnToMain_Click();
 
     // The current club's bids and loan approaches, then its scout requests.
@@ -46,7 +47,8 @@ private:
     QComboBox* ComboMgd = nullptr;
     QPushButton* btnSearch = nullptr;
     QLineEdit* txtReading = nullptr;
-    QTreeWidget* lvwScoutPlayers = nullptr;
+    MarketPlayerList* players = nullptr;  // the results, shown from the week's export
+    QTreeView* lvwScoutPlayers = nullptr;
     QPushButton* BtnReturnToMain = nullptr;
     MarketOrders orders;
 
