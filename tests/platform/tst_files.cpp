@@ -20,6 +20,7 @@ private slots:
     void everyByteRoundTrips();
     void windows1252Characters();
     void unknownCharacterBecomesQuestionMark();
+    void readersFollowTheGameCharset();
     void resolverIgnoresCase();
     void resolverKeepsMissingTail();
     void listingIsSortedWithoutCase();
@@ -69,6 +70,19 @@ void TestFiles::windows1252Characters() {
 
 void TestFiles::unknownCharacterBecomesQuestionMark() {
     QCOMPARE(platform::CodePage::windows1252().encode(QString(QChar(0x4E2D))), QByteArray("?"));
+}
+
+// Readers take the game's page for every field: a change of the game's character set holds from
+// the next field on, and going back gives the first page again.
+void TestFiles::readersFollowTheGameCharset() {
+    const auto field = [] { return platform::RecordReader(QByteArray("\xE1")).text(1); };
+    QCOMPARE(field(), QString(QChar(0xE1)));
+    platform::setGameCharset(161);
+    QCOMPARE(field(), QString(QChar(0x3B1)));
+    QCOMPARE(&platform::gameCodePage(), &platform::CodePage::forCharset(161));
+    platform::setGameCharset(0);
+    QCOMPARE(field(), QString(QChar(0xE1)));
+    QCOMPARE(&platform::gameCodePage(), &platform::CodePage::windows1252());
 }
 
 void TestFiles::resolverIgnoresCase() {
