@@ -346,9 +346,16 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
     return report;
 }
 
+namespace {
+
+QString squadSheetName(const QString& clubCode) {
+    return (clubCode + QStringLiteral("SQUAD")).left(8) + QStringLiteral(".TXT");
+}
+
+}  // namespace
+
 QString SquadSheetPath(const QString& clubCode) {
-    const QString name = (clubCode + QStringLiteral("SQUAD")).left(8) + QStringLiteral(".TXT");
-    return platform::programPath(QStringLiteral("Squadsheets/") + name);
+    return platform::programPath(QStringLiteral("Squadsheets/") + squadSheetName(clubCode));
 }
 
 namespace {
@@ -399,8 +406,10 @@ void ProcessWeeklyReports() {
     // The sheets the load read are scanned as read; a sheet it did not read is read now.
     QHash<QString, QStringList> sheetsRead;
     sheetsRead.swap(data.SheetsRead);
+    // Each club's sheet is found as SquadSheetPath finds it, the folder listed once for all.
+    platform::FolderNames sheetsFolder(platform::programPath(QStringLiteral("Squadsheets")));
     for (const ClubRec& club : s.ManagedClubs) {
-        const QString sheetPath = SquadSheetPath(club.Code);
+        const QString sheetPath = sheetsFolder.resolve(squadSheetName(club.Code));
         const auto known = sheetsRead.constFind(sheetPath);
         const auto sheet = known != sheetsRead.cend() ? std::optional<QStringList>(*known)
                                                       : platform::readLines(sheetPath);

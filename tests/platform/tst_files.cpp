@@ -23,6 +23,8 @@ private slots:
     void readersFollowTheGameCharset();
     void resolverIgnoresCase();
     void resolverKeepsMissingTail();
+    void folderNamesResolveAsTheResolver_data();
+    void folderNamesResolveAsTheResolver();
     void listingIsSortedWithoutCase();
     void linesWithEitherEnding();
     void writtenLinesEndInCrLf();
@@ -91,6 +93,32 @@ void TestFiles::resolverIgnoresCase() {
     QCOMPARE(platform::resolvePath(folder.path(), "weekly/clubsqua.txt"),
              folder.file("Weekly/CLUBSQUA.TXT"));
     QCOMPARE(platform::programPath("WEEKLY\\ClubSqua.txt"), folder.file("Weekly/CLUBSQUA.TXT"));
+}
+
+void TestFiles::folderNamesResolveAsTheResolver_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("names");
+    const QStringList names{"C01SQUAD.TXT",  "c02squad.txt", "Abc.txt", "abc.TXT", "none.txt",
+                            "sub\\deep.txt", "SUB",          "..",      "."};
+    QTest::newRow("the folder") << "Squadsheets" << names;
+    QTest::newRow("the folder in other case") << "SQUADSHEETS" << names;
+    QTest::newRow("a missing folder") << "Missing" << names;
+}
+
+// The names of one folder listed once are found as the resolver finds them one by one.
+void TestFiles::folderNamesResolveAsTheResolver() {
+    QFETCH(QString, folder);
+    QFETCH(QStringList, names);
+    ProgramFolderFixture fixture;
+    for (const char* file :
+         {"Squadsheets/C01squad.txt", "Squadsheets/C02SQUAD.TXT", "Squadsheets/ABC.TXT",
+          "Squadsheets/abc.txt", "Squadsheets/Sub/Deep.txt"}) {
+        QVERIFY(writeTestFile(fixture.file(file), "x"));
+    }
+    platform::FolderNames listed(platform::programPath(folder));
+    for (const QString& name : names) {
+        QCOMPARE(listed.resolve(name), platform::programPath(folder + u'/' + name));
+    }
 }
 
 void TestFiles::resolverKeepsMissingTail() {
