@@ -21,7 +21,7 @@ struct SheetFault {
     QString reason;
 };
 
-constexpr QStringView kNull = platform::kNullText;
+const QStringView kNull = platform::kNullText;
 
 // The sheet's lines with the number of the line last read.
 class SheetCursor {
