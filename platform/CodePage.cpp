@@ -92,6 +92,13 @@ CodePage::CodePage(int number) : number_(number) {
 }
 
 const CodePage& CodePage::forCharset(int charset) {
+    // Record readers ask for every text field, nearly always for the page they had last: that
+    // one is kept by each thread and needs no lock. Pages are never let go, so it stays valid.
+    thread_local int lastCharset = 0;
+    thread_local const CodePage* last = nullptr;
+    if (last && charset == lastCharset) {
+        return *last;
+    }
     static std::mutex mutex;
     static std::map<int, std::unique_ptr<CodePage>> pages;
     const int number = codePageOfCharset(charset);
@@ -100,6 +107,8 @@ const CodePage& CodePage::forCharset(int charset) {
     if (!page) {
         page.reset(new CodePage(number));
     }
+    lastCharset = charset;
+    last = page.get();
     return *page;
 }
 

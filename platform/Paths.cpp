@@ -12,6 +12,23 @@ QString programFolder() {
     return QDir::currentPath();
 }
 
+namespace {
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The first entry that matches the name without regard to case.
+const QString* matchingEntry(const QStringList& entries, const QString& name) {
+    const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
+        return e.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return match != entries.end() ? &*match : nullptr;
+}
+
+}  // namespace
+
 QString resolvePath(const QString& base, const QString& relative) {
     QString path = base;
     const QStringList parts =
@@ -20,12 +37,8 @@ QString resolvePath(const QString& base, const QString& relative) {
     for (const QString& part : parts) {
         QString next = path + u'/' + part;
         if (resolving && part != u"." && part != u".." && !QFileInfo::exists(next)) {
-            const QStringList entries = QDir(path).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-            const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-                return e.compare(part, Qt::CaseInsensitive) == 0;
-            });
-            if (match != entries.end()) {
+            const QStringList entries = folderEntries(path);
+            if (const QString* match = matchingEntry(entries, part)) {
                 next = path + u'/' + *match;
             } else {
                 resolving = false;
@@ -34,6 +47,22 @@ QString resolvePath(const QString& base, const QString& relative) {
         path = next;
     }
     return path;
+}
+
+QString FolderNames::resolve(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
+        name.contains(u'\\')) {
+        return resolvePath(folder_, name);
+    }
+    const QString path = folder_ + u'/' + name;
+    if (QFileInfo::exists(path)) {
+        return path;
+    }
+    if (!entries_) {
+        entries_ = folderEntries(folder_);
+    }
+    const QString* match = matchingEntry(*entries_, name);
+    return match ? folder_ + u'/' + *match : path;
 }
 
 QString programPath(const QString& relative) {

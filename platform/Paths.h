@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The game's files come from Windows, where names match without regard to case, and the
 // program spells several of them in more than one case ("Weekly", "weekly", "CLUBSQUA.TXT").
 namespace platform {
@@ -17,6 +19,19 @@ QString resolvePath(const QString& base, const QString& relative);
 
 // A path under the program folder, resolved as above.
 QString programPath(const QString& relative);
+
+// One folder whose entries are listed at most once, for many names to be found in it as
+// resolvePath(folder, name) finds them: a name not written as it stands would otherwise list the
+// folder again each time. Meant for one pass that changes nothing in the folder.
+class FolderNames {
+public:
+    explicit FolderNames(QString folder) : folder_(std::move(folder)) {}
+    QString resolve(const QString& name);
+
+private:
+    QString folder_;
+    std::optional<QStringList> entries_;
+};
 
 // The files of `folder` whose names match the wildcard `pattern` ('*' and '?') without regard to
 // case, sorted by their upper-cased names so that the order is the same on every run. Full paths.

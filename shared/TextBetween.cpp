@@ -1,31 +1,95 @@
 #include "shared/TextBetween.h"
 
-QString TextBetween(const QString& text, const QString& start, const QString& end,
-                    qsizetype lastPosition) {
+#include <optional>
+
+namespace {
+
+constexpr char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
+// The 0-based start and length of the part TextBetween cuts; none where it gives the empty text
+// without cutting.
+struct Span {
+    qsizetype from;
+    qsizetype length;
+};
+
+std::optional<Span> between(QStringView text, QStringView start, QStringView end,
+                            qsizetype lastPosition) {
     // Positions are 1-based, as the files' layouts count them.
     const qsizetype length = text.size();
     qsizetype s = 1;
     if (!start.isEmpty()) {
-        s = text.indexOf(start, 0, Qt::CaseInsensitive) + 1 + start.size();
+        s = IndexOfIgnoringCase(text, start) + 1 + start.size();
     }
     if (s > lastPosition) {
-        return {};
+        return std::nullopt;
     }
     qsizetype e = length + 1;
     if (!end.isEmpty()) {
-        e = s <= length ? text.indexOf(end, s - 1, Qt::CaseInsensitive) + 1 : 0;
+        e = s <= length ? IndexOfIgnoringCase(text, end, s - 1) + 1 : 0;
     }
     if (e > lastPosition || text == u"No scheduled matches for next week") {
-        return {};
+        return std::nullopt;
     }
     if (e < s) {
         e = length + 1;
         if (e > lastPosition) {
-            return {};
+            return std::nullopt;
         }
     }
     if (s > length + 1) {
-        return {};
+        return std::nullopt;
     }
-    return text.mid(s - 1, e - s);
+    return Span{s - 1, e - s};
+}
+
+}  // namespace
+
+QString TextBetween(const QString& text, const QString& start, const QString& end,
+                    qsizetype lastPosition) {
+    const std::optional<Span> span = between(text, start, end, lastPosition);
+    return span ? text.mid(span->from, span->length) : QString();
+}
+
+QStringView TextBetweenView(QStringView text, QStringView start, QStringView end,
+                            qsizetype lastPosition) {
+    const std::optional<Span> span = between(text, start, end, lastPosition);
+    return span ? text.mid(span->from, span->length) : QStringView();
+}
+
+qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype from) {
+    // Qt folds every character through its case tables, which made the search most of the cost
+    // of reading a header line. The markers the readers look for are ASCII: an ASCII character
+    // of the text is folded by a comparison, any other one as Qt folds it (the only characters
+    // outside ASCII that fold into it, such as the Kelvin sign, still match).
+    constexpr qsizetype kLongest = 64;
+    const qsizetype n = needle.size();
+    if (from < 0 || n == 0 || n > kLongest) {
+        return text.indexOf(needle, from, Qt::CaseInsensitive);
+    }
+    char16_t folded[kLongest];
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = needle[k].unicode();
+        if (c >= 0x80) {
+            return text.indexOf(needle, from, Qt::CaseInsensitive);
+        }
+        folded[k] = asciiLower(c);
+    }
+    const auto fold = [](char16_t c) { return c < 0x80 ? asciiLower(c) : QChar::toCaseFolded(c); };
+    const char16_t* data = text.utf16();
+    for (qsizetype i = from, last = text.size() - n; i <= last; ++i) {
+        if (fold(data[i]) != folded[0]) {
+            continue;
+        }
+        qsizetype k = 1;
+        while (k < n && fold(data[i + k]) == folded[k]) {
+            ++k;
+        }
+        if (k == n) {
+            return i;
+        }
+    }
+    return -1;
 }

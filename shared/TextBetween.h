@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <limits>
 
@@ -13,3 +14,12 @@
 // beyond `lastPosition`: it never fails.
 QString TextBetween(const QString& text, const QString& start, const QString& end,
                     qsizetype lastPosition = std::numeric_limits<qsizetype>::max());
+
+// The same part of the text as a view into it, for readers that take the value without keeping
+// the text (a null view where TextBetween gives the empty text without cutting).
+QStringView TextBetweenView(QStringView text, QStringView start, QStringView end,
+                            qsizetype lastPosition = std::numeric_limits<qsizetype>::max());
+
+// Where `needle` first occurs in `text` from `from` on, or -1, compared without regard to case
+// exactly as QString::indexOf(..., Qt::CaseInsensitive) compares.
+qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype from = 0);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
@@ -51,21 +52,54 @@ QList<QStringView> blankSeparated(QStringView text) {
     return tokens;
 }
 
-// The tokens of [from, to) with one blank between each two.
-QString joinTokens(const QList<QStringView>& tokens, qsizetype from, qsizetype to) {
-    QString joined;
-    for (qsizetype i = from; i < to; ++i) {
-        if (i > from) {
-            joined += u' ';
+// The texts of one export's values, each made once: most values (ages, positions, counts, the
+// managed mark, a club's colours on every one of its players) repeat thousands of times, and a
+// shared text costs a look-up where a new one costs a string of its own, kept as long as the week.
+class SharedTexts {
+public:
+    QString text(QStringView value) {
+        const auto known = texts_.constFind(value);
+        if (known != texts_.cend()) {
+            return *known;
         }
-        joined += tokens[i];
+        QString made = value.toString();
+        // The key views the text it maps to, which the map keeps.
+        texts_.insert(QStringView(made), made);
+        return made;
     }
-    return joined;
-}
 
-}  // namespace
+    // The tokens of [from, to) with one blank between each two.
+    QString joined(const QList<QStringView>& tokens, qsizetype from, qsizetype to) {
+        if (from >= to) {
+            return {};
+        }
+        // Mostly the tokens stand one blank apart already: the line holds the joined text.
+        const QStringView first = tokens[from];
+        const QStringView last = tokens[to - 1];
+        const QStringView span(first.data(), last.data() + last.size() - first.data());
+        qsizetype length = to - from - 1;
+        for (qsizetype i = from; i < to; ++i) {
+            length += tokens[i].size();
+        }
+        if (span.size() == length) {
+            return text(span);
+        }
+        QString joined;
+        joined.reserve(length);
+        for (qsizetype i = from; i < to; ++i) {
+            if (i > from) {
+                joined += u' ';
+            }
+            joined += tokens[i];
+        }
+        return text(joined);
+    }
 
-std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
+private:
+    QHash<QStringView, QString> texts_;
+};
+
+std::optional<ExportPlayerRec> parsePlayerLine(const QString& line, SharedTexts& shared) {
     const qsizetype separator = nameSeparator(line);
     if (separator < 0) {
         return std::nullopt;
@@ -87,13 +121,13 @@ std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
     }
     ExportPlayerRec p;
     p.Name = QStringView(line).left(separator).trimmed().toString();
-    p.Age = tokens[0].toString();
-    p.Pos = tokens[1].toString();
-    p.TotSk = tokens[2].toString();
-    p.Sign = tokens[3].toString();
-    p.Pld = tokens[4].toString();
-    p.Perf = tokens[5].toString();
-    p.Goals = tokens[6].toString();
+    p.Age = shared.text(tokens[0]);
+    p.Pos = shared.text(tokens[1]);
+    p.TotSk = shared.text(tokens[2]);
+    p.Sign = shared.text(tokens[3]);
+    p.Pld = shared.text(tokens[4]);
+    p.Perf = shared.text(tokens[5]);
+    p.Goals = shared.text(tokens[6]);
     if (tokens[7] != platform::kNullText) {
         const auto minValue = platform::wholeNumber<Long>(tokens[7]);
         if (!minValue) {
@@ -101,7 +135,7 @@ std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
         }
         p.MinValue = *minValue;
     }
-    p.MaxValue = tokens[8] == platform::kNullText ? QStringLiteral("0") : tokens[8].toString();
+    p.MaxValue = tokens[8] == platform::kNullText ? QStringLiteral("0") : shared.text(tokens[8]);
     for (int k = 0; k < 7; ++k) {
         const auto part = platform::leadingNumber<Long>(tokens[9 + k]);
         if (!part) {
@@ -114,14 +148,22 @@ std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
         return std::nullopt;
     }
     p.Loan = *loan;
-    p.LoaningClub = joinTokens(tokens, 17, mark);
-    p.Managed = tokens[mark].toString();
-    p.Colours = joinTokens(tokens, mark + 1, tokens.size());
+    p.LoaningClub = shared.joined(tokens, 17, mark);
+    p.Managed = shared.text(tokens[mark]);
+    p.Colours = shared.joined(tokens, mark + 1, tokens.size());
     return p;
+}
+
+}  // namespace
+
+std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
+    SharedTexts shared;
+    return parsePlayerLine(line, shared);
 }
 
 ClubExportsParse parseClubExports(const QStringList& lines) {
     ClubExportsParse result;
+    SharedTexts shared;
     auto fail = [&](int lineNumber, const QString& why) {
         result.clubs.clear();
         result.errorLine = lineNumber;
@@ -149,7 +191,7 @@ ClubExportsParse parseClubExports(const QStringList& lines) {
             continue;
         }
         const int lineNumber = static_cast<int>(i + 1);
-        auto player = parseExportPlayerLine(line);
+        auto player = parsePlayerLine(line, shared);
         if (i == last && (!player || result.clubs.empty())) {
             break;
         }

@@ -1,6 +1,6 @@
 #include "client/loading/SquadSheet.h"
 
-#include <functional>
+#include <array>
 #include <limits>
 
 #include "client/fixtures/PitchMarkers.h"
@@ -21,7 +21,7 @@ struct SheetFault {
     QString reason;
 };
 
-const QString kNull = QString::fromUtf16(platform::kNullText);
+const QStringView kNull = platform::kNullText;
 
 // The sheet's lines with the number of the line last read.
 class SheetCursor {
@@ -31,11 +31,13 @@ public:
     bool atEnd() const { return next_ >= lines_.size(); }
     int lineNumber() const { return static_cast<int>(next_); }
 
-    // The next line; running out of lines is a fault that says what was still expected.
-    const QString& next(const QString& expected) {
+    // The next line; running out of lines is a fault that says what was still expected (a table
+    // heading is `quoted`).
+    const QString& next(QStringView expected, bool quoted = false) {
         if (atEnd()) {
-            throw SheetFault{lineNumber(),
-                             QStringLiteral("the sheet ends before %1").arg(expected)};
+            const QString what = expected.toString();
+            fail(QStringLiteral("the sheet ends before %1")
+                     .arg(quoted ? QStringLiteral("\"%1\"").arg(what) : what));
         }
         return lines_[next_++];
     }
@@ -48,88 +50,86 @@ private:
 };
 
 template <typename T>
-T whole(const SheetCursor& cursor, const QString& text, const QString& what) {
+T whole(const SheetCursor& cursor, QStringView text, QStringView what) {
     const auto value = platform::wholeNumber<T>(text);
     if (!value) {
-        cursor.fail(QStringLiteral("%1 \"%2\" is not a number").arg(what, text.trimmed()));
+        cursor.fail(QStringLiteral("%1 \"%2\" is not a number")
+                        .arg(what.toString(), text.trimmed().toString()));
     }
     return *value;
 }
 
 template <typename T>
-T wholeOrNull(const SheetCursor& cursor, const QString& text, const QString& what) {
+T wholeOrNull(const SheetCursor& cursor, QStringView text, QStringView what) {
     return text == kNull ? T{0} : whole<T>(cursor, text, what);
 }
 
 // The value between two markers of a header line; the start marker must be there.
-QString cut(const SheetCursor& cursor, const QString& line, const QString& start,
-            const QString& end) {
-    if (!line.contains(start, Qt::CaseInsensitive)) {
-        cursor.fail(QStringLiteral("\"%1\" is missing").arg(start.trimmed()));
+QStringView cut(const SheetCursor& cursor, QStringView line, QStringView start, QStringView end) {
+    if (IndexOfIgnoringCase(line, start) < 0) {
+        cursor.fail(QStringLiteral("\"%1\" is missing").arg(start.trimmed().toString()));
     }
-    return TextBetween(line, start, end);
+    return TextBetweenView(line, start, end);
 }
 
 template <typename T>
-T cutWhole(const SheetCursor& cursor, const QString& line, const QString& start,
-           const QString& end) {
+T cutWhole(const SheetCursor& cursor, QStringView line, QStringView start, QStringView end) {
     return whole<T>(cursor, cut(cursor, line, start, end), start.trimmed());
 }
 
-QString pending(const QString& value, const QString& no, const QString& yes) {
+QString cutText(const SheetCursor& cursor, QStringView line, QStringView start, QStringView end) {
+    return cut(cursor, line, start, end).trimmed().toString();
+}
+
+QString pending(QStringView value, const QString& no, const QString& yes) {
     if (value.isEmpty() || value.startsWith(u'N')) {
         return no;
     }
     if (value.startsWith(u'Y')) {
         return yes;
     }
-    return value;
+    return value.toString();
 }
 
 void readHeader(SheetCursor& in, ClubRec& club) {
-    const QString header = QStringLiteral("the end of the club's figures");
+    const QStringView header = u"the end of the club's figures";
     club.Name = in.next(header).mid(32);
     club.League = in.next(header);
 
-    const QString l3 = in.next(header);
-    club.Colours = cut(in, l3, QStringLiteral("CLUB COLOURS "), QStringLiteral("/")).trimmed();
-    club.Credits =
-        cutWhole<Integer>(in, l3, QStringLiteral("Number of credits = "), QStringLiteral("/"));
-    club.StampCredits = cutWhole<Integer>(in, l3, QStringLiteral("Stamp credits = "), {});
+    const QString& l3 = in.next(header);
+    club.Colours = cutText(in, l3, u"CLUB COLOURS ", u"/");
+    club.Credits = cutWhole<Integer>(in, l3, u"Number of credits = ", u"/");
+    club.StampCredits = cutWhole<Integer>(in, l3, u"Stamp credits = ", {});
 
-    const QString l4 = in.next(header);
-    club.Stadium = cut(in, l4, QStringLiteral("Stadium - "), QStringLiteral(" Capacity")).trimmed();
-    club.Capacity =
-        cutWhole<Long>(in, l4, QStringLiteral(" Capacity - "), QStringLiteral("Facilities"));
-    club.Facilities = cutWhole<Integer>(in, l4, QStringLiteral("Facilities - "), {});
+    const QString& l4 = in.next(header);
+    club.Stadium = cutText(in, l4, u"Stadium - ", u" Capacity");
+    club.Capacity = cutWhole<Long>(in, l4, u" Capacity - ", u"Facilities");
+    club.Facilities = cutWhole<Integer>(in, l4, u"Facilities - ", {});
 
-    const QString l5 = in.next(header);
-    club.SeasonTickets = cutWhole<Long>(in, l5, QStringLiteral("Season ticket holders - "),
-                                        QStringLiteral(" Potential crowd"));
-    club.PotentialCrowd = cutWhole<Long>(in, l5, QStringLiteral("Potential crowd - "),
-                                         QStringLiteral(" Crowd rating"));
-    club.CrowdRating = cutWhole<Integer>(in, l5, QStringLiteral("Crowd rating - "), {});
+    const QString& l5 = in.next(header);
+    club.SeasonTickets = cutWhole<Long>(in, l5, u"Season ticket holders - ", u" Potential crowd");
+    club.PotentialCrowd = cutWhole<Long>(in, l5, u"Potential crowd - ", u" Crowd rating");
+    club.CrowdRating = cutWhole<Integer>(in, l5, u"Crowd rating - ", {});
 
-    const QString l6 = in.next(header);
-    club.GamesPlayed = cutWhole<Integer>(in, l6, QStringLiteral("Games played - "),
-                                         QStringLiteral(" Average gate"));
-    const QString recent = QStringLiteral("Recent Performance average");
-    club.AverageGate = TextBetween(l6, QStringLiteral(" Average gate -"), recent).trimmed() == kNull
+    const QString& l6 = in.next(header);
+    club.GamesPlayed = cutWhole<Integer>(in, l6, u"Games played - ", u" Average gate");
+    const QStringView recent = u"Recent Performance average";
+    club.AverageGate = TextBetweenView(l6, u" Average gate -", recent).trimmed() == kNull
                            ? 0
-                           : cutWhole<Long>(in, l6, QStringLiteral(" Average gate - "), recent);
+                           : cutWhole<Long>(in, l6, u" Average gate - ", recent);
 
     in.next(header);  // the main sponsor is not kept
 
-    const QString l8 = in.next(header);
-    club.CapacityPending = pending(cut(in, l8, QStringLiteral("Capacity upgrade pending? - "),
-                                       QStringLiteral(" Facility upgrade pending?")),
-                                   QStringLiteral("No capacity increase this week"),
-                                   QStringLiteral("Action capacity increase"));
-    club.FacilityPending = pending(cut(in, l8, QStringLiteral("Facility upgrade pending? - "), {}),
+    const QString& l8 = in.next(header);
+    club.CapacityPending =
+        pending(cut(in, l8, u"Capacity upgrade pending? - ", u" Facility upgrade pending?"),
+                QStringLiteral("No capacity increase this week"),
+                QStringLiteral("Action capacity increase"));
+    club.FacilityPending = pending(cut(in, l8, u"Facility upgrade pending? - ", {}),
                                    QStringLiteral("No facility increase this week"),
                                    QStringLiteral("Action facility increase"));
 
-    const QString l9 = in.next(header);
+    const QString& l9 = in.next(header);
     if (l9.toUpper().contains(QStringLiteral("NO DEPARTMENT"))) {
         club.DeptUpgrade = QStringLiteral("No current department upgrade");
     } else {
@@ -140,35 +140,27 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     }
 
     in.next(header);
-    const QString l11 = in.next(header);
-    club.GkCoachLevel = cutWhole<Integer>(in, l11, QStringLiteral("Goalkeeper coach - "),
-                                          QStringLiteral(" Defence coach"));
-    club.DefCoachLevel = cutWhole<Integer>(in, l11, QStringLiteral("Defence coach - "),
-                                           QStringLiteral(" Midfield coach"));
-    club.MidCoachLevel = cutWhole<Integer>(in, l11, QStringLiteral("Midfield coach - "),
-                                           QStringLiteral(" Attack coach"));
-    club.AttCoachLevel = cutWhole<Integer>(in, l11, QStringLiteral("Attack coach - "), {});
+    const QString& l11 = in.next(header);
+    club.GkCoachLevel = cutWhole<Integer>(in, l11, u"Goalkeeper coach - ", u" Defence coach");
+    club.DefCoachLevel = cutWhole<Integer>(in, l11, u"Defence coach - ", u" Midfield coach");
+    club.MidCoachLevel = cutWhole<Integer>(in, l11, u"Midfield coach - ", u" Attack coach");
+    club.AttCoachLevel = cutWhole<Integer>(in, l11, u"Attack coach - ", {});
 
-    const QString l12 = in.next(header);
-    club.GroundsmanLevel =
-        cutWhole<Integer>(in, l12, QStringLiteral("Groundsman - "), QStringLiteral(" Physio"));
-    club.PhysioLevel =
-        cutWhole<Integer>(in, l12, QStringLiteral("Physio - "), QStringLiteral(" Scout"));
+    const QString& l12 = in.next(header);
+    club.GroundsmanLevel = cutWhole<Integer>(in, l12, u"Groundsman - ", u" Physio");
+    club.PhysioLevel = cutWhole<Integer>(in, l12, u"Physio - ", u" Scout");
     club.PhysioLeft = club.PhysioLevel;
-    club.ScoutLevel =
-        cutWhole<Integer>(in, l12, QStringLiteral("Scout - "), QStringLiteral(" Marketing"));
-    club.MarketingLevel = cutWhole<Integer>(in, l12, QStringLiteral("Marketing - "), {});
+    club.ScoutLevel = cutWhole<Integer>(in, l12, u"Scout - ", u" Marketing");
+    club.MarketingLevel = cutWhole<Integer>(in, l12, u"Marketing - ", {});
 
     in.next(header);  // blend averages are not kept
     in.next(header);
 
-    const QString l15 = in.next(header);
-    club.WageBill =
-        cutWhole<Long>(in, l15, QStringLiteral("Wage bill - "), QStringLiteral(" Costs"));
-    club.Costs = cutWhole<Long>(in, l15, QStringLiteral("Costs - "), QStringLiteral(" Gate Money"));
-    club.GateMoney =
-        cutWhole<Long>(in, l15, QStringLiteral("Gate Money - "), QStringLiteral(" Merchandise"));
-    club.Merchandise = cutWhole<Long>(in, l15, QStringLiteral("Merchandise - "), {});
+    const QString& l15 = in.next(header);
+    club.WageBill = cutWhole<Long>(in, l15, u"Wage bill - ", u" Costs");
+    club.Costs = cutWhole<Long>(in, l15, u"Costs - ", u" Gate Money");
+    club.GateMoney = cutWhole<Long>(in, l15, u"Gate Money - ", u" Merchandise");
+    club.Merchandise = cutWhole<Long>(in, l15, u"Merchandise - ", {});
 
     // The sheet sometimes prints the sponsorship with a doubled dash, which stands for the
     // marker's single one, not for a minus sign.
@@ -177,33 +169,62 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     if (doubled >= 0) {
         l16.replace(doubled, 3, QStringLiteral(" - "));
     }
-    club.Sponsorship =
-        cutWhole<Long>(in, l16, QStringLiteral("Sponsorship - "), QStringLiteral(" Sundries In"));
-    club.SundriesIn =
-        cutWhole<Long>(in, l16, QStringLiteral(" Sundries In - "), QStringLiteral("Sundries Out"));
-    club.SundriesOut = cutWhole<Long>(in, l16, QStringLiteral("Sundries Out - "), {});
+    club.Sponsorship = cutWhole<Long>(in, l16, u"Sponsorship - ", u" Sundries In");
+    club.SundriesIn = cutWhole<Long>(in, l16, u" Sundries In - ", u"Sundries Out");
+    club.SundriesOut = cutWhole<Long>(in, l16, u"Sundries Out - ", {});
 
-    const QString l17 = in.next(header);
-    club.MoneyBet = cutWhole<Long>(in, l17, QStringLiteral("Money bet - "),
-                                   QStringLiteral(" Betting winnings"));
-    club.BettingWinnings = cutWhole<Long>(in, l17, QStringLiteral("Betting winnings - "),
-                                          QStringLiteral(" Transfers recouped"));
-    club.TransfersRecouped = cutWhole<Long>(in, l17, QStringLiteral("Transfers recouped - "),
-                                            QStringLiteral(" Transfers spent"));
-    club.TransfersSpent = cutWhole<Long>(in, l17, QStringLiteral("Transfers spent - "), {});
+    const QString& l17 = in.next(header);
+    club.MoneyBet = cutWhole<Long>(in, l17, u"Money bet - ", u" Betting winnings");
+    club.BettingWinnings = cutWhole<Long>(in, l17, u"Betting winnings - ", u" Transfers recouped");
+    club.TransfersRecouped = cutWhole<Long>(in, l17, u"Transfers recouped - ", u" Transfers spent");
+    club.TransfersSpent = cutWhole<Long>(in, l17, u"Transfers spent - ", {});
 
-    const QString l18 = in.next(header);
-    club.Balance =
-        cutWhole<Long>(in, l18, QStringLiteral("BALANCE - "), QStringLiteral(" PLEASE NOTE"));
+    const QString& l18 = in.next(header);
+    club.Balance = cutWhole<Long>(in, l18, u"BALANCE - ", u" PLEASE NOTE");
 
     for (int i = 19; i <= 27; ++i) {
         in.next(header);
     }
 }
 
-// The blank-separated values of a row from a column (1-based) on; at least `count` of them.
-QStringList rowValues(const SheetCursor& in, const QString& text, int count) {
-    const QStringList values = SplitToCollection(text);
+// The blank-separated values of a row as views into it: all of them counted, the first kKept
+// kept, which is as many as any table reads.
+class RowValues {
+public:
+    static constexpr qsizetype kKept = 18;
+
+    explicit RowValues(QStringView text) {
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        for (;;) {
+            while (i < n && text[i] == u' ') {
+                ++i;
+            }
+            if (i == n) {
+                return;
+            }
+            const qsizetype start = i;
+            while (i < n && text[i] != u' ') {
+                ++i;
+            }
+            if (count_ < kKept) {
+                values_[static_cast<std::size_t>(count_)] = text.mid(start, i - start);
+            }
+            ++count_;
+        }
+    }
+
+    qsizetype size() const { return count_; }
+    QStringView operator[](qsizetype k) const { return values_[static_cast<std::size_t>(k)]; }
+
+private:
+    std::array<QStringView, kKept> values_{};
+    qsizetype count_ = 0;
+};
+
+// The values of a row from a column on; at least `count` of them.
+RowValues rowValues(const SheetCursor& in, QStringView text, qsizetype count) {
+    RowValues values(text);
     if (values.size() < count) {
         in.fail(QStringLiteral("the row has %1 values where %2 are needed")
                     .arg(values.size())
@@ -212,57 +233,58 @@ QStringList rowValues(const SheetCursor& in, const QString& text, int count) {
     return values;
 }
 
-using RowHandler = std::function<void(const QString& row, int number)>;
-
-// Reads one table up to its heading line: blank lines are passed over, every other line is the
-// next row. Returns the number of rows.
-int readTable(SheetCursor& in, const QString& heading,
-              const std::function<bool(const QString&)>& isEnd, const RowHandler& row) {
-    const QString expected = QStringLiteral("\"%1\"").arg(heading);
+// Reads one table up to the line `isEnd` takes for its heading: blank lines are passed over,
+// every other line is the next row. Returns the number of rows.
+template <typename IsEnd, typename Row>
+int readTable(SheetCursor& in, QStringView heading, IsEnd isEnd, Row row) {
     int rows = 0;
     for (;;) {
-        const QString& line = in.next(expected);
-        if (isEnd(line)) {
+        const QString& line = in.next(heading, true);
+        if (isEnd(QStringView(line))) {
             return rows;
         }
-        if (line.trimmed().isEmpty()) {
+        if (QStringView(line).trimmed().isEmpty()) {
             continue;
         }
-        row(line, ++rows);
+        row(QStringView(line), ++rows);
     }
 }
 
-bool trimmedIs(const QString& line, const QString& heading) {
-    return line.trimmed() == heading;
+// The end test of a table whose heading line is the heading with blanks around it.
+auto headingLine(QStringView heading) {
+    return [heading](QStringView line) { return line.trimmed() == heading; };
 }
 
-void skipLines(SheetCursor& in, int count, const QString& expected) {
+// The end test of a table whose heading line starts with the heading.
+auto headingStart(QStringView heading) {
+    return [heading](QStringView line) { return line.left(heading.size()) == heading; };
+}
+
+void skipLines(SheetCursor& in, int count, QStringView expected, bool quoted = true) {
     for (int i = 0; i < count; ++i) {
-        in.next(expected);
+        in.next(expected, quoted);
     }
 }
 
 void readSquad(SheetCursor& in, ClubRec& club) {
-    const QString other = QStringLiteral("OTHER SQUAD DETAILS");
-    readTable(
-        in, other, [&](const QString& l) { return trimmedIs(l, other); },
-        [&](const QString& line, int) {
-            PlayerRec p;
-            p.Name = line.left(20).trimmed();
-            const QString rest = line.mid(28).trimmed();
-            p.Nationality = rest.left(13).trimmed();
-            const QStringList v = rowValues(in, rest.mid(14), 18);
-            p.Position = v[0];
-            // Made once: seventeen strings per player row were a good part of the sheet's reading.
-            static const QString names[] = {"age", "PA", "CO", "TA", "RU", "SH", "DR", "DF", "OF",
-                                            "FL",  "ST", "CR", "SK", "RS", "TS", "SU", "INJ"};
-            Integer* fields[] = {&p.Age, &p.PA, &p.CO, &p.TA, &p.RU, &p.SH, &p.DR, &p.DF, &p.OF,
-                                 &p.FL,  &p.ST, &p.CR, &p.SK, &p.RS, &p.TS, &p.SU, &p.INJ};
-            for (int i = 0; i < 17; ++i) {
-                *fields[i] = whole<Integer>(in, v[i + 1], names[i]);
-            }
-            club.Players.push_back(std::move(p));
-        });
+    const QStringView other = u"OTHER SQUAD DETAILS";
+    readTable(in, other, headingLine(other), [&](QStringView line, int) {
+        PlayerRec p;
+        p.Name = line.left(20).trimmed().toString();
+        const QStringView rest = line.mid(28).trimmed();
+        p.Nationality = rest.left(13).trimmed().toString();
+        const RowValues v = rowValues(in, rest.mid(14), 18);
+        p.Position = v[0].toString();
+        static const QStringView names[] = {u"age", u"PA", u"CO", u"TA", u"RU", u"SH",
+                                            u"DR",  u"DF", u"OF", u"FL", u"ST", u"CR",
+                                            u"SK",  u"RS", u"TS", u"SU", u"INJ"};
+        Integer* fields[] = {&p.Age, &p.PA, &p.CO, &p.TA, &p.RU, &p.SH, &p.DR, &p.DF, &p.OF,
+                             &p.FL,  &p.ST, &p.CR, &p.SK, &p.RS, &p.TS, &p.SU, &p.INJ};
+        for (int i = 0; i < 17; ++i) {
+            *fields[i] = whole<Integer>(in, v[i + 1], names[i]);
+        }
+        club.Players.push_back(std::move(p));
+    });
     if (club.Players.empty()) {
         in.fail(QStringLiteral("the squad has no players"));
     }
@@ -275,114 +297,103 @@ void readSquad(SheetCursor& in, ClubRec& club) {
         return club.player(number);
     };
 
-    const QString contract = QStringLiteral("CONTRACT AND STATUS DETAILS");
-    skipLines(in, 7, QStringLiteral("\"%1\"").arg(contract));
-    readTable(
-        in, contract, [&](const QString& l) { return trimmedIs(l, contract); },
-        [&](const QString& line, int number) {
-            PlayerRec& p = player(number);
-            const QStringList v = rowValues(in, line.mid(26), 12);
-            p.Bookings = whole<Integer>(in, v[0], QStringLiteral("bookings"));
-            p.SendingsOff = whole<Integer>(in, v[1], QStringLiteral("sendings off"));
-            p.BookTally = whole<Integer>(in, v[2], QStringLiteral("booking tally"));
-            p.Listed = v[3];
-            p.CurrentInternational = v[4];
-            p.LastIntShirt = whole<Integer>(in, v[5], QStringLiteral("international shirt"));
-            p.Sign = whole<Integer>(in, v[6], QStringLiteral("signing figure"));
-            p.TLFigure = whole<Integer>(in, v[7], QStringLiteral("transfer-list figure"));
-            p.Aggression = whole<Integer>(in, v[8], QStringLiteral("aggression"));
-            p.SeasonPerf = wholeOrNull<Integer>(in, v[9], QStringLiteral("season performance"));
-            p.Goals = whole<Integer>(in, v[10], QStringLiteral("goals"));
-            // The value is read up to its first digit grouping separator.
-            QString value = v[11];
-            const qsizetype comma = value.indexOf(u',');
-            if (comma >= 0) {
-                value.truncate(comma);
-            }
-            const auto parsed = platform::leadingNumber<Long>(value);
-            if (!parsed) {
-                in.fail(QStringLiteral("value \"%1\" is not a number").arg(v[11]));
-            }
-            p.Value = *parsed;
-        });
+    const QStringView contract = u"CONTRACT AND STATUS DETAILS";
+    skipLines(in, 7, contract);
+    readTable(in, contract, headingLine(contract), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(26), 12);
+        p.Bookings = whole<Integer>(in, v[0], u"bookings");
+        p.SendingsOff = whole<Integer>(in, v[1], u"sendings off");
+        p.BookTally = whole<Integer>(in, v[2], u"booking tally");
+        p.Listed = v[3].toString();
+        p.CurrentInternational = v[4].toString();
+        p.LastIntShirt = whole<Integer>(in, v[5], u"international shirt");
+        p.Sign = whole<Integer>(in, v[6], u"signing figure");
+        p.TLFigure = whole<Integer>(in, v[7], u"transfer-list figure");
+        p.Aggression = whole<Integer>(in, v[8], u"aggression");
+        p.SeasonPerf = wholeOrNull<Integer>(in, v[9], u"season performance");
+        p.Goals = whole<Integer>(in, v[10], u"goals");
+        // The value is read up to its first digit grouping separator.
+        QStringView value = v[11];
+        const qsizetype comma = value.indexOf(u',');
+        if (comma >= 0) {
+            value.truncate(comma);
+        }
+        const auto parsed = platform::leadingNumber<Long>(value);
+        if (!parsed) {
+            in.fail(QStringLiteral("value \"%1\" is not a number").arg(v[11].toString()));
+        }
+        p.Value = *parsed;
+    });
 
-    const QString performances =
-        QStringLiteral("PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)");
-    skipLines(in, 2, QStringLiteral("\"%1\"").arg(performances));
-    readTable(
-        in, performances, [&](const QString& l) { return trimmedIs(l, performances); },
-        [&](const QString& line, int number) {
-            PlayerRec& p = player(number);
-            const QStringList v = rowValues(in, line.mid(26), 4);
-            p.ContractMonths = whole<Integer>(in, v[0], QStringLiteral("contract"));
-            p.Wages = wholeOrNull<Long>(in, v[1], QStringLiteral("wages"));
-            p.LoanWeeks = whole<Integer>(in, v[2], QStringLiteral("loan weeks"));
-            // Four values end in the weeks in the reserves; otherwise the fourth value is the
-            // first word of the loaning club's name. A one-word club name is a name too.
-            const auto reserve = platform::wholeNumber<Integer>(v[3]);
-            if (v.size() == 4 && reserve) {
-                p.ReserveWeeks = *reserve;
-            } else {
-                p.LoaningClub = v[3];
-            }
-        });
+    const QStringView performances =
+        u"PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)";
+    skipLines(in, 2, performances);
+    readTable(in, performances, headingLine(performances), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(26), 4);
+        p.ContractMonths = whole<Integer>(in, v[0], u"contract");
+        p.Wages = wholeOrNull<Long>(in, v[1], u"wages");
+        p.LoanWeeks = whole<Integer>(in, v[2], u"loan weeks");
+        // Four values end in the weeks in the reserves; otherwise the fourth value is the
+        // first word of the loaning club's name. A one-word club name is a name too.
+        const auto reserve = platform::wholeNumber<Integer>(v[3]);
+        if (v.size() == 4 && reserve) {
+            p.ReserveWeeks = *reserve;
+        } else {
+            p.LoaningClub = v[3].toString();
+        }
+    });
 
-    const QString career = QStringLiteral("CAREER RECORDS");
-    skipLines(in, 3, QStringLiteral("\"%1\"").arg(career));
-    readTable(
-        in, career, [&](const QString& l) { return trimmedIs(l, career); },
-        [&](const QString& line, int number) {
-            PlayerRec& p = player(number);
-            const QStringList v = rowValues(in, line.mid(29), 7);
-            for (int i = 0; i < 5; ++i) {
-                p.LastPerfs[static_cast<std::size_t>(i)] =
-                    wholeOrNull<Integer>(in, v[i], QStringLiteral("performance"));
-            }
-            p.Potential = whole<Long>(in, v[5], QStringLiteral("potential"));
-            p.SpecialSkill = v[6];
-        });
+    const QStringView career = u"CAREER RECORDS";
+    skipLines(in, 3, career);
+    readTable(in, career, headingLine(career), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(29), 7);
+        for (int i = 0; i < 5; ++i) {
+            p.LastPerfs[static_cast<std::size_t>(i)] =
+                wholeOrNull<Integer>(in, v[i], u"performance");
+        }
+        p.Potential = whole<Long>(in, v[5], u"potential");
+        p.SpecialSkill = v[6].toString();
+    });
 
-    const QString portrait = QStringLiteral("PORTRAIT FEATURES");
-    skipLines(in, 2, QStringLiteral("\"%1\"").arg(portrait));
-    readTable(
-        in, portrait, [&](const QString& l) { return l.left(17) == portrait; },
-        [&](const QString& line, int number) {
-            PlayerRec& p = player(number);
-            const QStringList v = rowValues(in, line.mid(46), 6);
-            p.CareerApps = wholeOrNull<Integer>(in, v[0], QStringLiteral("career appearances"));
-            p.CareerGoals = wholeOrNull<Integer>(in, v[1], QStringLiteral("career goals"));
-            p.CareerPerf = wholeOrNull<Integer>(in, v[2], QStringLiteral("career performance"));
-            p.InterCaps = wholeOrNull<Integer>(in, v[3], QStringLiteral("international caps"));
-            p.InterGoals = wholeOrNull<Integer>(in, v[4], QStringLiteral("international goals"));
-            p.LastShirt = whole<Integer>(in, v[5], QStringLiteral("last shirt"));
-        });
+    const QStringView portrait = u"PORTRAIT FEATURES";
+    skipLines(in, 2, portrait);
+    readTable(in, portrait, headingStart(portrait), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(46), 6);
+        p.CareerApps = wholeOrNull<Integer>(in, v[0], u"career appearances");
+        p.CareerGoals = wholeOrNull<Integer>(in, v[1], u"career goals");
+        p.CareerPerf = wholeOrNull<Integer>(in, v[2], u"career performance");
+        p.InterCaps = wholeOrNull<Integer>(in, v[3], u"international caps");
+        p.InterGoals = wholeOrNull<Integer>(in, v[4], u"international goals");
+        p.LastShirt = whole<Integer>(in, v[5], u"last shirt");
+    });
 
-    const QString stars = QStringLiteral("*****");
-    skipLines(in, 2, QStringLiteral("the \"*****\" line"));
-    readTable(
-        in, stars, [&](const QString& l) { return l.left(5) == stars; },
-        [&](const QString& line, int number) {
-            PlayerRec& p = player(number);
-            const QStringList v = rowValues(in, line.mid(46), 8);
-            for (int i = 0; i < 8; ++i) {
-                p.PortraitParts[static_cast<std::size_t>(i)] =
-                    whole<Long>(in, v[i], QStringLiteral("portrait part"));
-            }
-        });
+    const QStringView stars = u"*****";
+    skipLines(in, 2, u"the \"*****\" line", false);
+    readTable(in, stars, headingStart(stars), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(46), 8);
+        for (int i = 0; i < 8; ++i) {
+            p.PortraitParts[static_cast<std::size_t>(i)] = whole<Long>(in, v[i], u"portrait part");
+        }
+    });
 }
 
-bool isFixtureLine(const QString& line) {
+bool isFixtureLine(QStringView line) {
     if (line.isEmpty()) {
         return false;
     }
-    const QString head = line.left(10);
+    const QStringView head = line.left(10);
     return head != u"This team'" && head != u"If a club " && head != u"Resurrecti" &&
            head != u"Capacity a" && line.left(9) != u"SCHEDULED";
 }
 
 void readFixtures(SheetCursor& in, ClubRec& club) {
-    const QString heading = QStringLiteral("SCHEDULED MATCHES FOR NEXT WEEK");
-    while (in.next(QStringLiteral("\"%1\"").arg(heading)) != heading) {
+    const QStringView heading = u"SCHEDULED MATCHES FOR NEXT WEEK";
+    while (in.next(heading, true) != heading) {
     }
     while (!in.atEnd()) {
         const QString& line = in.next({});

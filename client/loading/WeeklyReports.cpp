@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
@@ -17,17 +23,124 @@
 
 namespace {
 
-const QString kReportStart = QStringLiteral("Orderform processed");
+constexpr std::u16string_view kReportStart = u"Orderform processed";
 const QString kFiveBlanks = QStringLiteral("     ");
 constexpr int kTickerLead = 90;
 
-bool containsAny(const QString& line, std::initializer_list<const char*> texts) {
-    for (const char* text : texts) {
-        if (line.contains(QLatin1String(text))) {
-            return true;
+// Whether the line holds the text, compared as it stands.
+bool holds(QStringView line, std::u16string_view text) {
+    return std::u16string_view(line.utf16(), static_cast<std::size_t>(line.size())).find(text) !=
+           std::u16string_view::npos;
+}
+
+constexpr char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
+// The texts that decide a report line's kind, in the order they are tested: the first one the
+// line holds gives the kind. The keywords of the first team coach are found in any letter case
+// (as in the line lowered); "BOOKED" makes a line that none of the others gives say nothing.
+struct Marker {
+    std::u16string_view text;
+    ReportLine kind;
+    bool anyCase = false;
+};
+
+constexpr Marker kMarkers[] = {
+    {u"Attempt to coach", ReportLine::Coaching},
+    {u"increases his ", ReportLine::Coaching},
+    {u"treated with", ReportLine::PhysioTreated},
+    {u"will be unable to play", ReportLine::PhysioUnable},
+    {u"was scouted this week by", ReportLine::ScoutedBy},
+    {u"was scouted ", ReportLine::ScoutReport},
+    {u"blend figure", ReportLine::CoachKeyword, true},
+    {u"position", ReportLine::CoachKeyword, true},
+    {u"best coaching", ReportLine::CoachKeyword, true},
+    {u"dropped", ReportLine::CoachKeyword, true},
+    {u"unhappy", ReportLine::CoachKeyword, true},
+    {u"aggression", ReportLine::CoachKeyword, true},
+    {u"lowered", ReportLine::CoachKeyword, true},
+    {u"suspension", ReportLine::CoachKeyword, true},
+    {u"rousing", ReportLine::CoachKeyword, true},
+    {u"versus", ReportLine::Ignored},
+    {u"Club's are exempt", ReportLine::Ignored},
+    {u"The club paid", ReportLine::Ignored},
+    {u"After calculation", ReportLine::Ignored},
+    {u"Orderform processed", ReportLine::Ignored},
+    {u"SCHEDULED MATCHES", ReportLine::Ignored},
+    {u"TRAINING GROUND", ReportLine::Ignored},
+    {u"SENT OFF", ReportLine::Ignored},
+    {u"Match to be played", ReportLine::Ignored},
+    {u"Bonus money", ReportLine::Ignored},
+    {u"Away shots On/Off", ReportLine::MatchStatistics},
+    {u"BOOKED", ReportLine::Nothing},
+};
+constexpr int kMarkerCount = static_cast<int>(std::size(kMarkers));
+static_assert(kMarkerCount <= 32);
+using MarkerSet = std::uint32_t;
+
+// The markers each ASCII character can start (a keyword by its lower-case first letter).
+constexpr std::array<MarkerSet, 128> markersStartingWith() {
+    std::array<MarkerSet, 128> sets{};
+    for (int m = 0; m < kMarkerCount; ++m) {
+        sets[kMarkers[m].text.front()] |= MarkerSet{1} << m;
+    }
+    return sets;
+}
+constexpr std::array<MarkerSet, 128> kStartingWith = markersStartingWith();
+
+constexpr MarkerSet anyCaseMarkers() {
+    MarkerSet set = 0;
+    for (int m = 0; m < kMarkerCount; ++m) {
+        set |= kMarkers[m].anyCase ? MarkerSet{1} << m : 0;
+    }
+    return set;
+}
+constexpr MarkerSet kAnyCase = anyCaseMarkers();
+
+bool markerAt(QStringView text, qsizetype at, const Marker& marker) {
+    const auto length = static_cast<qsizetype>(marker.text.size());
+    if (text.size() - at < length) {
+        return false;
+    }
+    for (qsizetype k = 0; k < length; ++k) {
+        const char16_t c = text[at + k].unicode();
+        if ((marker.anyCase ? asciiLower(c) : c) != marker.text[static_cast<std::size_t>(k)]) {
+            return false;
         }
     }
-    return false;
+    return true;
+}
+
+// The first marker among `wanted` that the text holds, in one pass over it; kMarkerCount when
+// none does. `ascii` tells whether the text is all ASCII.
+int firstMarker(QStringView text, MarkerSet wanted, bool* ascii = nullptr) {
+    int first = kMarkerCount;
+    bool plain = true;
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            plain = false;
+            continue;
+        }
+        // Only markers tested before the one found can still change the answer.
+        const MarkerSet earlier = (MarkerSet{1} << first) - 1;
+        MarkerSet candidates =
+            ((kStartingWith[c] & ~kAnyCase) | (kStartingWith[asciiLower(c)] & kAnyCase)) & wanted &
+            earlier;
+        while (candidates != 0) {
+            const int m = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            if (markerAt(text, i, kMarkers[m])) {
+                first = m;
+                break;
+            }
+        }
+    }
+    if (ascii) {
+        *ascii = plain;
+    }
+    return first;
 }
 
 // Where the text after the first `marker` starts (0-based). A missing marker reads as if it had
@@ -74,35 +187,17 @@ double leadingDouble(const QString& text) {
 }  // namespace
 
 ReportLine classifyReportLine(const QString& line) {
-    if (containsAny(line, {"Attempt to coach", "increases his "})) {
-        return ReportLine::Coaching;
+    bool ascii = true;
+    int first = firstMarker(line, ~MarkerSet{0}, &ascii);
+    if (!ascii) {
+        // Lowering a character outside ASCII may give an ASCII letter, so the keywords are
+        // looked for in the lowered line as well.
+        first = std::min(first, firstMarker(line.toLower(), kAnyCase));
     }
-    if (line.contains(QLatin1String("treated with"))) {
-        return ReportLine::PhysioTreated;
+    if (first < kMarkerCount && kMarkers[first].kind != ReportLine::Nothing) {
+        return kMarkers[first].kind;
     }
-    if (line.contains(QLatin1String("will be unable to play"))) {
-        return ReportLine::PhysioUnable;
-    }
-    if (line.contains(QLatin1String("was scouted this week by"))) {
-        return ReportLine::ScoutedBy;
-    }
-    if (line.contains(QLatin1String("was scouted "))) {
-        return ReportLine::ScoutReport;
-    }
-    if (containsAny(line.toLower(),
-                    {"blend figure", "position", "best coaching", "dropped", "unhappy",
-                     "aggression", "lowered", "suspension", "rousing"})) {
-        return ReportLine::CoachKeyword;
-    }
-    if (containsAny(line, {"versus", "Club's are exempt", "The club paid", "After calculation",
-                           "Orderform processed", "SCHEDULED MATCHES", "TRAINING GROUND",
-                           "SENT OFF", "Match to be played", "Bonus money"})) {
-        return ReportLine::Ignored;
-    }
-    if (line.contains(QLatin1String("Away shots On/Off"))) {
-        return ReportLine::MatchStatistics;
-    }
-    if (!line.trimmed().isEmpty() && !line.contains(QLatin1String("BOOKED"))) {
+    if (first == kMarkerCount && !QStringView(line).trimmed().isEmpty()) {
         return ReportLine::CoachOther;
     }
     return ReportLine::Nothing;
@@ -205,9 +300,10 @@ std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QS
 
 ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date) {
     ClubReport report;
+    const QString owner = clubName + QStringLiteral(" manager");
     qsizetype i = 0;
     const qsizetype n = sheet.size();
-    while (i < n && !sheet[i].contains(kReportStart)) {
+    while (i < n && !holds(sheet[i], kReportStart)) {
         ++i;
     }
     while (i < n) {
@@ -215,8 +311,9 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
         const ReportLine kind = classifyReportLine(line);
         const QString department = MemoDepartment(kind);
         if (!department.isEmpty()) {
-            report.ticker += line + kFiveBlanks;
-            report.memos.push_back({clubName + QStringLiteral(" manager"), department, line});
+            report.ticker += line;
+            report.ticker += kFiveBlanks;
+            report.memos.push_back({owner, department, line});
         }
         if (kind == ReportLine::Coaching) {
             for (HistRec& rec : CoachingRecords(line, date)) {
@@ -237,7 +334,7 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
             // Up to the second "MAN OF THE MATCH" line, then four more lines.
             qsizetype j = i + 1;
             for (int found = 0; found < 2 && j < n; ++j) {
-                if (sheet[j].contains(QLatin1String("MAN OF THE MATCH"))) {
+                if (holds(sheet[j], u"MAN OF THE MATCH")) {
                     ++found;
                 }
             }
@@ -249,9 +346,16 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
     return report;
 }
 
+namespace {
+
+QString squadSheetName(const QString& clubCode) {
+    return (clubCode + QStringLiteral("SQUAD")).left(8) + QStringLiteral(".TXT");
+}
+
+}  // namespace
+
 QString SquadSheetPath(const QString& clubCode) {
-    const QString name = (clubCode + QStringLiteral("SQUAD")).left(8) + QStringLiteral(".TXT");
-    return platform::programPath(QStringLiteral("Squadsheets/") + name);
+    return platform::programPath(QStringLiteral("Squadsheets/") + squadSheetName(clubCode));
 }
 
 namespace {
@@ -302,8 +406,10 @@ void ProcessWeeklyReports() {
     // The sheets the load read are scanned as read; a sheet it did not read is read now.
     QHash<QString, QStringList> sheetsRead;
     sheetsRead.swap(data.SheetsRead);
+    // Each club's sheet is found as SquadSheetPath finds it, the folder listed once for all.
+    platform::FolderNames sheetsFolder(platform::programPath(QStringLiteral("Squadsheets")));
     for (const ClubRec& club : s.ManagedClubs) {
-        const QString sheetPath = SquadSheetPath(club.Code);
+        const QString sheetPath = sheetsFolder.resolve(squadSheetName(club.Code));
         const auto known = sheetsRead.constFind(sheetPath);
         const auto sheet = known != sheetsRead.cend() ? std::optional<QStringList>(*known)
                                                       : platform::readLines(sheetPath);

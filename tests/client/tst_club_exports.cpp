@@ -31,6 +31,7 @@ private slots:
     void demoFileFieldByField();
     void playerLine_data();
     void playerLine();
+    void repeatedValuesReadAsWritten();
     void fileShapes_data();
     void fileShapes();
     void listsFilledOncePerLoad();
@@ -109,6 +110,28 @@ void TestClubExports::demoFileFieldByField() {
     QCOMPARE(markLast.LoaningClub, QString("Harbour City"));
     QCOMPARE(markLast.Managed, QString("N"));
     QCOMPARE(markLast.Colours, QString());
+}
+
+// Values that repeat from player to player, joined or single, read as each line writes them.
+void TestClubExports::repeatedValuesReadAsWritten() {
+    const QString values = " MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 ";
+    const ClubExportsParse parsed = parseClubExports(
+        {"EXPORT FOR Ash Vale", "Name Age Pos", "A - 20" + values + "0 N Red  Blue",
+         "B - 21" + values + "0 N Red Blue", "C - 20" + values + "2 Red Blue Y Green",
+         "D - 20" + values + "0 N Red Blue Y"});
+    QVERIFY(parsed.ok());
+    const ClubExportRec& club = parsed.clubs[0];
+    QCOMPARE(club.playerCount(), 4);
+    QCOMPARE(club.player(1).Colours, QString("Red Blue"));
+    QCOMPARE(club.player(2).Colours, QString("Red Blue"));
+    QCOMPARE(club.player(3).LoaningClub, QString("Red Blue"));
+    QCOMPARE(club.player(3).Colours, QString("Green"));
+    QCOMPARE(club.player(4).Colours, QString("Red Blue Y"));
+    QCOMPARE(club.player(4).Managed, QString("N"));
+    QCOMPARE(club.player(1).Age, QString("20"));
+    QCOMPARE(club.player(2).Age, QString("21"));
+    QCOMPARE(club.player(3).Age, QString("20"));
+    QCOMPARE(club.player(3).Managed, QString("Y"));
 }
 
 void TestClubExports::playerLine_data() {

@@ -329,6 +329,18 @@ void TestSquadSheet::headerRules_data() {
         << 16 << "Sponsorship - -700 Sundries In - 1 Sundries Out - 2"
         << "sponsorship"
         << "-700";
+    QTest::newRow("markers in capitals")
+        << 4 << "STADIUM - Mill Lane CAPACITY - 24000 FACILITIES - 4"
+        << "stadium"
+        << "Mill Lane";
+    QTest::newRow("blanks around the values")
+        << 4 << "Stadium -   Mill Lane    Capacity -   24000  Facilities -  4 "
+        << "seats"
+        << "24000";
+    QTest::newRow("lower-case marker, value cut at the next")
+        << 5 << "season ticket holders - 8500 potential crowd - 21000 crowd rating - 7"
+        << "tickets"
+        << "8500";
     QTest::newRow("only the first doubled dash")
         << 16 << "Sponsorship --700 Sundries In --1 Sundries Out - 2"
         << "sponsorship"
@@ -353,6 +365,9 @@ void TestSquadSheet::headerRules() {
                            : field == u"name"        ? c.Name
                            : field == u"gate"        ? QString::number(c.AverageGate)
                            : field == u"sponsorship" ? QString::number(c.Sponsorship)
+                           : field == u"stadium"     ? c.Stadium
+                           : field == u"seats"       ? QString::number(c.Capacity)
+                           : field == u"tickets"     ? QString::number(c.SeasonTickets)
                                                      : QString();
     QCOMPARE(actual, expected);
 }
@@ -386,6 +401,8 @@ void TestSquadSheet::blankLinesDoNotShiftRows() {
     const int career = lineOf(lines, "CAREER RECORDS");
     lines.insert(career - 3, QStringLiteral("   "));
     lines.insert(career - 6, QString());
+    // A heading stands with blanks around it as well.
+    lines[lines.indexOf(QStringLiteral("CAREER RECORDS"))] = QStringLiteral("  CAREER RECORDS\t ");
     const ClubRec club = parse(lines);
     QCOMPARE(club.playerCount(), 16);
     QCOMPARE(club.player(16).Potential, 150 + 15 * 11);
@@ -400,6 +417,8 @@ void TestSquadSheet::contractFourthValue_data() {
     QTest::newRow("two-word club") << "12 900 3 Ash Vale" << 0 << "Ash";
     QTest::newRow("one-word club") << "12 900 3 Eastbrook" << 0 << "Eastbrook";
     QTest::newRow("five values") << "12 900 3 7 7" << 0 << "7";
+    QTest::newRow("values several blanks apart") << "12   900  3    Ash   Vale" << 0 << "Ash";
+    QTest::newRow("reserve weeks, blanks after") << "12 900 0  5   " << 5 << "";
 }
 
 void TestSquadSheet::contractFourthValue() {

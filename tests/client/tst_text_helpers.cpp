@@ -6,6 +6,8 @@
 #include "client/orders/TextHelpers.h"
 #include "support/TestSupport.h"
 
+using namespace Qt::StringLiterals;
+
 // The helpers every reader and screen shares; their edge behaviour is part of the file formats.
 class TestTextHelpers : public QObject {
     Q_OBJECT
@@ -15,6 +17,8 @@ private slots:
     void split();
     void textBetween_data();
     void textBetween();
+    void searchIgnoringCase_data();
+    void searchIgnoringCase();
     void padLeft_data();
     void padLeft();
     void findPlayerIndexCutsPositionCode();
@@ -104,6 +108,12 @@ void TestTextHelpers::textBetween_data() {
                                 << "a"
                                 << "b"
                                 << "";
+    QTest::newRow("Kelvin sign folds to k") << u"Par\u212Aing - 12"_s << "parking - "
+                                            << ""
+                                            << "12";
+    QTest::newRow("accented marker in other case")
+        << u"\u00C9cole - 3 / x"_s << u"\u00E9cole - "_s << " /"
+        << "3";
 }
 
 void TestTextHelpers::textBetween() {
@@ -112,6 +122,46 @@ void TestTextHelpers::textBetween() {
     QFETCH(QString, end);
     QFETCH(QString, result);
     QCOMPARE(TextBetween(text, start, end), result);
+    QCOMPARE(TextBetweenView(text, start, end).toString(), result);
+}
+
+void TestTextHelpers::searchIgnoringCase_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<int>("from");
+    const QString line = "Season ticket holders - 8500 Potential crowd - 21000";
+    QTest::newRow("found in other case") << line << "POTENTIAL CROWD - " << 0;
+    QTest::newRow("from past the first") << "a - b - c"
+                                         << " - " << 2;
+    QTest::newRow("not there") << line << "Crowd rating" << 0;
+    QTest::newRow("needle longer than text") << "ab"
+                                             << "abc" << 0;
+    QTest::newRow("from at the end") << "abc"
+                                     << "c" << 3;
+    QTest::newRow("from beyond the end") << "abc"
+                                         << "c" << 9;
+    QTest::newRow("negative from") << "abcabc"
+                                   << "bc" << -3;
+    QTest::newRow("empty needle") << "abc"
+                                  << "" << 1;
+    QTest::newRow("match at the last place") << "xxABC"
+                                             << "abc" << 0;
+    QTest::newRow("Kelvin sign") << u"\u212Aelvin"_s << "kelvin" << 0;
+    QTest::newRow("long s") << u"Cla\u017F\u017F"_s << "CLASS" << 0;
+    QTest::newRow("dotted capital I") << u"\u0130ll"_s << "ill" << 0;
+    QTest::newRow("non-ASCII needle") << u"Fu\u00DFball \u00C9COLE"_s << u"\u00E9cole"_s << 0;
+    QTest::newRow("surrogate pair") << u"x\U00010400y"_s << u"\U00010428Y"_s << 0;
+    QTest::newRow("needle past the quick path's length")
+        << QString(70, u'a') + "B" << QString(69, u'A') + "b" << 0;
+}
+
+// The readers' quick search gives what Qt's own search gives.
+void TestTextHelpers::searchIgnoringCase() {
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(int, from);
+    QCOMPARE(IndexOfIgnoringCase(text, needle, from),
+             text.indexOf(needle, from, Qt::CaseInsensitive));
 }
 
 void TestTextHelpers::padLeft_data() {

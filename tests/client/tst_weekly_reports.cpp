@@ -24,6 +24,8 @@
 #include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoWeekly.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A squad sheet's lines before the report, and its schedule after it.
@@ -202,6 +204,19 @@ void TestWeeklyReports::classify_data() {
     QTest::newRow("empty") << "" << int(K::Nothing);
     QTest::newRow("anything else") << "Gate receipts were 100" << int(K::CoachOther);
     QTest::newRow("attempt in other case") << "attempt to coach X (DEFC)" << int(K::CoachOther);
+    // The order of the tests decides, not where in the line a text stands.
+    QTest::newRow("earlier test, later in the line")
+        << "Away shots On/Off after he was treated with ice" << int(K::PhysioTreated);
+    QTest::newRow("keyword at the very end") << "He was DROPPED" << int(K::CoachKeyword);
+    QTest::newRow("keyword cut short at the end") << "He was droppe" << int(K::CoachOther);
+    QTest::newRow("keyword in mixed case") << "Best Coaching award" << int(K::CoachKeyword);
+    QTest::newRow("keyword beside letters outside ASCII")
+        << u"M\u00FCller SUSPENSION \u00E9t\u00E9"_s << int(K::CoachKeyword);
+    QTest::newRow("other markers only as written")
+        << "Match To Be Played at noon" << int(K::CoachOther);
+    QTest::newRow("booked and a keyword") << "X was BOOKED for aggression" << int(K::CoachKeyword);
+    QTest::newRow("a marker's start repeated")
+        << "was was scouted this week by" << int(K::ScoutedBy);
 }
 
 void TestWeeklyReports::classify() {

@@ -20,8 +20,11 @@ private slots:
     void everyByteRoundTrips();
     void windows1252Characters();
     void unknownCharacterBecomesQuestionMark();
+    void readersFollowTheGameCharset();
     void resolverIgnoresCase();
     void resolverKeepsMissingTail();
+    void folderNamesResolveAsTheResolver_data();
+    void folderNamesResolveAsTheResolver();
     void listingIsSortedWithoutCase();
     void linesWithEitherEnding();
     void writtenLinesEndInCrLf();
@@ -71,12 +74,51 @@ void TestFiles::unknownCharacterBecomesQuestionMark() {
     QCOMPARE(platform::CodePage::windows1252().encode(QString(QChar(0x4E2D))), QByteArray("?"));
 }
 
+// Readers take the game's page for every field: a change of the game's character set holds from
+// the next field on, and going back gives the first page again.
+void TestFiles::readersFollowTheGameCharset() {
+    const auto field = [] { return platform::RecordReader(QByteArray("\xE1")).text(1); };
+    QCOMPARE(field(), QString(QChar(0xE1)));
+    platform::setGameCharset(161);
+    QCOMPARE(field(), QString(QChar(0x3B1)));
+    QCOMPARE(&platform::gameCodePage(), &platform::CodePage::forCharset(161));
+    platform::setGameCharset(0);
+    QCOMPARE(field(), QString(QChar(0xE1)));
+    QCOMPARE(&platform::gameCodePage(), &platform::CodePage::windows1252());
+}
+
 void TestFiles::resolverIgnoresCase() {
     ProgramFolderFixture folder;
     QVERIFY(writeTestFile(folder.file("Weekly/CLUBSQUA.TXT"), "x"));
     QCOMPARE(platform::resolvePath(folder.path(), "weekly/clubsqua.txt"),
              folder.file("Weekly/CLUBSQUA.TXT"));
     QCOMPARE(platform::programPath("WEEKLY\\ClubSqua.txt"), folder.file("Weekly/CLUBSQUA.TXT"));
+}
+
+void TestFiles::folderNamesResolveAsTheResolver_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("names");
+    const QStringList names{"C01SQUAD.TXT",  "c02squad.txt", "Abc.txt", "abc.TXT", "none.txt",
+                            "sub\\deep.txt", "SUB",          "..",      "."};
+    QTest::newRow("the folder") << "Squadsheets" << names;
+    QTest::newRow("the folder in other case") << "SQUADSHEETS" << names;
+    QTest::newRow("a missing folder") << "Missing" << names;
+}
+
+// The names of one folder listed once are found as the resolver finds them one by one.
+void TestFiles::folderNamesResolveAsTheResolver() {
+    QFETCH(QString, folder);
+    QFETCH(QStringList, names);
+    ProgramFolderFixture fixture;
+    for (const char* file :
+         {"Squadsheets/C01squad.txt", "Squadsheets/C02SQUAD.TXT", "Squadsheets/ABC.TXT",
+          "Squadsheets/abc.txt", "Squadsheets/Sub/Deep.txt"}) {
+        QVERIFY(writeTestFile(fixture.file(file), "x"));
+    }
+    platform::FolderNames listed(platform::programPath(folder));
+    for (const QString& name : names) {
+        QCOMPARE(listed.resolve(name), platform::programPath(folder + u'/' + name));
+    }
 }
 
 void TestFiles::resolverKeepsMissingTail() {
