@@ -1,7 +1,5 @@
 #include "client/autoturn/AutoCoaching.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <optional>
 
@@ -91,14 +89,7 @@ PotentialReached ReadPotentialReached(const ClubRec& club) {
     if (club.Code.contains(u'/') || club.Code.contains(u'\\')) {
         return reached;
     }
-    QFile file(CoachingHistoryPath(club.Code));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return reached;
-    }
-    const QByteArray data = file.readAll();
-    constexpr int length = HistoryFile::kCoachingRecordLength;
-    for (qsizetype at = 0; at + length <= data.size(); at += length) {
-        const HistRec rec = decodeHistRec(data.mid(at, length));
+    for (const HistRec& rec : readCoachingFile(CoachingHistoryPath(club.Code))) {
         if (rec.Result != u"P") {
             continue;
         }

@@ -110,6 +110,23 @@ bool appendHistoryRecords(const QString& path, int length, const QList<QByteArra
     return platform::appendRecords(path, length, records, error);
 }
 
+std::vector<HistRec> readCoachingFile(const QString& path) {
+    std::vector<HistRec> records;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return records;
+    }
+    const QByteArray content = file.readAll();
+    const int length = HistoryFile::kCoachingRecordLength;
+    const qsizetype count = content.size() / length;
+    records.reserve(static_cast<size_t>(count));
+    for (qsizetype n = 0; n < count; ++n) {
+        records.push_back(
+            decodeHistRec(QByteArray::fromRawData(content.constData() + n * length, length)));
+    }
+    return records;
+}
+
 std::vector<ScoutRec> readScoutFile(const QString& path) {
     std::vector<ScoutRec> records;
     QFile file(path);

@@ -66,6 +66,9 @@ bool ensureFileExists(const QString& path, QString* error = nullptr);
 bool appendHistoryRecords(const QString& path, int length, const QList<QByteArray>& records,
                           QString* error = nullptr);
 
+// Every whole record of the coaching history file, in file order; empty when it cannot be read.
+std::vector<HistRec> readCoachingFile(const QString& path);
+
 // Every whole record of the scout history file, in file order; empty when it cannot be read.
 std::vector<ScoutRec> readScoutFile(const QString& path);
 

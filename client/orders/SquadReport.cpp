@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include <QFile>
 #include <QHash>
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ClubRecords.h"
@@ -134,15 +133,8 @@ std::optional<std::uint32_t> resultColour(const QString& result) {
 
 QList<CoachingMark> CoachingMarks(const ClubRec& club, int position, int age) {
     QList<CoachingMark> marks;
-    QFile file(CoachingHistoryPath(club.Code));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return marks;  // no history yet: nothing is marked
-    }
-    const QByteArray data = file.readAll();
-    constexpr int length = HistoryFile::kCoachingRecordLength;
-    // A partial last record is not read.
-    for (qsizetype at = 0; at + length <= data.size(); at += length) {
-        const HistRec rec = decodeHistRec(data.mid(at, length));
+    // No history yet marks nothing; a partial last record is not read.
+    for (const HistRec& rec : readCoachingFile(CoachingHistoryPath(club.Code))) {
         const QString sought = rec.Player.trimmed();
         int row = 0;
         for (const PlayerRec& p : club.Players) {

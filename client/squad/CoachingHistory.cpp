@@ -1,6 +1,5 @@
 #include "client/squad/CoachingHistory.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -38,28 +37,19 @@ std::optional<std::vector<HistRec>> ReadCoachingHistory(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         return std::nullopt;
     }
-    std::vector<HistRec> records;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return records;
-    }
-    const QByteArray content = file.readAll();
-    const int length = HistoryFile::kCoachingRecordLength;
-    const qsizetype count = content.size() / length;
     struct Keyed {
         QString key;
         HistRec rec;
     };
     std::vector<Keyed> keyed;
-    keyed.reserve(static_cast<size_t>(count));
-    for (qsizetype n = 0; n < count; ++n) {
-        HistRec rec = decodeHistRec(content.mid(n * length, length));
+    for (HistRec& rec : readCoachingFile(path)) {
         QString key = CoachingHistoryKey(rec);
         keyed.push_back({std::move(key), std::move(rec)});
     }
     // Plain character codes, as the fixed widths of the key's fields expect.
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::vector<HistRec> records;
     records.reserve(keyed.size());
     for (Keyed& k : keyed) {
         records.push_back(std::move(k.rec));
