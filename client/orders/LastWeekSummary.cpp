@@ -1,7 +1,7 @@
 #include "client/orders/LastWeekSummary.h"
 
+#include "client/loading/WeeklyReports.h"
 #include "client/loading/model/ProgramState.h"
-#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -83,8 +83,7 @@ LastWeekPanels SummariseLastWeek(const QStringList& lines) {
 }
 
 QString LastWeekSheetPath(const QString& clubCode) {
-    const QString name = (clubCode + QStringLiteral("SQUAD")).left(8) + QStringLiteral(".TXT");
-    return platform::programPath(QStringLiteral("Squadsheets/") + name);
+    return SquadSheetPath(clubCode);
 }
 
 std::optional<LastWeekPanels> CurrentClubLastWeek() {
