@@ -41,6 +41,13 @@ void StatsDbFolder::addClub(const QString& code, const QString& name) const {
          {code, name, name.left(15)});
 }
 
+void StatsDbFolder::addGoal(qint64 code, const QString& club, int type, int scorer, int assist,
+                            int value) const {
+    exec(QStringLiteral("INSERT INTO MatchGoal (MatchCode, Club, Type, Scorer, Assist, Value) "
+                        "VALUES (?, ?, ?, ?, ?, ?)"),
+         {code, club, type, scorer, assist, value});
+}
+
 void StatsDbFolder::addMatches(const QString& club, int count, const QString& opponent,
                                const QDate& first) const {
     const auto db = open(databasePath());

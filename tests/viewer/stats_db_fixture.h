@@ -23,5 +23,8 @@ public:
                     const QDate& first = QDate(2025, 8, 1)) const;
     // A match of `club` in which `players` played, one match player row each.
     void addMatchPlayers(const QString& club, const QStringList& players) const;
+    // A goal row of a match without its minute.
+    void addGoal(qint64 code, const QString& club, int type, int scorer, int assist,
+                 int value) const;
     void addTableRow(const QDate& date, int league, const QString& club, int position = 1) const;
 };

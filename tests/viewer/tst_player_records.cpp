@@ -106,14 +106,6 @@ void addPlayer(const StatsDbFolder& f, qint64 code, const PlayerRow& p) {
          n[7],      n[8],   n[9],   n[10],    n[11],      int(n[12]), int(n[13])});
 }
 
-void addGoal(const StatsDbFolder& f, qint64 code, const char* club, int type, int scorer,
-             int assist, int value) {
-    f.exec(
-        "INSERT INTO MatchGoal (MatchCode, Club, Type, Scorer, Assist, Value) VALUES "
-        "(?, ?, ?, ?, ?, ?)",
-        {code, club, type, scorer, assist, value});
-}
-
 // Ann Lee of O'Hara Rovers and Kim Oak, Brook Town's goalkeeper:
 //  201 02/08 English Premier Match 1   OHR H 3 - 1 BRK  Ann full game, booked, 2 goals 1 assist
 //                                                       Kim in goal, scored (not counted), assist
@@ -139,11 +131,11 @@ void fillRecords(const StatsDbFolder& f) {
     addPlayer(f, 201,
               {"BRK", kKim, 1, 1, 71, 0, 0, 0, {8, 15, 2, 2, 3, 4, 1, 1, 6, 9, 0, 0, 1, 1}});
     addPlayer(f, 201, {"BRK", "Zed Ash", 7, 9, 40});
-    addGoal(f, 201, "OHR", 3, 7, 0, 3);
-    addGoal(f, 201, "OHR", 3, 7, 9, 5);
-    addGoal(f, 201, "OHR", 5, 9, 7, 2);
-    addGoal(f, 201, "BRK", 2, 1, 7, 4);  // Kim's, with Zed's assist: BRK's number 7, not Ann
-    addGoal(f, 201, "BRK", 2, 7, 1, 4);
+    f.addGoal(201, "OHR", 3, 7, 0, 3);
+    f.addGoal(201, "OHR", 3, 7, 9, 5);
+    f.addGoal(201, "OHR", 5, 9, 7, 2);
+    f.addGoal(201, "BRK", 2, 1, 7, 4);  // Kim's, with Zed's assist: BRK's number 7, not Ann
+    f.addGoal(201, "BRK", 2, 7, 1, 4);
 
     addMatch(f, 202, d.addDays(7), 13, 21);
     addSide(f, 202, {"CRS", "H", 1, 7, 9, 6, 6});

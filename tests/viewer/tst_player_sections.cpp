@@ -102,14 +102,6 @@ void addPlayer(const StatsDbFolder& f, qint64 code, const Player& p) {
         values);
 }
 
-void addGoal(const StatsDbFolder& f, qint64 code, const char* club, int type, int scorer,
-             int assist, int value) {
-    f.exec(
-        "INSERT INTO MatchGoal (MatchCode, Club, Type, Scorer, Assist, Value) VALUES "
-        "(?, ?, ?, ?, ?, ?)",
-        {code, club, type, scorer, assist, value});
-}
-
 void addTrade(const StatsDbFolder& f, const QDate& date, const char* from, const char* to, int type,
               int contract, double value, int incentive) {
     f.exec(
@@ -144,8 +136,8 @@ void fillSections(const StatsDbFolder& f) {
               {"AAA", kAnn, 8, 6, 60, 25, 0, 30, {2, 3, 0, 0, 4, 6, 0, 0, 1, 4, 1, 8, 0, 0}});
     addPlayer(f, 101,
               {"BBB", kKim, 1, 1, 70, 50, 0, 0, {5, 10, 3, 4, 1, 2, 0, 0, 6, 9, 0, 0, 1, 1}});
-    addGoal(f, 101, "AAA", 3, 8, 0, 4);
-    addGoal(f, 101, "BBB", 9, 1, 8, 4);  // Kim's: not his, and no assist of Ann's
+    f.addGoal(101, "AAA", 3, 8, 0, 4);
+    f.addGoal(101, "BBB", 9, 1, 8, 4);  // Kim's: not his, and no assist of Ann's
     addGame(f, 102, {2025, 1, 11}, 13, {"AAA", "A", 0, {3, 5, 2, 3}},
             {"CCC", "H", 0, {7, 9, 6, 6}});
     addPlayer(f, 102, {"AAA", kAnn, 8, 6, 60, 25.5, 60, 0, {1, 8}});
@@ -159,9 +151,9 @@ void fillSections(const StatsDbFolder& f) {
     addPlayer(f, 104,
               {"BBB", kKim, 1, 1, 71, 65, 0, 0, {5, 10, 3, 4, 1, 2, 0, 0, 6, 9, 0, 0, 1, 1}});
     addPlayer(f, 104, {"BBB", "Bob Ray", 9, 9, 50, 50});
-    addGoal(f, 104, "BBB", 3, 8, 9, 7);
-    addGoal(f, 104, "BBB", 5, 8, 0, 0);
-    addGoal(f, 104, "BBB", 2, 9, 8, 3);
+    f.addGoal(104, "BBB", 3, 8, 9, 7);
+    f.addGoal(104, "BBB", 5, 8, 0, 0);
+    f.addGoal(104, "BBB", 2, 9, 8, 3);
     addGame(f, 105, {2025, 3, 1}, 2, {"CCC", "A", 1, usual}, {"AAA", "H", 1});
     addPlayer(f, 105, {"CCC", kAnn, 8, 6, 62, 46});
     addGame(f, 106, {2025, 4, 5}, 2, {"BBB", "H", 2, usual}, {"DDD", "A", 2});
