@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 namespace stats {
 namespace {
@@ -24,7 +25,7 @@ bool holds(const QString& line, const QString& marker) {
 }
 
 bool holdsAnyCase(const QString& line, const QString& marker) {
-    return line.contains(marker, Qt::CaseInsensitive);
+    return IndexOfIgnoringCase(line, marker) >= 0;
 }
 
 QString withoutTrailingBlanks(const QString& text) {

@@ -286,6 +286,7 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
     session_.keepStoredRows(mainTable, {code});
     outcome.result = earlier.empty() ? Result::Stored : Result::Replaced;
     outcome.matchCode = code;
+    outcome.goalRows = static_cast<int>(rows.goals.size());
     return outcome;
 }
 
@@ -342,8 +343,7 @@ void LoadMatchReport(StatsSession& session, const QString& fileName) {
         }
         // A match counts as the rows it stored: MatchMain, two sides, 26 players, its goals and
         // its summary.
-        const int rowCount = 1 + 2 + 2 * stats::kPlayerSlots +
-                             static_cast<int>(stats::matchRows(match).goals.size()) + 1;
+        const int rowCount = 1 + 2 + 2 * stats::kPlayerSlots + outcome.goalRows + 1;
         (outcome.result == MatchStore::Result::Stored ? stored : replaced) += rowCount;
         if (const QString parts = leftOutParts(match.overflow); !parts.isEmpty()) {
             report.partLeftOut(fileName, match.firstLine,
