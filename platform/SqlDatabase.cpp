@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -33,7 +36,276 @@ bool isIdentifier(const QString& name) {
     return identifier.match(name).hasMatch();
 }
 
+QString messageOf(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
 }  // namespace
+
+SqlRowStatement::~SqlRowStatement() {
+    if (statement_ && handle_->db) {
+        handle_->statements.erase(statement_);
+        sqlite3_finalize(statement_);
+    }
+}
+
+SqlRowStatement::SqlRowStatement(SqlRowStatement&& other) noexcept
+    : handle_(std::move(other.handle_)),
+      statement_(std::exchange(other.statement_, nullptr)),
+      sql_(std::move(other.sql_)),
+      error_(std::move(other.error_)),
+      texts_(std::move(other.texts_)),
+      running_(other.running_),
+      rowWaiting_(other.rowWaiting_) {}
+
+SqlRowStatement& SqlRowStatement::operator=(SqlRowStatement&& other) noexcept {
+    if (this != &other) {
+        SqlRowStatement gone(std::move(*this));
+        handle_ = std::move(other.handle_);
+        statement_ = std::exchange(other.statement_, nullptr);
+        sql_ = std::move(other.sql_);
+        error_ = std::move(other.error_);
+        texts_ = std::move(other.texts_);
+        running_ = other.running_;
+        rowWaiting_ = other.rowWaiting_;
+    }
+    return *this;
+}
+
+void SqlRowStatement::reset() {
+    if (running_) {
+        sqlite3_reset(statement_);
+        running_ = false;
+        rowWaiting_ = false;
+    }
+}
+
+void SqlRowStatement::bindNull(int index) {
+    if (!live()) {
+        return;
+    }
+    reset();
+    sqlite3_bind_null(statement_, index + 1);
+}
+
+void SqlRowStatement::bind(int index, qint64 value) {
+    if (!live()) {
+        return;
+    }
+    reset();
+    sqlite3_bind_int64(statement_, index + 1, value);
+}
+
+void SqlRowStatement::bind(int index, double value) {
+    if (!live()) {
+        return;
+    }
+    reset();
+    sqlite3_bind_double(statement_, index + 1, value);
+}
+
+void SqlRowStatement::bind(int index, QStringView text) {
+    if (!live()) {
+        return;
+    }
+    reset();
+    if (text.isNull()) {
+        sqlite3_bind_null(statement_, index + 1);
+        return;
+    }
+    // The database keeps its texts in UTF-8: a text in ASCII, as nearly every one of the weekly
+    // files is, is narrowed into a buffer this statement keeps, which spares SQLite a conversion
+    // and a copy of its own.
+    if (texts_.size() <= static_cast<size_t>(index)) {
+        texts_.resize(static_cast<size_t>(index) + 1);
+    }
+    QByteArray& buffer = texts_[static_cast<size_t>(index)];
+    const qsizetype size = text.size();
+    buffer.resize(size);
+    char* out = buffer.data();
+    const char16_t* in = text.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        any |= in[i];
+        out[i] = static_cast<char>(in[i]);
+    }
+    if (any >= 0x80) {
+        // SQLite converts it, as it converts every text Qt SQL binds.
+        sqlite3_bind_text16(statement_, index + 1, in, static_cast<int>(size * sizeof(char16_t)),
+                            SQLITE_TRANSIENT);
+        return;
+    }
+    sqlite3_bind_text(statement_, index + 1, buffer.constData(), static_cast<int>(size),
+                      SQLITE_STATIC);
+}
+
+void SqlRowStatement::bind(int index, const QDate& date) {
+    if (!live()) {
+        return;
+    }
+    reset();
+    if (date.isNull()) {
+        sqlite3_bind_null(statement_, index + 1);
+        return;
+    }
+    // A refresh binds the one week date to every row: it is formatted once.
+    detail::SqlHandle& handle = *handle_;
+    if (date != handle.lastDate) {
+        handle.lastDate = date;
+        handle.lastDateText = date.toString(Qt::ISODate).toUtf8();
+    }
+    sqlite3_bind_text(statement_, index + 1, handle.lastDateText.constData(),
+                      static_cast<int>(handle.lastDateText.size()), SQLITE_TRANSIENT);
+}
+
+void SqlRowStatement::bind(int index, const QVariant& value) {
+    // The types and forms Qt's SQLite driver binds the same values as.
+    switch (value.typeId()) {
+        case QMetaType::UnknownType:
+            bindNull(index);
+            return;
+        case QMetaType::Int:
+            bindNumber(index, value, *static_cast<const int*>(value.constData()));
+            return;
+        case QMetaType::Bool:
+            bindNumber(index, value, *static_cast<const bool*>(value.constData()) ? 1 : 0);
+            return;
+        case QMetaType::UInt:
+            bindNumber(index, value, *static_cast<const uint*>(value.constData()));
+            return;
+        case QMetaType::LongLong:
+            bindNumber(index, value, *static_cast<const qlonglong*>(value.constData()));
+            return;
+        case QMetaType::Double:
+            if (value.isNull()) {
+                bindNull(index);
+            } else {
+                bind(index, *static_cast<const double*>(value.constData()));
+            }
+            return;
+        case QMetaType::QString:
+            bind(index, QStringView(*static_cast<const QString*>(value.constData())));
+            return;
+        case QMetaType::QDate:
+            bind(index, *static_cast<const QDate*>(value.constData()));
+            return;
+        case QMetaType::QByteArray: {
+            const auto* bytes = static_cast<const QByteArray*>(value.constData());
+            if (!live()) {
+                return;
+            }
+            reset();
+            if (bytes->isNull()) {
+                sqlite3_bind_null(statement_, index + 1);
+            } else {
+                sqlite3_bind_blob(statement_, index + 1, bytes->constData(),
+                                  static_cast<int>(bytes->size()), SQLITE_STATIC);
+            }
+            return;
+        }
+        default:
+            break;
+    }
+    if (value.isNull()) {
+        bindNull(index);
+        return;
+    }
+    bind(index, QStringView(value.toString()));
+}
+
+void SqlRowStatement::bindNumber(int index, const QVariant& value, qint64 number) {
+    if (value.isNull()) {
+        bindNull(index);
+    } else {
+        bind(index, number);
+    }
+}
+
+void SqlRowStatement::failed() {
+    error_ = messageOf(handle_->db);
+    sqlite3_reset(statement_);
+    running_ = false;
+    rowWaiting_ = false;
+}
+
+bool SqlRowStatement::step() {
+    running_ = true;
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) {
+        return true;
+    }
+    if (result == SQLITE_DONE) {
+        sqlite3_reset(statement_);
+        running_ = false;
+        return false;
+    }
+    failed();
+    return false;
+}
+
+bool SqlRowStatement::exec() {
+    if (!live()) {
+        return false;
+    }
+    reset();
+    error_.clear();
+    rowWaiting_ = step();
+    return error_.isEmpty();
+}
+
+bool SqlRowStatement::next() {
+    if (!live() || !running_) {
+        return false;
+    }
+    if (rowWaiting_) {
+        rowWaiting_ = false;
+        return true;
+    }
+    return step();
+}
+
+qint64 SqlRowStatement::int64(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+QVariant SqlRowStatement::value(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qint64>(sqlite3_column_int64(statement_, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(statement_, column));
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+            return QVariant(QByteArray(data, sqlite3_column_bytes(statement_, column)));
+        }
+        case SQLITE_TEXT: {
+            const auto* data =
+                static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
+            return QVariant(QString::fromUtf16(
+                data, sqlite3_column_bytes16(statement_, column) / sizeof(char16_t)));
+        }
+        default:
+            return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
+int SqlRowStatement::columnCount() const {
+    return live() ? sqlite3_column_count(statement_) : 0;
+}
+
+int SqlRowStatement::changes() const {
+    return live() ? sqlite3_changes(handle_->db) : 0;
+}
+
+qint64 SqlRowStatement::lastInsertId() const {
+    return live() ? sqlite3_last_insert_rowid(handle_->db) : 0;
+}
+
+void SqlRowStatement::finish() {
+    if (live()) {
+        reset();
+    }
+}
 
 bool SqlStatement::exec(const QVariantList& values) {
     if (!prepared_) {
@@ -109,9 +381,22 @@ std::unique_ptr<SqlDatabase> SqlDatabase::open(const QString& path, bool readOnl
 }
 
 SqlDatabase::SqlDatabase(QString connectionName, QString path)
-    : connectionName_(std::move(connectionName)), path_(std::move(path)) {}
+    : connectionName_(std::move(connectionName)),
+      path_(std::move(path)),
+      handle_(std::make_shared<detail::SqlHandle>()) {
+    const QVariant handle = QSqlDatabase::database(connectionName_, false).driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        handle_->db = *static_cast<sqlite3* const*>(handle.constData());
+    }
+}
 
 SqlDatabase::~SqlDatabase() {
+    // Qt closes only a connection none of whose statements is left.
+    for (sqlite3_stmt* statement : handle_->statements) {
+        sqlite3_finalize(statement);
+    }
+    handle_->statements.clear();
+    handle_->db = nullptr;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         db.close();
@@ -129,6 +414,28 @@ SqlStatement SqlDatabase::prepare(const QString& sql) {
     if (!statement.ok_) {
         statement.error_ = errorText(statement.query_.lastError());
     }
+    return statement;
+}
+
+SqlRowStatement SqlDatabase::prepareRows(const QString& sql) {
+    SqlRowStatement statement;
+    statement.handle_ = handle_;
+    statement.sql_ = sql;
+    if (!handle_->db) {
+        statement.error_ = QStringLiteral("The statistics database is not open.");
+        return statement;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare16_v3(handle_->db, sql.utf16(),
+                                            static_cast<int>(sql.size() * sizeof(char16_t)),
+                                            SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    if (result != SQLITE_OK || !prepared) {
+        statement.error_ = messageOf(handle_->db);
+        sqlite3_finalize(prepared);
+        return statement;
+    }
+    statement.statement_ = prepared;
+    handle_->statements.insert(prepared);
     return statement;
 }
 

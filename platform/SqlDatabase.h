@@ -1,17 +1,36 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDate>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 
 #include <memory>
+#include <unordered_set>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 // The statistics database through Qt SQL (SQLite). Every value that comes from a file or from the
 // user reaches SQL as a bound value, never as part of the SQL text.
 namespace platform {
 
 class SqlDatabase;
+
+namespace detail {
+// The connection's SQLite handle as the row statements use it; gone (null) once the database
+// is closed, which finalizes every row statement still alive first.
+struct SqlHandle {
+    sqlite3* db = nullptr;
+    std::unordered_set<sqlite3_stmt*> statements;
+    QDate lastDate;
+    QByteArray lastDateText;
+};
+}  // namespace detail
 
 // One prepared statement. Values are bound by position in the order of the placeholders ("?" or
 // ":name"); a QDate is bound as its ISO text yyyy-MM-dd, the form the database stores dates in.
@@ -45,6 +64,69 @@ private:
     QString error_;
 };
 
+// A statement run for many rows (the statistics refresh's inserts and probes), prepared once
+// and bound through SQLite's own interface: no QVariant list, no Qt SQL result and no copy of a
+// text in between. Values are bound by position from 0 and stay bound until bound again; a text
+// is kept by the statement until it is bound again. Values are stored exactly as SqlStatement
+// stores the same QVariant.
+class SqlRowStatement {
+public:
+    SqlRowStatement() = default;
+    ~SqlRowStatement();
+    SqlRowStatement(SqlRowStatement&& other) noexcept;
+    SqlRowStatement& operator=(SqlRowStatement&& other) noexcept;
+    SqlRowStatement(const SqlRowStatement&) = delete;
+    SqlRowStatement& operator=(const SqlRowStatement&) = delete;
+
+    bool prepared() const { return statement_ != nullptr; }
+    const QString& sql() const { return sql_; }
+    // Why the statement was refused, when it was prepared or last run.
+    const QString& error() const { return error_; }
+
+    void bindNull(int index);
+    void bind(int index, qint64 value);
+    void bind(int index, int value) { bind(index, static_cast<qint64>(value)); }
+    void bind(int index, double value);
+    // A null text is NULL; an empty one is ''.
+    void bind(int index, QStringView text);
+    void bind(int index, const QString& text) { bind(index, QStringView(text)); }
+    // As its ISO text yyyy-MM-dd; a null date is NULL.
+    void bind(int index, const QDate& date);
+    // As SqlStatement binds the same value.
+    void bind(int index, const QVariant& value);
+
+    // Runs the statement with the values bound. A query stands before its first row (next()).
+    bool exec();
+    // Steps to the next row of a query's result; false after the last row or on an error.
+    bool next();
+    qint64 int64(int column) const;
+    // A column of the current row as Qt SQL gives it: qint64, double, QString, QByteArray, or
+    // a null QVariant.
+    QVariant value(int column) const;
+    int columnCount() const;
+    // Rows the last exec() changed, and the key of the row the last INSERT added.
+    int changes() const;
+    qint64 lastInsertId() const;
+    // Ends reading a query's result before its last row, so that it holds no read open.
+    void finish();
+
+private:
+    friend class SqlDatabase;
+    // Prepared, and its database still open.
+    bool live() const { return statement_ != nullptr && handle_->db != nullptr; }
+    bool step();
+    void reset();
+    void failed();
+    void bindNumber(int index, const QVariant& value, qint64 number);
+    std::shared_ptr<detail::SqlHandle> handle_;
+    sqlite3_stmt* statement_ = nullptr;
+    QString sql_;
+    QString error_;
+    std::vector<QByteArray> texts_;  // the bound texts, by parameter
+    bool running_ = false;           // stepped since the last reset
+    bool rowWaiting_ = false;
+};
+
 // One connection to a database file that already exists. Statements must be gone before their
 // database is: the connection is closed and removed when the object is destroyed.
 class SqlDatabase {
@@ -69,6 +151,9 @@ public:
     SqlStatement run(const QString& sql, const QVariantList& values = {});
     // Runs `sql` with `values` and tells only whether it succeeded; lastError() says why not.
     bool exec(const QString& sql, const QVariantList& values = {});
+    // Prepares `sql` for running it row by row through SQLite's own interface (prepared() is
+    // false when the SQL is refused; error() says why).
+    SqlRowStatement prepareRows(const QString& sql);
 
     // Transactions and savepoints. A savepoint name is a plain identifier (letters, digits, '_').
     // A transaction is for writing: it takes the write lock at once, and a database that cannot
@@ -90,6 +175,7 @@ private:
     QString connectionName_;
     QString path_;
     QString lastError_;
+    std::shared_ptr<detail::SqlHandle> handle_;
 };
 
 // A transaction that is rolled back unless it is committed before it goes out of scope.

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
     zlib1g-dev libzip-dev libvmime-dev
     fonts-dejavu-core zip unzip sqlite3
     msmtp python3-aiosmtpd

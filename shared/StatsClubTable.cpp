@@ -1,5 +1,7 @@
 #include "shared/StatsClubTable.h"
 
+#include <QHash>
+
 #include <vector>
 
 #include "shared/StatsCodeTables.h"
@@ -12,6 +14,10 @@ struct ClubTable {
     std::vector<StatsClubRec> rows = std::vector<StatsClubRec>(1);  // row 0 is never filled
     std::vector<QString> names = std::vector<QString>(1);
     std::vector<QString> truncatedNames = std::vector<QString>(1);
+    // The first row of each trimmed name: a refresh looks up a club for nearly every line of
+    // thousands, and most of them name another club than the line before.
+    QHash<QString, int> firstByName;
+    QHash<QString, int> firstByTruncatedName;
     int hit = 0;
 };
 
@@ -25,6 +31,7 @@ QString fixedWidth(const QString& value, int width) {
 }
 
 QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedNames,
+               QHash<QString, int> ClubTable::*firstRows,
                Qt::CaseSensitivity cs = Qt::CaseSensitive) {
     ClubTable& t = table();
     const std::vector<QString>& names = t.*trimmedNames;
@@ -33,6 +40,14 @@ QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedName
     const auto matches = [&](int row) {
         return names[static_cast<size_t>(row)].compare(wanted, cs) == 0;
     };
+    if (cs == Qt::CaseSensitive && (t.hit < 1 || t.hit > count || !matches(t.hit))) {
+        const QHash<QString, int>& first = t.*firstRows;
+        const auto found = first.constFind(wanted);
+        t.hit = found == first.constEnd() ? count + 1 : *found;
+        if (t.hit > count) {
+            return QString::fromUtf16(kUnknownClubCode);
+        }
+    }
     if (t.hit < 1 || t.hit > count || !matches(t.hit)) {
         t.hit = 1;
         while (t.hit <= count && !matches(t.hit)) {
@@ -52,6 +67,8 @@ void ClearStatsClubTable() {
     t.rows.resize(1);
     t.names.resize(1);
     t.truncatedNames.resize(1);
+    t.firstByName.clear();
+    t.firstByTruncatedName.clear();
 }
 
 bool AddStatsClub(const QString& code, const QString& name, const QString& truncated) {
@@ -63,6 +80,13 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
                       fixedWidth(truncated, kStatsClubTruncatedWidth)});
     t.names.push_back(TrimBlanks(t.rows.back().Name));
     t.truncatedNames.push_back(TrimBlanks(t.rows.back().Truncated));
+    const int row = static_cast<int>(t.rows.size()) - 1;
+    if (!t.firstByName.contains(t.names.back())) {
+        t.firstByName.insert(t.names.back(), row);
+    }
+    if (!t.firstByTruncatedName.contains(t.truncatedNames.back())) {
+        t.firstByTruncatedName.insert(t.truncatedNames.back(), row);
+    }
     return true;
 }
 
@@ -79,13 +103,13 @@ int StatsClubHit() {
 }
 
 QString LookupClubCode(const QString& name) {
-    return lookUp(name, &ClubTable::names);
+    return lookUp(name, &ClubTable::names, &ClubTable::firstByName);
 }
 
 QString LookupClubCodeAnyCase(const QString& name) {
-    return lookUp(name, &ClubTable::names, Qt::CaseInsensitive);
+    return lookUp(name, &ClubTable::names, &ClubTable::firstByName, Qt::CaseInsensitive);
 }
 
 QString LookupClubCodeTruncated(const QString& name) {
-    return lookUp(name, &ClubTable::truncatedNames);
+    return lookUp(name, &ClubTable::truncatedNames, &ClubTable::firstByTruncatedName);
 }

@@ -16,8 +16,8 @@ bool LoadManagers(StatsSession& session) {
         {QStringLiteral("Club")});
     // Club names hold apostrophes: the name is always a bound value. The column compares
     // without regard to case; trailing blanks do not count, as stored names have none.
-    platform::SqlStatement clubOf =
-        db.prepare(QStringLiteral("SELECT Club FROM Clubs WHERE ClubName = ? ORDER BY rowid"));
+    platform::SqlRowStatement clubOf =
+        db.prepareRows(QStringLiteral("SELECT Club FROM Clubs WHERE ClubName = ? ORDER BY rowid"));
     const QDate week = session.weekDate();
     StatsFileOptions options;
     options.yieldPerLine = false;  // the address file is short
@@ -37,14 +37,18 @@ bool LoadManagers(StatsSession& session) {
             if (manager.size() > 255) {
                 return StatsLine::refused(QStringLiteral("a manager's name over 255 characters"));
             }
-            if (!clubOf.exec({club})) {
+            clubOf.bind(0, club);
+            if (!clubOf.exec()) {
                 return StatsLine::stop(clubOf.error());
             }
             if (!clubOf.next()) {
+                if (!clubOf.error().isEmpty()) {
+                    return StatsLine::stop(clubOf.error());
+                }
                 return StatsLine::skip();
             }
             const QString code = clubOf.value(0).toString();
-            clubOf.query().finish();
+            clubOf.finish();
             return StatsLine::row({code, manager, week});
         },
         options);

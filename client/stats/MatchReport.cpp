@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 namespace stats {
 namespace {
@@ -24,7 +25,7 @@ bool holds(const QString& line, const QString& marker) {
 }
 
 bool holdsAnyCase(const QString& line, const QString& marker) {
-    return line.contains(marker, Qt::CaseInsensitive);
+    return IndexOfIgnoringCase(line, marker) >= 0;
 }
 
 QString withoutTrailingBlanks(const QString& text) {
@@ -490,9 +491,21 @@ void ReportParser::goalDetails(const QString& line) {
     goals.push_back(goal);
 }
 
+// The phrases as texts, made once: every commentary line is searched for each of them.
+template <size_t N>
+std::array<QString, N> phraseTexts(const std::array<const char*, N>& phrases) {
+    std::array<QString, N> texts;
+    for (size_t i = 0; i < N; ++i) {
+        texts[i] = QString::fromLatin1(phrases[i]);
+    }
+    return texts;
+}
+
 void ReportParser::ballControl(const QString& line) {
-    auto count = [&](const char* phrase, bool kept) {
-        if (!holdsAnyCase(line, QLatin1StringView(phrase))) {
+    static const auto controlTexts = phraseTexts(ControlPhrases);
+    static const auto lostControlTexts = phraseTexts(LostControlPhrases);
+    auto count = [&](const QString& phrase, bool kept) {
+        if (!holdsAnyCase(line, phrase)) {
             return;
         }
         const QString player = GetBetween(line, {}, QStringLiteral(" ("));
@@ -519,11 +532,11 @@ void ReportParser::ballControl(const QString& line) {
             entry->successes = static_cast<std::uint8_t>(std::min(entry->successes + 1, 255));
         }
     };
-    for (size_t i = 1; i < ControlPhrases.size(); ++i) {
-        count(ControlPhrases[i], true);
+    for (size_t i = 1; i < controlTexts.size(); ++i) {
+        count(controlTexts[i], true);
     }
-    for (size_t i = 1; i < LostControlPhrases.size(); ++i) {
-        count(LostControlPhrases[i], false);
+    for (size_t i = 1; i < lostControlTexts.size(); ++i) {
+        count(lostControlTexts[i], false);
     }
 }
 

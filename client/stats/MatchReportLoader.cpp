@@ -118,23 +118,30 @@ QVariantList goalValues(std::int32_t code, const stats::MatchGoalRow& g) {
     return {code, g.club, g.time, g.type, value(g.scorer), value(g.assist)};
 }
 
+bool run(platform::SqlRowStatement& statement, const QVariantList& values) {
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        statement.bind(i, values.at(i));
+    }
+    return statement.exec();
+}
+
 }  // namespace
 
 struct MatchStore::Statements {
     explicit Statements(StatsSession& db)
         : session(db),
-          existing(db.statement(QStringLiteral(
+          existing(db.rowStatement(QStringLiteral(
               "SELECT DISTINCT m.MatchCode FROM MatchMain m "
               "JOIN Summary s ON s.MatchCode = m.MatchCode "
               "WHERE m.Date = ? AND m.GameType = ? AND m.RoundType = ? AND m.Attendance = ? "
               "AND s.Summary = ? ORDER BY m.MatchCode"))),
-          main(db.statement(insertSql(QStringLiteral("MatchMain"), kMainColumns))),
-          mainWithCode(db.statement(
+          main(db.rowStatement(insertSql(QStringLiteral("MatchMain"), kMainColumns))),
+          mainWithCode(db.rowStatement(
               insertSql(QStringLiteral("MatchMain"), QStringList{"MatchCode"} + kMainColumns))),
-          team(db.statement(insertSql(QStringLiteral("MatchTeam"), kTeamColumns))),
-          player(db.statement(insertSql(QStringLiteral("MatchPlayer"), kPlayerColumns))),
-          goal(db.statement(insertSql(QStringLiteral("MatchGoal"), kGoalColumns))),
-          summary(db.statement(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {}
+          team(db.rowStatement(insertSql(QStringLiteral("MatchTeam"), kTeamColumns))),
+          player(db.rowStatement(insertSql(QStringLiteral("MatchPlayer"), kPlayerColumns))),
+          goal(db.rowStatement(insertSql(QStringLiteral("MatchGoal"), kGoalColumns))),
+          summary(db.rowStatement(insertSql(QStringLiteral("Summary"), kSummaryColumns))) {}
     ~Statements() {
         session.giveBack({&existing, &main, &mainWithCode, &team, &player, &goal, &summary});
     }
@@ -142,7 +149,7 @@ struct MatchStore::Statements {
     Statements& operator=(const Statements&) = delete;
 
     QString prepareError() const {
-        for (const platform::SqlStatement* s :
+        for (const platform::SqlRowStatement* s :
              {&existing, &main, &mainWithCode, &team, &player, &goal, &summary}) {
             if (!s->prepared()) {
                 return s->error();
@@ -152,13 +159,13 @@ struct MatchStore::Statements {
     }
 
     StatsSession& session;
-    platform::SqlStatement existing;
-    platform::SqlStatement main;
-    platform::SqlStatement mainWithCode;
-    platform::SqlStatement team;
-    platform::SqlStatement player;
-    platform::SqlStatement goal;
-    platform::SqlStatement summary;
+    platform::SqlRowStatement existing;
+    platform::SqlRowStatement main;
+    platform::SqlRowStatement mainWithCode;
+    platform::SqlRowStatement team;
+    platform::SqlRowStatement player;
+    platform::SqlRowStatement goal;
+    platform::SqlRowStatement summary;
 };
 
 MatchStore::MatchStore(StatsSession& session)
@@ -184,29 +191,32 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
     const QDate week = session_.weekDate();
     const QString mainTable = QStringLiteral("MatchMain");
 
-    if (!s.existing.exec(
-            {week, rows.main.gameType, rows.main.roundType, rows.main.attendance, summary})) {
+    if (!run(s.existing,
+             {week, rows.main.gameType, rows.main.roundType, rows.main.attendance, summary})) {
         outcome.error = s.existing.error();
         return outcome;
     }
     std::vector<std::int32_t> earlier;
     while (s.existing.next()) {
-        const auto code = static_cast<std::int32_t>(s.existing.value(0).toLongLong());
+        const auto code = static_cast<std::int32_t>(s.existing.int64(0));
         if (session_.storedThisRefresh(mainTable, code)) {
-            s.existing.query().finish();
+            s.existing.finish();
             outcome.result = Result::AlreadyStored;
             outcome.matchCode = code;
             return outcome;
         }
         earlier.push_back(code);
     }
-    s.existing.query().finish();
+    if (!s.existing.error().isEmpty()) {
+        outcome.error = s.existing.error();
+        return outcome;
+    }
 
     // All five tables or none: a row refused halfway must not leave a match without its
     // sides, players or summary for the viewer to trip over.
     StatsUnit unit(session_);
     StatsUndo& undo = session_.undo();
-    auto refused = [&outcome](const platform::SqlStatement& statement, const QString& table) {
+    auto refused = [&outcome](const platform::SqlRowStatement& statement, const QString& table) {
         outcome.error = table + QStringLiteral(": ") + statement.error();
         outcome.matchCode = 0;
         return outcome;
@@ -230,25 +240,24 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
                                      rows.main.roundType,
                                      rows.main.homeSide,
                                      rows.main.awaySide};
-    platform::SqlStatement& main = earlier.empty() ? s.main : s.mainWithCode;
-    if (!main.exec(earlier.empty() ? mainValues : QVariantList{earlier.front()} + mainValues)) {
+    platform::SqlRowStatement& main = earlier.empty() ? s.main : s.mainWithCode;
+    if (!run(main, earlier.empty() ? mainValues : QVariantList{earlier.front()} + mainValues)) {
         return refused(main, mainTable);
     }
-    bool keyOk = false;
-    const qlonglong key = main.lastInsertId().toLongLong(&keyOk);
-    if (!keyOk || key <= 0 || key > std::numeric_limits<std::int32_t>::max()) {
+    const qint64 key = main.lastInsertId();
+    if (key <= 0 || key > std::numeric_limits<std::int32_t>::max()) {
         outcome.error = QStringLiteral("MatchMain: the database gave the match no key");
         return outcome;
     }
     const auto code = static_cast<std::int32_t>(key);
     undo.inserted(mainTable, code);
     // The rows of the other four tables, each written down for the undo as it is stored.
-    auto insert = [&undo](platform::SqlStatement& statement, const QString& table,
+    auto insert = [&undo](platform::SqlRowStatement& statement, const QString& table,
                           const QVariantList& values) {
-        if (!statement.exec(values)) {
+        if (!run(statement, values)) {
             return false;
         }
-        undo.inserted(table, statement.lastInsertId().toLongLong());
+        undo.inserted(table, statement.lastInsertId());
         return true;
     };
     const QString teamTable = QStringLiteral("MatchTeam");
@@ -277,6 +286,7 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
     session_.keepStoredRows(mainTable, {code});
     outcome.result = earlier.empty() ? Result::Stored : Result::Replaced;
     outcome.matchCode = code;
+    outcome.goalRows = static_cast<int>(rows.goals.size());
     return outcome;
 }
 
@@ -333,8 +343,7 @@ void LoadMatchReport(StatsSession& session, const QString& fileName) {
         }
         // A match counts as the rows it stored: MatchMain, two sides, 26 players, its goals and
         // its summary.
-        const int rowCount = 1 + 2 + 2 * stats::kPlayerSlots +
-                             static_cast<int>(stats::matchRows(match).goals.size()) + 1;
+        const int rowCount = 1 + 2 + 2 * stats::kPlayerSlots + outcome.goalRows + 1;
         (outcome.result == MatchStore::Result::Stored ? stored : replaced) += rowCount;
         if (const QString parts = leftOutParts(match.overflow); !parts.isEmpty()) {
             report.partLeftOut(fileName, match.firstLine,

@@ -29,6 +29,7 @@ public:
     struct Outcome {
         Result result = Result::Refused;
         std::int32_t matchCode = 0;  // of the match stored, or of the one already there
+        int goalRows = 0;            // of the match stored
         QString error;               // why it was refused
     };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "shared/StatsCodeTables.h"
@@ -17,9 +19,10 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// The number at the start of the text: blanks before it skipped, then an optional sign, digits
-// and one decimal point, up to the first character that cannot belong to it.
-QString leadingNumberText(const QString& text) {
+// Where the number at the start of the text begins and ends: blanks before it skipped, then an
+// optional sign, digits and one decimal point, up to the first character that cannot belong to
+// it.
+std::pair<qsizetype, qsizetype> leadingNumberSpan(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i])) {
         ++i;
@@ -33,12 +36,44 @@ QString leadingNumberText(const QString& text) {
         point = point || text[i] == u'.';
         ++i;
     }
-    return text.mid(start, i - start);
+    return {start, i};
+}
+
+QString leadingNumberText(const QString& text) {
+    const auto [start, end] = leadingNumberSpan(text);
+    return text.mid(start, end - start);
+}
+
+// A number of whole digits, most of a report's figures, is its value without Qt's parser.
+std::optional<double> wholeDigits(const QString& text, qsizetype start, qsizetype end) {
+    const bool minus = start < end && text[start] == u'-';
+    if (start < end && (text[start] == u'-' || text[start] == u'+')) {
+        ++start;
+    }
+    constexpr qsizetype kExactDigits = 15;  // every such number is exact as a double
+    if (start == end || end - start > kExactDigits) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (qsizetype i = start; i < end; ++i) {
+        if (!isDigit(text[i])) {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    if (minus && value == 0) {
+        return std::nullopt;  // -0, as the parser gives it
+    }
+    return static_cast<double>(minus ? -value : value);
 }
 
 }  // namespace
 
 double leadingValue(const QString& text) {
+    const auto [start, end] = leadingNumberSpan(text);
+    if (const std::optional<double> whole = wholeDigits(text, start, end)) {
+        return *whole;
+    }
     bool ok = false;
     const double value = leadingNumberText(text).toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;

@@ -4,17 +4,18 @@
 
 namespace {
 
-QVariant trimmedRight(const QVariant& value) {
+// Texts are bound without their trailing blanks, and without a copy.
+void bindTrimmed(platform::SqlRowStatement& statement, int index, const QVariant& value) {
     if (value.typeId() != QMetaType::QString) {
-        return value;
+        statement.bind(index, value);
+        return;
     }
-    QString text = value.toString();
+    const QStringView text(*static_cast<const QString*>(value.constData()));
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == u' ') {
         --end;
     }
-    text.truncate(end);
-    return text;
+    statement.bind(index, text.left(end));
 }
 
 QStringList conditions(const QStringList& columns, const QList<int>& indexes) {
@@ -31,6 +32,9 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
                                const QStringList& columns, const QStringList& keyColumns,
                                const QStringList& clubColumns)
     : session_(session), table_(table), columns_(columns) {
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        allIndexes_.append(i);
+    }
     for (const QString& key : keyColumns) {
         const int index = static_cast<int>(columns.indexOf(key));
         (clubColumns.contains(key) ? clubIndexes_ : factIndexes_).append(index);
@@ -51,19 +55,28 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
     const QString names = columns.join(QStringLiteral(", "));
     const QString values = placeholders.join(QStringLiteral(", "));
     // Table and column names are this program's own constants, never text from a file.
-    insertNew_ = session.statement(
-        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
-            .arg(table, names, values, isSameFact));
-    find_ = session.statement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
-                                  .arg(hasSameClubs, table, isSameFact));
-    insert_ = session.statement(
+    // The same fact stored by this refresh under other clubs does not stop the one statement:
+    // every row above the table's last key before the refresh is this refresh's own, and such a
+    // row is passed over by the search below as well.
+    const QString blocking =
+        clubIndexes_.isEmpty()
+            ? isSameFact
+            : isSameFact + QStringLiteral(" AND (rowid <= ? OR %1)").arg(hasSameClubs);
+    // A probe, then a plain INSERT: an INSERT that reads its own table in a subquery makes
+    // SQLite copy its row into a temporary table first, which cost more than the row itself.
+    blocking_ = session.rowStatement(
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, blocking));
+    lastRowidBefore_ = session.lastRowidBefore(table);
+    find_ = session.rowStatement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
+                                     .arg(hasSameClubs, table, isSameFact));
+    insert_ = session.rowStatement(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, values));
-    replace_ = session.statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                     .arg(table, assignments.join(QStringLiteral(", "))));
+    replace_ = session.rowStatement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                        .arg(table, assignments.join(QStringLiteral(", "))));
     before_ =
-        session.statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names, table));
-    for (const platform::SqlStatement* statement :
-         {&*insertNew_, &*find_, &*insert_, &*replace_, &*before_}) {
+        session.rowStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names, table));
+    for (const platform::SqlRowStatement* statement :
+         {&blocking_, &find_, &insert_, &replace_, &before_}) {
         if (!statement->prepared() && error_.isEmpty()) {
             error_ = statement->error();
         }
@@ -72,60 +85,67 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
 }
 
 StatsRowWriter::~StatsRowWriter() {
-    session_.giveBack({&*insertNew_, &*find_, &*insert_, &*replace_, &*before_});
+    session_.giveBack({&blocking_, &find_, &insert_, &replace_, &before_});
 }
 
 bool StatsRowWriter::storedThisRefresh(qint64 rowid) const {
     return pending_.contains(rowid) || session_.storedThisRefresh(table_, rowid);
 }
 
+void StatsRowWriter::bindAll(platform::SqlRowStatement& statement, const QVariantList& values,
+                             const QList<int>& indexes, int first) const {
+    for (int index : indexes) {
+        bindTrimmed(statement, first++, values.at(index));
+    }
+}
+
 StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
     if (!prepared_) {
         return Result::Refused;
     }
-    QVariantList bound;
-    bound.reserve(values.size());
-    for (const QVariant& value : values) {
-        bound.append(trimmedRight(value));
-    }
-    // A fact the table does not hold yet, as every fact of a week refreshed for the first time:
-    // one statement.
-    QVariantList bindNew = bound;
-    for (int index : factIndexes_) {
-        bindNew.append(bound.at(index));
-    }
-    if (!insertNew_->exec(bindNew)) {
-        error_ = insertNew_->error();
+    const int count = static_cast<int>(columns_.size());
+    if (values.size() != count) {
+        error_ = QStringLiteral("Parameter count mismatch");
         return Result::Refused;
     }
-    if (insertNew_->query().numRowsAffected() > 0) {
-        const qint64 rowid = insertNew_->lastInsertId().toLongLong();
-        session_.undo().inserted(table_, rowid);
-        pending_.insert(rowid);
-        return Result::Stored;
+    // A fact the table does not hold yet, as every fact of a week refreshed for the first time,
+    // is stored at once.
+    bindAll(blocking_, values, factIndexes_, 0);
+    if (!clubIndexes_.isEmpty()) {
+        const auto at = static_cast<int>(factIndexes_.size());
+        blocking_.bind(at, lastRowidBefore_);
+        bindAll(blocking_, values, clubIndexes_, at + 1);
+    }
+    if (!blocking_.exec()) {
+        error_ = blocking_.error();
+        return Result::Refused;
+    }
+    const bool blocked = blocking_.next();
+    blocking_.finish();
+    if (!blocking_.error().isEmpty()) {
+        error_ = blocking_.error();
+        return Result::Refused;
+    }
+    if (!blocked) {
+        return insertRow(values);
     }
 
-    QVariantList lookup;
-    for (int index : clubIndexes_) {
-        lookup.append(bound.at(index));
-    }
-    for (int index : factIndexes_) {
-        lookup.append(bound.at(index));
-    }
-    if (!find_->exec(lookup)) {
-        error_ = find_->error();
+    bindAll(find_, values, clubIndexes_, 0);
+    bindAll(find_, values, factIndexes_, static_cast<int>(clubIndexes_.size()));
+    if (!find_.exec()) {
+        error_ = find_.error();
         return Result::Refused;
     }
     // Of the earlier refresh's rows of this fact, the one with the same clubs if there is one,
     // so that an unchanged row keeps its place.
     std::optional<qint64> earlier;
     bool earlierSameClubs = false;
-    while (find_->next()) {
-        const qint64 rowid = find_->value(0).toLongLong();
-        const bool sameClubs = find_->value(1).toInt() == 1;
+    while (find_.next()) {
+        const qint64 rowid = find_.int64(0);
+        const bool sameClubs = find_.int64(1) == 1;
         if (storedThisRefresh(rowid)) {
             if (sameClubs) {
-                find_->query().finish();
+                find_.finish();
                 return Result::AlreadyStored;
             }
             continue;
@@ -135,33 +155,42 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
             earlierSameClubs = sameClubs;
         }
     }
-    find_->query().finish();
+    if (!find_.error().isEmpty()) {
+        error_ = find_.error();
+        return Result::Refused;
+    }
 
     if (earlier) {
-        if (!before_->exec({*earlier}) || !before_->next()) {
-            error_ = before_->error();
+        before_.bind(0, *earlier);
+        if (!before_.exec() || !before_.next()) {
+            error_ = before_.error();
             return Result::Refused;
         }
         QVariantList old;
-        for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
-            old.append(before_->value(c));
+        for (int c = 0; c < count; ++c) {
+            old.append(before_.value(c));
         }
-        before_->query().finish();
-        QVariantList replaced = bound;
-        replaced.append(*earlier);
-        if (!replace_->exec(replaced)) {
-            error_ = replace_->error();
+        before_.finish();
+        bindAll(replace_, values, allIndexes_, 0);
+        replace_.bind(count, *earlier);
+        if (!replace_.exec()) {
+            error_ = replace_.error();
             return Result::Refused;
         }
         session_.undo().updated(table_, *earlier, columns_, old);
         pending_.insert(*earlier);
         return Result::Replaced;
     }
-    if (!insert_->exec(bound)) {
-        error_ = insert_->error();
+    return insertRow(values);
+}
+
+StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values) {
+    bindAll(insert_, values, allIndexes_, 0);
+    if (!insert_.exec()) {
+        error_ = insert_.error();
         return Result::Refused;
     }
-    const qint64 rowid = insert_->lastInsertId().toLongLong();
+    const qint64 rowid = insert_.lastInsertId();
     session_.undo().inserted(table_, rowid);
     pending_.insert(rowid);
     return Result::Stored;

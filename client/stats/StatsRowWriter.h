@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <optional>
-
 #include "platform/SqlDatabase.h"
 
 class StatsSession;
@@ -58,11 +56,19 @@ private:
     QStringList columns_;
     QList<int> factIndexes_;  // the key columns that are not club columns
     QList<int> clubIndexes_;
-    std::optional<platform::SqlStatement> insertNew_;
-    std::optional<platform::SqlStatement> find_;
-    std::optional<platform::SqlStatement> insert_;
-    std::optional<platform::SqlStatement> replace_;
-    std::optional<platform::SqlStatement> before_;  // a row's values before it is replaced
+    QList<int> allIndexes_;
+    // Binds `values` from `first` on, texts without their trailing blanks.
+    void bindAll(platform::SqlRowStatement& statement, const QVariantList& values,
+                 const QList<int>& indexes, int first) const;
+
+    Result insertRow(const QVariantList& values);
+
+    platform::SqlRowStatement blocking_;  // a row that keeps a new one from being stored at once
+    platform::SqlRowStatement find_;
+    platform::SqlRowStatement insert_;
+    platform::SqlRowStatement replace_;
+    platform::SqlRowStatement before_;  // a row's values before it is replaced
+    qint64 lastRowidBefore_ = 0;
     bool prepared_ = false;
     QSet<qint64> pending_;
     QString error_;

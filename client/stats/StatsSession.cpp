@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 #include "platform/SqlDatabase.h"
 
 namespace {
@@ -33,9 +35,44 @@ void StatsSession::giveBack(std::initializer_list<platform::SqlStatement*> state
     }
 }
 
+platform::SqlRowStatement StatsSession::rowStatement(const QString& sql) {
+    const auto pooled = rowStatements_.find(sql);
+    if (pooled != rowStatements_.end() && !pooled->second.empty()) {
+        platform::SqlRowStatement statement = std::move(pooled->second.back());
+        pooled->second.pop_back();
+        return statement;
+    }
+    return db_.prepareRows(sql);
+}
+
+void StatsSession::giveBack(std::initializer_list<platform::SqlRowStatement*> statements) {
+    for (platform::SqlRowStatement* statement : statements) {
+        if (statement && statement->prepared()) {
+            statement->finish();
+            rowStatements_[statement->sql()].push_back(std::move(*statement));
+        }
+    }
+}
+
 bool StatsSession::storedThisRefresh(const QString& table, qint64 rowid) const {
     const auto rows = storedThisRefresh_.constFind(table);
     return rows != storedThisRefresh_.constEnd() && rows->contains(rowid);
+}
+
+qint64 StatsSession::lastRowidBefore(const QString& table) {
+    const auto known = lastRowidBefore_.constFind(table);
+    if (known != lastRowidBefore_.constEnd()) {
+        return *known;
+    }
+    qint64 last = std::numeric_limits<qint64>::max();
+    // Table names are this program's own constants, never text from a file.
+    platform::SqlRowStatement largest =
+        db_.prepareRows(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM ") + table);
+    if (largest.exec() && largest.next()) {
+        last = largest.int64(0);
+    }
+    lastRowidBefore_.insert(table, last);
+    return last;
 }
 
 void StatsSession::keepStoredRows(const QString& table, const QSet<qint64>& rowids) {

@@ -11,6 +11,7 @@
 #include "platform/SqlDatabase.h"
 
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 // One statistics refresh as its loaders see it: the open database (inside the refresh's
@@ -28,6 +29,11 @@ public:
     // A week refreshed again replaces the rows an earlier refresh of it stored; these are the
     // ones that are not to be replaced again.
     bool storedThisRefresh(const QString& table, qint64 rowid) const;
+    // The largest rowid `table` held when this refresh first asked, before it changed the
+    // table: every row above it was stored by this refresh (the undo puts a row back under the
+    // rowid it had, which is never above). A table the database cannot read gives the largest
+    // rowid there is, so that no row counts as this refresh's by it.
+    qint64 lastRowidBefore(const QString& table);
     void keepStoredRows(const QString& table, const QSet<qint64>& rowids);
 
     // How to take back what the unit being loaded has changed so far (see StatsUnit).
@@ -46,6 +52,9 @@ public:
     platform::SqlStatement statement(const QString& sql);
     // Hands statements back for the next loader once their holder is done with them.
     void giveBack(std::initializer_list<platform::SqlStatement*> statements);
+    // The same for the statements run row by row through SQLite's own interface.
+    platform::SqlRowStatement rowStatement(const QString& sql);
+    void giveBack(std::initializer_list<platform::SqlRowStatement*> statements);
 
     // Lets the windows repaint while a loader works through its file. Called once per input
     // line; it reaches the event loop only every few milliseconds, which keeps the windows as
@@ -57,10 +66,12 @@ private:
     QDate weekDate_;
     StatsLoadReport report_;
     QHash<QString, QSet<qint64>> storedThisRefresh_;
+    QHash<QString, qint64> lastRowidBefore_;
     QElapsedTimer sinceYield_;
     StatsUndo undo_;
     QString failure_;
     QHash<QString, std::vector<platform::SqlStatement>> statements_;
+    std::unordered_map<QString, std::vector<platform::SqlRowStatement>> rowStatements_;
 };
 
 // One unit of a refresh (a weekly file, a match, a squad sheet's result) kept whole or not at

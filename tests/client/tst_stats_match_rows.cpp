@@ -1,8 +1,11 @@
 #include <QtTest>
 
+#include <cmath>
+
 #include "client/loading/SquadSheet.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/stats/MatchReport.h"
+#include "client/stats/MatchReportNumbers.h"
 #include "client/stats/SquadSheetResultsLoader.h"
 #include "client/stats/SquadSheetSkillsLoader.h"
 #include "client/stats/StatsRefresh.h"
@@ -40,6 +43,8 @@ private slots:
     void resultsCompleteOnlyThisWeeksRows();
     void goalValueByMinuteAlone();
     void demoGameFillsTheDatabase();
+    void leadingValueOfFigures_data();
+    void leadingValueOfFigures();
 };
 
 namespace {
@@ -912,6 +917,32 @@ void TestStatsMatchRows::demoGameFillsTheDatabase() {
         after << one(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(t));
     }
     QCOMPARE(after, before);
+}
+
+void TestStatsMatchRows::leadingValueOfFigures_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << "12" << 12.0;
+    QTest::newRow("blanks, then a figure pair") << "  7 / 3" << 7.0;
+    QTest::newRow("plus sign") << "+5" << 5.0;
+    QTest::newRow("minus sign, a letter after") << "-3x" << -3.0;
+    QTest::newRow("leading zeros") << "007" << 7.0;
+    QTest::newRow("fraction") << "12.5%" << 12.5;
+    QTest::newRow("point at the end") << "4." << 4.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("fifteen digits") << "123456789012345" << 123456789012345.0;
+    QTest::newRow("sixteen digits") << "1234567890123456" << 1234567890123456.0;
+    QTest::newRow("twenty digits") << "99999999999999999999" << 1e20;
+}
+
+void TestStatsMatchRows::leadingValueOfFigures() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(stats::reportnumbers::leadingValue(text), value);
+    // "-0" stays the negative zero the number parser gives.
+    QVERIFY(std::signbit(stats::reportnumbers::leadingValue(QStringLiteral("-0"))));
 }
 
 QTEST_MAIN(TestStatsMatchRows)

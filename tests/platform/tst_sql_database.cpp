@@ -23,6 +23,11 @@ private slots:
     void savepointUndoesOnlyItsPart();
     void badSavepointName();
     void twoProgramsAtOnce();
+    void rowStatementStoresAsQtSql_data();
+    void rowStatementStoresAsQtSql();
+    void rowStatementRunsAgain();
+    void rowStatementSaysWhy();
+    void rowStatementOutlivesDatabase();
 
 private:
     int clubCount(platform::SqlDatabase& db);
@@ -208,6 +213,138 @@ void TestSqlDatabase::twoProgramsAtOnce() {
     QVERIFY(viewer && client);
     QVERIFY(client->exec(QStringLiteral("INSERT INTO Clubs (Club) VALUES ('ABC')")));
     QCOMPARE(clubCount(*viewer), 1);
+}
+
+void TestSqlDatabase::rowStatementStoresAsQtSql_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text") << QVariant(QStringLiteral("O'Neil "));
+    QTest::newRow("empty text") << QVariant(QString(QLatin1String("")));
+    QTest::newRow("null text") << QVariant(QString());
+    QTest::newRow("null of a type") << QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("invalid") << QVariant();
+    QTest::newRow("int") << QVariant(-7);
+    QTest::newRow("short") << QVariant::fromValue<short>(12);
+    QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("64 bits") << QVariant(qint64(1) << 40);
+    QTest::newRow("double") << QVariant(2.5);
+    QTest::newRow("whole double") << QVariant(3.0);
+    QTest::newRow("date") << QVariant(QDate(2026, 6, 12));
+    QTest::newRow("null date") << QVariant(QDate());
+    QTest::newRow("bytes") << QVariant(QByteArray("a\0b", 3));
+}
+
+void TestSqlDatabase::rowStatementStoresAsQtSql() {
+    // A column without a type keeps whatever type it is given: the two ways of binding must
+    // store the same type and value, so that later queries never tell them apart.
+    QFETCH(QVariant, value);
+    const auto db = platform::SqlDatabase::openExisting(path_);
+    QVERIFY(db);
+    QVERIFY(db->exec(QStringLiteral("CREATE TEMP TABLE Bound (Way, Value)")));
+    QVERIFY(db->exec(QStringLiteral("INSERT INTO Bound VALUES ('qt', ?)"), {value}));
+    platform::SqlRowStatement add =
+        db->prepareRows(QStringLiteral("INSERT INTO Bound VALUES ('row', ?)"));
+    QVERIFY2(add.prepared(), qPrintable(add.error()));
+    add.bind(0, value);
+    QVERIFY2(add.exec(), qPrintable(add.error()));
+    QCOMPARE(add.changes(), 1);
+    platform::SqlStatement stored =
+        db->run(QStringLiteral("SELECT typeof(Value), quote(Value) FROM Bound ORDER BY Way"));
+    QVERIFY(stored.next());
+    const QString qtType = stored.value(0).toString();
+    const QString qtValue = stored.value(1).toString();
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toString(), qtType);
+    QCOMPARE(stored.value(1).toString(), qtValue);
+    // Read back, it is the value Qt SQL reads.
+    platform::SqlRowStatement read =
+        db->prepareRows(QStringLiteral("SELECT Value FROM Bound WHERE Way = 'row'"));
+    platform::SqlStatement readByQt =
+        db->run(QStringLiteral("SELECT Value FROM Bound WHERE Way = 'row'"));
+    QVERIFY(read.exec() && read.next() && readByQt.next());
+    QCOMPARE(read.value(0), readByQt.value(0));
+    QCOMPARE(read.value(0).isNull(), readByQt.value(0).isNull());
+}
+
+void TestSqlDatabase::rowStatementRunsAgain() {
+    const auto db = platform::SqlDatabase::openExisting(path_);
+    QVERIFY(db);
+    platform::SqlRowStatement addNew =
+        db->prepareRows(QStringLiteral("INSERT INTO Clubs (Club, ClubName) SELECT ?, ? "
+                                       "WHERE NOT EXISTS (SELECT 1 FROM Clubs WHERE Club = ?)"));
+    platform::SqlRowStatement find =
+        db->prepareRows(QStringLiteral("SELECT rowid, ClubName FROM Clubs ORDER BY rowid"));
+    QVERIFY(addNew.prepared() && find.prepared());
+    qint64 firstKey = 0;
+    for (const char* code : {"A", "B", "A", "C"}) {
+        const QString text = QString::fromLatin1(code);
+        const QString name = text + QStringLiteral(" club");
+        addNew.bind(0, text);
+        addNew.bind(1, name);
+        addNew.bind(2, text);
+        QVERIFY2(addNew.exec(), qPrintable(addNew.error()));
+        if (firstKey == 0) {
+            firstKey = addNew.lastInsertId();
+        }
+        // Read and left after the first row: the next insert is not held up by it.
+        QVERIFY(find.exec());
+        QVERIFY(find.next());
+        QCOMPARE(find.int64(0), firstKey);
+        QCOMPARE(find.value(1).toString(), QStringLiteral("A club"));
+        find.finish();
+    }
+    QCOMPARE(clubCount(*db), 3);
+    // The repeated "A" added nothing.
+    addNew.bind(0, QStringLiteral("A"));
+    addNew.bind(1, QStringLiteral("other"));
+    addNew.bind(2, QStringLiteral("A"));
+    QVERIFY(addNew.exec());
+    QCOMPARE(addNew.changes(), 0);
+    QStringList names;
+    QVERIFY(find.exec());
+    while (find.next()) {
+        names.append(find.value(1).toString());
+    }
+    QCOMPARE(names, (QStringList{"A club", "B club", "C club"}));
+    QVERIFY(!find.next());
+}
+
+void TestSqlDatabase::rowStatementSaysWhy() {
+    const auto db = platform::SqlDatabase::openExisting(path_);
+    QVERIFY(db);
+    platform::SqlRowStatement bad = db->prepareRows(QStringLiteral("SELECT * FROM NoSuchTable"));
+    QVERIFY(!bad.prepared());
+    QVERIFY2(bad.error().contains(QStringLiteral("NoSuchTable")), qPrintable(bad.error()));
+    QVERIFY(!bad.exec());
+    // A refused row gives the message the Qt SQL statement gives, and the statement runs on.
+    const QString sql = QStringLiteral("INSERT INTO Clubs (Club) VALUES (?)");
+    platform::SqlStatement byQt = db->prepare(sql);
+    QVERIFY(!byQt.exec({QStringLiteral("TOOLONG")}));
+    platform::SqlRowStatement add = db->prepareRows(sql);
+    add.bind(0, QStringLiteral("TOOLONG"));
+    QVERIFY(!add.exec());
+    QCOMPARE(add.error(), byQt.error());
+    add.bind(0, QStringLiteral("OK"));
+    QVERIFY2(add.exec(), qPrintable(add.error()));
+    QVERIFY(add.error().isEmpty());
+    QCOMPARE(clubCount(*db), 1);
+}
+
+void TestSqlDatabase::rowStatementOutlivesDatabase() {
+    // A statement left over when its database is closed neither keeps the file open nor
+    // touches the closed connection.
+    platform::SqlRowStatement kept;
+    {
+        const auto db = platform::SqlDatabase::openExisting(path_);
+        QVERIFY(db);
+        kept = db->prepareRows(QStringLiteral("SELECT Club FROM Clubs"));
+        QVERIFY(kept.prepared());
+        QVERIFY(kept.exec());
+    }
+    QVERIFY(QFile::remove(path_));
+    QVERIFY(demo::makeStatsDatabase(path_, demo::ExistingDatabase::Keep));
+    const auto again = platform::SqlDatabase::openExisting(path_);
+    QVERIFY(again);
+    QCOMPARE(clubCount(*again), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSqlDatabase)

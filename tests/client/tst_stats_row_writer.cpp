@@ -1,0 +1,158 @@
+#include <QtTest>
+
+#include "client/stats/CoachingLoader.h"
+#include "client/stats/StatsRowWriter.h"
+#include "client/stats/StatsSession.h"
+#include "platform/SqlDatabase.h"
+#include "support/TestSupport.h"
+#include "tools/demo/StatsDatabaseFile.h"
+
+// What the statistics tables keep of a week's facts: a fact stored once per refresh, the same
+// fact of other clubs beside it, an earlier refresh's row of the week replaced in its place.
+class TestStatsRowWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void storesEachFactOnce_data();
+    void storesEachFactOnce();
+};
+
+namespace {
+
+const QDate kWeek(2026, 3, 4);
+
+QString resultName(StatsRowWriter::Result result) {
+    switch (result) {
+        case StatsRowWriter::Result::Stored:
+            return QStringLiteral("stored");
+        case StatsRowWriter::Result::Replaced:
+            return QStringLiteral("replaced");
+        case StatsRowWriter::Result::AlreadyStored:
+            return QStringLiteral("already");
+        case StatsRowWriter::Result::Refused:
+            return QStringLiteral("refused");
+    }
+    return {};
+}
+
+// "name|club|value": a coaching row of the week (skill 5, type 1).
+QVariantList coachingValues(const QString& row) {
+    const QStringList parts = row.split(u'|');
+    return {kWeek, parts.value(0), parts.value(1), 5, parts.value(2).toInt(), 1};
+}
+
+}  // namespace
+
+void TestStatsRowWriter::storesEachFactOnce_data() {
+    // `earlier`: the rows an earlier refresh of the week left; `stores`: this refresh's rows in
+    // order, "--" starting the next file of the table; `results` per row; `rows`: the table
+    // afterwards in rowid order.
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<QStringList>("stores");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("new facts") << QStringList{} << QStringList{"Smith|RCL|12", "Jones|OT|7"}
+                               << QStringList{"stored", "stored"}
+                               << QStringList{"Smith|RCL|12", "Jones|OT|7"};
+    QTest::newRow("a row the table refuses")
+        << QStringList{} << QStringList{"A name far longer than the column|RCL|1", "Smith|RCL|2"}
+        << QStringList{"refused", "stored"} << QStringList{"Smith|RCL|2"};
+    QTest::newRow("the same fact twice")
+        << QStringList{} << QStringList{"Smith|RCL|12", "Smith|RCL|13"}
+        << QStringList{"stored", "already"} << QStringList{"Smith|RCL|12"};
+    QTest::newRow("the same fact in clubs' codes of another case")
+        << QStringList{} << QStringList{"Smith|RCL|12", "Smith|rcl|13"}
+        << QStringList{"stored", "already"} << QStringList{"Smith|RCL|12"};
+    QTest::newRow("the same fact of two clubs")
+        << QStringList{} << QStringList{"Smith|RCL|12", "Smith|OT|9", "Smith|RCL|4"}
+        << QStringList{"stored", "stored", "already"} << QStringList{"Smith|RCL|12", "Smith|OT|9"};
+    QTest::newRow("the same fact in the next file")
+        << QStringList{} << QStringList{"Smith|RCL|12", "--", "Smith|RCL|13", "Smith|OT|2"}
+        << QStringList{"stored", "already", "stored"} << QStringList{"Smith|RCL|12", "Smith|OT|2"};
+    QTest::newRow("an earlier refresh's row replaced in its place")
+        << QStringList{"Jones|OT|7", "Smith|RCL|10"} << QStringList{"Smith|RCL|12", "Brown|KBA|3"}
+        << QStringList{"replaced", "stored"}
+        << QStringList{"Jones|OT|7", "Smith|RCL|12", "Brown|KBA|3"};
+    QTest::newRow("an earlier row of a club since given its code")
+        << QStringList{"Smith|9999|10"} << QStringList{"Smith|RCL|12"} << QStringList{"replaced"}
+        << QStringList{"Smith|RCL|12"};
+    QTest::newRow("of two earlier rows, the one of the same club")
+        << QStringList{"Smith|OT|1", "Smith|RCL|2"} << QStringList{"Smith|RCL|12", "Smith|OT|9"}
+        << QStringList{"replaced", "replaced"} << QStringList{"Smith|OT|9", "Smith|RCL|12"};
+    QTest::newRow("an earlier row replaced once, then a new row beside it")
+        << QStringList{"Smith|RCL|10"}
+        << QStringList{"Smith|RCL|12", "Smith|RCL|14", "--", "Smith|OT|3", "Smith|RCL|5"}
+        << QStringList{"replaced", "already", "stored", "already"}
+        << QStringList{"Smith|RCL|12", "Smith|OT|3"};
+    QTest::newRow("an earlier row left for the other club's fact")
+        << QStringList{"Smith|9999|10"} << QStringList{"Smith|RCL|12", "Smith|OT|3"}
+        << QStringList{"replaced", "stored"} << QStringList{"Smith|RCL|12", "Smith|OT|3"};
+}
+
+void TestStatsRowWriter::storesEachFactOnce() {
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, stores);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, rows);
+    ProgramFolderFixture folder;
+    const QString path = folder.file(QStringLiteral("main.mdb"));
+    QVERIFY(demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace));
+    const auto db = platform::SqlDatabase::openExisting(path);
+    QVERIFY(db);
+    // Another week's row of the same player, which no row of this week touches.
+    QVERIFY(
+        db->exec(QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
+                                "Value, Type) VALUES ('2026-02-25', 'Smith', 'RCL', 5, 1, 1)")));
+    for (const QString& row : earlier) {
+        const QVariantList values = coachingValues(row);
+        QVERIFY(db->exec(QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
+                                        "Value, Type) VALUES (?, ?, ?, ?, ?, ?)"),
+                         values));
+    }
+    const QStringList before = [&] {
+        QStringList keys;
+        platform::SqlStatement all = db->run(
+            QStringLiteral("SELECT rowid FROM Coaching WHERE Date = ? ORDER BY rowid"), {kWeek});
+        while (all.next()) {
+            keys.append(all.value(0).toString());
+        }
+        return keys;
+    }();
+    {
+        platform::SqlTransaction transaction(*db);
+        QVERIFY(transaction.isActive());
+        StatsSession session(*db, kWeek);
+        QStringList got;
+        // Each file of the table has a writer of its own.
+        for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
+            StatsRowWriter writer = coachingWriter(session);
+            for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
+                got.append(resultName(writer.store(coachingValues(row))));
+            }
+            writer.keepStored();
+        }
+        QCOMPARE(got, results);
+        QVERIFY(transaction.commit());
+    }
+    QStringList stored;
+    QStringList keys;
+    platform::SqlStatement all = db->run(
+        QStringLiteral("SELECT rowid, TruncatedName, Club, Value FROM Coaching WHERE Date = ? "
+                       "ORDER BY rowid"),
+        {kWeek});
+    while (all.next()) {
+        keys.append(all.value(0).toString());
+        stored.append(
+            QStringList{all.value(1).toString(), all.value(2).toString(), all.value(3).toString()}
+                .join(u'|'));
+    }
+    QCOMPARE(stored, rows);
+    // Replaced rows keep their keys: packs sent out may carry them.
+    QCOMPARE(keys.mid(0, before.size()), before);
+    platform::SqlStatement other =
+        db->run(QStringLiteral("SELECT count(*) FROM Coaching WHERE Date <> ?"), {kWeek});
+    QVERIFY(other.next());
+    QCOMPARE(other.value(0).toInt(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestStatsRowWriter)
+#include "tst_stats_row_writer.moc"
