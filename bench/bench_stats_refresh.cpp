@@ -25,6 +25,7 @@
 #include <QTextStream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <optional>
@@ -100,9 +101,16 @@ bool writeWeek(const QString& folder, int week) {
            writeSheets(folder);
 }
 
+// The copy is synced to the disk before it is used: a refresh's commit syncs its database file,
+// and would otherwise also write back the whole copy (100 MiB for the season), which is the
+// benchmark's own work.
 bool copyDatabase(const QString& from, const QString& to) {
     QFile::remove(to);
-    return QFile::copy(from, to);
+    if (!QFile::copy(from, to)) {
+        return false;
+    }
+    QFile copy(to);
+    return copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0;
 }
 
 struct Refresh {

@@ -1,8 +1,10 @@
 -- The statistics database main.mdb: the one definition of its eleven tables.
 --
 -- Both programs only add, change and read rows; this file is run once, by the tools that make
--- an empty database. The statistics packs send values by column position, so the column order
--- of every table is part of the pack format: never reorder, insert or drop a column.
+-- an empty database. Its version is the database's user_version (the last statement): the
+-- client's refresh brings a database of an earlier version up to it (client/stats/StatsSchema).
+-- The statistics packs send values by column position, so the column order of every table is
+-- part of the pack format: never reorder, insert or drop a column.
 --
 -- House rules the columns follow:
 -- * Texts compare without regard to case (COLLATE NOCASE). Trailing blanks must not count
@@ -164,19 +166,25 @@ CREATE TABLE Summary (
     Summary   TEXT
 );
 
--- The columns the readers select, join and order by.
+-- The columns the readers select, join and order by, and the keys the weekly refresh looks a
+-- row up by before it adds it.
+--
+-- Every week adds rows of a new date to each table. An index that leads with a name or a club
+-- takes them at as many places as the week has names or clubs, and each place costs the refresh
+-- a page read, journalled and written again; an index that leads with the date takes them all at
+-- its end. So an index that leads with a name or a club is kept only where a reader looks rows up
+-- by it: the club columns of Coaching and Trades have none (the club pack reads the club's
+-- coaching rows by a pass over the table, and every trade), and the refresh finds a manager's row
+-- of a week, and a club's match of a week, by the date first.
 CREATE INDEX Clubs_Club ON Clubs (Club);
 CREATE INDEX Clubs_ClubName ON Clubs (ClubName);
 CREATE INDEX Managers_Club ON Managers (Club, Date);
-CREATE INDEX Managers_Manager ON Managers (Manager, Date);
+CREATE INDEX Managers_Date ON Managers (Date, Manager);
 CREATE INDEX Coaching_TruncatedName ON Coaching (TruncatedName, Date, Skill, Type);
-CREATE INDEX Coaching_Club ON Coaching (Club, Date);
 CREATE INDEX Tables_Club ON Tables (Club, Date);
 CREATE INDEX Tables_Date ON Tables (Date, League, Position);
 CREATE INDEX Tables_League ON Tables (League, Played, Position);
 CREATE INDEX Trades_TruncPlayer ON Trades (TruncPlayer, Date);
-CREATE INDEX Trades_FromClub ON Trades (FromClub, Date);
-CREATE INDEX Trades_ToClub ON Trades (ToClub, Date);
 CREATE INDEX Skills_PlayerName ON Skills (PlayerName, Date);
 CREATE INDEX Skills_Club ON Skills (Club, Date);
 CREATE INDEX MatchMain_HomeSide ON MatchMain (HomeSide, Date);
@@ -185,7 +193,6 @@ CREATE INDEX MatchMain_Date ON MatchMain (Date);
 CREATE INDEX MatchMain_RoundType ON MatchMain (RoundType, Date, GameType, Attendance);
 CREATE INDEX MatchTeam_MatchCode ON MatchTeam (MatchCode, Club);
 CREATE INDEX MatchTeam_Club ON MatchTeam (Club, MatchCode);
-CREATE INDEX MatchTeam_Figures ON MatchTeam (Club, ShotsOn, Score, Performance, Style, Movement);
 CREATE INDEX MatchPlayer_MatchCode ON MatchPlayer (MatchCode, Club, Number);
 CREATE INDEX MatchPlayer_Club ON MatchPlayer (Club, MatchCode);
 CREATE INDEX MatchPlayer_PlayerName ON MatchPlayer (PlayerName, MatchCode);
@@ -321,3 +328,7 @@ WHEN NEW.Club <> rtrim(NEW.Club)
 BEGIN
     UPDATE MatchGoal SET Club = rtrim(Club) WHERE rowid = NEW.rowid;
 END;
+
+-- The version of this schema; raise it with every change the refresh must bring older databases
+-- up to.
+PRAGMA user_version = 1;

@@ -313,10 +313,12 @@ std::vector<SheetResultBlock> readSheetResults(const QStringList& lines, const Q
 struct SheetResultStore::Statements {
     explicit Statements(StatsSession& db)
         : session(db),
+          // The week's matches first (CROSS JOIN keeps that order), then the club's row of
+          // each: the same figures in earlier weeks are never read, however many there are.
           team(db.statement(QStringLiteral(
               "SELECT t.rowid, t.MatchCode, Possession, Cap, Pens, Corners, FreeKicks, Support "
-              "FROM MatchTeam t "
-              "JOIN MatchMain m ON m.MatchCode = t.MatchCode "
+              "FROM MatchMain m "
+              "CROSS JOIN MatchTeam t ON t.MatchCode = m.MatchCode "
               "WHERE t.Club = ? AND t.ShotsOn = ? AND t.Score = ? AND t.Performance = ? "
               "AND t.Style = ? AND t.Movement = ? AND m.Date = ? ORDER BY t.rowid LIMIT 1"))),
           setTeam(db.statement(

@@ -15,6 +15,7 @@
 #include "client/stats/SquadReportLoader.h"
 #include "client/stats/SquadSheetResultsLoader.h"
 #include "client/stats/SquadSheetSkillsLoader.h"
+#include "client/stats/StatsSchema.h"
 #include "client/stats/StatsSession.h"
 #include "client/stats/TradesLoader.h"
 #include "platform/Paths.h"
@@ -178,6 +179,13 @@ StatsRefreshResult RunStatsRefresh(int flag) {
     if (!transaction.isActive()) {
         notUpdatedBox(QStringLiteral("The stats database %1 could not be written: %2")
                           .arg(prefs.StatsDbPath, db->lastError()));
+        return result;
+    }
+    // A database made by an earlier version of the schema is brought up to this one inside the
+    // week's transaction: kept with the week, or not at all.
+    if (QString why; !upgradeStatsSchema(*db, &why)) {
+        notUpdatedBox(QStringLiteral("The stats database %1 could not be written: %2")
+                          .arg(prefs.StatsDbPath, why));
         return result;
     }
     StatsSession session(*db, StatsWeekDate());

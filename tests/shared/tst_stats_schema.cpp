@@ -286,8 +286,9 @@ void TestStatsSchema::indexesServeTheReaders() {
     }
 }
 
-// The refresh's duplicate probes and the "already loaded" query run once per row or per match
-// report: an index that holds only part of their key makes a heavy week quadratic.
+// The refresh's duplicate probes and the "already loaded" queries run once per row or per match
+// report: an index that holds only part of their key makes a heavy week quadratic, and a search
+// that does not start from the week's date reads every earlier week as well.
 void TestStatsSchema::probesSeekTheirWholeKey_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("seek");
@@ -295,6 +296,17 @@ void TestStatsSchema::probesSeekTheirWholeKey_data() {
         << "SELECT 1 FROM Coaching WHERE Date = ? AND TruncatedName = ? AND Skill = ? AND Type = ?"
         << "INDEX Coaching_TruncatedName (TruncatedName=? AND Date=? AND Skill=? AND "
            "Type=?)";
+    QTest::newRow("manager duplicate") << "SELECT 1 FROM Managers WHERE Manager = ? AND Date = ?"
+                                       << "INDEX Managers_Date (Date=? AND Manager=?)";
+    QTest::newRow("league table place duplicate")
+        << "SELECT 1 FROM Tables WHERE Date = ? AND League = ? AND Position = ?"
+        << "INDEX Tables_Date (Date=? AND League=? AND Position=?)";
+    QTest::newRow("squad sheet's match of the week")
+        << "SELECT t.rowid FROM MatchMain m CROSS JOIN MatchTeam t ON t.MatchCode = m.MatchCode "
+           "WHERE t.Club = ? AND t.ShotsOn = ? AND t.Score = ? AND t.Performance = ? AND "
+           "t.Style = ? AND t.Movement = ? AND m.Date = ? ORDER BY t.rowid LIMIT 1"
+        << "SEARCH m USING COVERING INDEX MatchMain_Date (Date=?)\n"
+           "SEARCH t USING INDEX MatchTeam_Club (Club=? AND MatchCode=?)";
     QTest::newRow("match already loaded")
         << "SELECT DISTINCT m.MatchCode FROM MatchMain m JOIN Summary s ON s.MatchCode = "
            "m.MatchCode WHERE m.Date = ? AND m.GameType = ? AND m.RoundType = ? AND "
@@ -343,7 +355,7 @@ void TestStatsSchema::opensInSqliteShell() {
     QCOMPARE(tables,
              (QStringList{"Clubs", "Coaching", "Managers", "MatchGoal", "MatchMain", "MatchPlayer",
                           "MatchTeam", "Skills", "Summary", "Tables", "Trades"}));
-    QCOMPARE(indexes, 29);
+    QCOMPARE(indexes, 25);
     QCOMPARE(lines.last(), QStringLiteral("ok"));
 }
 
