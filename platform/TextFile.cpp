@@ -23,8 +23,7 @@ QString tooLargeReason() {
         .arg(limitText(kMaxGameFileBytes));
 }
 
-std::optional<QStringList> readLines(const QString& path, const CodePage& codePage,
-                                     QString* error) {
+std::optional<QByteArray> readGameBytes(const QString& path, QString* error) {
     const auto failed = [error](const QString& reason) {
         if (error) {
             *error = reason;
@@ -39,11 +38,20 @@ std::optional<QStringList> readLines(const QString& path, const CodePage& codePa
         return failed(tooLargeReason());
     }
     // At most one byte past the limit, should the file have grown since its size was taken.
-    const QByteArray bytes = file.read(std::min(file.size(), kMaxGameFileBytes) + 1);
+    QByteArray bytes = file.read(std::min(file.size(), kMaxGameFileBytes) + 1);
     if (bytes.size() > kMaxGameFileBytes) {
         return failed(tooLargeReason());
     }
-    return splitLines(codePage.decode(bytes));
+    return bytes;
+}
+
+std::optional<QStringList> readLines(const QString& path, const CodePage& codePage,
+                                     QString* error) {
+    const std::optional<QByteArray> bytes = readGameBytes(path, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return splitLines(codePage.decode(*bytes));
 }
 
 QStringList splitLines(const QString& text) {

@@ -19,6 +19,10 @@ std::optional<QStringList> readLines(const QString& path, QString* error = nullp
 std::optional<QStringList> readLines(const QString& path, const CodePage& codePage,
                                      QString* error = nullptr);
 
+// The bytes of a file as readLines reads them, for a reader that decodes them itself; no value
+// when the file cannot be read, with the reason (one of readLines's) in `error`.
+std::optional<QByteArray> readGameBytes(const QString& path, QString* error = nullptr);
+
 // The reasons readLines gives.
 QString cannotOpenReason();
 QString tooLargeReason();

@@ -2,10 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
+#include <QVarLengthArray>
+
+#include <cstring>
+#include <deque>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <type_traits>
 
 #include "client/loading/model/ClientModel.h"
-#include "client/orders/TextHelpers.h"
+#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -13,196 +20,390 @@
 
 namespace {
 
-const QString kExportFor = QStringLiteral("EXPORT FOR");
-const QString kNoClubSelected = QStringLiteral("No Club Selected");
-constexpr int kAlertListCount = 5;
+constexpr char16_t kExportFor[] = u"EXPORT FOR";
+constexpr qsizetype kExportForSize = std::size(kExportFor) - 1;
 
-bool isManagedMark(QStringView token) {
-    return token == u"Y" || token == u"N";
+// A run of a line's characters, in the units the text is held in: the file's own bytes, which
+// are decoded only where a value is kept, or the characters of a line already decoded.
+template <typename Unit>
+struct Span {
+    const Unit* data = nullptr;
+    qsizetype size = 0;
+
+    const Unit* end() const { return data + size; }
+};
+
+// Every mark the export is read by (blanks, the dash, digits, the managed marks, the keyword,
+// the line ends) is a character below 128. A game code page reads each byte below 128 as that
+// character and no other byte as one of them (its table is one to one), so the file's bytes are
+// compared as they stand and decoded only for a value kept or a wider blank.
+inline char16_t unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+inline char16_t unit(char16_t c) {
+    return c;
 }
 
-// The first "- " of the line. The search goes by the one character: a search for the two-character
-// text costs more than the rest of the line's reading.
-qsizetype nameSeparator(const QString& line) {
-    qsizetype at = line.indexOf(u'-');
-    while (at >= 0 && (at + 1 >= line.size() || line[at + 1] != u' ')) {
-        at = line.indexOf(u'-', at + 1);
+struct Utf16 {
+    char16_t operator()(char16_t c) const { return c; }
+};
+
+struct Bytes {
+    const platform::CodePage* page;
+    char16_t operator()(char b) const {
+        return page->toChar(static_cast<unsigned char>(b)).unicode();
     }
-    return at;
+};
+
+template <typename Unit, typename Decode>
+bool isSpace(Unit c, const Decode& decode) {
+    const char16_t u = unit(c);
+    if (u < 128) {
+        return u == u' ' || (u >= u'\t' && u <= u'\r');
+    }
+    return QChar::isSpace(decode(c));
 }
 
-// The blank-separated tokens of the text, as views into it.
-QList<QStringView> blankSeparated(QStringView text) {
-    QList<QStringView> tokens;
-    tokens.reserve(32);
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && text[i] == u' ') {
-            ++i;
-        }
-        const qsizetype start = i;
-        while (i < n && text[i] != u' ') {
-            ++i;
-        }
-        if (i > start) {
-            tokens.append(text.sliced(start, i - start));
+template <typename Unit, typename Decode>
+Span<Unit> trimmed(Span<Unit> s, const Decode& decode) {
+    const Unit* b = s.data;
+    const Unit* e = s.end();
+    while (b < e && isSpace(*b, decode)) {
+        ++b;
+    }
+    while (e > b && isSpace(e[-1], decode)) {
+        --e;
+    }
+    return {b, e - b};
+}
+
+// Whether the units are those of an ASCII text.
+template <typename Unit, std::size_t N>
+bool equals(Span<Unit> s, const char16_t (&text)[N]) {
+    if (s.size != static_cast<qsizetype>(N - 1)) {
+        return false;
+    }
+    for (qsizetype i = 0; i < s.size; ++i) {
+        if (unit(s.data[i]) != text[i]) {
+            return false;
         }
     }
-    return tokens;
+    return true;
+}
+
+template <typename Unit, typename Decode>
+QString decoded(Span<Unit> s, const Decode& decode) {
+    if constexpr (std::is_same_v<Unit, char16_t>) {
+        return QStringView(s.data, s.size).toString();
+    } else {
+        QString text(s.size, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < s.size; ++i) {
+            out[i] = decode(s.data[i]);
+        }
+        return text;
+    }
+}
+
+// A number of plain digits short enough for the field is read here; anything else (signs,
+// grouping, fractions, trailing letters, a value that may not fit) goes to the shared readers.
+template <typename T, typename Unit, typename Decode, typename Reader>
+std::optional<T> number(Span<Unit> s, const Decode& decode, Reader reader) {
+    constexpr qsizetype kSafeDigits = std::numeric_limits<T>::digits10;
+    if (s.size > 0 && s.size <= kSafeDigits) {
+        T value = 0;
+        qsizetype i = 0;
+        for (; i < s.size; ++i) {
+            const char16_t c = unit(s.data[i]);
+            if (c < u'0' || c > u'9') {
+                break;
+            }
+            value = static_cast<T>(value * 10 + (c - u'0'));
+        }
+        if (i == s.size) {
+            return value;
+        }
+    }
+    QVarLengthArray<char16_t, 32> text(s.size);
+    for (qsizetype i = 0; i < s.size; ++i) {
+        text[i] = decode(s.data[i]);
+    }
+    const std::optional<std::int64_t> value =
+        reader(QStringView(text.data(), text.size()), std::numeric_limits<T>::min(),
+               std::numeric_limits<T>::max());
+    return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
 }
 
 // The texts of one export's values, each made once: most values (ages, positions, counts, the
 // managed mark, a club's colours on every one of its players) repeat thousands of times, and a
 // shared text costs a look-up where a new one costs a string of its own, kept as long as the week.
+// A value is looked up by its units as the text being read holds them, which outlives the
+// table, so that a value already known is never decoded.
+template <typename Unit, typename Decode>
 class SharedTexts {
 public:
-    QString text(QStringView value) {
-        const auto known = texts_.constFind(value);
-        if (known != texts_.cend()) {
-            return *known;
+    explicit SharedTexts(Decode decode) : decode_(decode), slots_(64) {}
+
+    QString text(Span<Unit> value) {
+        std::uint32_t hash = 2166136261u;
+        for (qsizetype i = 0; i < value.size; ++i) {
+            hash = (hash ^ unit(value.data[i])) * 16777619u;
         }
-        QString made = value.toString();
-        // The key views the text it maps to, which the map keeps.
-        texts_.insert(QStringView(made), made);
+        std::size_t at = hash & (slots_.size() - 1);
+        while (slots_[at].key.data) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && sameUnits(slot.key, value)) {
+                return slot.text;
+            }
+            at = (at + 1) & (slots_.size() - 1);
+        }
+        QString made = decoded(value, decode_);
+        slots_[at] = {hash, value, made};
+        if (++count_ * 2 > slots_.size()) {
+            grow();
+        }
         return made;
     }
 
+    // A value the text does not hold as it stands: its units are kept with the table.
+    QString text(std::basic_string<Unit> value) {
+        made_.push_back(std::move(value));
+        const std::basic_string<Unit>& kept = made_.back();
+        return text(Span<Unit>{kept.data(), static_cast<qsizetype>(kept.size())});
+    }
+
+private:
+    // The values are a few units long: a call to the library's compare costs more than the loop.
+    static bool sameUnits(Span<Unit> a, Span<Unit> b) {
+        if (a.size != b.size) {
+            return false;
+        }
+        for (qsizetype i = 0; i < a.size; ++i) {
+            if (a.data[i] != b.data[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    struct Slot {
+        std::uint32_t hash = 0;
+        Span<Unit> key;  // no data: a free slot
+        QString text;
+    };
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (Slot& slot : old) {
+            if (slot.key.data) {
+                std::size_t at = slot.hash & (slots_.size() - 1);
+                while (slots_[at].key.data) {
+                    at = (at + 1) & (slots_.size() - 1);
+                }
+                slots_[at] = std::move(slot);
+            }
+        }
+    }
+
+    Decode decode_;
+    std::vector<Slot> slots_;  // a power of two, at most half used
+    std::size_t count_ = 0;
+    std::deque<std::basic_string<Unit>> made_;
+};
+
+// Reads player lines: the name, "- ", then at least 17 blank-separated values and the managed
+// mark somewhere from value 18 on.
+template <typename Unit, typename Decode>
+class PlayerReader {
+public:
+    explicit PlayerReader(Decode decode) : decode_(decode), shared_(decode) { tokens_.reserve(32); }
+
+    // Fills `p`, a record as it is made, from the line; false when the line is no player line.
+    bool read(Span<Unit> line, ExportPlayerRec& p) {
+        const Unit* separator = nameSeparator(line);
+        if (!separator) {
+            return false;
+        }
+        splitBlanks(trimmed(Span<Unit>{separator + 2, line.end() - separator - 2}, decode_));
+        // Values 1 to 17, then the managed mark somewhere from value 18 on.
+        std::size_t mark = 0;
+        for (std::size_t i = 17; i < tokens_.size(); ++i) {
+            if (isManagedMark(tokens_[i])) {
+                mark = i;
+                break;
+            }
+        }
+        if (mark == 0) {
+            return false;
+        }
+        if (!isNull(tokens_[7])) {
+            const auto minValue = number<Long>(tokens_[7], decode_, wholeNumber);
+            if (!minValue) {
+                return false;
+            }
+            p.MinValue = *minValue;
+        }
+        for (std::size_t k = 0; k < 7; ++k) {
+            const auto part = number<Long>(tokens_[9 + k], decode_, leadingNumber);
+            if (!part) {
+                return false;
+            }
+            p.PortraitParts[k] = *part;
+        }
+        const auto loan = number<Integer>(tokens_[16], decode_, leadingNumber);
+        if (!loan) {
+            return false;
+        }
+        p.Loan = *loan;
+        p.Name = decoded(trimmed(Span<Unit>{line.data, separator - line.data}, decode_), decode_);
+        p.Age = shared(tokens_[0]);
+        p.Pos = shared(tokens_[1]);
+        p.TotSk = shared(tokens_[2]);
+        p.Sign = shared(tokens_[3]);
+        p.Pld = shared(tokens_[4]);
+        p.Perf = shared(tokens_[5]);
+        p.Goals = shared(tokens_[6]);
+        p.MaxValue = isNull(tokens_[8]) ? QStringLiteral("0") : shared(tokens_[8]);
+        p.LoaningClub = joined(17, mark);
+        p.Managed = shared(tokens_[mark]);
+        p.Colours = joined(mark + 1, tokens_.size());
+        return true;
+    }
+
+private:
+    static std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min,
+                                                   std::int64_t max) {
+        return platform::wholeNumber(text, min, max);
+    }
+    static std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min,
+                                                     std::int64_t max) {
+        return platform::leadingNumber(text, min, max);
+    }
+
+    // The first "- " of the line.
+    const Unit* nameSeparator(Span<Unit> line) const {
+        for (const Unit* at = line.data; at + 1 < line.end(); ++at) {
+            if (unit(at[0]) == u'-' && unit(at[1]) == u' ') {
+                return at;
+            }
+        }
+        return nullptr;
+    }
+
+    void splitBlanks(Span<Unit> text) {
+        tokens_.clear();
+        const Unit* i = text.data;
+        const Unit* end = text.end();
+        while (i < end) {
+            while (i < end && unit(*i) == u' ') {
+                ++i;
+            }
+            const Unit* start = i;
+            while (i < end && unit(*i) != u' ') {
+                ++i;
+            }
+            if (i > start) {
+                tokens_.push_back({start, i - start});
+            }
+        }
+    }
+
+    bool isManagedMark(Span<Unit> token) const {
+        return token.size == 1 && (unit(*token.data) == u'Y' || unit(*token.data) == u'N');
+    }
+
+    bool isNull(Span<Unit> token) const { return equals(token, platform::kNullText); }
+
+    QString shared(Span<Unit> token) { return shared_.text(token); }
+
     // The tokens of [from, to) with one blank between each two.
-    QString joined(const QList<QStringView>& tokens, qsizetype from, qsizetype to) {
+    QString joined(std::size_t from, std::size_t to) {
         if (from >= to) {
             return {};
         }
         // Mostly the tokens stand one blank apart already: the line holds the joined text.
-        const QStringView first = tokens[from];
-        const QStringView last = tokens[to - 1];
-        const QStringView span(first.data(), last.data() + last.size() - first.data());
-        qsizetype length = to - from - 1;
-        for (qsizetype i = from; i < to; ++i) {
-            length += tokens[i].size();
+        const Unit* first = tokens_[from].data;
+        const Unit* last = tokens_[to - 1].end();
+        qsizetype length = static_cast<qsizetype>(to - from - 1);
+        for (std::size_t i = from; i < to; ++i) {
+            length += tokens_[i].size;
         }
-        if (span.size() == length) {
-            return text(span);
+        if (last - first == length) {
+            return shared({first, length});
         }
-        QString joined;
-        joined.reserve(length);
-        for (qsizetype i = from; i < to; ++i) {
+        std::basic_string<Unit> joined;
+        joined.reserve(static_cast<std::size_t>(length));
+        for (std::size_t i = from; i < to; ++i) {
             if (i > from) {
-                joined += u' ';
+                joined += Unit(' ');
             }
-            joined += tokens[i];
+            joined.append(tokens_[i].data, static_cast<std::size_t>(tokens_[i].size));
         }
-        return text(joined);
+        return shared_.text(std::move(joined));
     }
 
-private:
-    QHash<QStringView, QString> texts_;
+    Decode decode_;
+    SharedTexts<Unit, Decode> shared_;
+    std::vector<Span<Unit>> tokens_;
 };
 
-std::optional<ExportPlayerRec> parsePlayerLine(const QString& line, SharedTexts& shared) {
-    const qsizetype separator = nameSeparator(line);
-    if (separator < 0) {
-        return std::nullopt;
-    }
-    // Views into the line: thousands of players of seventeen values and more each would
-    // otherwise make a string per value only to read most of them as numbers.
-    const QList<QStringView> tokens =
-        blankSeparated(QStringView(line).mid(separator + 2).trimmed());
-    // Values 1 to 17, then the managed mark somewhere from value 18 on.
-    qsizetype mark = -1;
-    for (qsizetype i = 17; i < tokens.size(); ++i) {
-        if (isManagedMark(tokens[i])) {
-            mark = i;
-            break;
-        }
-    }
-    if (mark < 0) {
-        return std::nullopt;
-    }
-    ExportPlayerRec p;
-    p.Name = QStringView(line).left(separator).trimmed().toString();
-    p.Age = shared.text(tokens[0]);
-    p.Pos = shared.text(tokens[1]);
-    p.TotSk = shared.text(tokens[2]);
-    p.Sign = shared.text(tokens[3]);
-    p.Pld = shared.text(tokens[4]);
-    p.Perf = shared.text(tokens[5]);
-    p.Goals = shared.text(tokens[6]);
-    if (tokens[7] != platform::kNullText) {
-        const auto minValue = platform::wholeNumber<Long>(tokens[7]);
-        if (!minValue) {
-            return std::nullopt;
-        }
-        p.MinValue = *minValue;
-    }
-    p.MaxValue = tokens[8] == platform::kNullText ? QStringLiteral("0") : shared.text(tokens[8]);
-    for (int k = 0; k < 7; ++k) {
-        const auto part = platform::leadingNumber<Long>(tokens[9 + k]);
-        if (!part) {
-            return std::nullopt;
-        }
-        p.PortraitParts[k] = *part;
-    }
-    const auto loan = platform::leadingNumber<Integer>(tokens[16]);
-    if (!loan) {
-        return std::nullopt;
-    }
-    p.Loan = *loan;
-    p.LoaningClub = shared.joined(tokens, 17, mark);
-    p.Managed = shared.text(tokens[mark]);
-    p.Colours = shared.joined(tokens, mark + 1, tokens.size());
-    return p;
-}
-
-}  // namespace
-
-std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
-    SharedTexts shared;
-    return parsePlayerLine(line, shared);
-}
-
-ClubExportsParse parseClubExports(const QStringList& lines) {
+// The sections of the export from its lines in order. `lines` gives each line with its
+// number, and says whether every line after the one last given is blank.
+template <typename Unit, typename Decode, typename Lines>
+ClubExportsParse parseSections(Lines& lines, const Decode& decode) {
     ClubExportsParse result;
-    SharedTexts shared;
+    PlayerReader<Unit, Decode> reader(decode);
+    ExportPlayerRec outside;  // a line before the first club is read all the same
     auto fail = [&](int lineNumber, const QString& why) {
         result.clubs.clear();
         result.errorLine = lineNumber;
         result.error = why;
         return result;
     };
-    // The game master's tool may close the file with a trailer ("END OF EXPORT", a heading):
-    // its last line that holds anything counts only when it is a player.
-    qsizetype last = lines.size() - 1;
-    while (last >= 0 && lines[last].trimmed().isEmpty()) {
-        --last;
-    }
-    qsizetype i = 0;
-    while (i <= last) {
-        const QString& line = lines[i];
-        if (line.startsWith(kExportFor)) {
+    Span<Unit> line;
+    int lineNumber = 0;
+    std::size_t lastCount = 0;
+    while (lines.next(line, lineNumber)) {
+        if (line.size >= kExportForSize &&
+            equals(Span<Unit>{line.data, kExportForSize}, kExportFor)) {
+            if (!result.clubs.empty()) {
+                lastCount = result.clubs.back().Players.size();
+            }
             ClubExportRec club;
-            club.ClubName = line.mid(kExportFor.size() + 1);
+            if (line.size > kExportForSize + 1) {
+                club.ClubName = decoded(
+                    Span<Unit>{line.data + kExportForSize + 1, line.size - kExportForSize - 1},
+                    decode);
+            }
+            // Clubs are mostly of a size.
+            club.Players.reserve(lastCount);
             result.clubs.push_back(std::move(club));
-            i += 2;  // the headings line after it says nothing
+            lines.next(line, lineNumber);  // the headings line after it says nothing
             continue;
         }
-        if (line.trimmed().isEmpty()) {
-            ++i;
+        if (trimmed(line, decode).size == 0) {
             continue;
         }
-        const int lineNumber = static_cast<int>(i + 1);
-        auto player = parsePlayerLine(line, shared);
-        if (i == last && (!player || result.clubs.empty())) {
+        // Made in its place: a record moved in would cost as much again.
+        std::vector<ExportPlayerRec>* players =
+            result.clubs.empty() ? nullptr : &result.clubs.back().Players;
+        ExportPlayerRec& p = players ? players->emplace_back() : (outside = {});
+        const bool player = reader.read(line, p);
+        if (players && !player) {
+            players->pop_back();
+        }
+        // The game master's tool may close the file with a trailer ("END OF EXPORT", a
+        // heading): its last line that holds anything counts only when it is a player.
+        if ((!player || !players) && lines.restIsBlank()) {
             break;
         }
-        if (result.clubs.empty()) {
+        if (!players) {
             return fail(lineNumber, QStringLiteral("a player line before the first club"));
         }
         if (!player) {
             return fail(lineNumber, QStringLiteral("not a player line"));
         }
-        result.clubs.back().Players.push_back(std::move(*player));
-        ++i;
     }
     if (result.clubs.empty()) {
         return fail(1, QStringLiteral("no club in the file"));
@@ -210,8 +411,101 @@ ClubExportsParse parseClubExports(const QStringList& lines) {
     return result;
 }
 
+// Lines already decoded, one string each.
+class StringLines {
+public:
+    explicit StringLines(const QStringList& lines) : lines_(lines) {}
+
+    bool next(Span<char16_t>& line, int& number) {
+        if (at_ >= lines_.size()) {
+            return false;
+        }
+        const QString& text = lines_[at_++];
+        line = {reinterpret_cast<const char16_t*>(text.constData()), text.size()};
+        number = static_cast<int>(at_);
+        return true;
+    }
+
+    bool restIsBlank() const {
+        for (qsizetype i = at_; i < lines_.size(); ++i) {
+            const QString& text = lines_[i];
+            if (trimmed(Span<char16_t>{reinterpret_cast<const char16_t*>(text.constData()),
+                                       text.size()},
+                        Utf16{})
+                    .size > 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    const QStringList& lines_;
+    qsizetype at_ = 0;
+};
+
+// The file's bytes, cut into lines where readLines cuts them.
+class ByteLines {
+public:
+    ByteLines(const QByteArray& bytes, Bytes decode)
+        : at_(bytes.constData()), end_(bytes.constData() + bytes.size()), decode_(decode) {}
+
+    bool next(Span<char>& line, int& number) {
+        if (at_ >= end_) {
+            return false;
+        }
+        const auto* nl = static_cast<const char*>(std::memchr(at_, '\n', end_ - at_));
+        const char* lineEnd = nl ? nl : end_;
+        line = {at_, lineEnd - at_};
+        if (line.size > 0 && line.data[line.size - 1] == '\r') {
+            --line.size;
+        }
+        at_ = nl ? nl + 1 : end_;
+        number = ++number_;
+        return true;
+    }
+
+    bool restIsBlank() const {
+        for (const char* c = at_; c < end_; ++c) {
+            if (!isSpace(*c, decode_)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    const char* at_;
+    const char* end_;
+    Bytes decode_;
+    int number_ = 0;
+};
+
+// The file's bytes as sections, decoded only where a value is kept.
+ClubExportsParse parseClubExportBytes(const QByteArray& bytes) {
+    const Bytes decode{&platform::gameCodePage()};
+    ByteLines lines(bytes, decode);
+    return parseSections<char>(lines, decode);
+}
+
+}  // namespace
+
+std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
+    PlayerReader<char16_t, Utf16> reader(Utf16{});
+    ExportPlayerRec p;
+    if (!reader.read({reinterpret_cast<const char16_t*>(line.constData()), line.size()}, p)) {
+        return std::nullopt;
+    }
+    return p;
+}
+
+ClubExportsParse parseClubExports(const QStringList& lines) {
+    StringLines source(lines);
+    return parseSections<char16_t>(source, Utf16{});
+}
+
 QString ClubExportsPath() {
-    return platform::programPath(QStringLiteral("weekly/clubsqua.txt"));
+    return platform::programPath(QStringLiteral("Weekly/CLUBSQUA.TXT"));
 }
 
 namespace {
@@ -241,11 +535,11 @@ void LoadClubExports() {
     data.ClubExports.clear();
     data.ClubExportsRead = false;
     QString why;
-    const auto lines = platform::readLines(ClubExportsPath(), &why);
-    if (!lines) {
+    const auto bytes = platform::readGameBytes(ClubExportsPath(), &why);
+    if (!bytes) {
         notLoadedBox(why);
     } else {
-        ClubExportsParse parsed = parseClubExports(*lines);
+        ClubExportsParse parsed = parseClubExportBytes(*bytes);
         if (parsed.ok()) {
             data.ClubExports = std::move(parsed.clubs);
             data.ClubExportsRead = true;

@@ -13,6 +13,7 @@
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/PlayerAct.h"
 #include "client/squad/forms/Scout.h"
+#include "platform/CodePage.h"
 #include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
@@ -39,6 +40,8 @@ private slots:
     void missingOrMalformedFileEmptiesLists_data();
     void missingOrMalformedFileEmptiesLists();
     void storedClubsOutliveAnUnreadFile();
+    void fileBytesReadAsTheirLines_data();
+    void fileBytesReadAsTheirLines();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -51,6 +54,7 @@ void TestClubExports::init() {
 }
 
 void TestClubExports::cleanup() {
+    platform::setGameCharset(0);
     platform::FormRegistry::unloadAll();
     folder_.reset();
 }
@@ -480,6 +484,90 @@ void TestClubExports::storedClubsOutliveAnUnreadFile() {
     QCOMPARE(
         child<QComboBox>(Admin::instance(), "TR_Team")->count(),
         static_cast<int>(demo::demoClubSquadsLines().filter(QStringLiteral("EXPORT FOR")).size()));
+}
+
+namespace {
+
+// Every field of a player, as one text per field.
+QStringList fieldTexts(const ExportPlayerRec& p) {
+    QStringList texts{p.Name,        p.Age,     p.Pos,
+                      p.TotSk,       p.Sign,    p.Pld,
+                      p.Perf,        p.Goals,   QString::number(p.MinValue),
+                      p.MaxValue,    p.Colours, QString::number(p.Loan),
+                      p.LoaningClub, p.Managed};
+    for (Long part : p.PortraitParts) {
+        texts << QString::number(part);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// The loader reads the file's bytes in the game's code page without making its lines first: it
+// must come to what the same file's lines give, letter for letter.
+void TestClubExports::fileBytesReadAsTheirLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QStringList>("clubs");
+    QTest::addColumn<QStringList>("players");  // "name|loaning club|mark|colours"
+    const QByteArray values = " 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 ";
+    QTest::newRow("line feeds alone, no end to the last line")
+        << "EXPORT FOR A\nName - Age\nP Q -" + values + "0 N Red\nR S -" + values + "0 Y Blue" << 0
+        << QStringList{"A"} << QStringList{"P Q||N|Red", "R S||Y|Blue"};
+    QTest::newRow("western letters, values several blanks apart")
+        << "EXPORT FOR Caf\xe9 Rovers\r\nName - Age\r\nJ M\xfcller -" + values +
+               "2 Port  Vale N Rot  Wei\xdf\r\n"
+        << 0 << QStringList{QString::fromUtf8("Caf\u00e9 Rovers")}
+        << QStringList{QString::fromUtf8("J M\u00fcller|Port Vale|N|Rot Wei\u00df")};
+    // Byte A0 is a no-break space in the western code page: a blank at a value's ends.
+    QTest::newRow("no-break spaces around the name and at the line's end")
+        << "EXPORT FOR A\r\nName - Age\r\n\xa0P Q\xa0 -" + values + "0 N Red\xa0\r\n"
+        << 0 << QStringList{"A"} << QStringList{"P Q||N|Red"};
+    QTest::newRow("cyrillic")
+        << "EXPORT FOR \xc4\xe8\xed\xe0\xec\xee\r\nName - Age\r\n\xc8 \xcf\xe5\xf2\xf0\xee\xe2 -" +
+               values + "0 N \xc4\xe8\xed\xe0\xec\xee\r\n"
+        << 204 << QStringList{QString::fromUtf8("\u0414\u0438\u043d\u0430\u043c\u043e")}
+        << QStringList{QString::fromUtf8("\u0418 \u041f\u0435\u0442\u0440\u043e\u0432||N|"
+                                         "\u0414\u0438\u043d\u0430\u043c\u043e")};
+    QTest::newRow("a trailer after blank lines of blanks and tabs")
+        << "EXPORT FOR A\r\nName - Age\r\nP Q -" + values + "0 N Red\r\n \t\r\n\r\nEND\r\n\t \r\n"
+        << 0 << QStringList{"A"} << QStringList{"P Q||N|Red"};
+}
+
+void TestClubExports::fileBytesReadAsTheirLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, charset);
+    QFETCH(QStringList, clubs);
+    QFETCH(QStringList, players);
+    platform::setGameCharset(charset);
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), bytes));
+    LoadClubExports();
+    QVERIFY(shown().isEmpty());
+    QVERIFY(weeklyData().ClubExportsRead);
+    QStringList names;
+    QStringList shownPlayers;
+    for (const ClubExportRec& club : weeklyData().ClubExports) {
+        names << club.ClubName;
+        for (const ExportPlayerRec& p : club.Players) {
+            shownPlayers << p.Name + u'|' + p.LoaningClub + u'|' + p.Managed + u'|' + p.Colours;
+        }
+    }
+    QCOMPARE(names, clubs);
+    QCOMPARE(shownPlayers, players);
+
+    const auto lines = platform::readLines(ClubExportsPath());
+    QVERIFY(lines);
+    const ClubExportsParse fromLines = parseClubExports(*lines);
+    QVERIFY(fromLines.ok());
+    QCOMPARE(fromLines.clubs.size(), weeklyData().ClubExports.size());
+    for (std::size_t c = 0; c < fromLines.clubs.size(); ++c) {
+        const ClubExportRec& club = weeklyData().ClubExports[c];
+        QCOMPARE(club.ClubName, fromLines.clubs[c].ClubName);
+        QCOMPARE(club.playerCount(), fromLines.clubs[c].playerCount());
+        for (int n = 1; n <= club.playerCount(); ++n) {
+            QCOMPARE(fieldTexts(club.player(n)), fieldTexts(fromLines.clubs[c].player(n)));
+        }
+    }
 }
 
 QTEST_MAIN(TestClubExports)
