@@ -45,17 +45,11 @@ std::optional<QByteArray> readGameBytes(const QString& path, QString* error) {
     return bytes;
 }
 
-std::optional<QStringList> readLines(const QString& path, const CodePage& codePage,
-                                     QString* error) {
-    const std::optional<QByteArray> bytes = readGameBytes(path, error);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return splitLines(codePage.decode(*bytes));
-}
+namespace {
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
+// Calls `line(start, length)` for each line of the text, split as readLines splits it.
+template <typename Line>
+void forEachLine(const QString& text, Line line) {
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype nl = text.indexOf(u'\n', start);
@@ -66,8 +60,60 @@ QStringList splitLines(const QString& text) {
         if (end > start && text[end - 1] == u'\r') {
             --end;
         }
-        lines.append(text.mid(start, end - start));
+        line(start, end - start);
         start = nl + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<QStringList> readLines(const QString& path, const CodePage& codePage,
+                                     QString* error) {
+    const std::optional<QByteArray> bytes = readGameBytes(path, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return splitLines(codePage.decode(*bytes));
+}
+
+std::optional<TextLines> readTextLines(const QString& path, QString* error) {
+    const std::optional<QByteArray> bytes = readGameBytes(path, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return TextLines(gameCodePage().decode(*bytes));
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    forEachLine(text,
+                [&](qsizetype start, qsizetype length) { lines.append(text.mid(start, length)); });
+    return lines;
+}
+
+TextLines::TextLines(QString text) : text_(std::move(text)) {
+    forEachLine(text_,
+                [this](qsizetype start, qsizetype length) { lines_.emplace_back(start, length); });
+}
+
+TextLines::TextLines(const QStringList& lines) {
+    qsizetype total = 0;
+    for (const QString& line : lines) {
+        total += line.size();
+    }
+    text_.reserve(total);
+    lines_.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString& line : lines) {
+        lines_.emplace_back(text_.size(), line.size());
+        text_ += line;
+    }
+}
+
+QStringList TextLines::toStringList() const {
+    QStringList lines;
+    lines.reserve(size());
+    for (qsizetype n = 0; n < size(); ++n) {
+        lines.append((*this)[n].toString());
     }
     return lines;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Game text files: single-byte text in the game's code page. Lines end in CR LF or LF when read
 // and in CR LF when written.
@@ -22,6 +24,32 @@ std::optional<QStringList> readLines(const QString& path, const CodePage& codePa
 // The bytes of a file as readLines reads them, for a reader that decodes them itself; no value
 // when the file cannot be read, with the reason (one of readLines's) in `error`.
 std::optional<QByteArray> readGameBytes(const QString& path, QString* error = nullptr);
+// A text file's lines as readLines splits them, kept as one decoded text and the places of its
+// lines, so that a file of thousands of lines costs one string rather than one per line. Each
+// line is a view that lives as long as the object it came from.
+class TextLines {
+public:
+    TextLines() = default;
+    // The decoded text, split as readLines splits it.
+    explicit TextLines(QString text);
+    // Lines given one by one (as tests and makers of files hold them), each kept as it stands.
+    explicit TextLines(const QStringList& lines);
+
+    qsizetype size() const { return static_cast<qsizetype>(lines_.size()); }
+    bool isEmpty() const { return lines_.empty(); }
+    QStringView operator[](qsizetype n) const {
+        const auto& [start, length] = lines_[static_cast<std::size_t>(n)];
+        return QStringView(text_).sliced(start, length);
+    }
+    QStringList toStringList() const;
+
+private:
+    QString text_;
+    std::vector<std::pair<qsizetype, qsizetype>> lines_;  // start and length in text_
+};
+
+// The lines of a file as readLines reads them, in one text.
+std::optional<TextLines> readTextLines(const QString& path, QString* error = nullptr);
 
 // The reasons readLines gives.
 QString cannotOpenReason();

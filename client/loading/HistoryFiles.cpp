@@ -2,11 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QtEndian>
 
+#include <array>
 #include <concepts>
+#include <cstring>
+#include <optional>
 #include <type_traits>
 
 #include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
 #include "platform/FixedRecord.h"
 #include "platform/Paths.h"
 
@@ -84,6 +90,10 @@ QString CoachingHistoryPath(const QString& clubCode) {
     return platform::programPath(clubCode + QStringLiteral("HST.TXT"));
 }
 
+QString CoachingHistoryPath(const QString& clubCode, platform::FolderNames& programFolder) {
+    return programFolder.resolve(clubCode + QStringLiteral("HST.TXT"));
+}
+
 int wholeRecordCount(const QString& path, int length) {
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -127,6 +137,44 @@ std::vector<HistRec> readCoachingFile(const QString& path) {
     return records;
 }
 
+namespace {
+
+// The texts of one file's fields, each made once: dates, positions, clubs and the one-letter
+// marks repeat from record to record, and a shared text costs a look-up where a new one costs a
+// string of its own, kept as long as the week. The keys view the file's bytes, which outlive it.
+class SharedFieldTexts {
+public:
+    // A field that repeats across the file: the text made for the same bytes before.
+    QString text(const char* bytes, int width) {
+        if (width == 1) {
+            std::optional<QString>& letter = letters_[static_cast<unsigned char>(*bytes)];
+            if (!letter) {
+                letter = decode(bytes, width);
+            }
+            return *letter;
+        }
+        const QByteArray key = QByteArray::fromRawData(bytes, width);
+        const auto known = texts_.constFind(key);
+        if (known != texts_.cend()) {
+            return *known;
+        }
+        QString made = decode(bytes, width);
+        texts_.insert(key, made);
+        return made;
+    }
+
+    QString decode(const char* bytes, int width) const {
+        return codePage_.decode(QByteArrayView(bytes, width));
+    }
+
+private:
+    const platform::CodePage& codePage_ = platform::gameCodePage();
+    std::array<std::optional<QString>, 256> letters_;
+    QHash<QByteArray, QString> texts_;
+};
+
+}  // namespace
+
 std::vector<ScoutRec> readScoutFile(const QString& path) {
     std::vector<ScoutRec> records;
     QFile file(path);
@@ -136,11 +184,28 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const QByteArray content = file.readAll();
     const int length = HistoryFile::kScoutRecordLength;
     const qsizetype count = content.size() / length;
-    records.reserve(static_cast<size_t>(count));
+    records.resize(static_cast<size_t>(count));
+    SharedFieldTexts shared;
     for (qsizetype n = 0; n < count; ++n) {
-        // A view over the file's bytes: the record is decoded where it lies, not copied first.
-        records.push_back(
-            decodeScoutRec(QByteArray::fromRawData(content.constData() + n * length, length)));
+        // Decoded where it lies in the file's bytes, not copied first.
+        const char* at = content.constData() + n * length;
+        ScoutRec& rec = records[static_cast<size_t>(n)];
+        visitFields(
+            rec,
+            [&](QString& t, int width) {
+                // A name seldom repeats: it is made on its own rather than looked up.
+                t = &t == &rec.Name ? shared.decode(at, width) : shared.text(at, width);
+                at += width;
+            },
+            [&at](Integer& v) {
+                v = qFromLittleEndian<qint16>(at);
+                at += 2;
+            },
+            [&at](double& v) {
+                const quint64 bits = qFromLittleEndian<quint64>(at);
+                std::memcpy(&v, &bits, sizeof v);
+                at += 8;
+            });
     }
     return records;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/loading/model/ClubRecords.h"
+#include "platform/Paths.h"
 
 // The coaching history file (one per club, "<code>HST.TXT") and the scout history file (one for
 // all clubs): fixed records, numbered from 1, only ever appended to by the weekly report scan.
@@ -54,6 +55,8 @@ ScoutRec decodeScoutRec(const QByteArray& record);
 
 // The coaching history file of the club with this code, in the program folder.
 QString CoachingHistoryPath(const QString& clubCode);
+// The same, found among the names of the program folder listed once for many clubs.
+QString CoachingHistoryPath(const QString& clubCode, platform::FolderNames& programFolder);
 
 // The number of whole records in the file; 0 when it is missing. A partial last record does not
 // count: it is not read, and the next record appended takes its place.

@@ -26,14 +26,14 @@ const QStringView kNull = platform::kNullText;
 // The sheet's lines with the number of the line last read.
 class SheetCursor {
 public:
-    explicit SheetCursor(const QStringList& lines) : lines_(lines) {}
+    explicit SheetCursor(const platform::TextLines& lines) : lines_(lines) {}
 
     bool atEnd() const { return next_ >= lines_.size(); }
     int lineNumber() const { return static_cast<int>(next_); }
 
     // The next line; running out of lines is a fault that says what was still expected (a table
     // heading is `quoted`).
-    const QString& next(QStringView expected, bool quoted = false) {
+    QStringView next(QStringView expected, bool quoted = false) {
         if (atEnd()) {
             const QString what = expected.toString();
             fail(QStringLiteral("the sheet ends before %1")
@@ -45,7 +45,7 @@ public:
     [[noreturn]] void fail(const QString& reason) const { throw SheetFault{lineNumber(), reason}; }
 
 private:
-    const QStringList& lines_;
+    const platform::TextLines& lines_;
     qsizetype next_ = 0;
 };
 
@@ -93,25 +93,25 @@ QString pending(QStringView value, const QString& no, const QString& yes) {
 
 void readHeader(SheetCursor& in, ClubRec& club) {
     const QStringView header = u"the end of the club's figures";
-    club.Name = in.next(header).mid(32);
-    club.League = in.next(header);
+    club.Name = in.next(header).mid(32).toString();
+    club.League = in.next(header).toString();
 
-    const QString& l3 = in.next(header);
+    const QStringView l3 = in.next(header);
     club.Colours = cutText(in, l3, u"CLUB COLOURS ", u"/");
     club.Credits = cutWhole<Integer>(in, l3, u"Number of credits = ", u"/");
     club.StampCredits = cutWhole<Integer>(in, l3, u"Stamp credits = ", {});
 
-    const QString& l4 = in.next(header);
+    const QStringView l4 = in.next(header);
     club.Stadium = cutText(in, l4, u"Stadium - ", u" Capacity");
     club.Capacity = cutWhole<Long>(in, l4, u" Capacity - ", u"Facilities");
     club.Facilities = cutWhole<Integer>(in, l4, u"Facilities - ", {});
 
-    const QString& l5 = in.next(header);
+    const QStringView l5 = in.next(header);
     club.SeasonTickets = cutWhole<Long>(in, l5, u"Season ticket holders - ", u" Potential crowd");
     club.PotentialCrowd = cutWhole<Long>(in, l5, u"Potential crowd - ", u" Crowd rating");
     club.CrowdRating = cutWhole<Integer>(in, l5, u"Crowd rating - ", {});
 
-    const QString& l6 = in.next(header);
+    const QStringView l6 = in.next(header);
     club.GamesPlayed = cutWhole<Integer>(in, l6, u"Games played - ", u" Average gate");
     const QStringView recent = u"Recent Performance average";
     club.AverageGate = TextBetweenView(l6, u" Average gate -", recent).trimmed() == kNull
@@ -120,7 +120,7 @@ void readHeader(SheetCursor& in, ClubRec& club) {
 
     in.next(header);  // the main sponsor is not kept
 
-    const QString& l8 = in.next(header);
+    const QStringView l8 = in.next(header);
     club.CapacityPending =
         pending(cut(in, l8, u"Capacity upgrade pending? - ", u" Facility upgrade pending?"),
                 QStringLiteral("No capacity increase this week"),
@@ -129,7 +129,7 @@ void readHeader(SheetCursor& in, ClubRec& club) {
                                    QStringLiteral("No facility increase this week"),
                                    QStringLiteral("Action facility increase"));
 
-    const QString& l9 = in.next(header);
+    const QString l9 = in.next(header).toString();
     if (l9.toUpper().contains(QStringLiteral("NO DEPARTMENT"))) {
         club.DeptUpgrade = QStringLiteral("No current department upgrade");
     } else {
@@ -140,13 +140,13 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     }
 
     in.next(header);
-    const QString& l11 = in.next(header);
+    const QStringView l11 = in.next(header);
     club.GkCoachLevel = cutWhole<Integer>(in, l11, u"Goalkeeper coach - ", u" Defence coach");
     club.DefCoachLevel = cutWhole<Integer>(in, l11, u"Defence coach - ", u" Midfield coach");
     club.MidCoachLevel = cutWhole<Integer>(in, l11, u"Midfield coach - ", u" Attack coach");
     club.AttCoachLevel = cutWhole<Integer>(in, l11, u"Attack coach - ", {});
 
-    const QString& l12 = in.next(header);
+    const QStringView l12 = in.next(header);
     club.GroundsmanLevel = cutWhole<Integer>(in, l12, u"Groundsman - ", u" Physio");
     club.PhysioLevel = cutWhole<Integer>(in, l12, u"Physio - ", u" Scout");
     club.PhysioLeft = club.PhysioLevel;
@@ -156,7 +156,7 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     in.next(header);  // blend averages are not kept
     in.next(header);
 
-    const QString& l15 = in.next(header);
+    const QStringView l15 = in.next(header);
     club.WageBill = cutWhole<Long>(in, l15, u"Wage bill - ", u" Costs");
     club.Costs = cutWhole<Long>(in, l15, u"Costs - ", u" Gate Money");
     club.GateMoney = cutWhole<Long>(in, l15, u"Gate Money - ", u" Merchandise");
@@ -164,7 +164,7 @@ void readHeader(SheetCursor& in, ClubRec& club) {
 
     // The sheet sometimes prints the sponsorship with a doubled dash, which stands for the
     // marker's single one, not for a minus sign.
-    QString l16 = in.next(header);
+    QString l16 = in.next(header).toString();
     const qsizetype doubled = l16.indexOf(QStringLiteral(" --"));
     if (doubled >= 0) {
         l16.replace(doubled, 3, QStringLiteral(" - "));
@@ -173,13 +173,13 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     club.SundriesIn = cutWhole<Long>(in, l16, u" Sundries In - ", u"Sundries Out");
     club.SundriesOut = cutWhole<Long>(in, l16, u"Sundries Out - ", {});
 
-    const QString& l17 = in.next(header);
+    const QStringView l17 = in.next(header);
     club.MoneyBet = cutWhole<Long>(in, l17, u"Money bet - ", u" Betting winnings");
     club.BettingWinnings = cutWhole<Long>(in, l17, u"Betting winnings - ", u" Transfers recouped");
     club.TransfersRecouped = cutWhole<Long>(in, l17, u"Transfers recouped - ", u" Transfers spent");
     club.TransfersSpent = cutWhole<Long>(in, l17, u"Transfers spent - ", {});
 
-    const QString& l18 = in.next(header);
+    const QStringView l18 = in.next(header);
     club.Balance = cutWhole<Long>(in, l18, u"BALANCE - ", u" PLEASE NOTE");
 
     for (int i = 19; i <= 27; ++i) {
@@ -239,14 +239,14 @@ template <typename IsEnd, typename Row>
 int readTable(SheetCursor& in, QStringView heading, IsEnd isEnd, Row row) {
     int rows = 0;
     for (;;) {
-        const QString& line = in.next(heading, true);
-        if (isEnd(QStringView(line))) {
+        const QStringView line = in.next(heading, true);
+        if (isEnd(line)) {
             return rows;
         }
-        if (QStringView(line).trimmed().isEmpty()) {
+        if (line.trimmed().isEmpty()) {
             continue;
         }
-        row(QStringView(line), ++rows);
+        row(line, ++rows);
     }
 }
 
@@ -396,10 +396,11 @@ void readFixtures(SheetCursor& in, ClubRec& club) {
     while (in.next(heading, true) != heading) {
     }
     while (!in.atEnd()) {
-        const QString& line = in.next({});
-        if (!isFixtureLine(line)) {
+        const QStringView view = in.next({});
+        if (!isFixtureLine(view)) {
             continue;
         }
+        const QString line = view.toString();
         if (club.Fixtures.size() >= static_cast<std::size_t>(std::numeric_limits<Integer>::max())) {
             in.fail(QStringLiteral("the sheet lists too many fixtures"));
         }
@@ -415,16 +416,16 @@ void readFixtures(SheetCursor& in, ClubRec& club) {
 
 }  // namespace
 
-std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const QString& code,
-                                                SquadSheetError* error) {
+std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code, SquadSheetError* error) {
     SheetCursor in(lines);
     ParsedSquadSheet sheet;
     sheet.club.Code = code;
     try {
         readHeader(in, sheet.club);
         readSquad(in, sheet.club);
-        const QString& turnLine = lines[in.lineNumber() - 1];
-        sheet.turnId = turnLine.size() > 22 ? turnLine.right(22) : turnLine;
+        const QStringView turnLine = lines[in.lineNumber() - 1];
+        sheet.turnId = (turnLine.size() > 22 ? turnLine.right(22) : turnLine).toString();
         readFixtures(in, sheet.club);
     } catch (const SheetFault& fault) {
         if (error) {
@@ -433,6 +434,11 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const 
         return std::nullopt;
     }
     return sheet;
+}
+
+std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const QString& code,
+                                                SquadSheetError* error) {
+    return ParseSquadSheet(platform::TextLines(lines), code, error);
 }
 
 void SetDefaultPitchPositions(ClubRec& club) {
@@ -465,7 +471,7 @@ void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
 
 bool ReadSquadSheet(const QString& path, const QString& code) {
     QString why;
-    const std::optional<QStringList> lines = platform::readLines(path, &why);
+    std::optional<platform::TextLines> lines = platform::readTextLines(path, &why);
     if (!lines) {
         reportUnreadableSheet(path, {0, why});
         return false;
@@ -476,7 +482,7 @@ bool ReadSquadSheet(const QString& path, const QString& code) {
         reportUnreadableSheet(path, error);
         return false;
     }
-    weeklyData().SheetsRead.insert(path, *lines);
+    weeklyData().SheetsRead.insert(path, std::move(*lines));
     ProgramState& s = state();
     if (s.TurnId.isEmpty()) {
         s.TurnId = sheet->turnId;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/loading/model/ClubRecords.h"
+#include "platform/TextFile.h"
 
 // The squad sheet: the game master's weekly report of one managed club (finances, departments,
 // the squad in six tables, a report block and next week's fixtures), one file per club in
@@ -24,6 +25,9 @@ struct ParsedSquadSheet {
 
 // Reads a sheet's lines into a new club record with `code` as its club code. Changes nothing
 // else; a sheet that does not follow the layout gives no record and says where it went wrong.
+std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code,
+                                                SquadSheetError* error = nullptr);
 std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const QString& code,
                                                 SquadSheetError* error = nullptr);
 

@@ -186,21 +186,29 @@ double leadingDouble(const QString& text) {
 
 }  // namespace
 
-ReportLine classifyReportLine(const QString& line) {
+namespace {
+
+ReportLine classifyLine(QStringView line) {
     bool ascii = true;
     int first = firstMarker(line, ~MarkerSet{0}, &ascii);
     if (!ascii) {
         // Lowering a character outside ASCII may give an ASCII letter, so the keywords are
         // looked for in the lowered line as well.
-        first = std::min(first, firstMarker(line.toLower(), kAnyCase));
+        first = std::min(first, firstMarker(line.toString().toLower(), kAnyCase));
     }
     if (first < kMarkerCount && kMarkers[first].kind != ReportLine::Nothing) {
         return kMarkers[first].kind;
     }
-    if (first == kMarkerCount && !QStringView(line).trimmed().isEmpty()) {
+    if (first == kMarkerCount && !line.trimmed().isEmpty()) {
         return ReportLine::CoachOther;
     }
     return ReportLine::Nothing;
+}
+
+}  // namespace
+
+ReportLine classifyReportLine(const QString& line) {
+    return classifyLine(line);
 }
 
 QString MemoDepartment(ReportLine kind) {
@@ -298,7 +306,8 @@ std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QS
     return rec;
 }
 
-ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date) {
+ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubName,
+                          const QString& date) {
     ClubReport report;
     const QString owner = clubName + QStringLiteral(" manager");
     qsizetype i = 0;
@@ -307,9 +316,12 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
         ++i;
     }
     while (i < n) {
-        const QString& line = sheet[i];
-        const ReportLine kind = classifyReportLine(line);
+        const QStringView view = sheet[i];
+        const ReportLine kind = classifyLine(view);
         const QString department = MemoDepartment(kind);
+        // Only the lines that say something are made into texts of their own.
+        const QString line =
+            department.isEmpty() && kind != ReportLine::ScoutReport ? QString() : view.toString();
         if (!department.isEmpty()) {
             report.ticker += line;
             report.ticker += kFiveBlanks;
@@ -323,7 +335,8 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
         if (kind == ReportLine::ScoutReport) {
             // The two lines after it belong to the record and are not classified.
             if (i + 2 < n) {
-                if (auto rec = ScoutRecord(line, sheet[i + 1], sheet[i + 2], date)) {
+                if (auto rec =
+                        ScoutRecord(line, sheet[i + 1].toString(), sheet[i + 2].toString(), date)) {
                     report.scouts.push_back(*rec);
                 }
             }
@@ -344,6 +357,10 @@ ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, con
         ++i;
     }
     return report;
+}
+
+ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date) {
+    return ScanClubReport(platform::TextLines(sheet), clubName, date);
 }
 
 namespace {
@@ -404,22 +421,28 @@ void ProcessWeeklyReports() {
     s.TickerText = QString(kTickerLead, u' ');
     const QString date = TurnDate(Prefs().LastTurnId);
     // The sheets the load read are scanned as read; a sheet it did not read is read now.
-    QHash<QString, QStringList> sheetsRead;
+    QHash<QString, platform::TextLines> sheetsRead;
     sheetsRead.swap(data.SheetsRead);
     // Each club's sheet is found as SquadSheetPath finds it, the folder listed once for all.
     platform::FolderNames sheetsFolder(platform::programPath(QStringLiteral("Squadsheets")));
+    // The coaching histories likewise; a history made on the way is in the next listing.
+    std::optional<platform::FolderNames> programFolder(std::in_place, platform::programFolder());
     for (const ClubRec& club : s.ManagedClubs) {
         const QString sheetPath = sheetsFolder.resolve(squadSheetName(club.Code));
-        const auto known = sheetsRead.constFind(sheetPath);
-        const auto sheet = known != sheetsRead.cend() ? std::optional<QStringList>(*known)
-                                                      : platform::readLines(sheetPath);
+        const auto known = sheetsRead.find(sheetPath);
+        const auto sheet = known != sheetsRead.end()
+                               ? std::optional<platform::TextLines>(std::move(*known))
+                               : platform::readTextLines(sheetPath);
         if (!sheet) {
             continue;
         }
         QString error;
-        const QString histPath = CoachingHistoryPath(club.Code);
-        if (!ensureFileExists(histPath, &error)) {
-            warnHistoryNotSaved(QStringLiteral("coaching results"), histPath, error);
+        const QString histPath = CoachingHistoryPath(club.Code, *programFolder);
+        if (!QFileInfo(histPath).isFile()) {
+            if (!ensureFileExists(histPath, &error)) {
+                warnHistoryNotSaved(QStringLiteral("coaching results"), histPath, error);
+            }
+            programFolder.emplace(platform::programFolder());
         }
         const QString scoutPath = checkedScoutFile();
         if (!ensureFileExists(scoutPath, &error)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/loading/model/WeeklyRecords.h"
+#include "platform/TextFile.h"
 
 // The game master's report on the week just processed, at the end of every managed club's squad
 // sheet: it becomes the ticker text, the memos and, on a new week, the records appended to the
@@ -53,6 +54,8 @@ struct ClubReport {
 };
 
 // Classifies the sheet's lines from the first one holding "Orderform processed" to the end.
+ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubName,
+                          const QString& date);
 ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date);
 
 // The squad sheet of the club with this code: "Squadsheets/", the first 8 characters of the

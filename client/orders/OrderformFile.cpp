@@ -184,16 +184,16 @@ constexpr int kTeamSheetLines = 2 + kSlotCount * 6;
 
 class OrderformCursor {
 public:
-    explicit OrderformCursor(const QStringList& lines) : lines_(lines) {}
+    explicit OrderformCursor(const platform::TextLines& lines) : lines_(lines) {}
 
     bool atEnd() const { return next_ >= lines_.size(); }
     qsizetype position() const { return next_; }
     void moveTo(qsizetype position) { next_ = position; }
-    const QString& peek(qsizetype ahead) const { return lines_[next_ + ahead]; }
+    QStringView peek(qsizetype ahead) const { return lines_[next_ + ahead]; }
     qsizetype remaining() const { return lines_.size() - next_; }
 
     // The next line, or nothing at the end of the file.
-    std::optional<QString> line() {
+    std::optional<QStringView> line() {
         if (atEnd()) {
             return std::nullopt;
         }
@@ -204,7 +204,7 @@ public:
     // comma); nothing when the line holds no number that fits the field.
     template <typename T>
     std::optional<T> number() {
-        const std::optional<QString> text = line();
+        const std::optional<QStringView> text = line();
         if (!text) {
             return std::nullopt;
         }
@@ -224,8 +224,8 @@ public:
     // line after the value.
     void skipFixtureBlock() {
         bool lastKeySeen = false;
-        while (const std::optional<QString> text = line()) {
-            for (const QString& field : text->split(u',')) {
+        while (const std::optional<QStringView> text = line()) {
+            for (const QStringView field : text->split(u',')) {
                 if (lastKeySeen) {
                     return;
                 }
@@ -239,20 +239,49 @@ public:
     }
 
 private:
-    const QStringList& lines_;
+    const platform::TextLines& lines_;
     qsizetype next_ = 0;
 };
 
-class OrderformReaderImpl {
+// The fixture number keys by their text, made once for every orderform read.
+class FixtureKeyIndex {
 public:
-    OrderformReaderImpl(ClubRec& club, const QStringList& lines) : club_(club), in_(lines) {
-        for (const FixtureNumberKey& key : FixtureNumberKeys()) {
-            fixtureKeys_.insert(QLatin1String(key.key), &key);
+    FixtureKeyIndex() {
+        const auto& keys = FixtureNumberKeys();
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            texts_[k] = QLatin1String(keys[k].key);
+        }
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            index_.insert(QStringView(texts_[k]), &keys[k]);
         }
     }
+    const FixtureNumberKey* find(QStringView key) const { return index_.value(key); }
+
+private:
+    std::array<QString, std::tuple_size_v<std::remove_cvref_t<decltype(FixtureNumberKeys())>>>
+        texts_;
+    QHash<QStringView, const FixtureNumberKey*> index_;  // views of texts_
+};
+
+const FixtureKeyIndex& fixtureKeys() {
+    static const FixtureKeyIndex index;
+    return index;
+}
+
+// Whether the key is the text; the text's length is known when compiled, not counted at each
+// of the thousands of keys an orderform holds.
+template <std::size_t N>
+bool is(QStringView key, const char16_t (&text)[N]) {
+    return key == QStringView(text, static_cast<qsizetype>(N - 1));
+}
+
+class OrderformReaderImpl {
+public:
+    OrderformReaderImpl(ClubRec& club, const platform::TextLines& lines)
+        : club_(club), in_(lines) {}
 
     void run() {
-        while (const std::optional<QString> key = in_.line()) {
+        while (const std::optional<QStringView> key = in_.line()) {
             readKey(*key);
         }
     }
@@ -275,56 +304,56 @@ private:
 
     template <typename Store>
     void readLine(Store store) {
-        if (const std::optional<QString> v = in_.line()) {
-            store(*v);
+        if (const std::optional<QStringView> v = in_.line()) {
+            store(v->toString());
         }
     }
 
-    void readKey(const QString& key) {
-        if (key == u"League Number") {
+    void readKey(QStringView key) {
+        if (is(key, u"League Number")) {
             readLine([&](const QString& v) { club_.League = v; });
-        } else if (key == u"Betting:") {
+        } else if (is(key, u"Betting:")) {
             readLine([&](const QString& v) { club_.BettingOrder = v; });
-        } else if (key == u"Facility:") {
+        } else if (is(key, u"Facility:")) {
             readLine([&](const QString& v) { club_.FacilityOrder = v; });
-        } else if (key == u"Capacity:") {
+        } else if (is(key, u"Capacity:")) {
             readLine([&](const QString& v) { club_.CapacityOrder = v; });
-        } else if (key == u"Departments:") {
+        } else if (is(key, u"Departments:")) {
             readLine([&](const QString& v) { club_.DeptOrder = v; });
-        } else if (key == u"Match Number:") {
+        } else if (is(key, u"Match Number:")) {
             matchNumber();
-        } else if (key == u"Club Name:") {
+        } else if (is(key, u"Club Name:")) {
             in_.line();
-        } else if (key == u"Password:") {
+        } else if (is(key, u"Password:")) {
             teamSheet();
-        } else if (const FixtureNumberKey* fk = fixtureKeys_.value(key)) {
+        } else if (const FixtureNumberKey* fk = fixtureKeys().find(key)) {
             fixtureNumber(*fk);
-        } else if (key == u"Coach Player:") {
+        } else if (is(key, u"Coach Player:")) {
             coaching();
-        } else if (key == u"PhysioName:") {
+        } else if (is(key, u"PhysioName:")) {
             physioName();
-        } else if (key == u"PhysioPts:") {
+        } else if (is(key, u"PhysioPts:")) {
             physioPoints();
-        } else if (key == u"OneToOnePlayer:") {
+        } else if (is(key, u"OneToOnePlayer:")) {
             readLine([&](const QString& v) { club_.OneToOnePlayer = SquadPlayerName(v, club_); });
-        } else if (key == u"One to One Instruction:") {
+        } else if (is(key, u"One to One Instruction:")) {
             readNumber<Integer>([&](Integer v) {
                 club_.OneToOneOrder = club_.OneToOnePlayer.isEmpty() && v != 11 ? 0 : v;
             });
-        } else if (key == u"PlayerScout:") {
+        } else if (is(key, u"PlayerScout:")) {
             ++s_;
             readLine([&](const QString& v) {
                 if (scoutInRange()) {
                     club_.ScoutPlayer[s_ - 1] = v;
                 }
             });
-        } else if (key == u"ClubScout:") {
+        } else if (is(key, u"ClubScout:")) {
             readLine([&](const QString& v) {
                 if (scoutInRange()) {
                     club_.ScoutClub[s_ - 1] = v;
                 }
             });
-        } else if (key == u"ScoutAgg:") {
+        } else if (is(key, u"ScoutAgg:")) {
             readLine([&](const QString& v) {
                 if (scoutInRange()) {
                     club_.ScoutAggressive[s_ - 1] = v.contains(QStringLiteral("Non")) ? 0 : 1;
@@ -335,15 +364,15 @@ private:
         }
     }
 
-    void readMoveKey(const QString& key) {
-        if (key == u"PlayerMove:") {
+    void readMoveKey(QStringView key) {
+        if (is(key, u"PlayerMove:")) {
             ++m_;
             readNumber<Integer>([&](Integer v) {
                 if (ActionRec* a = move()) {
                     a->Kind = v;
                 }
             });
-        } else if (key == u"PlayerMovement:") {
+        } else if (is(key, u"PlayerMovement:")) {
             readLine([&](const QString& v) {
                 if (ActionRec* a = move()) {
                     const bool ownPlayer =
@@ -351,31 +380,31 @@ private:
                     a->Player = ownPlayer ? SquadPlayerName(v, club_) : v;
                 }
             });
-        } else if (key == u"PlayerClubMovement:") {
+        } else if (is(key, u"PlayerClubMovement:")) {
             readLine([&](const QString& v) {
                 if (ActionRec* a = move()) {
                     a->Club = v;
                 }
             });
-        } else if (key == u"PlayerFeeMovement:") {
+        } else if (is(key, u"PlayerFeeMovement:")) {
             readNumber<Long>([&](Long v) {
                 if (ActionRec* a = move()) {
                     a->Fee = v;
                 }
             });
-        } else if (key == u"PlayerIncentiveMovement:") {
+        } else if (is(key, u"PlayerIncentiveMovement:")) {
             readNumber<Long>([&](Long v) {
                 if (ActionRec* a = move()) {
                     a->Incentive = v;
                 }
             });
-        } else if (key == u"PlayerContractsMovement:") {
+        } else if (is(key, u"PlayerContractsMovement:")) {
             contract();
-        } else if (key == u"Messages:") {
+        } else if (is(key, u"Messages:")) {
             readLine([&](const QString& v) { club_.Messages = v; });
-        } else if (key == u"Private:") {
+        } else if (is(key, u"Private:")) {
             readLine([&](const QString& v) { club_.PrivateTo = v; });
-        } else if (key == u"Private Messages:") {
+        } else if (is(key, u"Private Messages:")) {
             readLine([&](const QString& v) { club_.PrivateMessages = v; });
         }
         // Any other line is passed over.
@@ -413,8 +442,8 @@ private:
         }
         for (int k = 0; k < kSlotCount; ++k) {
             const qsizetype at = 2 + 6 * k;
-            if (in_.peek(at) != u"Player:" || in_.peek(at + 2) != u"Field Area 1:" ||
-                in_.peek(at + 4) != u"Field Area 2:") {
+            if (!is(in_.peek(at), u"Player:") || !is(in_.peek(at + 2), u"Field Area 1:") ||
+                !is(in_.peek(at + 4), u"Field Area 2:")) {
                 return;
             }
         }
@@ -422,16 +451,17 @@ private:
         for (int k = 1; k <= kSlotCount && fx; ++k) {
             const qsizetype at = 2 + 6 * (k - 1);
             PitchSlot& slot = fx->slot(k);
-            const QString& name = in_.peek(at + 1);
-            slot.Label = name.trimmed().isEmpty() ? QString() : AvailablePlayerName(name, club_);
+            const QStringView name = in_.peek(at + 1);
+            slot.Label =
+                name.trimmed().isEmpty() ? QString() : AvailablePlayerName(name.toString(), club_);
             if (k < 2 || k > 11) {
                 continue;
             }
-            const std::optional<QPoint> area1 = FieldAreaPosition(in_.peek(at + 3));
+            const std::optional<QPoint> area1 = FieldAreaPosition(in_.peek(at + 3).toString());
             const QPoint at1 = area1 ? *area1 : PlayerPicPosition(k - 1);
             slot.X1 = at1.x();
             slot.Y1 = at1.y();
-            const std::optional<QPoint> area2 = FieldAreaPosition(in_.peek(at + 5));
+            const std::optional<QPoint> area2 = FieldAreaPosition(in_.peek(at + 5).toString());
             slot.X2 = area2 ? area2->x() : 0;
             slot.Y2 = area2 ? area2->y() : 0;
         }
@@ -440,12 +470,12 @@ private:
 
     void coaching() {
         ++c_;
-        const std::optional<QString> player = in_.line();
+        const std::optional<QStringView> player = in_.line();
         if (c_ > kCoachingEntries || !player) {
             return;  // the key and value that follow are met by the main loop
         }
         CoachingOrder& entry = club_.Coaching[static_cast<std::size_t>(c_ - 1)];
-        entry.Player = UninjuredPlayerName(*player, club_);
+        entry.Player = UninjuredPlayerName(player->toString(), club_);
         in_.line();
         readNumber<Integer>([&](Integer v) { entry.Skill = v; });
         if (entry.Player.isEmpty()) {
@@ -510,7 +540,6 @@ private:
 
     ClubRec& club_;
     OrderformCursor in_;
-    QHash<QString, const FixtureNumberKey*> fixtureKeys_;
     int c_ = 0;
     int p_ = 0;
     int s_ = 0;
@@ -520,12 +549,16 @@ private:
 
 }  // namespace
 
-void ReadOrderformLines(ClubRec& club, const QStringList& lines) {
+void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines) {
     OrderformReaderImpl(club, lines).run();
 }
 
+void ReadOrderformLines(ClubRec& club, const QStringList& lines) {
+    ReadOrderformLines(club, platform::TextLines(lines));
+}
+
 bool ReadOrderform(ClubRec& club, const QString& path) {
-    const std::optional<QStringList> lines = platform::readLines(path);
+    const std::optional<platform::TextLines> lines = platform::readTextLines(path);
     if (!lines) {
         return false;
     }

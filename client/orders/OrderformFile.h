@@ -6,6 +6,7 @@
 #include <array>
 
 #include "client/loading/model/ClubRecords.h"
+#include "platform/TextFile.h"
 
 // The orderform: one text file per managed club in `Orderform`, named by the club code, holding
 // every order of the week as key and value lines. The game master processes it and the client
@@ -45,4 +46,5 @@ QString SlotPlayerName(const QString& label);
 bool ReadOrderform(ClubRec& club, const QString& path);
 
 // The same for the file's lines.
+void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines);
 void ReadOrderformLines(ClubRec& club, const QStringList& lines);

@@ -124,6 +124,8 @@ private slots:
     void demoReportGivesMemosInOrder();
     void tickerTextOfTwoClubs();
     void newWeekAppendsRecordsOnce();
+    void coachingHistoryFoundInAnyCase_data();
+    void coachingHistoryFoundInAnyCase();
     void newWeekSteps_data();
     void newWeekSteps();
     void presentation_data();
@@ -415,6 +417,39 @@ void TestWeeklyReports::newWeekAppendsRecordsOnce() {
     QCOMPARE(rec.Player, QString("M Okafor").leftJustified(30));
     QCOMPARE(rec.Result, QString("P"));
     QCOMPARE(rec.NewValue, Integer(0));
+}
+
+void TestWeeklyReports::coachingHistoryFoundInAnyCase_data() {
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("existing");  // a history there before, empty
+    QTest::addColumn<QString>("history");   // the file that gets the records
+    QTest::addColumn<int>("clubs");         // how many clubs' records it gets
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("named in another case") << QStringList{"NBU"} << "nbuhst.txt"
+                                           << "nbuhst.txt" << 1 << "NBUHST.TXT";
+    // The first club's history is made during the scan; the second club's code names it in
+    // another case, so it is found there too.
+    QTest::newRow("made on the way, then met in another case")
+        << QStringList{"abc", "ABC"} << QString() << "abcHST.TXT" << 2 << "ABCHST.TXT";
+}
+
+void TestWeeklyReports::coachingHistoryFoundInAnyCase() {
+    QFETCH(QStringList, codes);
+    QFETCH(QString, existing);
+    QFETCH(QString, history);
+    QFETCH(int, clubs);
+    QFETCH(QString, absent);
+    for (const QString& code : codes) {
+        addClub("Club " + code, code, demo::demoReportLines());
+    }
+    if (!existing.isEmpty()) {
+        QVERIFY(writeTestFile(folder_->file(existing), QByteArray()));
+    }
+    Prefs().Warnings = 2;
+    state().SameTurn = false;
+    ProcessWeeklyReports();
+    QCOMPARE(readTestFile(folder_->file(history)), expectedCoachingBytes().repeated(clubs));
+    QVERIFY(!QFileInfo::exists(folder_->file(absent)));
 }
 
 void TestWeeklyReports::newWeekSteps_data() {

@@ -27,6 +27,9 @@ private slots:
     void folderNamesResolveAsTheResolver();
     void listingIsSortedWithoutCase();
     void linesWithEitherEnding();
+    void textLinesReadAsReadLines_data();
+    void textLinesReadAsReadLines();
+    void textLinesFromGivenLinesKeepEachLine();
     void writtenLinesEndInCrLf();
     void recordsPastTheEndReadAsZeros();
     void recordFieldsArePackedLittleEndian();
@@ -144,6 +147,48 @@ void TestFiles::linesWithEitherEnding() {
     QCOMPARE(platform::splitLines("a\r\nb\nc"), QStringList({"a", "b", "c"}));
     QCOMPARE(platform::splitLines("a\r\n\r\n"), QStringList({"a", ""}));
     QCOMPARE(platform::splitLines(""), QStringList());
+}
+
+void TestFiles::textLinesReadAsReadLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("crlf and lf") << QByteArray("a\r\nb\nc") << QStringList{"a", "b", "c"};
+    QTest::newRow("blank lines") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("lone line end") << QByteArray("\n") << QStringList{""};
+    QTest::newRow("cr inside a line") << QByteArray("a\rb\r\r\n") << QStringList{"a\rb\r"};
+    QTest::newRow("code page") << QByteArray("caf\xE9 \x80\r\nx")
+                               << QStringList{"caf\u00e9 \u20ac", "x"};
+}
+
+// The lines kept as one text read as readLines reads the same bytes, each a view of its own.
+void TestFiles::textLinesReadAsReadLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("in.txt"), bytes));
+    QCOMPARE(*platform::readLines(folder.file("in.txt")), lines);
+    const std::optional<platform::TextLines> text = platform::readTextLines(folder.file("in.txt"));
+    QVERIFY(text);
+    QCOMPARE(text->size(), lines.size());
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QCOMPARE((*text)[n].toString(), lines[n]);
+    }
+    QCOMPARE(text->toStringList(), lines);
+    // A copy views its own text.
+    std::optional<platform::TextLines> copy = text;
+    QCOMPARE(copy->toStringList(), lines);
+}
+
+void TestFiles::textLinesFromGivenLinesKeepEachLine() {
+    // A line may hold what would end a line in a file: it stays one line.
+    const QStringList lines{"a\r\nb", "", "c\n"};
+    const platform::TextLines text(lines);
+    QCOMPARE(text.size(), 3);
+    QCOMPARE(text[0], QStringView(u"a\r\nb"));
+    QCOMPARE(text[2], QStringView(u"c\n"));
+    QCOMPARE(text.toStringList(), lines);
+    QVERIFY(platform::TextLines(QStringList()).isEmpty());
 }
 
 void TestFiles::writtenLinesEndInCrLf() {
@@ -306,6 +351,11 @@ void TestFiles::fileLargerThanAnyGameFileIsNotRead() {
     QCOMPARE(error, QString("the file is missing or cannot be opened"));
     QVERIFY(writeTestFile(dir.file("small.txt"), "a\r\nb"));
     QCOMPARE(*platform::readLines(dir.file("small.txt"), &error), QStringList({"a", "b"}));
+    // The lines kept as one text refuse the same files for the same reasons.
+    QVERIFY(!platform::readTextLines(dir.file("CLUBSQUA.TXT"), &error));
+    QCOMPARE(error, QString("the file is larger than 64 MiB, far more than any game file"));
+    QVERIFY(!platform::readTextLines(dir.file("absent.txt"), &error));
+    QCOMPARE(error, QString("the file is missing or cannot be opened"));
 }
 
 void TestFiles::movesAreTakenBackInReverse() {

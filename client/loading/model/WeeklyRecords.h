@@ -8,6 +8,7 @@
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ClubRecords.h"
+#include "platform/TextFile.h"
 
 // What the week's files say beyond the managed clubs' own sheets: the other clubs' squads, the
 // managers' address book, the weekly-report memos and the scout history. All of it is rebuilt
@@ -85,7 +86,7 @@ struct WeeklyData {
     ScoutFilter ScoutHistFilter;      // what the scout history screen shows; "Any" at every load
     // The squad sheets this load has read, by path, kept until the weekly reports are scanned
     // so that each sheet is read from disk once.
-    QHash<QString, QStringList> SheetsRead;
+    QHash<QString, platform::TextLines> SheetsRead;
 
     int MemoCount() const { return static_cast<int>(Memos.size()); }
     int ScoutHistCount() const { return static_cast<int>(ScoutHist.size()); }
