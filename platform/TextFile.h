@@ -24,6 +24,7 @@ std::optional<QStringList> readLines(const QString& path, const CodePage& codePa
 // The bytes of a file as readLines reads them, for a reader that decodes them itself; no value
 // when the file cannot be read, with the reason (one of readLines's) in `error`.
 std::optional<QByteArray> readGameBytes(const QString& path, QString* error = nullptr);
+
 // A text file's lines as readLines splits them, kept as one decoded text and the places of its
 // lines, so that a file of thousands of lines costs one string rather than one per line. Each
 // line is a view that lives as long as the object it came from.
