@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "platform/AtomicFile.h"
@@ -34,6 +36,8 @@ private slots:
     void failedAtomicWriteKeepsOldFile_data();
     void failedAtomicWriteKeepsOldFile();
     void atomicWriteKeepsPermissions();
+    void unchangedFileIsNotRewritten_data();
+    void unchangedFileIsNotRewritten();
     void fileLargerThanAnyGameFileIsNotRead();
     void movesAreTakenBackInReverse();
 };
@@ -290,6 +294,43 @@ void TestFiles::atomicWriteKeepsPermissions() {
     QVERIFY(platform::writeFileAtomic(dir.file("link.txt"), "through"));
     QVERIFY(QFileInfo(dir.file("link.txt")).isSymLink());
     QCOMPARE(readTestFile(dir.file("a.txt")), QByteArray("through"));
+}
+
+void TestFiles::unchangedFileIsNotRewritten_data() {
+    QTest::addColumn<QByteArray>("old");  // the file before, a null array for none
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("same bytes") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << false;
+    QTest::newRow("same size, other bytes")
+        << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nc\r\n") << true;
+    QTest::newRow("longer") << QByteArray("a\r\n") << QByteArray("a\r\nb\r\n") << true;
+    QTest::newRow("shorter") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\n") << true;
+    QTest::newRow("empty, now written") << QByteArray("") << QByteArray("a\r\n") << true;
+    QTest::newRow("no file") << QByteArray() << QByteArray("a\r\n") << true;
+    QTest::newRow("no file, nothing to write") << QByteArray() << QByteArray("") << true;
+}
+
+void TestFiles::unchangedFileIsNotRewritten() {
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, rewritten);
+    ProgramFolderFixture dir;
+    const QString path = dir.file("valmora.ini");
+    const auto inode = [&path] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    if (!old.isNull()) {
+        QVERIFY(writeTestFile(path, old));
+    }
+    const ino_t before = inode();
+    QString error;
+    QVERIFY(platform::writeFileAtomicIfChanged(path, data, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(readTestFile(path), data);
+    // A write goes through a new file renamed over the old one, which gives a new inode.
+    QCOMPARE(inode() != before, rewritten);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"valmora.ini"});
 }
 
 void TestFiles::fileLargerThanAnyGameFileIsNotRead() {
