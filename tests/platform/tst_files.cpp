@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include <sys/stat.h>
-
 #include <memory>
 
 #include "platform/AtomicFile.h"
@@ -12,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
+#include "support/FileIdentity.h"
 #include "support/TestSupport.h"
 
 // Code pages, case-insensitive paths, text lines, fixed records, whole-file writes and moves.
@@ -316,20 +315,16 @@ void TestFiles::unchangedFileIsNotRewritten() {
     QFETCH(bool, rewritten);
     ProgramFolderFixture dir;
     const QString path = dir.file("valmora.ini");
-    const auto inode = [&path] {
-        struct stat st {};
-        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
-    };
     if (!old.isNull()) {
         QVERIFY(writeTestFile(path, old));
     }
-    const ino_t before = inode();
+    const ino_t before = fileIdentity(path);
     QString error;
     QVERIFY(platform::writeFileAtomicIfChanged(path, data, &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(readTestFile(path), data);
     // A write goes through a new file renamed over the old one, which gives a new inode.
-    QCOMPARE(inode() != before, rewritten);
+    QCOMPARE(fileIdentity(path) != before, rewritten);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"valmora.ini"});
 }
 
