@@ -6,10 +6,13 @@
 // minimum and median, the ratio of the medians, and the memory a load holds (resident size
 // after a load into an emptied model less before it) against the size of the files.
 //
-// Then the whole process: `bench_orderform_start` (the client's start as `orderform` makes it) in
-// the large game at 1x, a week already seen, against `bench_minimal_window` (a Qt Widgets program
-// that shows one window), each timed from its launch to the end it makes right after its first
-// painted window, in turn in each of RUNS repetitions.
+// Then the whole process: `bench_orderform_start` (the client's start as `orderform` makes it)
+// against `bench_minimal_window` (a Qt Widgets program that shows one window), each timed from
+// its launch to the end it makes right after its first painted window, in turn in each of RUNS
+// repetitions. The client starts in the demo game as the set-up command leaves it (a fresh copy
+// each time: the first start of its week, with that week's statistics refresh), in the same game
+// started again (its week already seen, a manager's everyday start), and in the large game at 1x
+// with its week seen.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -22,6 +25,7 @@
 #include <malloc.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "bench/Figures.h"
@@ -34,6 +38,7 @@
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/MessageBox.h"
+#include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
 
 namespace {
@@ -124,9 +129,32 @@ bool openLargeGame(const QTemporaryDir& dir, const demo::LargeGameShape& shape) 
     return true;
 }
 
+// Copies the folder `from`, with everything in it, to `to`.
+bool copyFolder(const QString& from, const QString& to) {
+    const QDir source(from);
+    if (!QDir().mkpath(to)) {
+        return false;
+    }
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + u'/' + source.relativeFilePath(path);
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct StartCase {
+    const char* what;
+    std::vector<qint64> times;
+};
+
 int wholeProcessStart(const QString& folder, int runs) {
-    QTemporaryDir dir;
-    if (!openLargeGame(dir, {})) {
+    QTemporaryDir large;
+    if (!openLargeGame(large, {})) {
         return 1;
     }
     // The new week is met here, so that every start below reads a week already seen.
@@ -135,29 +163,57 @@ int wholeProcessStart(const QString& folder, int runs) {
         return 1;
     }
     WriteOrderforms();
+    QTemporaryDir games;
+    const QString demoGame = games.path() + QStringLiteral("/demo");
+    const QString seenDemo = games.path() + QStringLiteral("/seen");
+    if (!games.isValid() || !demo::makeDemoGame(demoGame) || !copyFolder(demoGame, seenDemo)) {
+        out << "could not write the demo game\n";
+        return 1;
+    }
     const QString client = folder + QStringLiteral("/bench_orderform_start");
     const QString minimal = folder + QStringLiteral("/bench_minimal_window");
-    std::vector<qint64> clients;
+    // The demo game's week is met once here, so that its later starts read a week already seen.
+    if (!startToFirstPaint(client, seenDemo)) {
+        out << "the client did not start in the demo game\n";
+        return 1;
+    }
+    StartCase firstStart{"orderform in a fresh copy of the demo game (its week met, refreshed)",
+                         {}};
+    StartCase seenStart{"orderform in the demo game again (its week seen)", {}};
+    StartCase largeStart{"orderform in the large game at 1x (its week seen)", {}};
     std::vector<qint64> minimals;
     for (int i = 0; i < runs; ++i) {
-        const std::optional<qint64> c = startToFirstPaint(client, dir.path());
-        const std::optional<qint64> m = startToFirstPaint(minimal, dir.path());
-        if (!c || !m) {
-            out << "a program did not reach its first painted window: " << (c ? minimal : client)
-                << "\n";
+        const QString fresh = games.path() + QStringLiteral("/fresh") + QString::number(i);
+        if (!copyFolder(demoGame, fresh)) {
+            out << "could not copy the demo game\n";
             return 1;
         }
-        clients.push_back(*c);
+        const std::pair<QString, StartCase*> starts[] = {
+            {fresh, &firstStart}, {seenDemo, &seenStart}, {large.path(), &largeStart}};
+        for (const auto& [game, start] : starts) {
+            const std::optional<qint64> t = startToFirstPaint(client, game);
+            if (!t) {
+                out << "the client did not reach its first painted main menu in " << game << "\n";
+                return 1;
+            }
+            start->times.push_back(*t);
+        }
+        const std::optional<qint64> m = startToFirstPaint(minimal, seenDemo);
+        if (!m) {
+            out << "the minimal program did not reach its first painted window\n";
+            return 1;
+        }
         minimals.push_back(*m);
+        QDir(fresh).removeRecursively();
     }
-    out << "whole-process start to the first painted window, large game at 1x (" << runs
-        << " runs)\n";
-    out << "  orderform to its main menu: min " << minimum(clients) << " ms, median "
-        << median(clients) << " ms\n";
+    out << "whole-process start to the first painted window (" << runs << " runs)\n";
     out << "  minimal Qt Widgets program, one window: min " << minimum(minimals) << " ms, median "
         << median(minimals) << " ms\n";
-    out << "  ratio orderform / minimal (medians): "
-        << bench::ratio(median(clients), median(minimals)) << " (target 2)\n";
+    for (const StartCase* start : {&firstStart, &seenStart, &largeStart}) {
+        out << "  " << start->what << ": min " << minimum(start->times) << " ms, median "
+            << median(start->times) << " ms, ratio to the minimal program (medians) "
+            << bench::ratio(median(start->times), median(minimals)) << " (target 2)\n";
+    }
     out.flush();
     return 0;
 }

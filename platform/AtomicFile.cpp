@@ -156,4 +156,13 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
     return true;
 }
 
+bool writeFileAtomicIfChanged(const QString& path, const QByteArray& data, QString* error) {
+    QFile old(path);
+    // The size first: a file that differs in it is not read at all.
+    if (old.size() == data.size() && old.open(QIODevice::ReadOnly) && old.readAll() == data) {
+        return true;
+    }
+    return writeFileAtomic(path, data, error);
+}
+
 }  // namespace platform

@@ -45,4 +45,9 @@ private:
 // file is left as it was.
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error = nullptr);
 
+// The same, but a file that already holds exactly `data` is left as it is, unsynced and
+// untouched: for files saved again and again with what is mostly already in them.
+bool writeFileAtomicIfChanged(const QString& path, const QByteArray& data,
+                              QString* error = nullptr);
+
 }  // namespace platform

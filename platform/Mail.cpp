@@ -6,14 +6,15 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <vmime/platforms/posix/posixHandler.hpp>
-#include <vmime/vmime.hpp>
+#include <QCoreApplication>
+#include <QLibrary>
 
 #include <cctype>
 #include <cstring>
-#include <sstream>
+#include <stdexcept>
 
 #include "platform/CodePage.h"
+#include "platform/mime/MimeModule.h"
 
 namespace platform {
 namespace {
@@ -30,12 +31,41 @@ HookState& hook() {
     return state;
 }
 
-void ensureVmimePlatform() {
-    static const bool ready = [] {
-        vmime::platform::setHandler<vmime::platforms::posix::posixHandler>();
-        return true;
+// The MIME writer, loaded once: beside an installed program in its lib/valmora folder, else where
+// the build made it. Empty, with the reason, when it cannot be loaded.
+struct MimeWriter {
+    mime::ComposeFunction compose = nullptr;
+    QString failure;
+};
+
+const MimeWriter& mimeWriter() {
+    static const MimeWriter writer = [] {
+        MimeWriter w;
+        QStringList places;
+        if (QCoreApplication::instance()) {
+            places << QCoreApplication::applicationDirPath() +
+                          QStringLiteral("/../lib/valmora/" VALMORA_MIME_MODULE_NAME);
+        }
+        places << QStringLiteral(VALMORA_MIME_MODULE_BUILD_PATH);
+        for (const QString& place : places) {
+            if (!QFileInfo::exists(place)) {
+                continue;
+            }
+            QLibrary module(place);
+            w.compose =
+                reinterpret_cast<mime::ComposeFunction>(module.resolve(mime::kComposeSymbol));
+            if (w.compose) {
+                return w;
+            }
+            w.failure = module.errorString();
+        }
+        if (w.failure.isEmpty()) {
+            w.failure = QStringLiteral("%1 was not found beside the program.")
+                            .arg(QStringLiteral(VALMORA_MIME_MODULE_NAME));
+        }
+        return w;
     }();
-    Q_UNUSED(ready);
+    return writer;
 }
 
 std::string charsetName(const CodePage& codePage) {
@@ -118,26 +148,22 @@ QString mailRefusal(const MailMessage& message) {
 }
 
 QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
-    ensureVmimePlatform();
-    const vmime::charset charset(charsetName(codePage));
-    auto msg = vmime::make_shared<vmime::message>();
-    auto header = msg->getHeader();
-    auto recipients = vmime::make_shared<vmime::addressList>();
-    for (const QString& address : mailAddresses(message.to)) {
-        recipients->appendAddress(
-            vmime::make_shared<vmime::mailbox>(vmime::emailAddress(address.toStdString())));
+    const MimeWriter& writer = mimeWriter();
+    if (!writer.compose) {
+        throw std::runtime_error(writer.failure.toStdString());
     }
-    header->To()->setValue(recipients);
-    header->Date()->setValue(vmime::datetime::now());
-    header->MimeVersion()->setValue(std::string("1.0"));
-    msg->getBody()->setContents(
-        vmime::make_shared<vmime::stringContentHandler>(bytes(codePage.encode(message.body))),
-        vmime::mediaType("text/plain"), charset, vmime::encoding("quoted-printable"));
-    std::ostringstream out;
-    vmime::utility::outputStreamAdapter adapter(out);
-    msg->generate(adapter);
-    const std::string text = out.str();
-    return encodedSubject(codePage.encode(message.subject), charsetName(codePage)) +
+    mime::MimeParts parts;
+    for (const QString& address : mailAddresses(message.to)) {
+        parts.to.push_back(address.toStdString());
+    }
+    parts.charset = charsetName(codePage);
+    parts.body = bytes(codePage.encode(message.body));
+    std::string text;
+    std::string error;
+    if (!writer.compose(parts, &text, &error)) {
+        throw std::runtime_error(error);
+    }
+    return encodedSubject(codePage.encode(message.subject), parts.charset) +
            QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -2,13 +2,16 @@
 
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 
 bool SavePreferences() {
     ClientModel& model = clientModel();
     QString error;
-    const bool saved =
-        platform::writeLines(PreferencesFilePath(), PreferencesFileLines(Prefs()), &error);
+    // Every start and every keystroke on the preferences screen saves, mostly what the file
+    // already holds: that is left alone rather than written and synced to disk again.
+    const bool saved = platform::writeFileAtomicIfChanged(
+        PreferencesFilePath(), platform::joinLines(PreferencesFileLines(Prefs())), &error);
     emit model.preferencesSaved();
     // Reported once: the screen's handlers save on every keystroke.
     if (saved) {

@@ -24,6 +24,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "preferences_fixture.h"
+#include "support/FileIdentity.h"
 #include "support/TestSupport.h"
 
 using LineChanges = QMap<int, QString>;
@@ -104,6 +105,8 @@ private slots:
     void fileReadsAndWritesBack();
     void everyLineFillsItsField();
     void savingTwiceGivesIdenticalBytes();
+    void loadLeavesAFileAloneThatNeedsNoChange_data();
+    void loadLeavesAFileAloneThatNeedsNoChange();
     void knownAlertClubIsKeptUntilItLeavesTheList();
     void reloadKeepsPicturePathsAndTurn();
     void unwritableFileIsReportedOnce();
@@ -294,6 +297,32 @@ void TestPreferencesFile::savingTwiceGivesIdenticalBytes() {
     QCOMPARE(readTestFile(folder.file("valmora.ini")), first);
     LoadPreferences();  // and reading back what was written changes nothing either
     QCOMPARE(readTestFile(folder.file("valmora.ini")), first);
+}
+
+void TestPreferencesFile::loadLeavesAFileAloneThatNeedsNoChange_data() {
+    QTest::addColumn<LineChanges>("changes");  // lines of the file, by number from 1
+    QTest::addColumn<LineChanges>("after");    // the file the load leaves, the same way
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("as the program writes it") << LineChanges{} << LineChanges{} << false;
+    QTest::newRow("physio out of range, repaired")
+        << LineChanges{{17, " 42 "}} << LineChanges{{17, " 10 "}} << true;
+    QTest::newRow("alert club gone, cleared")
+        << LineChanges{{36, "Gone United"}} << LineChanges{{36, "No Club Selected"}} << true;
+}
+
+void TestPreferencesFile::loadLeavesAFileAloneThatNeedsNoChange() {
+    QFETCH(LineChanges, changes);
+    QFETCH(LineChanges, after);
+    QFETCH(bool, rewritten);
+    ProgramFolderFixture folder;
+    const QString path = folder.file("valmora.ini");
+    QVERIFY(writeTestFile(path, crlfBytes(withLines(customLines(), changes))));
+    // Replacing the file is the only way the program writes it.
+    const ino_t before = fileIdentity(path);
+    fillAlertLists({"Alpha Rovers", "Beta, \"United\""});
+    LoadPreferences();
+    QCOMPARE(fileIdentity(path) != before, rewritten);
+    QCOMPARE(readTestFile(path), crlfBytes(withLines(customLines(), after)));
 }
 
 void TestPreferencesFile::knownAlertClubIsKeptUntilItLeavesTheList() {

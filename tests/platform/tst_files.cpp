@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
+#include "support/FileIdentity.h"
 #include "support/TestSupport.h"
 
 // Code pages, case-insensitive paths, text lines, fixed records, whole-file writes and moves.
@@ -37,6 +38,8 @@ private slots:
     void failedAtomicWriteKeepsOldFile_data();
     void failedAtomicWriteKeepsOldFile();
     void atomicWriteKeepsPermissions();
+    void unchangedFileIsNotRewritten_data();
+    void unchangedFileIsNotRewritten();
     void fileLargerThanAnyGameFileIsNotRead();
     void movesAreTakenBackInReverse();
 };
@@ -335,6 +338,39 @@ void TestFiles::atomicWriteKeepsPermissions() {
     QVERIFY(platform::writeFileAtomic(dir.file("link.txt"), "through"));
     QVERIFY(QFileInfo(dir.file("link.txt")).isSymLink());
     QCOMPARE(readTestFile(dir.file("a.txt")), QByteArray("through"));
+}
+
+void TestFiles::unchangedFileIsNotRewritten_data() {
+    QTest::addColumn<QByteArray>("old");  // the file before, a null array for none
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("same bytes") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << false;
+    QTest::newRow("same size, other bytes")
+        << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nc\r\n") << true;
+    QTest::newRow("longer") << QByteArray("a\r\n") << QByteArray("a\r\nb\r\n") << true;
+    QTest::newRow("shorter") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\n") << true;
+    QTest::newRow("empty, now written") << QByteArray("") << QByteArray("a\r\n") << true;
+    QTest::newRow("no file") << QByteArray() << QByteArray("a\r\n") << true;
+    QTest::newRow("no file, nothing to write") << QByteArray() << QByteArray("") << true;
+}
+
+void TestFiles::unchangedFileIsNotRewritten() {
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, rewritten);
+    ProgramFolderFixture dir;
+    const QString path = dir.file("valmora.ini");
+    if (!old.isNull()) {
+        QVERIFY(writeTestFile(path, old));
+    }
+    const ino_t before = fileIdentity(path);
+    QString error;
+    QVERIFY(platform::writeFileAtomicIfChanged(path, data, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(readTestFile(path), data);
+    // A write goes through a new file renamed over the old one, which gives a new inode.
+    QCOMPARE(fileIdentity(path) != before, rewritten);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"valmora.ini"});
 }
 
 void TestFiles::fileLargerThanAnyGameFileIsNotRead() {

@@ -1,5 +1,6 @@
 #include "client/shell/forms/DefaultBackgrounds.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -93,9 +94,10 @@ QImage scoutingPicture() {
 }  // namespace
 
 QPixmap DefaultBackground(int position) {
-    // Images, not pixmaps, are kept: they outlive the application object safely. Each is kept
-    // for the ratio it was painted at.
-    static std::map<std::pair<int, qreal>, QImage> drawn;
+    // Kept as pixmaps, so that the screens that show the same picture share it instead of each
+    // converting the image anew; emptied as the application ends, which pixmaps must not outlive.
+    // Each is kept for the ratio it was painted at.
+    static std::map<std::pair<int, qreal>, QPixmap> drawn;
     const auto key = std::make_pair(position, platform::pictureDevicePixelRatio());
     auto it = drawn.find(key);
     if (it == drawn.end()) {
@@ -113,7 +115,10 @@ QPixmap DefaultBackground(int position) {
             default:
                 return QPixmap();
         }
-        it = drawn.emplace(key, image).first;
+        if (drawn.empty()) {
+            qAddPostRoutine([] { drawn.clear(); });
+        }
+        it = drawn.emplace(key, QPixmap::fromImage(std::move(image))).first;
     }
-    return QPixmap::fromImage(it->second);
+    return it->second;
 }

@@ -107,9 +107,6 @@ void MainMenu::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Main Menu")));
     buildControls();
-    for (const QImage& part : PortraitPartPictures()) {
-        PortImage << QPixmap::fromImage(part);
-    }
     connectHandlers();
     FollowModel();
 }
@@ -119,6 +116,11 @@ QPixmap MainMenu::Images(int n) const {
 }
 
 QPixmap MainMenu::PortImagePicture(int n) const {
+    if (PortImage.isEmpty()) {
+        for (const QImage& part : PortraitPartPictures()) {
+            PortImage << QPixmap::fromImage(part);
+        }
+    }
     return n >= 1 && n <= PortImage.size() ? PortImage.at(n - 1) : QPixmap();
 }
 

@@ -162,8 +162,9 @@ private:
     QPushButton* Command2 = nullptr;         // "Save Orderform"
     QPushButton* Command3 = nullptr;         // "Send Orderform"
     QPushButton* btnQuit = nullptr;          // "Exit Program"
-    // The portrait parts the squad and scouting screens draw from.
-    QList<QPixmap> PortImage;
+    // The portrait parts the squad and scouting screens draw from, drawn when a portrait is
+    // first shown: the menu itself shows none.
+    mutable QList<QPixmap> PortImage;
     // The mail session and message the orderform, administration and player-details senders
     // use.
     platform::MailSession mapsess;
