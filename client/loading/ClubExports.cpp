@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "client/loading/SharedTexts.h"
 #include "client/loading/model/ClientModel.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -20,40 +21,10 @@
 
 namespace {
 
+using namespace fieldtext;
+
 constexpr char16_t kExportFor[] = u"EXPORT FOR";
 constexpr qsizetype kExportForSize = std::size(kExportFor) - 1;
-
-// A run of a line's characters, in the units the text is held in: the file's own bytes, which
-// are decoded only where a value is kept, or the characters of a line already decoded.
-template <typename Unit>
-struct Span {
-    const Unit* data = nullptr;
-    qsizetype size = 0;
-
-    const Unit* end() const { return data + size; }
-};
-
-// Every mark the export is read by (blanks, the dash, digits, the managed marks, the keyword,
-// the line ends) is a character below 128. A game code page reads each byte below 128 as that
-// character and no other byte as one of them (its table is one to one), so the file's bytes are
-// compared as they stand and decoded only for a value kept or a wider blank.
-inline char16_t unit(char c) {
-    return static_cast<unsigned char>(c);
-}
-inline char16_t unit(char16_t c) {
-    return c;
-}
-
-struct Utf16 {
-    char16_t operator()(char16_t c) const { return c; }
-};
-
-struct Bytes {
-    const platform::CodePage* page;
-    char16_t operator()(char b) const {
-        return page->toChar(static_cast<unsigned char>(b)).unicode();
-    }
-};
 
 template <typename Unit, typename Decode>
 bool isSpace(Unit c, const Decode& decode) {
@@ -91,20 +62,6 @@ bool equals(Span<Unit> s, const char16_t (&text)[N]) {
     return true;
 }
 
-template <typename Unit, typename Decode>
-QString decoded(Span<Unit> s, const Decode& decode) {
-    if constexpr (std::is_same_v<Unit, char16_t>) {
-        return QStringView(s.data, s.size).toString();
-    } else {
-        QString text(s.size, Qt::Uninitialized);
-        char16_t* out = reinterpret_cast<char16_t*>(text.data());
-        for (qsizetype i = 0; i < s.size; ++i) {
-            out[i] = decode(s.data[i]);
-        }
-        return text;
-    }
-}
-
 // A number of plain digits short enough for the field is read here; anything else (signs,
 // grouping, fractions, trailing letters, a value that may not fit) goes to the shared readers.
 template <typename T, typename Unit, typename Decode, typename Reader>
@@ -133,84 +90,6 @@ std::optional<T> number(Span<Unit> s, const Decode& decode, Reader reader) {
                std::numeric_limits<T>::max());
     return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
 }
-
-// The texts of one export's values, each made once: most values (ages, positions, counts, the
-// managed mark, a club's colours on every one of its players) repeat thousands of times, and a
-// shared text costs a look-up where a new one costs a string of its own, kept as long as the week.
-// A value is looked up by its units as the text being read holds them, which outlives the
-// table, so that a value already known is never decoded.
-template <typename Unit, typename Decode>
-class SharedTexts {
-public:
-    explicit SharedTexts(Decode decode) : decode_(decode), slots_(64) {}
-
-    QString text(Span<Unit> value) {
-        std::uint32_t hash = 2166136261u;
-        for (qsizetype i = 0; i < value.size; ++i) {
-            hash = (hash ^ unit(value.data[i])) * 16777619u;
-        }
-        std::size_t at = hash & (slots_.size() - 1);
-        while (slots_[at].key.data) {
-            const Slot& slot = slots_[at];
-            if (slot.hash == hash && sameUnits(slot.key, value)) {
-                return slot.text;
-            }
-            at = (at + 1) & (slots_.size() - 1);
-        }
-        QString made = decoded(value, decode_);
-        slots_[at] = {hash, value, made};
-        if (++count_ * 2 > slots_.size()) {
-            grow();
-        }
-        return made;
-    }
-
-    // A value the text does not hold as it stands: its units are kept with the table.
-    QString text(std::basic_string<Unit> value) {
-        made_.push_back(std::move(value));
-        const std::basic_string<Unit>& kept = made_.back();
-        return text(Span<Unit>{kept.data(), static_cast<qsizetype>(kept.size())});
-    }
-
-private:
-    // The values are a few units long: a call to the library's compare costs more than the loop.
-    static bool sameUnits(Span<Unit> a, Span<Unit> b) {
-        if (a.size != b.size) {
-            return false;
-        }
-        for (qsizetype i = 0; i < a.size; ++i) {
-            if (a.data[i] != b.data[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    struct Slot {
-        std::uint32_t hash = 0;
-        Span<Unit> key;  // no data: a free slot
-        QString text;
-    };
-
-    void grow() {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (Slot& slot : old) {
-            if (slot.key.data) {
-                std::size_t at = slot.hash & (slots_.size() - 1);
-                while (slots_[at].key.data) {
-                    at = (at + 1) & (slots_.size() - 1);
-                }
-                slots_[at] = std::move(slot);
-            }
-        }
-    }
-
-    Decode decode_;
-    std::vector<Slot> slots_;  // a power of two, at most half used
-    std::size_t count_ = 0;
-    std::deque<std::basic_string<Unit>> made_;
-};
 
 // Reads player lines: the name, "- ", then at least 17 blank-separated values and the managed
 // mark somewhere from value 18 on.

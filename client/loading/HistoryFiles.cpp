@@ -2,15 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QtEndian>
 
-#include <array>
 #include <concepts>
 #include <cstring>
-#include <optional>
 #include <type_traits>
 
+#include "client/loading/SharedTexts.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/FixedRecord.h"
@@ -137,44 +135,6 @@ std::vector<HistRec> readCoachingFile(const QString& path) {
     return records;
 }
 
-namespace {
-
-// The texts of one file's fields, each made once: dates, positions, clubs and the one-letter
-// marks repeat from record to record, and a shared text costs a look-up where a new one costs a
-// string of its own, kept as long as the week. The keys view the file's bytes, which outlive it.
-class SharedFieldTexts {
-public:
-    // A field that repeats across the file: the text made for the same bytes before.
-    QString text(const char* bytes, int width) {
-        if (width == 1) {
-            std::optional<QString>& letter = letters_[static_cast<unsigned char>(*bytes)];
-            if (!letter) {
-                letter = decode(bytes, width);
-            }
-            return *letter;
-        }
-        const QByteArray key = QByteArray::fromRawData(bytes, width);
-        const auto known = texts_.constFind(key);
-        if (known != texts_.cend()) {
-            return *known;
-        }
-        QString made = decode(bytes, width);
-        texts_.insert(key, made);
-        return made;
-    }
-
-    QString decode(const char* bytes, int width) const {
-        return codePage_.decode(QByteArrayView(bytes, width));
-    }
-
-private:
-    const platform::CodePage& codePage_ = platform::gameCodePage();
-    std::array<std::optional<QString>, 256> letters_;
-    QHash<QByteArray, QString> texts_;
-};
-
-}  // namespace
-
 std::vector<ScoutRec> readScoutFile(const QString& path) {
     std::vector<ScoutRec> records;
     QFile file(path);
@@ -185,7 +145,9 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const int length = HistoryFile::kScoutRecordLength;
     const qsizetype count = content.size() / length;
     records.resize(static_cast<size_t>(count));
-    SharedFieldTexts shared;
+    // Dates, positions, clubs and the one-letter marks repeat from record to record.
+    const fieldtext::Bytes decode{&platform::gameCodePage()};
+    fieldtext::SharedTexts<char, fieldtext::Bytes> shared(decode);
     for (qsizetype n = 0; n < count; ++n) {
         // Decoded where it lies in the file's bytes, not copied first.
         const char* at = content.constData() + n * length;
@@ -194,7 +156,8 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
             rec,
             [&](QString& t, int width) {
                 // A name seldom repeats: it is made on its own rather than looked up.
-                t = &t == &rec.Name ? shared.decode(at, width) : shared.text(at, width);
+                const fieldtext::Span<char> field{at, width};
+                t = &t == &rec.Name ? fieldtext::decoded(field, decode) : shared.text(field);
                 at += width;
             },
             [&at](Integer& v) {

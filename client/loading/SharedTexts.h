@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/CodePage.h"
+
+// Reading a game file's values from its bytes, or from text already decoded, without a string
+// per value.
+namespace fieldtext {
+
+// A run of a line's characters, in the units the text is held in: the file's own bytes, which
+// are decoded only where a value is kept, or the characters of a line already decoded.
+template <typename Unit>
+struct Span {
+    const Unit* data = nullptr;
+    qsizetype size = 0;
+
+    const Unit* end() const { return data + size; }
+};
+
+// Marks a reader looks for (blanks, dashes, digits, keywords, line ends) are characters below
+// 128. A game code page reads each byte below 128 as that character and no other byte as one of
+// them (its table is one to one), so a file's bytes are compared as they stand and decoded only
+// for a value kept.
+inline char16_t unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+inline char16_t unit(char16_t c) {
+    return c;
+}
+
+struct Utf16 {
+    char16_t operator()(char16_t c) const { return c; }
+};
+
+struct Bytes {
+    const platform::CodePage* page;
+    char16_t operator()(char b) const {
+        return page->toChar(static_cast<unsigned char>(b)).unicode();
+    }
+};
+
+template <typename Unit, typename Decode>
+QString decoded(Span<Unit> s, const Decode& decode) {
+    if constexpr (std::is_same_v<Unit, char16_t>) {
+        return QStringView(s.data, s.size).toString();
+    } else {
+        QString text(s.size, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < s.size; ++i) {
+            out[i] = decode(s.data[i]);
+        }
+        return text;
+    }
+}
+
+// The texts of one file's values, each made once: values that repeat thousands of times (ages,
+// positions, marks, dates, clubs) cost a look-up where a new one costs a string of its own, kept
+// as long as the week. A value is looked up by its units as the text being read holds them, which
+// outlives the table, so that a value already known is never decoded.
+template <typename Unit, typename Decode>
+class SharedTexts {
+public:
+    explicit SharedTexts(Decode decode) : decode_(decode), slots_(64) {}
+
+    QString text(Span<Unit> value) {
+        std::uint32_t hash = 2166136261u;
+        for (qsizetype i = 0; i < value.size; ++i) {
+            hash = (hash ^ unit(value.data[i])) * 16777619u;
+        }
+        std::size_t at = hash & (slots_.size() - 1);
+        while (slots_[at].key.data) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && sameUnits(slot.key, value)) {
+                return slot.text;
+            }
+            at = (at + 1) & (slots_.size() - 1);
+        }
+        QString made = decoded(value, decode_);
+        slots_[at] = {hash, value, made};
+        if (++count_ * 2 > slots_.size()) {
+            grow();
+        }
+        return made;
+    }
+
+    // A value the text does not hold as it stands: its units are kept with the table.
+    QString text(std::basic_string<Unit> value) {
+        made_.push_back(std::move(value));
+        const std::basic_string<Unit>& kept = made_.back();
+        return text(Span<Unit>{kept.data(), static_cast<qsizetype>(kept.size())});
+    }
+
+private:
+    // The values are a few units long: a call to the library's compare costs more than the loop.
+    static bool sameUnits(Span<Unit> a, Span<Unit> b) {
+        if (a.size != b.size) {
+            return false;
+        }
+        for (qsizetype i = 0; i < a.size; ++i) {
+            if (a.data[i] != b.data[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    struct Slot {
+        std::uint32_t hash = 0;
+        Span<Unit> key;  // no data: a free slot
+        QString text;
+    };
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (Slot& slot : old) {
+            if (slot.key.data) {
+                std::size_t at = slot.hash & (slots_.size() - 1);
+                while (slots_[at].key.data) {
+                    at = (at + 1) & (slots_.size() - 1);
+                }
+                slots_[at] = std::move(slot);
+            }
+        }
+    }
+
+    Decode decode_;
+    std::vector<Slot> slots_;  // a power of two, at most half used
+    std::size_t count_ = 0;
+    std::deque<std::basic_string<Unit>> made_;
+};
+
+}  // namespace fieldtext
