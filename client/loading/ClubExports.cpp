@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <iterator>
@@ -26,17 +27,25 @@ using namespace fieldtext;
 constexpr char16_t kExportFor[] = u"EXPORT FOR";
 constexpr qsizetype kExportForSize = std::size(kExportFor) - 1;
 
-template <typename Unit, typename Decode>
-bool isSpace(Unit c, const Decode& decode) {
-    const char16_t u = unit(c);
-    if (u < 128) {
-        return u == u' ' || (u >= u'\t' && u <= u'\r');
-    }
-    return QChar::isSpace(decode(c));
+// Blanks are nearly always ASCII: the test of any other character stays out of the loops.
+[[gnu::noinline]] bool isOtherSpace(char16_t c) {
+    return QChar::isSpace(c);
 }
 
 template <typename Unit, typename Decode>
-Span<Unit> trimmed(Span<Unit> s, const Decode& decode) {
+[[gnu::always_inline]] inline bool isSpace(Unit c, const Decode& decode) {
+    const char16_t u = unit(c);
+    if (u == u' ') {
+        return true;
+    }
+    if (u < 128) {
+        return u >= u'\t' && u <= u'\r';
+    }
+    return isOtherSpace(decode(c));
+}
+
+template <typename Unit, typename Decode>
+[[gnu::always_inline]] inline Span<Unit> trimmed(Span<Unit> s, const Decode& decode) {
     const Unit* b = s.data;
     const Unit* e = s.end();
     while (b < e && isSpace(*b, decode)) {
@@ -62,10 +71,25 @@ bool equals(Span<Unit> s, const char16_t (&text)[N]) {
     return true;
 }
 
-// A number of plain digits short enough for the field is read here; anything else (signs,
-// grouping, fractions, trailing letters, a value that may not fit) goes to the shared readers.
+// A number the quick reading below does not take (signs, grouping, fractions, trailing letters,
+// a value that may not fit): decoded and given to the shared readers.
 template <typename T, typename Unit, typename Decode, typename Reader>
-std::optional<T> number(Span<Unit> s, const Decode& decode, Reader reader) {
+[[gnu::noinline]] std::optional<T> otherNumber(Span<Unit> s, const Decode& decode, Reader reader) {
+    QVarLengthArray<char16_t, 32> text(s.size);
+    for (qsizetype i = 0; i < s.size; ++i) {
+        text[i] = decode(s.data[i]);
+    }
+    const std::optional<std::int64_t> value =
+        reader(QStringView(text.data(), text.size()), std::numeric_limits<T>::min(),
+               std::numeric_limits<T>::max());
+    return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
+}
+
+// A number of plain digits short enough for the field is read here; anything else goes to the
+// shared readers.
+template <typename T, typename Unit, typename Decode, typename Reader>
+[[gnu::always_inline]] inline std::optional<T> number(Span<Unit> s, const Decode& decode,
+                                                      Reader reader) {
     constexpr qsizetype kSafeDigits = std::numeric_limits<T>::digits10;
     if (s.size > 0 && s.size <= kSafeDigits) {
         T value = 0;
@@ -81,14 +105,7 @@ std::optional<T> number(Span<Unit> s, const Decode& decode, Reader reader) {
             return value;
         }
     }
-    QVarLengthArray<char16_t, 32> text(s.size);
-    for (qsizetype i = 0; i < s.size; ++i) {
-        text[i] = decode(s.data[i]);
-    }
-    const std::optional<std::int64_t> value =
-        reader(QStringView(text.data(), text.size()), std::numeric_limits<T>::min(),
-               std::numeric_limits<T>::max());
-    return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
+    return otherNumber<T>(s, decode, reader);
 }
 
 // Reads player lines: the name, "- ", then at least 17 blank-separated values and the managed
@@ -100,6 +117,7 @@ public:
 
     // Fills `p`, a record as it is made, from the line; false when the line is no player line.
     bool read(Span<Unit> line, ExportPlayerRec& p) {
+        line_ = line;
         const Unit* separator = nameSeparator(line);
         if (!separator) {
             return false;
@@ -162,12 +180,29 @@ private:
 
     // The first "- " of the line.
     const Unit* nameSeparator(Span<Unit> line) const {
-        for (const Unit* at = line.data; at + 1 < line.end(); ++at) {
-            if (unit(at[0]) == u'-' && unit(at[1]) == u' ') {
-                return at;
+        if constexpr (std::is_same_v<Unit, char>) {
+            // A name holds few dashes: the library's search finds each at once.
+            const char* at = line.data;
+            const char* end = line.end();
+            while (end - at >= 2) {
+                at = static_cast<const char*>(std::memchr(at, '-', end - at - 1));
+                if (!at) {
+                    return nullptr;
+                }
+                if (at[1] == ' ') {
+                    return at;
+                }
+                ++at;
             }
+            return nullptr;
+        } else {
+            for (const Unit* at = line.data; at + 1 < line.end(); ++at) {
+                if (unit(at[0]) == u'-' && unit(at[1]) == u' ') {
+                    return at;
+                }
+            }
+            return nullptr;
         }
-        return nullptr;
     }
 
     void splitBlanks(Span<Unit> text) {
@@ -194,7 +229,9 @@ private:
 
     bool isNull(Span<Unit> token) const { return equals(token, platform::kNullText); }
 
-    QString shared(Span<Unit> token) { return shared_.text(token); }
+    [[gnu::always_inline]] QString shared(Span<Unit> token) {
+        return shared_.text(token, line_.end());
+    }
 
     // The tokens of [from, to) with one blank between each two.
     QString joined(std::size_t from, std::size_t to) {
@@ -225,6 +262,7 @@ private:
     Decode decode_;
     SharedTexts<Unit, Decode> shared_;
     std::vector<Span<Unit>> tokens_;
+    Span<Unit> line_;  // the line being read, which holds every token
 };
 
 // The sections of the export from its lines in order. `lines` gives each line with its

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <type_traits>
@@ -70,25 +72,32 @@ class SharedTexts {
 public:
     explicit SharedTexts(Decode decode) : decode_(decode), slots_(64) {}
 
-    QString text(Span<Unit> value) {
-        std::uint32_t hash = 2166136261u;
-        for (qsizetype i = 0; i < value.size; ++i) {
-            hash = (hash ^ unit(value.data[i])) * 16777619u;
+    // `readable`, when given, is where the memory that may be read after the value ends: a short
+    // value is then read in one step, with the units after it left out.
+    [[gnu::always_inline]] QString text(Span<Unit> value, const Unit* readable = nullptr) {
+        // Most values are a few units long: their units packed in one number are both the key
+        // and the hash, and a slot is compared in one step.
+        const bool isShort = value.size <= kShortUnits;
+        std::uint64_t packed = 0;
+        std::uint32_t hash;
+        if (isShort) {
+            packed = pack(value, readable);
+            hash = static_cast<std::uint32_t>(
+                ((packed + static_cast<std::uint64_t>(value.size)) * 0x9E3779B97F4A7C15ull) >> 32);
+        } else {
+            hash = longHash(value);
         }
-        std::size_t at = hash & (slots_.size() - 1);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash & mask;
         while (slots_[at].key.data) {
             const Slot& slot = slots_[at];
-            if (slot.hash == hash && sameUnits(slot.key, value)) {
+            if (slot.hash == hash && slot.key.size == value.size &&
+                (isShort ? slot.packed == packed : sameUnits(slot.key, value))) {
                 return slot.text;
             }
-            at = (at + 1) & (slots_.size() - 1);
+            at = (at + 1) & mask;
         }
-        QString made = decoded(value, decode_);
-        slots_[at] = {hash, value, made};
-        if (++count_ * 2 > slots_.size()) {
-            grow();
-        }
-        return made;
+        return add(at, hash, packed, value);
     }
 
     // A value the text does not hold as it stands: its units are kept with the table.
@@ -99,11 +108,35 @@ public:
     }
 
 private:
+    // Units that fit in 64 bits: eight bytes of a file, four characters of a decoded line.
+    static constexpr qsizetype kShortUnits = 8 / sizeof(Unit);
+
+    // The units of a short value, the first in the lowest bits.
+    static std::uint64_t pack(Span<Unit> value, const Unit* readable) {
+        if constexpr (sizeof(Unit) == 1 && std::endian::native == std::endian::little) {
+            if (readable && readable - value.data >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, value.data, 8);
+                return value.size == 8 ? word : word & ((std::uint64_t{1} << (8 * value.size)) - 1);
+            }
+        }
+        std::uint64_t packed = 0;
+        for (qsizetype i = value.size; i-- > 0;) {
+            packed = (packed << (8 * sizeof(Unit))) | unit(value.data[i]);
+        }
+        return packed;
+    }
+
+    static std::uint32_t longHash(Span<Unit> value) {
+        std::uint32_t hash = 2166136261u;
+        for (qsizetype i = 0; i < value.size; ++i) {
+            hash = (hash ^ unit(value.data[i])) * 16777619u;
+        }
+        return hash;
+    }
+
     // The values are a few units long: a call to the library's compare costs more than the loop.
     static bool sameUnits(Span<Unit> a, Span<Unit> b) {
-        if (a.size != b.size) {
-            return false;
-        }
         for (qsizetype i = 0; i < a.size; ++i) {
             if (a.data[i] != b.data[i]) {
                 return false;
@@ -112,9 +145,21 @@ private:
         return true;
     }
 
+    // A value seen for the first time, kept at the free slot `at`.
+    [[gnu::noinline]] QString add(std::size_t at, std::uint32_t hash, std::uint64_t packed,
+                                  Span<Unit> value) {
+        QString made = decoded(value, decode_);
+        slots_[at] = {hash, packed, value, made};
+        if (++count_ * 2 > slots_.size()) {
+            grow();
+        }
+        return made;
+    }
+
     struct Slot {
         std::uint32_t hash = 0;
-        Span<Unit> key;  // no data: a free slot
+        std::uint64_t packed = 0;  // a short value's units
+        Span<Unit> key;            // no data: a free slot
         QString text;
     };
 

@@ -529,6 +529,22 @@ void TestClubExports::fileBytesReadAsTheirLines_data() {
         << 204 << QStringList{QString::fromUtf8("\u0414\u0438\u043d\u0430\u043c\u043e")}
         << QStringList{QString::fromUtf8("\u0418 \u041f\u0435\u0442\u0440\u043e\u0432||N|"
                                          "\u0414\u0438\u043d\u0430\u043c\u043e")};
+    // Values are told apart by every byte and by their length, however alike their first
+    // bytes, near the end of a line or of the file, and a NUL byte is a letter like another.
+    QTest::newRow("values alike but for a last byte or their length")
+        << "EXPORT FOR A\r\nName - Age\r\nP -" + values + "0 N Red\r\nQ -" + values + "0 N " +
+               QByteArray("Red\0", 4) + "\r\nR -" + values + "0 N Redwood1\r\nS -" + values +
+               "0 N Redwood12\r\nT -" + values + "0 N Redwood1\r\nU -" + values + "0 N Re"
+        << 0 << QStringList{"A"} << QStringList{"P||N|Red",      "Q||N|Red" + QString(QChar(0)),
+                                                "R||N|Redwood1", "S||N|Redwood12",
+                                                "T||N|Redwood1", "U||N|Re"};
+    // The name ends at the first dash followed by a blank: dashes inside it, at its start or
+    // closing the line are not that, and a line may open with it.
+    QTest::newRow("dashes in the name and at the line's ends")
+        << "EXPORT FOR A\r\nName - Age\r\nJ-L D-S -" + values + "0 N Red\r\n-Y -" + values +
+               "0 N Red-\r\n-" + values + "0 N Red\r\nZ-Z -" + values + "0 N -"
+        << 0 << QStringList{"A"}
+        << QStringList{"J-L D-S||N|Red", "-Y||N|Red-", "||N|Red", "Z-Z||N|-"};
     QTest::newRow("a trailer after blank lines of blanks and tabs")
         << "EXPORT FOR A\r\nName - Age\r\nP Q -" + values + "0 N Red\r\n \t\r\n\r\nEND\r\n\t \r\n"
         << 0 << QStringList{"A"} << QStringList{"P Q||N|Red"};
