@@ -175,11 +175,13 @@ CREATE TABLE Summary (
 -- its end. So an index that leads with a name or a club is kept only where a reader looks rows up
 -- by it: the club columns of Coaching and Trades have none (the club pack reads the club's
 -- coaching rows by a pass over the table, and every trade), and the refresh finds a manager's row
--- of a week, and a club's match of a week, by the date first.
+-- of a week, and a club's match of a week, by the date first. The club results look a club's
+-- manager up by the days of a match's week, each day a seek of Managers_DateClub: every club has a
+-- manager row each week, so an index that led with the club took a row on every one of its pages.
 CREATE INDEX Clubs_Club ON Clubs (Club);
 CREATE INDEX Clubs_ClubName ON Clubs (ClubName);
-CREATE INDEX Managers_Club ON Managers (Club, Date);
 CREATE INDEX Managers_Date ON Managers (Date, Manager);
+CREATE INDEX Managers_DateClub ON Managers (Date, Club);
 CREATE INDEX Coaching_TruncatedName ON Coaching (TruncatedName, Date, Skill, Type);
 CREATE INDEX Tables_Club ON Tables (Club, Date);
 CREATE INDEX Tables_Date ON Tables (Date, League, Position);
@@ -331,4 +333,4 @@ END;
 
 -- The version of this schema; raise it with every change the refresh must bring older databases
 -- up to.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -1,6 +1,9 @@
 #include "client/stats/StatsSchema.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,17 @@ const QStringList kToVersion1 = {
     QStringLiteral("DROP INDEX IF EXISTS MatchTeam_Figures"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS Managers_Date ON Managers (Date, Manager)"),
 };
+
+// Version 2: a club's manager is looked up by the days of a week and the club, so the week's
+// manager rows go in at the end of the index instead of onto every page of one that leads with
+// the club.
+const QStringList kToVersion2 = {
+    QStringLiteral("DROP INDEX IF EXISTS Managers_Club"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS Managers_DateClub ON Managers (Date, Club)"),
+};
+
+// The changes that bring a database of version N - 1 up to version N, by N - 1.
+const QList<const QStringList*> kSteps = {&kToVersion1, &kToVersion2};
 
 }  // namespace
 
@@ -39,10 +53,12 @@ bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error) {
     if (*version >= kStatsSchemaVersion) {
         return true;
     }
-    for (const QString& statement : kToVersion1) {
-        if (!db.exec(statement)) {
-            *error = db.lastError();
-            return false;
+    for (qsizetype step = std::max(*version, 0); step < kSteps.size(); ++step) {
+        for (const QString& statement : *kSteps[step]) {
+            if (!db.exec(statement)) {
+                *error = db.lastError();
+                return false;
+            }
         }
     }
     if (!db.exec(QStringLiteral("PRAGMA main.user_version = %1").arg(kStatsSchemaVersion))) {

@@ -11,7 +11,7 @@
 // Managers keep their database from season to season, so every change to the schema that the
 // refresh relies on reaches theirs here, the first time the refresh writes to it.
 
-constexpr int kStatsSchemaVersion = 1;
+constexpr int kStatsSchemaVersion = 2;
 
 // The schema version of the open database; none when it cannot be read.
 std::optional<int> statsSchemaVersion(platform::SqlDatabase& db, QString* error = nullptr);

@@ -23,21 +23,26 @@ private slots:
 
 namespace {
 
-// The indexes of version 0 that version 1 no longer has, or has in another form, as databases
-// of that version were made; `leftOut` names one that is not made (removed by hand, say).
-void makeVersion0(const QString& path, const QString& leftOut = {}) {
+// A database of an earlier schema version, as databases of that version were made: the indexes
+// the current version no longer has, or has in another form; `leftOut` names a statement that is
+// not run (an index removed by hand, or one of the new ones already made).
+void makeVersion(const QString& path, int version, const QString& leftOut = {}) {
     const auto db = platform::SqlDatabase::openExisting(path);
     QVERIFY(db);
-    const QStringList statements = {
-        "DROP INDEX Managers_Date",
-        "CREATE INDEX Managers_Manager ON Managers (Manager, Date)",
-        "CREATE INDEX Coaching_Club ON Coaching (Club, Date)",
-        "CREATE INDEX Trades_FromClub ON Trades (FromClub, Date)",
-        "CREATE INDEX Trades_ToClub ON Trades (ToClub, Date)",
-        "CREATE INDEX MatchTeam_Figures ON MatchTeam (Club, ShotsOn, Score, Performance, Style, "
-        "Movement)",
-        "PRAGMA user_version = 0",
+    QStringList statements = {
+        "DROP INDEX Managers_DateClub",
+        "CREATE INDEX Managers_Club ON Managers (Club, Date)",
     };
+    if (version == 0) {
+        statements << "DROP INDEX Managers_Date"
+                   << "CREATE INDEX Managers_Manager ON Managers (Manager, Date)"
+                   << "CREATE INDEX Coaching_Club ON Coaching (Club, Date)"
+                   << "CREATE INDEX Trades_FromClub ON Trades (FromClub, Date)"
+                   << "CREATE INDEX Trades_ToClub ON Trades (ToClub, Date)"
+                   << "CREATE INDEX MatchTeam_Figures ON MatchTeam (Club, ShotsOn, Score, "
+                      "Performance, Style, Movement)";
+    }
+    statements << QStringLiteral("PRAGMA user_version = %1").arg(version);
     for (const QString& sql : statements) {
         if (leftOut.isEmpty() || !sql.contains(leftOut)) {
             QVERIFY2(db->exec(sql), qPrintable(sql + ": " + db->lastError()));
@@ -108,12 +113,16 @@ void TestStatsSchemaUpgrade::init() {
 }
 
 void TestStatsSchemaUpgrade::refreshBringsEarlierDatabaseUp_data() {
+    QTest::addColumn<int>("from");
     QTest::addColumn<QString>("leftOut");
-    QTest::newRow("every index of version 0") << QString();
-    QTest::newRow("one of them already removed") << "Trades_ToClub";
+    QTest::newRow("every index of version 0") << 0 << QString();
+    QTest::newRow("one of them already removed") << 0 << "Trades_ToClub";
+    QTest::newRow("version 1") << 1 << QString();
+    QTest::newRow("version 1 with the new index already made") << 1 << "DROP INDEX";
 }
 
 void TestStatsSchemaUpgrade::refreshBringsEarlierDatabaseUp() {
+    QFETCH(int, from);
     QFETCH(QString, leftOut);
     QStringList newRows;
     QStringList newIndexes;
@@ -128,9 +137,9 @@ void TestStatsSchemaUpgrade::refreshBringsEarlierDatabaseUp() {
     }
     DemoWeekFolder earlier;
     QVERIFY(earlier.placed);
-    makeVersion0(earlier.databasePath(), leftOut);
+    makeVersion(earlier.databasePath(), from, leftOut);
     addEarlierWeek(earlier.databasePath());
-    QCOMPARE(version(earlier), QStringLiteral("0"));
+    QCOMPARE(version(earlier), QString::number(from));
     QVERIFY(indexes(earlier) != newIndexes);
     refreshDemoWeek();
 
@@ -148,7 +157,7 @@ void TestStatsSchemaUpgrade::refreshBringsEarlierDatabaseUp() {
 void TestStatsSchemaUpgrade::laterVersionIsLeftAlone() {
     DemoWeekFolder f;
     QVERIFY(f.placed);
-    makeVersion0(f.databasePath());
+    makeVersion(f.databasePath(), 0);
     {
         const auto db = platform::SqlDatabase::openExisting(f.databasePath());
         QVERIFY(db->exec("PRAGMA user_version = " + QString::number(kStatsSchemaVersion + 1)));
@@ -161,7 +170,7 @@ void TestStatsSchemaUpgrade::laterVersionIsLeftAlone() {
 
 void TestStatsSchemaUpgrade::upgradeGoesOnlyWithTheTransaction() {
     StatsWeekFolder f;
-    makeVersion0(f.databasePath());
+    makeVersion(f.databasePath(), 0);
     const QStringList before = indexes(f);
     {
         const auto db = platform::SqlDatabase::openExisting(f.databasePath());

@@ -270,7 +270,8 @@ void TestStatsSchema::indexesServeTheReaders() {
         "SELECT MatchCode FROM MatchMain WHERE HomeSide = 'abc' ORDER BY Date DESC",
         "SELECT * FROM Trades WHERE TruncPlayer = 'x'",
         "SELECT Club FROM Clubs WHERE ClubName = 'x'",
-        "SELECT * FROM Managers WHERE Club = 'x'",
+        "SELECT Manager FROM Managers WHERE Date IN ('2024-01-01', '2024-01-02') AND Club = 'x' "
+        "ORDER BY Date, rowid LIMIT 1",
     };
     for (const QString& sql : queries) {
         platform::SqlStatement plan = db_->run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
@@ -298,6 +299,11 @@ void TestStatsSchema::probesSeekTheirWholeKey_data() {
            "Type=?)";
     QTest::newRow("manager duplicate") << "SELECT 1 FROM Managers WHERE Manager = ? AND Date = ?"
                                        << "INDEX Managers_Date (Date=? AND Manager=?)";
+    // The club results' manager of a match's week: a seek per day of the week.
+    QTest::newRow("club's manager of a week")
+        << "SELECT Manager FROM Managers WHERE Date IN (?, ?, ?, ?, ?, ?, ?) AND Club = ? "
+           "ORDER BY Date, rowid LIMIT 1"
+        << "SEARCH Managers USING INDEX Managers_DateClub (Date=? AND Club=?)";
     QTest::newRow("league table place duplicate")
         << "SELECT 1 FROM Tables WHERE Date = ? AND League = ? AND Position = ?"
         << "INDEX Tables_Date (Date=? AND League=? AND Position=?)";

@@ -122,10 +122,12 @@ void fillResults(const StatsDbFolder& f) {
     addMatch(f, 109, d.addDays(3), 2, 55, own("H", 9, 1, 1, 1, 1, 255, {"Ann"}),
              SideRow{"ZZZ", "A", 0, 1, 1, 1, 1, 0, {}});
     // Cross's manager: the edges of match 2's week (27 July and 11 August, excluded), then
-    // within the weeks of matches 4 and 6.
+    // within the weeks of matches 4 and 6; in match 4's week a later day's manager, stored
+    // first, does not count over the earliest day's.
     for (const auto& [date, name] :
          std::initializer_list<std::pair<QDate, QString>>{{d.addDays(7 - 6), "Edge Early"},
                                                           {d.addDays(7 + 2), "Edge Late"},
+                                                          {d.addDays(21 + 1), "Late Comer"},
                                                           {d.addDays(21 - 5), "Mo O'Neil"},
                                                           {d.addDays(35 + 1), "Mo O'Neil"}}) {
         f.exec("INSERT INTO Managers (Club, Manager, Date) VALUES ('CRS', ?, ?)", {name, date});

@@ -471,9 +471,12 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
         QStringLiteral("SELECT PlayerName FROM MatchPlayer WHERE MatchCode = ? AND Club = ?"));
     platform::SqlStatement clubNames =
         db.prepare(QStringLiteral("SELECT ClubName FROM Clubs WHERE Club = ? LIMIT 1"));
+    // The opponent's manager of the match's week: from five days before the match to the day
+    // after it, the earliest day first. Each day is a seek of the index that leads with the date
+    // (dates are stored as ISO text, so the days are the whole range).
     platform::SqlStatement managers = db.prepare(
-        QStringLiteral("SELECT Manager FROM Managers WHERE Club = ? AND Date > ? AND Date < ? "
-                       "LIMIT 1"));
+        QStringLiteral("SELECT Manager FROM Managers WHERE Date IN (?, ?, ?, ?, ?, ?, ?) AND "
+                       "Club = ? ORDER BY Date, rowid LIMIT 1"));
     platform::SqlStatement positions = db.prepare(
         QStringLiteral("SELECT Position FROM Tables WHERE Club = ? AND Date = ? LIMIT 1"));
     for (const platform::SqlStatement* q : {&teams, &players, &clubNames, &managers, &positions}) {
@@ -532,7 +535,12 @@ ClubResults ReadClubResults(platform::SqlDatabase& db, const QString& clubName,
         const QString competition = CompetitionText(matches.value(2).toInt());
         const QString matchType = MatchTypeText(competition, matches.value(3).toInt());
         QString manager;
-        if (!managers.exec({opp.club.trimmed(), date.addDays(-6), date.addDays(2)})) {
+        QVariantList week;
+        for (int day = -5; day <= 1; ++day) {
+            week.append(date.addDays(day));
+        }
+        week.append(opp.club.trimmed());
+        if (!managers.exec(week)) {
             return fail(managers);
         }
         if (managers.next())
