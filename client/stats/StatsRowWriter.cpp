@@ -222,7 +222,8 @@ std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
                 }
                 ok = ok && textKeys_[static_cast<size_t>(k)];
                 const QChar* units = text.constData();
-                for (qsizetype i = 0; i < end && ok; ++i) {
+                quint64 word = 0;  // four characters at a time
+                for (qsizetype i = 0; i < end; ++i) {
                     char16_t c = units[i].unicode();
                     if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
                         ok = false;
@@ -230,8 +231,13 @@ std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
                     if (c >= u'A' && c <= u'Z') {
                         c = static_cast<char16_t>(c + (u'a' - u'A'));
                     }
-                    hash = mixIn(hash, c);
+                    word = (word << 16) | c;
+                    if (i % 4 == 3) {
+                        hash = mixIn(hash, word);
+                        word = 0;
+                    }
                 }
+                hash = mixIn(hash, word);
                 hash = mixIn(hash, 0x10000 + static_cast<quint64>(end));
                 kind = kText;
                 break;
