@@ -243,6 +243,10 @@ std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
                 break;
             }
             case QMetaType::Int:
+                hash = mixIn(hash, static_cast<quint64>(static_cast<qint64>(
+                                       *static_cast<const int*>(value.constData()))));
+                kind = kInteger;
+                break;
             case QMetaType::UInt:
             case QMetaType::LongLong:
             case QMetaType::Bool:
