@@ -45,6 +45,18 @@ QString resultName(StatsRowWriter::Result result) {
     return {};
 }
 
+// An empty statistics database in a folder of its own; `db` is null when it could not be made.
+struct EmptyDatabase {
+    ProgramFolderFixture folder;
+    std::unique_ptr<platform::SqlDatabase> db;
+    EmptyDatabase() {
+        const QString path = folder.file(QStringLiteral("main.mdb"));
+        if (demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace)) {
+            db = platform::SqlDatabase::openExisting(path);
+        }
+    }
+};
+
 // "name|club|value": a coaching row of the week (skill 5, type 1).
 QVariantList coachingValues(const QString& row) {
     const QStringList parts = row.split(u'|');
@@ -124,11 +136,9 @@ void TestStatsRowWriter::storeRows(bool otherWeek) {
     QFETCH(QStringList, stores);
     QFETCH(QStringList, results);
     QFETCH(QStringList, rows);
-    ProgramFolderFixture folder;
-    const QString path = folder.file(QStringLiteral("main.mdb"));
-    QVERIFY(demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace));
-    const auto db = platform::SqlDatabase::openExisting(path);
-    QVERIFY(db);
+    EmptyDatabase fixture;
+    QVERIFY(fixture.db);
+    platform::SqlDatabase* db = fixture.db.get();
     // Another week's row of the same player, which no row of this week touches.
     QVERIFY(!otherWeek || db->exec(QStringLiteral(
                               "INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
@@ -216,11 +226,9 @@ void TestStatsRowWriter::findsFactsOfOtherKinds() {
     QFETCH(QVariantList, first);
     QFETCH(QVariantList, second);
     QFETCH(QString, result);
-    ProgramFolderFixture folder;
-    const QString path = folder.file(QStringLiteral("main.mdb"));
-    QVERIFY(demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace));
-    const auto db = platform::SqlDatabase::openExisting(path);
-    QVERIFY(db);
+    EmptyDatabase fixture;
+    QVERIFY(fixture.db);
+    platform::SqlDatabase* db = fixture.db.get();
     platform::SqlTransaction transaction(*db);
     QVERIFY(transaction.isActive());
     StatsSession session(*db, kWeek);
