@@ -16,6 +16,12 @@
 namespace platform {
 namespace {
 
+// SQLite counts every allocation it makes under a lock of its own, for statistics no program
+// here reads: a refresh took that lock some forty times per row. The setting is taken only
+// before SQLite's first use in the process, so it is made as the program loads.
+[[maybe_unused]] const bool kNoMemoryStatistics =
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 QString errorText(const QSqlError& error) {
     QString text = error.databaseText();
     if (text.isEmpty()) {

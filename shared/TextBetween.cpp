@@ -63,28 +63,27 @@ qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype fr
     // Qt folds every character through its case tables, which made the search most of the cost
     // of reading a header line. The markers the readers look for are ASCII: an ASCII character
     // of the text is folded by a comparison, any other one as Qt folds it (the only characters
-    // outside ASCII that fold into it, such as the Kelvin sign, still match).
-    constexpr qsizetype kLongest = 64;
+    // outside ASCII that fold into it, such as the Kelvin sign, still match). Markers of any
+    // length: a squad sheet's reader looks for all it has read of a line so far.
     const qsizetype n = needle.size();
-    if (from < 0 || n == 0 || n > kLongest) {
+    if (from < 0 || n == 0) {
         return text.indexOf(needle, from, Qt::CaseInsensitive);
     }
-    char16_t folded[kLongest];
+    const char16_t* wanted = needle.utf16();
     for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = needle[k].unicode();
-        if (c >= 0x80) {
+        if (wanted[k] >= 0x80) {
             return text.indexOf(needle, from, Qt::CaseInsensitive);
         }
-        folded[k] = asciiLower(c);
     }
+    const char16_t first = asciiLower(wanted[0]);
     const auto fold = [](char16_t c) { return c < 0x80 ? asciiLower(c) : QChar::toCaseFolded(c); };
     const char16_t* data = text.utf16();
     for (qsizetype i = from, last = text.size() - n; i <= last; ++i) {
-        if (fold(data[i]) != folded[0]) {
+        if (fold(data[i]) != first) {
             continue;
         }
         qsizetype k = 1;
-        while (k < n && fold(data[i + k]) == folded[k]) {
+        while (k < n && fold(data[i + k]) == asciiLower(wanted[k])) {
             ++k;
         }
         if (k == n) {

@@ -1,5 +1,6 @@
 #include "client/stats/CoachingLoader.h"
 
+#include <algorithm>
 #include <array>
 
 #include "client/stats/StatsRowWriter.h"
@@ -15,16 +16,16 @@ constexpr int kNameColumns = 15;
 constexpr int kCoachingType = 1;
 
 bool isSkippedLine(const QString& line) {
-    static const std::array<QString, 5> titles = {
-        QStringLiteral("Coaching results"), QStringLiteral("Player name"),
-        QStringLiteral("PA = Passing"), QStringLiteral("DR = Dribbling"),
-        QStringLiteral("Please note")};
-    for (const QString& title : titles) {
+    static const std::array<QLatin1StringView, 5> titles = {
+        QLatin1StringView("Coaching results"), QLatin1StringView("Player name"),
+        QLatin1StringView("PA = Passing"), QLatin1StringView("DR = Dribbling"),
+        QLatin1StringView("Please note")};
+    for (const QLatin1StringView title : titles) {
         if (line.startsWith(title)) {
             return true;
         }
     }
-    return TrimBlanks(line).isEmpty();
+    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' '; });
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ StatsLine readCoachingLine(const QString& line) {
     }
     const QString player = TrimBlanks(line.left(kNameColumns));
     // Blanks after the value are taken as padding, not as a missing value.
-    QString rest = line.mid(kNameColumns);
+    QStringView rest = QStringView(line).mid(kNameColumns);
     while (rest.endsWith(u' ')) {
         rest.chop(1);
     }
@@ -64,8 +65,8 @@ StatsLine readCoachingLine(const QString& line) {
     if (!value) {
         return StatsLine::refused(QStringLiteral("the new value is not a number from 0 to 255"));
     }
-    const int skill = SkillIndex(rest.mid(skillBlank + 1, 2));
-    const QString club = LookupClubCode(TrimBlanks(rest.left(skillBlank)));
+    const int skill = SkillIndex(rest.mid(skillBlank + 1, 2).toString());
+    const QString club = LookupClubCode(rest.left(skillBlank).toString());
     return StatsLine::row({player, club, skill, static_cast<int>(*value), kCoachingType});
 }
 

@@ -501,11 +501,46 @@ std::array<QString, N> phraseTexts(const std::array<const char*, N>& phrases) {
     return texts;
 }
 
+// Which of the phrases the line holds, without regard to case, as holdsAnyCase tells for each:
+// every phrase begins with a blank, so the line is read once, each phrase tried where it has one.
+template <size_t N>
+std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N>& phrases) {
+    std::array<bool, N> held{};
+    const QChar* data = line.constData();
+    const qsizetype size = line.size();
+    const auto fold = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A'))
+               : c < 0x80             ? c
+                                      : QChar::toCaseFolded(c);
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] != u' ') {
+            continue;
+        }
+        for (size_t p = 1; p < N; ++p) {
+            const QString& phrase = phrases[p];
+            const qsizetype n = phrase.size();
+            if (held[p] || i + n > size) {
+                continue;
+            }
+            const QChar* wanted = phrase.constData();
+            qsizetype k = 1;
+            while (k < n && fold(data[i + k].unicode()) == fold(wanted[k].unicode())) {
+                ++k;
+            }
+            held[p] = k == n;
+        }
+    }
+    return held;
+}
+
 void ReportParser::ballControl(const QString& line) {
     static const auto controlTexts = phraseTexts(ControlPhrases);
     static const auto lostControlTexts = phraseTexts(LostControlPhrases);
-    auto count = [&](const QString& phrase, bool kept) {
-        if (!holdsAnyCase(line, phrase)) {
+    const auto control = heldPhrases(line, controlTexts);
+    const auto lostControl = heldPhrases(line, lostControlTexts);
+    auto count = [&](bool held, bool kept) {
+        if (!held) {
             return;
         }
         const QString player = GetBetween(line, {}, QStringLiteral(" ("));
@@ -533,10 +568,10 @@ void ReportParser::ballControl(const QString& line) {
         }
     };
     for (size_t i = 1; i < controlTexts.size(); ++i) {
-        count(controlTexts[i], true);
+        count(control[i], true);
     }
     for (size_t i = 1; i < lostControlTexts.size(); ++i) {
-        count(lostControlTexts[i], false);
+        count(lostControl[i], false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 namespace {
 constexpr int kNameColumns = 15;
@@ -32,18 +33,18 @@ StatsLine readSkillNewsLine(const QString& line, int type) {
     }
     const QString club = GetBetween(line, QString(), QStringLiteral(" - "));
     const QString player = GetBetween(line, QStringLiteral(" - "), QStringLiteral(" ("));
-    const QString skillName =
-        GetBetween(line, QStringLiteral("by one point in "), QStringLiteral(" "));
-    const QString valueText =
-        GetBetween(line, QStringLiteral("new value is "), QStringLiteral(" "));
+    // The statistics loaders count positions in 16-bit numbers, as GetBetween does.
+    constexpr qsizetype kLastPosition = 32767;
+    const QStringView skillName = TextBetweenView(line, u"by one point in ", u" ", kLastPosition);
+    const QStringView valueText = TextBetweenView(line, u"new value is ", u" ", kLastPosition);
     // "12." at the end of the sentence is 12; a text without a number is 0.
     const auto value = platform::leadingNumber<qint64>(valueText);
     if (!value || *value < 0 || *value > 255) {
         return StatsLine::refused(QStringLiteral("the new value is not a number from 0 to 255"));
     }
     return StatsLine::row({player.left(kNameColumns), LookupClubCode(club),
-                           SkillIndex(skillName.left(2).toUpper()), static_cast<int>(*value),
-                           type});
+                           SkillIndex(skillName.left(2).toString().toUpper()),
+                           static_cast<int>(*value), type});
 }
 
 bool LoadSkillNews(StatsSession& session, const QString& fileName) {

@@ -2,6 +2,8 @@
 
 #include "client/stats/StatsSession.h"
 
+#include <cstring>
+
 namespace {
 
 // Texts are bound without their trailing blanks, and without a copy.
@@ -31,7 +33,7 @@ QStringList conditions(const QStringList& columns, const QList<int>& indexes) {
 StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
                                const QStringList& columns, const QStringList& keyColumns,
                                const QStringList& clubColumns)
-    : session_(session), table_(table), columns_(columns) {
+    : session_(session), table_(table), columns_(columns), added_(session.addedKeys(table)) {
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         allIndexes_.append(i);
     }
@@ -66,7 +68,16 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
     // SQLite copy its row into a temporary table first, which cost more than the row itself.
     blocking_ = session.rowStatement(
         QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, blocking));
+    // The rows from before the refresh alone: the index of the fact then seeks the table's
+    // part of the key and the rowid together, passing over the rows this refresh stored.
+    earlierFact_ = session.rowStatement(
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid <= ? LIMIT 1").arg(table, isSameFact));
     lastRowidBefore_ = session.lastRowidBefore(table);
+    QStringList keyNames;
+    for (int index : factIndexes_ + clubIndexes_) {
+        keyNames.append(columns.at(index));
+    }
+    textKeys_ = session.textColumns(table, keyNames);
     find_ = session.rowStatement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
                                      .arg(hasSameClubs, table, isSameFact));
     insert_ = session.rowStatement(
@@ -76,7 +87,7 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
     before_ =
         session.rowStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names, table));
     for (const platform::SqlRowStatement* statement :
-         {&blocking_, &find_, &insert_, &replace_, &before_}) {
+         {&blocking_, &earlierFact_, &find_, &insert_, &replace_, &before_}) {
         if (!statement->prepared() && error_.isEmpty()) {
             error_ = statement->error();
         }
@@ -85,7 +96,7 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
 }
 
 StatsRowWriter::~StatsRowWriter() {
-    session_.giveBack({&blocking_, &find_, &insert_, &replace_, &before_});
+    session_.giveBack({&blocking_, &earlierFact_, &find_, &insert_, &replace_, &before_});
 }
 
 bool StatsRowWriter::storedThisRefresh(qint64 rowid) const {
@@ -110,24 +121,13 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
     }
     // A fact the table does not hold yet, as every fact of a week refreshed for the first time,
     // is stored at once.
-    bindAll(blocking_, values, factIndexes_, 0);
-    if (!clubIndexes_.isEmpty()) {
-        const auto at = static_cast<int>(factIndexes_.size());
-        blocking_.bind(at, lastRowidBefore_);
-        bindAll(blocking_, values, clubIndexes_, at + 1);
-    }
-    if (!blocking_.exec()) {
-        error_ = blocking_.error();
-        return Result::Refused;
-    }
-    const bool blocked = blocking_.next();
-    blocking_.finish();
-    if (!blocking_.error().isEmpty()) {
-        error_ = blocking_.error();
-        return Result::Refused;
-    }
+    const std::optional<quint64> key = keyHash(values);
+    const std::optional<bool> blocked = mayBeBlocked(values, key);
     if (!blocked) {
-        return insertRow(values);
+        return Result::Refused;
+    }
+    if (!*blocked) {
+        return insertRow(values, key);
     }
 
     bindAll(find_, values, clubIndexes_, 0);
@@ -181,10 +181,160 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
         pending_.insert(*earlier);
         return Result::Replaced;
     }
-    return insertRow(values);
+    return insertRow(values, key);
 }
 
-StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values) {
+namespace {
+
+// Kinds of key value, as StatsSession::AddedKeys keeps them per column.
+enum KeyKind : quint8 { kNoKind, kText, kInteger, kReal, kDate };
+
+quint64 mixIn(quint64 hash, quint64 value) {
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccdULL;
+}
+
+}  // namespace
+
+std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
+    if (added_.mixed) {
+        return std::nullopt;
+    }
+    const qsizetype keyCount = factIndexes_.size() + clubIndexes_.size();
+    if (added_.kinds.empty()) {
+        added_.kinds.assign(static_cast<size_t>(keyCount), kNoKind);
+    }
+    quint64 hash = 0;
+    bool ok = true;
+    qsizetype k = 0;
+    auto add = [&](int index) {
+        const QVariant& value = values.at(index);
+        quint8 kind = kNoKind;
+        switch (value.typeId()) {
+            case QMetaType::QString: {
+                // Texts compare without their trailing blanks, and without regard to case in
+                // ASCII alone (COLLATE NOCASE); a text the database reads in another way (a
+                // NUL, a surrogate, or a number in a column of numbers) is left to it.
+                const QString& text = *static_cast<const QString*>(value.constData());
+                qsizetype end = text.size();
+                while (end > 0 && text[end - 1] == u' ') {
+                    --end;
+                }
+                ok = ok && textKeys_[static_cast<size_t>(k)];
+                const QChar* units = text.constData();
+                quint64 word = 0;  // four characters at a time
+                for (qsizetype i = 0; i < end; ++i) {
+                    char16_t c = units[i].unicode();
+                    if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
+                        ok = false;
+                    }
+                    if (c >= u'A' && c <= u'Z') {
+                        c = static_cast<char16_t>(c + (u'a' - u'A'));
+                    }
+                    word = (word << 16) | c;
+                    if (i % 4 == 3) {
+                        hash = mixIn(hash, word);
+                        word = 0;
+                    }
+                }
+                hash = mixIn(hash, word);
+                hash = mixIn(hash, 0x10000 + static_cast<quint64>(end));
+                kind = kText;
+                break;
+            }
+            case QMetaType::Int:
+                hash = mixIn(hash, static_cast<quint64>(static_cast<qint64>(
+                                       *static_cast<const int*>(value.constData()))));
+                kind = kInteger;
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Bool:
+                hash = mixIn(hash, static_cast<quint64>(value.toLongLong()));
+                kind = kInteger;
+                break;
+            case QMetaType::Double: {
+                double number = *static_cast<const double*>(value.constData());
+                if (number == 0) {
+                    number = 0;  // -0 is 0
+                }
+                quint64 bits = 0;
+                std::memcpy(&bits, &number, sizeof bits);
+                hash = mixIn(hash, bits);
+                kind = kReal;
+                break;
+            }
+            case QMetaType::QDate:
+                hash =
+                    mixIn(hash, static_cast<quint64>(
+                                    static_cast<const QDate*>(value.constData())->toJulianDay()));
+                kind = kDate;
+                break;
+            default:
+                ok = false;
+                break;
+        }
+        quint8& known = added_.kinds[static_cast<size_t>(k)];
+        if (known == kNoKind) {
+            known = kind;
+        }
+        ok = ok && known == kind;
+        ++k;
+    };
+    for (int index : factIndexes_) {
+        add(index);
+    }
+    for (int index : clubIndexes_) {
+        add(index);
+    }
+    if (!ok) {
+        // Rows that compare in other ways than the hashes tell: from now on the database
+        // compares every row of the table.
+        added_.mixed = true;
+        return std::nullopt;
+    }
+    return hash;
+}
+
+std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values,
+                                                 std::optional<quint64> key) {
+    // A row this refresh stored blocks only with the same clubs, one from before the refresh
+    // with the same fact under any clubs. This refresh's rows are known by their keys' hashes;
+    // a table that held no rows before the refresh needs no search at all.
+    platform::SqlRowStatement* probe = &blocking_;
+    if (key) {
+        if (added_.hashes.contains(*key)) {
+            return true;
+        }
+        if (lastRowidBefore_ == 0) {
+            return false;
+        }
+        probe = &earlierFact_;
+        bindAll(earlierFact_, values, factIndexes_, 0);
+        earlierFact_.bind(static_cast<int>(factIndexes_.size()), lastRowidBefore_);
+    } else {
+        bindAll(blocking_, values, factIndexes_, 0);
+        if (!clubIndexes_.isEmpty()) {
+            const auto at = static_cast<int>(factIndexes_.size());
+            blocking_.bind(at, lastRowidBefore_);
+            bindAll(blocking_, values, clubIndexes_, at + 1);
+        }
+    }
+    if (!probe->exec()) {
+        error_ = probe->error();
+        return std::nullopt;
+    }
+    const bool blocked = probe->next();
+    probe->finish();
+    if (!probe->error().isEmpty()) {
+        error_ = probe->error();
+        return std::nullopt;
+    }
+    return blocked;
+}
+
+StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values,
+                                                 std::optional<quint64> key) {
     bindAll(insert_, values, allIndexes_, 0);
     if (!insert_.exec()) {
         error_ = insert_.error();
@@ -193,6 +343,11 @@ StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values) {
     const qint64 rowid = insert_.lastInsertId();
     session_.undo().inserted(table_, rowid);
     pending_.insert(rowid);
+    // A row taken back later leaves its hash behind: it only sends a later row of the same key
+    // to the database's comparison.
+    if (key && !added_.mixed) {
+        added_.hashes.insert(*key);
+    }
     return Result::Stored;
 }
 

@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "platform/SqlDatabase.h"
+#include <optional>
+#include <vector>
 
-class StatsSession;
+#include "client/stats/StatsSession.h"
+#include "platform/SqlDatabase.h"
 
 // Adds rows to one statistics table for the week of a refresh. A row is one fact of the week,
 // named by its key columns: the same fact twice in one refresh is stored once, and a week
@@ -61,15 +63,23 @@ private:
     void bindAll(platform::SqlRowStatement& statement, const QVariantList& values,
                  const QList<int>& indexes, int first) const;
 
-    Result insertRow(const QVariantList& values);
+    Result insertRow(const QVariantList& values, std::optional<quint64> key);
+    // The hash of the row's key among this refresh's keys; none when the table's rows are
+    // compared by the database alone (see StatsSession::AddedKeys).
+    std::optional<quint64> keyHash(const QVariantList& values);
+    // Whether a row that keeps this one from being stored at once may exist.
+    std::optional<bool> mayBeBlocked(const QVariantList& values, std::optional<quint64> key);
 
-    platform::SqlRowStatement blocking_;  // a row that keeps a new one from being stored at once
+    platform::SqlRowStatement blocking_;     // a row that keeps a new one from being stored at once
+    platform::SqlRowStatement earlierFact_;  // a row of the same fact from before the refresh
     platform::SqlRowStatement find_;
     platform::SqlRowStatement insert_;
     platform::SqlRowStatement replace_;
     platform::SqlRowStatement before_;  // a row's values before it is replaced
     qint64 lastRowidBefore_ = 0;
     bool prepared_ = false;
+    StatsSession::AddedKeys& added_;
+    std::vector<bool> textKeys_;  // by key column, fact columns first
     QSet<qint64> pending_;
     QString error_;
 };

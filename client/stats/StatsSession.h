@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // One statistics refresh as its loaders see it: the open database (inside the refresh's
@@ -35,6 +36,22 @@ public:
     // rowid there is, so that no row counts as this refresh's by it.
     qint64 lastRowidBefore(const QString& table);
     void keepStoredRows(const QString& table, const QSet<qint64>& rowids);
+
+    // The keys of the rows this refresh added to a table, as hashes of their values with texts
+    // folded as the database compares them, so that a row whose key is none of them needs no
+    // search among this refresh's rows. A hash may stand for several keys: a match only sends
+    // the row to the database's own comparison. `kinds` are the kinds of value each key column
+    // held in the first row; a table whose rows mix kinds (or hold a value the hashes cannot
+    // stand for) is `mixed` from then on, and every row of it is compared by the database.
+    struct AddedKeys {
+        std::vector<quint8> kinds;
+        bool mixed = false;
+        std::unordered_set<quint64> hashes;
+    };
+    AddedKeys& addedKeys(const QString& table) { return addedKeys_[table]; }
+    // Whether each column of `columns` of `table` holds its values as texts (TEXT affinity): a
+    // text bound to any other column is compared as the number it may stand for.
+    std::vector<bool> textColumns(const QString& table, const QStringList& columns);
 
     // How to take back what the unit being loaded has changed so far (see StatsUnit).
     StatsUndo& undo() { return undo_; }
@@ -67,6 +84,7 @@ private:
     StatsLoadReport report_;
     QHash<QString, QSet<qint64>> storedThisRefresh_;
     QHash<QString, qint64> lastRowidBefore_;
+    std::unordered_map<QString, AddedKeys> addedKeys_;
     QElapsedTimer sinceYield_;
     StatsUndo undo_;
     QString failure_;

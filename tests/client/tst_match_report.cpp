@@ -591,6 +591,12 @@ void TestMatchReport::commentaryEvents_data() {
                        "Nick Ash (A MIDR) LOSES CONTROL and then loses control ",
                        "Jack Moss (H MIDC) dummies and nutmegs Park (A STRC)"}
         << "score 0-0; side 1: control Jack Moss 2/2; side 2: control Nick Ash 2/1";
+    QTest::newRow("control phrases at the end of the line, cut short, folded from outside ASCII")
+        << QStringList{"Jack Moss (H MIDC) accelerates forward",
+                       "Jack Moss (H MIDC) controls the bal",
+                       QString::fromUtf16(
+                           u"Nick Ash (A MIDR) does a Bo'\u212Ay!....what an entertainer!!")}
+        << "score 0-0; side 1: control Jack Moss 1/1; side 2: control Nick Ash 1/1";
     QTest::newRow("control side: letter after the first bracket")
         << QStringList{"Jack Moss (X) dummies Park (H STRC)"}
         << "score 0-0; side 1: control Jack Moss 1/1";

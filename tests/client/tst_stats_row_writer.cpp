@@ -14,6 +14,17 @@ class TestStatsRowWriter : public QObject {
 private slots:
     void storesEachFactOnce_data();
     void storesEachFactOnce();
+    // The same rows into a table that held nothing before the refresh, where this refresh's
+    // own rows are all there is to compare with.
+    void storesEachFactOnceIntoAnEmptyTable_data() { storesEachFactOnce_data(); }
+    void storesEachFactOnceIntoAnEmptyTable();
+    // Values of a key column that the database compares in another way than by kind and text:
+    // it still finds the fact stored.
+    void findsFactsOfOtherKinds_data();
+    void findsFactsOfOtherKinds();
+
+private:
+    void storeRows(bool otherWeek);
 };
 
 namespace {
@@ -33,6 +44,18 @@ QString resultName(StatsRowWriter::Result result) {
     }
     return {};
 }
+
+// An empty statistics database in a folder of its own; `db` is null when it could not be made.
+struct EmptyDatabase {
+    ProgramFolderFixture folder;
+    std::unique_ptr<platform::SqlDatabase> db;
+    EmptyDatabase() {
+        const QString path = folder.file(QStringLiteral("main.mdb"));
+        if (demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace)) {
+            db = platform::SqlDatabase::openExisting(path);
+        }
+    }
+};
 
 // "name|club|value": a coaching row of the week (skill 5, type 1).
 QVariantList coachingValues(const QString& row) {
@@ -83,25 +106,43 @@ void TestStatsRowWriter::storesEachFactOnce_data() {
         << QStringList{"Smith|RCL|12", "Smith|RCL|14", "--", "Smith|OT|3", "Smith|RCL|5"}
         << QStringList{"replaced", "already", "stored", "already"}
         << QStringList{"Smith|RCL|12", "Smith|OT|3"};
+    QTest::newRow("the same fact with trailing blanks")
+        << QStringList{} << QStringList{"Smith  |RCL  |12", "Smith|RCL|13"}
+        << QStringList{"stored", "already"} << QStringList{"Smith|RCL|12"};
+    QTest::newRow("names that differ in the case of a letter outside ASCII")
+        << QStringList{}
+        << QStringList{"\u00c9mile|RCL|12", "\u00e9mile|RCL|13", "\u00c9MILE|RCL|2"}
+        << QStringList{"stored", "stored", "already"}
+        << QStringList{"\u00c9mile|RCL|12", "\u00e9mile|RCL|13"};
     QTest::newRow("an earlier row left for the other club's fact")
         << QStringList{"Smith|9999|10"} << QStringList{"Smith|RCL|12", "Smith|OT|3"}
         << QStringList{"replaced", "stored"} << QStringList{"Smith|RCL|12", "Smith|OT|3"};
 }
 
 void TestStatsRowWriter::storesEachFactOnce() {
+    storeRows(true);
+}
+
+void TestStatsRowWriter::storesEachFactOnceIntoAnEmptyTable() {
+    QFETCH(QStringList, earlier);
+    if (!earlier.isEmpty()) {
+        QSKIP("an earlier refresh's rows are rows from before this one");
+    }
+    storeRows(false);
+}
+
+void TestStatsRowWriter::storeRows(bool otherWeek) {
     QFETCH(QStringList, earlier);
     QFETCH(QStringList, stores);
     QFETCH(QStringList, results);
     QFETCH(QStringList, rows);
-    ProgramFolderFixture folder;
-    const QString path = folder.file(QStringLiteral("main.mdb"));
-    QVERIFY(demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace));
-    const auto db = platform::SqlDatabase::openExisting(path);
-    QVERIFY(db);
+    EmptyDatabase fixture;
+    QVERIFY(fixture.db);
+    platform::SqlDatabase* db = fixture.db.get();
     // Another week's row of the same player, which no row of this week touches.
-    QVERIFY(
-        db->exec(QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
-                                "Value, Type) VALUES ('2026-02-25', 'Smith', 'RCL', 5, 1, 1)")));
+    QVERIFY(!otherWeek || db->exec(QStringLiteral(
+                              "INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
+                              "Value, Type) VALUES ('2026-02-25', 'Smith', 'RCL', 5, 1, 1)")));
     for (const QString& row : earlier) {
         const QVariantList values = coachingValues(row);
         QVERIFY(db->exec(QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
@@ -151,7 +192,49 @@ void TestStatsRowWriter::storesEachFactOnce() {
     platform::SqlStatement other =
         db->run(QStringLiteral("SELECT count(*) FROM Coaching WHERE Date <> ?"), {kWeek});
     QVERIFY(other.next());
-    QCOMPARE(other.value(0).toInt(), 1);
+    QCOMPARE(other.value(0).toInt(), otherWeek ? 1 : 0);
+}
+
+void TestStatsRowWriter::findsFactsOfOtherKinds_data() {
+    // Coaching rows of the week (name, club, skill, value, type): the second row states the
+    // first one's fact with values of other kinds.
+    QTest::addColumn<QVariantList>("first");
+    QTest::addColumn<QVariantList>("second");
+    QTest::addColumn<QString>("result");
+    const QString smith = QStringLiteral("Smith");
+    const QString rcl = QStringLiteral("RCL");
+    QTest::newRow("the skill as a text of digits")
+        << QVariantList{smith, rcl, 5, 12, 1} << QVariantList{smith, rcl, QStringLiteral("5"), 3, 1}
+        << "already";
+    QTest::newRow("the skill as a text with a leading zero")
+        << QVariantList{smith, rcl, 5, 12, 1}
+        << QVariantList{smith, rcl, QStringLiteral("05"), 3, 1} << "already";
+    QTest::newRow("the skill as a fraction of none")
+        << QVariantList{smith, rcl, 5, 12, 1} << QVariantList{smith, rcl, 5.0, 3, 1} << "already";
+    QTest::newRow("the name as a date's text")
+        << QVariantList{QDate(2026, 1, 2), rcl, 5, 12, 1}
+        << QVariantList{QStringLiteral("2026-01-02"), rcl, 5, 3, 1} << "already";
+    QTest::newRow("names that differ after a NUL")
+        << QVariantList{QStringLiteral("Sm") + QChar(0) + u'a', rcl, 5, 12, 1}
+        << QVariantList{QStringLiteral("Sm") + QChar(0) + u'b', rcl, 5, 3, 1} << "already";
+    QTest::newRow("another skill")
+        << QVariantList{smith, rcl, 5, 12, 1} << QVariantList{smith, rcl, QStringLiteral("6"), 3, 1}
+        << "stored";
+}
+
+void TestStatsRowWriter::findsFactsOfOtherKinds() {
+    QFETCH(QVariantList, first);
+    QFETCH(QVariantList, second);
+    QFETCH(QString, result);
+    EmptyDatabase fixture;
+    QVERIFY(fixture.db);
+    platform::SqlDatabase* db = fixture.db.get();
+    platform::SqlTransaction transaction(*db);
+    QVERIFY(transaction.isActive());
+    StatsSession session(*db, kWeek);
+    StatsRowWriter writer = coachingWriter(session);
+    QCOMPARE(resultName(writer.store(QVariantList{kWeek} + first)), QStringLiteral("stored"));
+    QCOMPARE(resultName(writer.store(QVariantList{kWeek} + second)), result);
 }
 
 QTEST_GUILESS_MAIN(TestStatsRowWriter)
