@@ -102,6 +102,11 @@ void PresentWeeklyReports() {
     if (warnings == 1) {
         TickerForm::StartTicker();
     } else if (warnings == 0 && weeklyData().MemoCount() > 0) {
+        // A week already seen shows no memo: the window is made when it is first shown (the
+        // menu's button fills it then), and only one that exists follows the new week.
+        if (state().SameTurn && !platform::formLoaded<MemoForm>()) {
+            return;
+        }
         MemoForm& memo = MemoForm::instance();
         memo.ShowMemo(1);
         if (!state().SameTurn) {
