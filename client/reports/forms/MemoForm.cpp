@@ -72,6 +72,9 @@ void MemoForm::Form_Load() {
     Label1->lower();
     connect(BtnPrevious, &QPushButton::clicked, this, &MemoForm::BtnPrevious_Click);
     connect(BtnNext, &QPushButton::clicked, this, &MemoForm::BtnNext_Click);
+    // Made after the load (a week already seen makes it only when it is first shown), it shows
+    // the memo the week is at.
+    ShowMemo(weeklyData().MemoShown);
 }
 
 void MemoForm::ShowMemo(int n) {
@@ -102,8 +105,8 @@ void PresentWeeklyReports() {
     if (warnings == 1) {
         TickerForm::StartTicker();
     } else if (warnings == 0 && weeklyData().MemoCount() > 0) {
-        // A week already seen shows no memo: the window is made when it is first shown (the
-        // menu's button fills it then), and only one that exists follows the new week.
+        // A week already seen shows no memo: the window is made, filled, when it is first
+        // shown; only one that exists follows the new load here.
         if (state().SameTurn && !platform::formLoaded<MemoForm>()) {
             return;
         }
