@@ -105,13 +105,16 @@ void PresentWeeklyReports() {
     if (warnings == 1) {
         TickerForm::StartTicker();
     } else if (warnings == 0 && weeklyData().MemoCount() > 0) {
-        // A week already seen shows no memo: the window is made, filled, when it is first
-        // shown; only one that exists follows the new load here.
-        if (state().SameTurn && !platform::formLoaded<MemoForm>()) {
+        // A week already seen shows no memo: the window is made when it is first shown. One made
+        // here fills itself with the week's first memo; one that exists is brought to it.
+        const bool made = platform::formLoaded<MemoForm>();
+        if (state().SameTurn && !made) {
             return;
         }
         MemoForm& memo = MemoForm::instance();
-        memo.ShowMemo(1);
+        if (made) {
+            memo.ShowMemo(1);
+        }
         if (!state().SameTurn) {
             memo.show();
         }
