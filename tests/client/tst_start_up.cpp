@@ -52,6 +52,7 @@ private slots:
     void firstRunLeavesNoClubToTouch();
     void demoGameStarts();
     void sameWeekShowsNoReports();
+    void clubPicturesAfterTheLoad();
     void notesReminder_data();
     void notesReminder();
     void reloadAfterFirstRunFindsTheClubs();
@@ -231,6 +232,8 @@ void TestStartUp::demoGameStarts() {
           "ComboFac", "btnChangeBadge", "BtnChangeShirt"}) {
         QVERIFY2(enabled.contains(QString::fromLatin1(name)), name);
     }
+    // Ash Vale's capacity upgrade is pending: the week's end of the load leaves its choice locked.
+    QVERIFY(!enabled.contains(QStringLiteral("ComboCap")));
     QVERIFY(!child<QLabel>(menu, "ValmoraLogoImage")->pixmap().isNull());
     QVERIFY(!child<QLabel>(menu, "BadgeImage")->pixmap().isNull());
     QVERIFY(!child<QPushButton>(menu, "btnSquad")->icon().isNull());
@@ -285,7 +288,37 @@ void TestStartUp::sameWeekShowsNoReports() {
     QCOMPARE(readTestFile(folder.file("valmora.ini")), prefs);
     // The week's memos are ready for the replay button but not put in front of the manager.
     QVERIFY(weeklyData().MemoCount() > 0);
-    QVERIFY(!MemoForm::instance().isVisible());
+    QVERIFY(!platform::formLoaded<MemoForm>() || !MemoForm::instance().isVisible());
+    QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "btnMemo"), Qt::LeftButton);
+    MemoForm& memo = MemoForm::instance();
+    QVERIFY(memo.isVisible());
+    QCOMPARE(child<QLabel>(memo, "MemoNum")->text(),
+             QStringLiteral("1 of %1").arg(weeklyData().MemoCount()));
+    QCOMPARE(child<QPlainTextEdit>(memo, "txtMemo")->toPlainText(), weeklyData().memo(1).MemoText);
+}
+
+void TestStartUp::clubPicturesAfterTheLoad() {
+    // The club's own badge, chosen before this start, stands on the menu once the load is over,
+    // not the default picture the week's pictures bring.
+    ProgramFolderFixture folder;
+    ClientModel::instance().reset();
+    QVERIFY(placeDemoGame(folder.path()));
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder.file("badge.png")));
+    QVERIFY(writeTestFile(folder.file("ASHVpref.ini"),
+                          "\r\n" + folder.file("badge.png").toLocal8Bit() + "\r\n"));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(child<QLabel>(menu, "BadgeImage")->pixmap().toImage().pixel(5, 5), qRgb(255, 0, 0));
+    QCOMPARE(child<QLabel>(menu, "ShirtImage")->pixmap().cacheKey(), menu.Images(1).cacheKey());
+    // Starting again in the same week shows the same.
+    platform::FormRegistry::unloadAll();
+    ClientModel::instance().reset();
+    MainMenu& again = MainMenu::instance();
+    QVERIFY(again.StartUp());
+    QVERIFY(state().SameTurn);
+    QCOMPARE(child<QLabel>(again, "BadgeImage")->pixmap().toImage().pixel(5, 5), qRgb(255, 0, 0));
 }
 
 void TestStartUp::notesReminder_data() {

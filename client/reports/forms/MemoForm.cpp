@@ -72,6 +72,9 @@ void MemoForm::Form_Load() {
     Label1->lower();
     connect(BtnPrevious, &QPushButton::clicked, this, &MemoForm::BtnPrevious_Click);
     connect(BtnNext, &QPushButton::clicked, this, &MemoForm::BtnNext_Click);
+    // Made after the load (a week already seen makes it only when it is first shown), it shows
+    // the memo the week is at.
+    ShowMemo(weeklyData().MemoShown);
 }
 
 void MemoForm::ShowMemo(int n) {
@@ -102,8 +105,16 @@ void PresentWeeklyReports() {
     if (warnings == 1) {
         TickerForm::StartTicker();
     } else if (warnings == 0 && weeklyData().MemoCount() > 0) {
+        // A week already seen shows no memo: the window is made when it is first shown. One made
+        // here fills itself with the week's first memo; one that exists is brought to it.
+        const bool made = platform::formLoaded<MemoForm>();
+        if (state().SameTurn && !made) {
+            return;
+        }
         MemoForm& memo = MemoForm::instance();
-        memo.ShowMemo(1);
+        if (made) {
+            memo.ShowMemo(1);
+        }
         if (!state().SameTurn) {
             memo.show();
         }

@@ -88,6 +88,8 @@ private:
     // The current club's report and pictures.
     void ShowClub();
     void ShowClubControls();
+    // The weekly choices a pending upgrade locks.
+    void ShowChoiceLocks();
     void ShowMenuPictures();
     void ShowClubPictures();
     void ShowClubReport();
@@ -96,6 +98,9 @@ private:
     // Asks for a picture and keeps it as the current club's badge or shirt.
     void ChangeClubPicture(bool badge);
 
+    // The current club has been shown since the load began.
+    bool clubShownInLoad_ = false;
+    bool menuIconsShown_ = false;
     QLabel* Background = nullptr;  // the screen's background picture
     QLabel* ValmoraLogoImage = nullptr;
     QLabel* BadgeImage = nullptr;

@@ -41,7 +41,8 @@ void MainMenu::FollowModel() {
     FollowClubs(TeamList);
     FollowBackground(*this, Background, kMainMenuBackground);
     ClientModel& model = clientModel();
-    connect(&model, &ClientModel::loadStarted, this, [] {
+    connect(&model, &ClientModel::loadStarted, this, [this] {
+        clubShownInLoad_ = false;
         Welcome& welcome = Welcome::instance();
         welcome.show();
         welcome.repaint();
@@ -54,7 +55,10 @@ void MainMenu::FollowModel() {
 void MainMenu::ShowWeek() {
     ShowClubControls();
     ShowMenuPictures();
-    ShowClub();
+    // The load ends by choosing its first club, which the menu has shown already.
+    if (!clubShownInLoad_) {
+        ShowClub();
+    }
 }
 
 void MainMenu::ShowClub() {
@@ -64,16 +68,29 @@ void MainMenu::ShowClub() {
     const FillingScope filling;
     ShowClubReport();
     ShowClubPictures();
+    clubShownInLoad_ = true;
+}
+
+void MainMenu::ShowChoiceLocks() {
+    // A pending upgrade locks its choice.
+    ProgramState& s = state();
+    const bool clubs = s.ClubCount() > 0;
+    const WeeklyChoiceLocks locks =
+        s.hasCurrentClub() ? WeeklyChoiceLocksOf(s.currentClub()) : WeeklyChoiceLocks{};
+    ComboCap->setEnabled(clubs && !locks.capacity);
+    ComboFac->setEnabled(clubs && !locks.facility);
+    ComboDept->setEnabled(clubs && !locks.department);
 }
 
 void MainMenu::ShowClubControls() {
     const bool clubs = state().ClubCount() > 0;
     for (QWidget* w : std::initializer_list<QWidget*>{
              Command2, Command3, BtnChangeShirt, btnChangeBadge, btnSquad, BtnFixtures, BtnScouting,
-             BtnLastWeek, BtnNews, btnViewer, btnNote, btnAuto, btnVidi, BtnPreferences, ComboBet,
-             ComboFac, ComboCap, ComboDept}) {
+             BtnLastWeek, BtnNews, btnViewer, btnNote, btnAuto, btnVidi, BtnPreferences,
+             ComboBet}) {
         w->setEnabled(clubs);
     }
+    ShowChoiceLocks();
     // Such games have no weekly administration.
     if (IsWrenGame(gameSettings().GameName)) {
         btnAdmin->hide();
@@ -89,8 +106,16 @@ void MainMenu::ShowMenuPictures() {
     }
     const QPixmap logo = GameLogoFromFile();
     ValmoraLogoImage->setPixmap(logo.isNull() ? Images(2) : logo);
-    BadgeImage->setPixmap(Images(1));
-    ShirtImage->setPixmap(Images(1));
+    // With a current club, its own pictures stand there (or these, when it has none).
+    if (!state().hasCurrentClub()) {
+        BadgeImage->setPixmap(Images(1));
+        ShirtImage->setPixmap(Images(1));
+    }
+    // The buttons' pictures are the same for every week.
+    if (menuIconsShown_) {
+        return;
+    }
+    menuIconsShown_ = true;
     const std::pair<QPushButton*, int> buttons[] = {
         {btnSquad, 3},       {BtnLastWeek, 4}, {BtnLoadTurn, 5}, {BtnNews, 6},
         {BtnPreferences, 7}, {BtnScouting, 8}, {BtnFixtures, 9}, {btnViewer, 12},
@@ -125,11 +150,7 @@ void MainMenu::ShowClubReport() {
     txtFacInc->setText(club.FacilityPending);
     txtDeptUp->setText(club.DeptUpgrade);
 
-    // A pending upgrade locks its choice.
-    const WeeklyChoiceLocks locks = WeeklyChoiceLocksOf(club);
-    ComboCap->setEnabled(!locks.capacity);
-    ComboFac->setEnabled(!locks.facility);
-    ComboDept->setEnabled(!locks.department);
+    ShowChoiceLocks();
 
     txtGames->setText(QStringLiteral(" Games played: ") + count(club.GamesPlayed));
     txtAveGate->setText(QStringLiteral(" Average gate: ") + count(club.AverageGate));

@@ -88,7 +88,9 @@ void showBackground(QLabel* label, const BackgroundPreference& choice) {
     }
     if (picture.isNull()) {
         label->clear();
-    } else {
+    } else if (label->pixmap().cacheKey() != picture.cacheKey()) {
+        // The same picture again (every load applies the preferences) would only make the label
+        // scale and examine it anew at its next paint.
         label->setPixmap(picture);
     }
 }
