@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <array>
 #include <concepts>
 #include <cstring>
 #include <type_traits>
@@ -150,8 +149,6 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const platform::CodePage& page = platform::gameCodePage();
     const fieldtext::Bytes decode{&page};
     fieldtext::SharedTexts<char, fieldtext::Bytes> shared(decode);
-    // The one-letter marks, three a record, by their byte: no table search for them.
-    std::array<QString, 256> marks;
     for (qsizetype n = 0; n < count; ++n) {
         // Decoded where it lies in the file's bytes, not copied first.
         const char* at = content.constData() + n * length;
@@ -159,18 +156,9 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
         visitFields(
             rec,
             [&](QString& t, int width) {
-                if (&t == &rec.Name) {
-                    // A name seldom repeats: it is made on its own rather than looked up.
-                    t = page.decode(QByteArrayView(at, width));
-                } else if (width == 1) {
-                    QString& mark = marks[static_cast<unsigned char>(*at)];
-                    if (mark.isNull()) {
-                        mark = page.decode(QByteArrayView(at, 1));
-                    }
-                    t = mark;
-                } else {
-                    t = shared.text(fieldtext::Span<char>{at, width});
-                }
+                // A name seldom repeats: it is made on its own rather than looked up.
+                const fieldtext::Span<char> field{at, width};
+                t = &t == &rec.Name ? page.decode(QByteArrayView(at, width)) : shared.text(field);
                 at += width;
             },
             [&at](Integer& v) {
