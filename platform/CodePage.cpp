@@ -2,6 +2,10 @@
 
 #include <iconv.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QHash>
 #include <map>
 #include <memory>
@@ -118,11 +122,34 @@ const CodePage& CodePage::windows1252() {
 
 QString CodePage::decode(QByteArrayView bytes) const {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        out[i] = QChar(toUnicode_[static_cast<unsigned char>(bytes[i])]);
-    }
+    decodeInto(bytes, reinterpret_cast<char16_t*>(text.data()));
     return text;
+}
+
+void CodePage::decodeInto(QByteArrayView bytes, char16_t* out) const {
+    const char* in = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Game files are nearly all ASCII, and every byte below 128 stands for itself in every code
+    // page (the table is built that way): sixteen such bytes are widened at once, and only a run
+    // that holds a byte of 128 or more goes through the table.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(chunk) != 0) {
+            for (qsizetype k = i; k < i + 16; ++k) {
+                out[k] = toUnicode_[static_cast<unsigned char>(in[k])];
+            }
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = toUnicode_[static_cast<unsigned char>(in[i])];
+    }
 }
 
 char CodePage::toByte(QChar c) const {

@@ -22,6 +22,8 @@ public:
 
     int number() const { return number_; }
     QString decode(QByteArrayView bytes) const;
+    // Decodes into `out`, which has room for one character per byte.
+    void decodeInto(QByteArrayView bytes, char16_t* out) const;
     QByteArray encode(const QString& text) const;
     QChar toChar(unsigned char byte) const { return QChar(toUnicode_[byte]); }
     // Characters the code page cannot hold become '?', as Windows writes them.

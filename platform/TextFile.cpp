@@ -7,6 +7,7 @@
 #include "platform/FileLimits.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -81,7 +82,7 @@ std::optional<TextLines> readTextLines(const QString& path, QString* error) {
     if (!bytes) {
         return std::nullopt;
     }
-    return TextLines(gameCodePage().decode(*bytes));
+    return TextLines(*bytes, gameCodePage());
 }
 
 QStringList splitLines(const QString& text) {
@@ -94,6 +95,23 @@ QStringList splitLines(const QString& text) {
 TextLines::TextLines(QString text) : text_(std::move(text)) {
     forEachLine(text_,
                 [this](qsizetype start, qsizetype length) { lines_.emplace_back(start, length); });
+}
+
+TextLines::TextLines(QByteArrayView bytes, const CodePage& codePage)
+    : text_(bytes.size(), Qt::Uninitialized) {
+    codePage.decodeInto(bytes, reinterpret_cast<char16_t*>(text_.data()));
+    // Each byte is one character and the line ends are bytes below 128, which every code page
+    // reads as themselves: the lines are found in the bytes, where the search is quickest.
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    while (start < size) {
+        const void* found = std::memchr(data + start, '\n', static_cast<std::size_t>(size - start));
+        const qsizetype nl = found ? static_cast<const char*>(found) - data : size;
+        const qsizetype end = nl > start && data[nl - 1] == '\r' ? nl - 1 : nl;
+        lines_.emplace_back(start, end - start);
+        start = nl + 1;
+    }
 }
 
 TextLines::TextLines(const QStringList& lines) {

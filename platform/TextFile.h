@@ -33,6 +33,8 @@ public:
     TextLines() = default;
     // The decoded text, split as readLines splits it.
     explicit TextLines(QString text);
+    // A file's bytes decoded in the code page, split as readLines splits them.
+    TextLines(QByteArrayView bytes, const CodePage& codePage);
     // Lines given one by one (as tests and makers of files hold them), each kept as it stands.
     explicit TextLines(const QStringList& lines);
 

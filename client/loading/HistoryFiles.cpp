@@ -146,7 +146,8 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const qsizetype count = content.size() / length;
     records.resize(static_cast<size_t>(count));
     // Dates, positions, clubs and the one-letter marks repeat from record to record.
-    const fieldtext::Bytes decode{&platform::gameCodePage()};
+    const platform::CodePage& page = platform::gameCodePage();
+    const fieldtext::Bytes decode{&page};
     fieldtext::SharedTexts<char, fieldtext::Bytes> shared(decode);
     for (qsizetype n = 0; n < count; ++n) {
         // Decoded where it lies in the file's bytes, not copied first.
@@ -157,7 +158,7 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
             [&](QString& t, int width) {
                 // A name seldom repeats: it is made on its own rather than looked up.
                 const fieldtext::Span<char> field{at, width};
-                t = &t == &rec.Name ? fieldtext::decoded(field, decode) : shared.text(field);
+                t = &t == &rec.Name ? page.decode(QByteArrayView(at, width)) : shared.text(field);
                 at += width;
             },
             [&at](Integer& v) {

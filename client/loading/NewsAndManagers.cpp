@@ -17,15 +17,15 @@ constexpr int kListNameWidth = 20;
 
 // The address sits between " - " and " (". A club name may itself hold " - ", so the address
 // starts after the last " - " before the bracket.
-QString addressOf(const QString& line) {
-    const qsizetype bracket = line.indexOf(QStringLiteral(" ("));
+QStringView addressOf(QStringView line) {
+    const qsizetype bracket = line.indexOf(u" (");
     if (bracket >= 0) {
-        const qsizetype dash = line.lastIndexOf(QStringLiteral(" - "), bracket);
+        const qsizetype dash = line.lastIndexOf(u" - ", bracket);
         if (dash >= 0 && dash + 3 <= bracket) {
             return line.mid(dash + 3, bracket - dash - 3);
         }
     }
-    return TextBetween(line, QStringLiteral(" - "), QStringLiteral(" ("));
+    return TextBetweenView(line, u" - ", u" (");
 }
 
 // The first line of a file, decoded; nothing when the file is empty or cannot be read, or is
@@ -47,21 +47,26 @@ std::optional<QString> firstLine(const QString& path) {
 
 }  // namespace
 
-std::vector<ManagerRec> ParseManagerEmails(const QStringList& lines) {
+std::vector<ManagerRec> ParseManagerEmails(const platform::TextLines& lines) {
     std::vector<ManagerRec> book;
     QSet<QString> known;
-    for (const QString& line : lines) {
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QStringView line = lines[n];
         if (!line.contains(u'@')) {
             continue;
         }
-        const QString name = TextBetween(line, QStringLiteral(" ("), QStringLiteral(")")).trimmed();
+        QString name = TextBetweenView(line, u" (", u")").trimmed().toString();
         if (known.contains(name)) {
             continue;  // a manager's first line decides his address
         }
         known.insert(name);
-        book.push_back({name, addressOf(line).trimmed()});
+        book.push_back({std::move(name), addressOf(line).trimmed().toString()});
     }
     return book;
+}
+
+std::vector<ManagerRec> ParseManagerEmails(const QStringList& lines) {
+    return ParseManagerEmails(platform::TextLines(lines));
 }
 
 QString ManagerListName(const ManagerRec& manager) {
@@ -91,8 +96,10 @@ void LoadManagerEmails() {
     WeeklyData& data = weeklyData();
     data.ManagerBook.clear();
     QString why;
+    // Spelt as the game master's archive spells it, so that the folders are listed only when the
+    // names on disk differ in case.
     const auto lines =
-        platform::readLines(platform::programPath(QStringLiteral("weekly/Emails.txt")), &why);
+        platform::readTextLines(platform::programPath(QStringLiteral("Weekly/EMAILS.TXT")), &why);
     data.HasManagerBook = lines.has_value();
     if (lines) {
         data.ManagerBook = ParseManagerEmails(*lines);

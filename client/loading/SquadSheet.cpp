@@ -23,6 +23,12 @@ struct SheetFault {
 
 const QStringView kNull = platform::kNullText;
 
+// A literal's view with its length known when compiled: a view made from a character array
+// looks for the array's end when it runs, and the parser passes hundreds of markers a sheet.
+constexpr QStringView operator""_v(const char16_t* text, std::size_t length) {
+    return QStringView(text, static_cast<qsizetype>(length));
+}
+
 // The sheet's lines with the number of the line last read.
 class SheetCursor {
 public:
@@ -66,10 +72,12 @@ T wholeOrNull(const SheetCursor& cursor, QStringView text, QStringView what) {
 
 // The value between two markers of a header line; the start marker must be there.
 QStringView cut(const SheetCursor& cursor, QStringView line, QStringView start, QStringView end) {
-    if (IndexOfIgnoringCase(line, start) < 0) {
+    const qsizetype at = IndexOfIgnoringCase(line, start);
+    if (at < 0) {
         cursor.fail(QStringLiteral("\"%1\" is missing").arg(start.trimmed().toString()));
     }
-    return TextBetweenView(line, start, end);
+    // Cut from the marker found, which is the first one there, rather than look for it again.
+    return TextBetweenView(line.sliced(at), start, end);
 }
 
 template <typename T>
@@ -92,40 +100,41 @@ QString pending(QStringView value, const QString& no, const QString& yes) {
 }
 
 void readHeader(SheetCursor& in, ClubRec& club) {
-    const QStringView header = u"the end of the club's figures";
+    const QStringView header = u"the end of the club's figures"_v;
     club.Name = in.next(header).mid(32).toString();
     club.League = in.next(header).toString();
 
     const QStringView l3 = in.next(header);
-    club.Colours = cutText(in, l3, u"CLUB COLOURS ", u"/");
-    club.Credits = cutWhole<Integer>(in, l3, u"Number of credits = ", u"/");
-    club.StampCredits = cutWhole<Integer>(in, l3, u"Stamp credits = ", {});
+    club.Colours = cutText(in, l3, u"CLUB COLOURS "_v, u"/"_v);
+    club.Credits = cutWhole<Integer>(in, l3, u"Number of credits = "_v, u"/"_v);
+    club.StampCredits = cutWhole<Integer>(in, l3, u"Stamp credits = "_v, {});
 
     const QStringView l4 = in.next(header);
-    club.Stadium = cutText(in, l4, u"Stadium - ", u" Capacity");
-    club.Capacity = cutWhole<Long>(in, l4, u" Capacity - ", u"Facilities");
-    club.Facilities = cutWhole<Integer>(in, l4, u"Facilities - ", {});
+    club.Stadium = cutText(in, l4, u"Stadium - "_v, u" Capacity"_v);
+    club.Capacity = cutWhole<Long>(in, l4, u" Capacity - "_v, u"Facilities"_v);
+    club.Facilities = cutWhole<Integer>(in, l4, u"Facilities - "_v, {});
 
     const QStringView l5 = in.next(header);
-    club.SeasonTickets = cutWhole<Long>(in, l5, u"Season ticket holders - ", u" Potential crowd");
-    club.PotentialCrowd = cutWhole<Long>(in, l5, u"Potential crowd - ", u" Crowd rating");
-    club.CrowdRating = cutWhole<Integer>(in, l5, u"Crowd rating - ", {});
+    club.SeasonTickets =
+        cutWhole<Long>(in, l5, u"Season ticket holders - "_v, u" Potential crowd"_v);
+    club.PotentialCrowd = cutWhole<Long>(in, l5, u"Potential crowd - "_v, u" Crowd rating"_v);
+    club.CrowdRating = cutWhole<Integer>(in, l5, u"Crowd rating - "_v, {});
 
     const QStringView l6 = in.next(header);
-    club.GamesPlayed = cutWhole<Integer>(in, l6, u"Games played - ", u" Average gate");
-    const QStringView recent = u"Recent Performance average";
-    club.AverageGate = TextBetweenView(l6, u" Average gate -", recent).trimmed() == kNull
+    club.GamesPlayed = cutWhole<Integer>(in, l6, u"Games played - "_v, u" Average gate"_v);
+    const QStringView recent = u"Recent Performance average"_v;
+    club.AverageGate = TextBetweenView(l6, u" Average gate -"_v, recent).trimmed() == kNull
                            ? 0
-                           : cutWhole<Long>(in, l6, u" Average gate - ", recent);
+                           : cutWhole<Long>(in, l6, u" Average gate - "_v, recent);
 
     in.next(header);  // the main sponsor is not kept
 
     const QStringView l8 = in.next(header);
     club.CapacityPending =
-        pending(cut(in, l8, u"Capacity upgrade pending? - ", u" Facility upgrade pending?"),
+        pending(cut(in, l8, u"Capacity upgrade pending? - "_v, u" Facility upgrade pending?"_v),
                 QStringLiteral("No capacity increase this week"),
                 QStringLiteral("Action capacity increase"));
-    club.FacilityPending = pending(cut(in, l8, u"Facility upgrade pending? - ", {}),
+    club.FacilityPending = pending(cut(in, l8, u"Facility upgrade pending? - "_v, {}),
                                    QStringLiteral("No facility increase this week"),
                                    QStringLiteral("Action facility increase"));
 
@@ -141,26 +150,26 @@ void readHeader(SheetCursor& in, ClubRec& club) {
 
     in.next(header);
     const QStringView l11 = in.next(header);
-    club.GkCoachLevel = cutWhole<Integer>(in, l11, u"Goalkeeper coach - ", u" Defence coach");
-    club.DefCoachLevel = cutWhole<Integer>(in, l11, u"Defence coach - ", u" Midfield coach");
-    club.MidCoachLevel = cutWhole<Integer>(in, l11, u"Midfield coach - ", u" Attack coach");
-    club.AttCoachLevel = cutWhole<Integer>(in, l11, u"Attack coach - ", {});
+    club.GkCoachLevel = cutWhole<Integer>(in, l11, u"Goalkeeper coach - "_v, u" Defence coach"_v);
+    club.DefCoachLevel = cutWhole<Integer>(in, l11, u"Defence coach - "_v, u" Midfield coach"_v);
+    club.MidCoachLevel = cutWhole<Integer>(in, l11, u"Midfield coach - "_v, u" Attack coach"_v);
+    club.AttCoachLevel = cutWhole<Integer>(in, l11, u"Attack coach - "_v, {});
 
     const QStringView l12 = in.next(header);
-    club.GroundsmanLevel = cutWhole<Integer>(in, l12, u"Groundsman - ", u" Physio");
-    club.PhysioLevel = cutWhole<Integer>(in, l12, u"Physio - ", u" Scout");
+    club.GroundsmanLevel = cutWhole<Integer>(in, l12, u"Groundsman - "_v, u" Physio"_v);
+    club.PhysioLevel = cutWhole<Integer>(in, l12, u"Physio - "_v, u" Scout"_v);
     club.PhysioLeft = club.PhysioLevel;
-    club.ScoutLevel = cutWhole<Integer>(in, l12, u"Scout - ", u" Marketing");
-    club.MarketingLevel = cutWhole<Integer>(in, l12, u"Marketing - ", {});
+    club.ScoutLevel = cutWhole<Integer>(in, l12, u"Scout - "_v, u" Marketing"_v);
+    club.MarketingLevel = cutWhole<Integer>(in, l12, u"Marketing - "_v, {});
 
     in.next(header);  // blend averages are not kept
     in.next(header);
 
     const QStringView l15 = in.next(header);
-    club.WageBill = cutWhole<Long>(in, l15, u"Wage bill - ", u" Costs");
-    club.Costs = cutWhole<Long>(in, l15, u"Costs - ", u" Gate Money");
-    club.GateMoney = cutWhole<Long>(in, l15, u"Gate Money - ", u" Merchandise");
-    club.Merchandise = cutWhole<Long>(in, l15, u"Merchandise - ", {});
+    club.WageBill = cutWhole<Long>(in, l15, u"Wage bill - "_v, u" Costs"_v);
+    club.Costs = cutWhole<Long>(in, l15, u"Costs - "_v, u" Gate Money"_v);
+    club.GateMoney = cutWhole<Long>(in, l15, u"Gate Money - "_v, u" Merchandise"_v);
+    club.Merchandise = cutWhole<Long>(in, l15, u"Merchandise - "_v, {});
 
     // The sheet sometimes prints the sponsorship with a doubled dash, which stands for the
     // marker's single one, not for a minus sign.
@@ -169,18 +178,20 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     if (doubled >= 0) {
         l16.replace(doubled, 3, QStringLiteral(" - "));
     }
-    club.Sponsorship = cutWhole<Long>(in, l16, u"Sponsorship - ", u" Sundries In");
-    club.SundriesIn = cutWhole<Long>(in, l16, u" Sundries In - ", u"Sundries Out");
-    club.SundriesOut = cutWhole<Long>(in, l16, u"Sundries Out - ", {});
+    club.Sponsorship = cutWhole<Long>(in, l16, u"Sponsorship - "_v, u" Sundries In"_v);
+    club.SundriesIn = cutWhole<Long>(in, l16, u" Sundries In - "_v, u"Sundries Out"_v);
+    club.SundriesOut = cutWhole<Long>(in, l16, u"Sundries Out - "_v, {});
 
     const QStringView l17 = in.next(header);
-    club.MoneyBet = cutWhole<Long>(in, l17, u"Money bet - ", u" Betting winnings");
-    club.BettingWinnings = cutWhole<Long>(in, l17, u"Betting winnings - ", u" Transfers recouped");
-    club.TransfersRecouped = cutWhole<Long>(in, l17, u"Transfers recouped - ", u" Transfers spent");
-    club.TransfersSpent = cutWhole<Long>(in, l17, u"Transfers spent - ", {});
+    club.MoneyBet = cutWhole<Long>(in, l17, u"Money bet - "_v, u" Betting winnings"_v);
+    club.BettingWinnings =
+        cutWhole<Long>(in, l17, u"Betting winnings - "_v, u" Transfers recouped"_v);
+    club.TransfersRecouped =
+        cutWhole<Long>(in, l17, u"Transfers recouped - "_v, u" Transfers spent"_v);
+    club.TransfersSpent = cutWhole<Long>(in, l17, u"Transfers spent - "_v, {});
 
     const QStringView l18 = in.next(header);
-    club.Balance = cutWhole<Long>(in, l18, u"BALANCE - ", u" PLEASE NOTE");
+    club.Balance = cutWhole<Long>(in, l18, u"BALANCE - "_v, u" PLEASE NOTE"_v);
 
     for (int i = 19; i <= 27; ++i) {
         in.next(header);
@@ -267,7 +278,7 @@ void skipLines(SheetCursor& in, int count, QStringView expected, bool quoted = t
 }
 
 void readSquad(SheetCursor& in, ClubRec& club) {
-    const QStringView other = u"OTHER SQUAD DETAILS";
+    const QStringView other = u"OTHER SQUAD DETAILS"_v;
     readTable(in, other, headingLine(other), [&](QStringView line, int) {
         PlayerRec p;
         p.Name = line.left(20).trimmed().toString();
@@ -275,9 +286,9 @@ void readSquad(SheetCursor& in, ClubRec& club) {
         p.Nationality = rest.left(13).trimmed().toString();
         const RowValues v = rowValues(in, rest.mid(14), 18);
         p.Position = v[0].toString();
-        static const QStringView names[] = {u"age", u"PA", u"CO", u"TA", u"RU", u"SH",
-                                            u"DR",  u"DF", u"OF", u"FL", u"ST", u"CR",
-                                            u"SK",  u"RS", u"TS", u"SU", u"INJ"};
+        static const QStringView names[] = {u"age"_v, u"PA"_v, u"CO"_v, u"TA"_v, u"RU"_v, u"SH"_v,
+                                            u"DR"_v,  u"DF"_v, u"OF"_v, u"FL"_v, u"ST"_v, u"CR"_v,
+                                            u"SK"_v,  u"RS"_v, u"TS"_v, u"SU"_v, u"INJ"_v};
         Integer* fields[] = {&p.Age, &p.PA, &p.CO, &p.TA, &p.RU, &p.SH, &p.DR, &p.DF, &p.OF,
                              &p.FL,  &p.ST, &p.CR, &p.SK, &p.RS, &p.TS, &p.SU, &p.INJ};
         for (int i = 0; i < 17; ++i) {
@@ -297,22 +308,22 @@ void readSquad(SheetCursor& in, ClubRec& club) {
         return club.player(number);
     };
 
-    const QStringView contract = u"CONTRACT AND STATUS DETAILS";
+    const QStringView contract = u"CONTRACT AND STATUS DETAILS"_v;
     skipLines(in, 7, contract);
     readTable(in, contract, headingLine(contract), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
         const RowValues v = rowValues(in, line.mid(26), 12);
-        p.Bookings = whole<Integer>(in, v[0], u"bookings");
-        p.SendingsOff = whole<Integer>(in, v[1], u"sendings off");
-        p.BookTally = whole<Integer>(in, v[2], u"booking tally");
+        p.Bookings = whole<Integer>(in, v[0], u"bookings"_v);
+        p.SendingsOff = whole<Integer>(in, v[1], u"sendings off"_v);
+        p.BookTally = whole<Integer>(in, v[2], u"booking tally"_v);
         p.Listed = v[3].toString();
         p.CurrentInternational = v[4].toString();
-        p.LastIntShirt = whole<Integer>(in, v[5], u"international shirt");
-        p.Sign = whole<Integer>(in, v[6], u"signing figure");
-        p.TLFigure = whole<Integer>(in, v[7], u"transfer-list figure");
-        p.Aggression = whole<Integer>(in, v[8], u"aggression");
-        p.SeasonPerf = wholeOrNull<Integer>(in, v[9], u"season performance");
-        p.Goals = whole<Integer>(in, v[10], u"goals");
+        p.LastIntShirt = whole<Integer>(in, v[5], u"international shirt"_v);
+        p.Sign = whole<Integer>(in, v[6], u"signing figure"_v);
+        p.TLFigure = whole<Integer>(in, v[7], u"transfer-list figure"_v);
+        p.Aggression = whole<Integer>(in, v[8], u"aggression"_v);
+        p.SeasonPerf = wholeOrNull<Integer>(in, v[9], u"season performance"_v);
+        p.Goals = whole<Integer>(in, v[10], u"goals"_v);
         // The value is read up to its first digit grouping separator.
         QStringView value = v[11];
         const qsizetype comma = value.indexOf(u',');
@@ -327,14 +338,14 @@ void readSquad(SheetCursor& in, ClubRec& club) {
     });
 
     const QStringView performances =
-        u"PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)";
+        u"PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)"_v;
     skipLines(in, 2, performances);
     readTable(in, performances, headingLine(performances), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
         const RowValues v = rowValues(in, line.mid(26), 4);
-        p.ContractMonths = whole<Integer>(in, v[0], u"contract");
-        p.Wages = wholeOrNull<Long>(in, v[1], u"wages");
-        p.LoanWeeks = whole<Integer>(in, v[2], u"loan weeks");
+        p.ContractMonths = whole<Integer>(in, v[0], u"contract"_v);
+        p.Wages = wholeOrNull<Long>(in, v[1], u"wages"_v);
+        p.LoanWeeks = whole<Integer>(in, v[2], u"loan weeks"_v);
         // Four values end in the weeks in the reserves; otherwise the fourth value is the
         // first word of the loaning club's name. A one-word club name is a name too.
         const auto reserve = platform::wholeNumber<Integer>(v[3]);
@@ -345,39 +356,40 @@ void readSquad(SheetCursor& in, ClubRec& club) {
         }
     });
 
-    const QStringView career = u"CAREER RECORDS";
+    const QStringView career = u"CAREER RECORDS"_v;
     skipLines(in, 3, career);
     readTable(in, career, headingLine(career), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
         const RowValues v = rowValues(in, line.mid(29), 7);
         for (int i = 0; i < 5; ++i) {
             p.LastPerfs[static_cast<std::size_t>(i)] =
-                wholeOrNull<Integer>(in, v[i], u"performance");
+                wholeOrNull<Integer>(in, v[i], u"performance"_v);
         }
-        p.Potential = whole<Long>(in, v[5], u"potential");
+        p.Potential = whole<Long>(in, v[5], u"potential"_v);
         p.SpecialSkill = v[6].toString();
     });
 
-    const QStringView portrait = u"PORTRAIT FEATURES";
+    const QStringView portrait = u"PORTRAIT FEATURES"_v;
     skipLines(in, 2, portrait);
     readTable(in, portrait, headingStart(portrait), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
         const RowValues v = rowValues(in, line.mid(46), 6);
-        p.CareerApps = wholeOrNull<Integer>(in, v[0], u"career appearances");
-        p.CareerGoals = wholeOrNull<Integer>(in, v[1], u"career goals");
-        p.CareerPerf = wholeOrNull<Integer>(in, v[2], u"career performance");
-        p.InterCaps = wholeOrNull<Integer>(in, v[3], u"international caps");
-        p.InterGoals = wholeOrNull<Integer>(in, v[4], u"international goals");
-        p.LastShirt = whole<Integer>(in, v[5], u"last shirt");
+        p.CareerApps = wholeOrNull<Integer>(in, v[0], u"career appearances"_v);
+        p.CareerGoals = wholeOrNull<Integer>(in, v[1], u"career goals"_v);
+        p.CareerPerf = wholeOrNull<Integer>(in, v[2], u"career performance"_v);
+        p.InterCaps = wholeOrNull<Integer>(in, v[3], u"international caps"_v);
+        p.InterGoals = wholeOrNull<Integer>(in, v[4], u"international goals"_v);
+        p.LastShirt = whole<Integer>(in, v[5], u"last shirt"_v);
     });
 
-    const QStringView stars = u"*****";
-    skipLines(in, 2, u"the \"*****\" line", false);
+    const QStringView stars = u"*****"_v;
+    skipLines(in, 2, u"the \"*****\" line"_v, false);
     readTable(in, stars, headingStart(stars), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
         const RowValues v = rowValues(in, line.mid(46), 8);
         for (int i = 0; i < 8; ++i) {
-            p.PortraitParts[static_cast<std::size_t>(i)] = whole<Long>(in, v[i], u"portrait part");
+            p.PortraitParts[static_cast<std::size_t>(i)] =
+                whole<Long>(in, v[i], u"portrait part"_v);
         }
     });
 }
@@ -387,12 +399,12 @@ bool isFixtureLine(QStringView line) {
         return false;
     }
     const QStringView head = line.left(10);
-    return head != u"This team'" && head != u"If a club " && head != u"Resurrecti" &&
-           head != u"Capacity a" && line.left(9) != u"SCHEDULED";
+    return head != u"This team'"_v && head != u"If a club "_v && head != u"Resurrecti"_v &&
+           head != u"Capacity a"_v && line.left(9) != u"SCHEDULED"_v;
 }
 
 void readFixtures(SheetCursor& in, ClubRec& club) {
-    const QStringView heading = u"SCHEDULED MATCHES FOR NEXT WEEK";
+    const QStringView heading = u"SCHEDULED MATCHES FOR NEXT WEEK"_v;
     while (in.next(heading, true) != heading) {
     }
     while (!in.atEnd()) {
@@ -501,7 +513,7 @@ bool ReadSquadSheet(const QString& path, const QString& code) {
 int LoadSquadSheets() {
     int loaded = 0;
     const QStringList sheets = platform::listFiles(
-        platform::programPath(QStringLiteral("squadsheets")), QStringLiteral("*sq*.txt"));
+        platform::programPath(QStringLiteral("Squadsheets")), QStringLiteral("*sq*.txt"));
     for (const QString& path : sheets) {
         if (ReadSquadSheet(path, SquadSheetClubCode(platform::baseName(path)))) {
             ++loaded;

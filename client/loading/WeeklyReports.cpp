@@ -27,10 +27,18 @@ constexpr std::u16string_view kReportStart = u"Orderform processed";
 const QString kFiveBlanks = QStringLiteral("     ");
 constexpr int kTickerLead = 90;
 
-// Whether the line holds the text, compared as it stands.
+// Whether the line holds the text, compared as it stands. The scan for the text's first
+// character is the library's quick one; most lines of a sheet hold it nowhere.
 bool holds(QStringView line, std::u16string_view text) {
-    return std::u16string_view(line.utf16(), static_cast<std::size_t>(line.size())).find(text) !=
-           std::u16string_view::npos;
+    const QStringView wanted(text.data(), static_cast<qsizetype>(text.size()));
+    const qsizetype last = line.size() - wanted.size();
+    for (qsizetype at = line.indexOf(wanted.front()); at >= 0 && at <= last;
+         at = line.indexOf(wanted.front(), at + 1)) {
+        if (line.sliced(at, wanted.size()) == wanted) {
+            return true;
+        }
+    }
+    return false;
 }
 
 constexpr char16_t asciiLower(char16_t c) {
@@ -245,7 +253,7 @@ std::vector<HistRec> CoachingRecords(const QString& line, const QString& date) {
         rec.Result = line.contains(QLatin1String("potential reached")) ? QStringLiteral("P")
                                                                        : QStringLiteral("N");
         rec.NewValue = 0;  // only a success has a new value; never leave stale bytes
-        records.push_back(rec);
+        records.push_back(std::move(rec));
     }
     if (line.contains(QLatin1String("increases his ")) && bracket >= 1) {
         HistRec rec;
@@ -257,7 +265,7 @@ std::vector<HistRec> CoachingRecords(const QString& line, const QString& date) {
             platform::leadingNumber<Integer>(line.mid(afterMarker(line, QStringLiteral(" to ")), 2))
                 .value_or(0);
         rec.Result = QStringLiteral("Y");
-        records.push_back(rec);
+        records.push_back(std::move(rec));
     }
     return records;
 }
@@ -337,7 +345,7 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
             if (i + 2 < n) {
                 if (auto rec =
                         ScoutRecord(line, sheet[i + 1].toString(), sheet[i + 2].toString(), date)) {
-                    report.scouts.push_back(*rec);
+                    report.scouts.push_back(std::move(*rec));
                 }
             }
             i += 3;

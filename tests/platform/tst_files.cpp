@@ -19,6 +19,8 @@ class TestFiles : public QObject {
 private slots:
     void everyByteRoundTrips_data();
     void everyByteRoundTrips();
+    void decodingAgreesWithTheTable_data();
+    void decodingAgreesWithTheTable();
     void windows1252Characters();
     void unknownCharacterBecomesQuestionMark();
     void readersFollowTheGameCharset();
@@ -66,6 +68,41 @@ void TestFiles::everyByteRoundTrips() {
     QCOMPARE(text.size(), 256);
     QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
     QCOMPARE(page.encode(text), all);
+}
+
+void TestFiles::decodingAgreesWithTheTable_data() {
+    everyByteRoundTrips_data();
+}
+
+// Runs of ASCII are decoded by the block and others byte by byte: a code-page byte at any
+// place of a text of any length reads as the table says, and so do its neighbours.
+void TestFiles::decodingAgreesWithTheTable() {
+    QFETCH(int, charset);
+    const platform::CodePage& page = platform::CodePage::forCharset(charset);
+    const auto byTable = [&page](const QByteArray& bytes) {
+        QString text;
+        for (char b : bytes) {
+            text.append(page.toChar(static_cast<unsigned char>(b)));
+        }
+        return text;
+    };
+    for (int length = 0; length <= 40; ++length) {
+        QByteArray plain;
+        for (int i = 0; i < length; ++i) {
+            plain.append(static_cast<char>(0x20 + (i * 7) % 95));
+        }
+        QCOMPARE(page.decode(plain), byTable(plain));
+        for (int at = 0; at < length; ++at) {
+            QByteArray bytes = plain;
+            bytes[at] = static_cast<char>(0x80 + (at * 37 + length) % 128);
+            QCOMPARE(page.decode(bytes), byTable(bytes));
+        }
+    }
+    QByteArray high;
+    for (int b = 255; b >= 0; --b) {
+        high.append(static_cast<char>(b));
+    }
+    QCOMPARE(page.decode(high), byTable(high));
 }
 
 void TestFiles::windows1252Characters() {
@@ -162,6 +199,15 @@ void TestFiles::textLinesReadAsReadLines_data() {
     QTest::newRow("cr inside a line") << QByteArray("a\rb\r\r\n") << QStringList{"a\rb\r"};
     QTest::newRow("code page") << QByteArray("caf\xE9 \x80\r\nx")
                                << QStringList{"caf\u00e9 \u20ac", "x"};
+    // Lines longer than the blocks the decoder widens at once, with a code-page byte and a line
+    // end on either side of a block's edge.
+    QTest::newRow("long lines") << QByteArray(
+                                       "0123456789abcde\xE9"
+                                       "fghijklmnopqrstu\r\n0123456789abcdef\nz\x80")
+                                << QStringList{"0123456789abcde\u00e9fghijklmnopqrstu",
+                                               "0123456789abcdef", "z\u20ac"};
+    QTest::newRow("cr at a block edge") << QByteArray("0123456789abcde\r\n0123456789abcd\r\r\n")
+                                        << QStringList{"0123456789abcde", "0123456789abcd\r"};
 }
 
 // The lines kept as one text read as readLines reads the same bytes, each a view of its own.

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "platform/Numbers.h"
 
 // Number readings of the game master's files and the print form the client writes.
@@ -17,6 +19,7 @@ private slots:
 using Range = QPair<qint64, qint64>;
 static const Range kInt16{-32768, 32767};
 static const Range kInt32{-2147483648LL, 2147483647LL};
+static const Range kInt64{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
 
 void TestNumbers::wholeNumber_data() {
     QTest::addColumn<QString>("text");
@@ -51,6 +54,18 @@ void TestNumbers::wholeNumber_data() {
     QTest::newRow("huge") << "99999999999999999999999" << kInt32.first << kInt32.second << false
                           << 0LL;
     QTest::newRow("tab around") << "\t7\t" << kInt16.first << kInt16.second << true << 7LL;
+    QTest::newRow("plain zero") << "0" << kInt16.first << kInt16.second << true << 0LL;
+    QTest::newRow("leading zeros") << "0070" << kInt16.first << kInt16.second << true << 70LL;
+    QTest::newRow("plain digits past the edge")
+        << "32768" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("plain digits below the lowest")
+        << "5" << qint64{10} << qint64{20} << false << 0LL;
+    QTest::newRow("eighteen digits")
+        << "999999999999999999" << kInt64.first << kInt64.second << true << 999999999999999999LL;
+    QTest::newRow("largest 64-bit value")
+        << "9223372036854775807" << kInt64.first << kInt64.second << true << 9223372036854775807LL;
+    QTest::newRow("past the largest 64-bit value")
+        << "9223372036854775808" << kInt64.first << kInt64.second << false << 0LL;
 }
 
 void TestNumbers::wholeNumber() {
