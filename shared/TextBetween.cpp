@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr char16_t asciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
-}
-
 // The 0-based start and length of the part TextBetween cuts; none where it gives the empty text
 // without cutting.
 struct Span {
@@ -75,15 +71,14 @@ qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype fr
             return text.indexOf(needle, from, Qt::CaseInsensitive);
         }
     }
-    const char16_t first = asciiLower(wanted[0]);
-    const auto fold = [](char16_t c) { return c < 0x80 ? asciiLower(c) : QChar::toCaseFolded(c); };
+    const char32_t first = FoldedForMarker(wanted[0]);
     const char16_t* data = text.utf16();
     for (qsizetype i = from, last = text.size() - n; i <= last; ++i) {
-        if (fold(data[i]) != first) {
+        if (FoldedForMarker(data[i]) != first) {
             continue;
         }
         qsizetype k = 1;
-        while (k < n && fold(data[i + k]) == asciiLower(wanted[k])) {
+        while (k < n && FoldedForMarker(data[i + k]) == FoldedForMarker(wanted[k])) {
             ++k;
         }
         if (k == n) {

@@ -20,6 +20,15 @@ QString TextBetween(const QString& text, const QString& start, const QString& en
 QStringView TextBetweenView(QStringView text, QStringView start, QStringView end,
                             qsizetype lastPosition = std::numeric_limits<qsizetype>::max());
 
+// A character as IndexOfIgnoringCase compares it with an ASCII marker's: ASCII folded by a
+// comparison, anything else through Qt's case tables (so the Kelvin sign still meets "k").
+inline char32_t FoldedForMarker(char16_t c) {
+    if (c < 0x80) {
+        return c >= u'A' && c <= u'Z' ? char32_t(c + (u'a' - u'A')) : char32_t(c);
+    }
+    return QChar::toCaseFolded(c);
+}
+
 // Where `needle` first occurs in `text` from `from` on, or -1, compared without regard to case
 // exactly as QString::indexOf(..., Qt::CaseInsensitive) compares.
 qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype from = 0);

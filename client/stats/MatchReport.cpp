@@ -508,11 +508,6 @@ std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N
     std::array<bool, N> held{};
     const QChar* data = line.constData();
     const qsizetype size = line.size();
-    const auto fold = [](char16_t c) {
-        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A'))
-               : c < 0x80             ? c
-                                      : QChar::toCaseFolded(c);
-    };
     for (qsizetype i = 0; i < size; ++i) {
         if (data[i] != u' ') {
             continue;
@@ -525,7 +520,8 @@ std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N
             }
             const QChar* wanted = phrase.constData();
             qsizetype k = 1;
-            while (k < n && fold(data[i + k].unicode()) == fold(wanted[k].unicode())) {
+            while (k < n &&
+                   FoldedForMarker(data[i + k].unicode()) == FoldedForMarker(wanted[k].unicode())) {
                 ++k;
             }
             held[p] = k == n;
