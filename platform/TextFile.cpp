@@ -48,19 +48,25 @@ std::optional<QByteArray> readGameBytes(const QString& path, QString* error) {
 
 namespace {
 
-// Calls `line(start, length)` for each line of the text, split as readLines splits it.
-template <typename Line>
-void forEachLine(const QString& text, Line line) {
+// Where the next line feed is from `from` on, or `size`: the library's byte search for a file's
+// bytes, Qt's for a decoded text.
+qsizetype lineFeedFrom(const char* data, qsizetype from, qsizetype size) {
+    const void* found = std::memchr(data + from, '\n', static_cast<std::size_t>(size - from));
+    return found ? static_cast<const char*>(found) - data : size;
+}
+
+qsizetype lineFeedFrom(const QChar* data, qsizetype from, qsizetype size) {
+    const qsizetype found = QStringView(data, size).indexOf(u'\n', from);
+    return found < 0 ? size : found;
+}
+
+// Calls `line(start, length)` for each line of the units, split as readLines splits them.
+template <typename Unit, typename Line>
+void forEachLine(const Unit* data, qsizetype size, Line line) {
     qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype nl = text.indexOf(u'\n', start);
-        if (nl < 0) {
-            nl = text.size();
-        }
-        qsizetype end = nl;
-        if (end > start && text[end - 1] == u'\r') {
-            --end;
-        }
+    while (start < size) {
+        const qsizetype nl = lineFeedFrom(data, start, size);
+        const qsizetype end = nl > start && data[nl - 1] == '\r' ? nl - 1 : nl;
         line(start, end - start);
         start = nl + 1;
     }
@@ -87,13 +93,13 @@ std::optional<TextLines> readTextLines(const QString& path, QString* error) {
 
 QStringList splitLines(const QString& text) {
     QStringList lines;
-    forEachLine(text,
+    forEachLine(text.constData(), text.size(),
                 [&](qsizetype start, qsizetype length) { lines.append(text.mid(start, length)); });
     return lines;
 }
 
 TextLines::TextLines(QString text) : text_(std::move(text)) {
-    forEachLine(text_,
+    forEachLine(text_.constData(), text_.size(),
                 [this](qsizetype start, qsizetype length) { lines_.emplace_back(start, length); });
 }
 
@@ -102,16 +108,8 @@ TextLines::TextLines(QByteArrayView bytes, const CodePage& codePage)
     codePage.decodeInto(bytes, reinterpret_cast<char16_t*>(text_.data()));
     // Each byte is one character and the line ends are bytes below 128, which every code page
     // reads as themselves: the lines are found in the bytes, where the search is quickest.
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size) {
-        const void* found = std::memchr(data + start, '\n', static_cast<std::size_t>(size - start));
-        const qsizetype nl = found ? static_cast<const char*>(found) - data : size;
-        const qsizetype end = nl > start && data[nl - 1] == '\r' ? nl - 1 : nl;
-        lines_.emplace_back(start, end - start);
-        start = nl + 1;
-    }
+    forEachLine(bytes.data(), bytes.size(),
+                [this](qsizetype start, qsizetype length) { lines_.emplace_back(start, length); });
 }
 
 TextLines::TextLines(const QStringList& lines) {
