@@ -310,7 +310,7 @@ QString PositionIndex(const QString& code) {
 int GoalTypeIndex(const QString& text) {
     const auto& names = StatsTables().GoalTypeNames;
     for (int i = 1; i <= 20; ++i) {
-        if (text.contains(names[i], Qt::CaseInsensitive)) {
+        if (IndexOfIgnoringCase(text, names[i]) >= 0) {
             return i;
         }
     }

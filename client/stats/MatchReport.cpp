@@ -21,7 +21,7 @@ const QString kFullTime = QStringLiteral("REFEREE BLOWS FOR FULL TIME");
 const QString kClubStatsTitle = QStringLiteral("Finishing Club statistics for");
 
 bool holds(const QString& line, const QString& marker) {
-    return line.contains(marker, Qt::CaseSensitive);
+    return IndexOfMarker(line, marker) >= 0;
 }
 
 bool holdsAnyCase(const QString& line, const QString& marker) {
@@ -39,7 +39,7 @@ QString withoutTrailingBlanks(const QString& text) {
 // A title in the middle of a match: " v ", no bracket, and no lower-case letter right after
 // the " v " (commentary such as "... v a wall of defenders" is not a title).
 bool isStrictTitle(const QString& line) {
-    const qsizetype at = line.indexOf(kVersus);
+    const qsizetype at = IndexOfMarker(line, kVersus);
     if (at < 0 || line.contains(u'(')) {
         return false;
     }
