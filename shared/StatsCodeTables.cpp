@@ -192,12 +192,24 @@ QString TrimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
+QStringView TrimBlanksView(QStringView text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ') {
+        ++first;
+    }
+    while (last > first && text[last - 1] == u' ') {
+        --last;
+    }
+    return text.mid(first, last - first);
+}
+
 QString GetBetween(const QString& text, const QString& start, const QString& end) {
     // The statistics loaders count positions in 16-bit numbers.
     return TextBetween(text, start, end, 32767);
 }
 
-int SkillIndex(const QString& code) {
+int SkillIndex(QStringView code) {
     const auto& codes = StatsTables().SkillCodes;
     for (int i = 1; i <= 10; ++i) {
         if (codes[i] == code) {
