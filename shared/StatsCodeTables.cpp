@@ -4,6 +4,7 @@
 
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -212,7 +213,10 @@ QString GetBetween(const QString& text, const QString& start, const QString& end
 int SkillIndex(QStringView code) {
     const auto& codes = StatsTables().SkillCodes;
     for (int i = 1; i <= 10; ++i) {
-        if (codes[i] == code) {
+        // Compared here rather than through Qt's string comparison: a refresh looks up a skill
+        // for each of thousands of lines, and every code is two characters.
+        if (codes[i].size() == code.size() &&
+            std::equal(code.begin(), code.end(), codes[i].constBegin())) {
             return i;
         }
     }

@@ -30,7 +30,9 @@ std::optional<Span> between(QStringView text, QStringView start, QStringView end
     if (!end.isEmpty()) {
         e = s <= length ? IndexOfIgnoringCase(text, end, s - 1) + 1 : 0;
     }
-    if (e > lastPosition || text == u"No scheduled matches for next week") {
+    // The text's length known when compiled: a line of another length is not compared.
+    static constexpr QStringView kNoMatches = u"No scheduled matches for next week";
+    if (e > lastPosition || text == kNoMatches) {
         return std::nullopt;
     }
     if (e < s) {
