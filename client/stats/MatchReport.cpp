@@ -116,6 +116,8 @@ private:
     QString minuteText_;
     int foulSide_ = 0;
     QString foulTeam_;
+    // The home side's name and a comma, which the commentary filter looks for in every line.
+    QString homeComma_;
     int goalSide_ = 0;
     bool lastGoalKept_ = false;
     bool fullTime_ = false;
@@ -188,6 +190,7 @@ void ReportParser::startMatch(const QString& title) {
     for (ReportSide* side : {&homeSide, &awaySide}) {
         side->code = lookup_ ? lookup_(side->name) : LookupClubCode(side->name);
     }
+    homeComma_ = homeSide.name + u',';
     homeSide.venue = QStringLiteral("H");
     awaySide.venue = QStringLiteral("A");
 }
@@ -364,7 +367,7 @@ bool ReportParser::passesFilter(const QString& line) const {
         QStringLiteral("SUBSTITUTION."),
         QStringLiteral("adjusted themselves"),
     };
-    if (holdsAnyCase(line, home() + u',') || line.startsWith(u'&') || line.size() <= 3 ||
+    if (holdsAnyCase(line, homeComma_) || line.startsWith(u'&') || line.size() <= 3 ||
         line.startsWith(u'-')) {
         return false;
     }
@@ -665,10 +668,10 @@ Flow ReportParser::clubStatistics(const QString& title) {
 }
 
 void ReportParser::valuesLine(ReportSide& side, const QString& line) {
-    QString rest = line;
+    QStringView rest = line;
     auto take = [&rest]() {
-        const qsizetype end = rest.indexOf(QStringLiteral("   "));
-        const QString field = end < 0 ? rest : rest.left(end);
+        const qsizetype end = IndexOfMarker(rest, u"   ");
+        const QStringView field = end < 0 ? rest : rest.left(end);
         qsizetype next = end < 0 ? rest.size() : end;
         while (next < rest.size() && rest[next] == u' ') {
             ++next;
@@ -681,10 +684,10 @@ void ReportParser::valuesLine(ReportSide& side, const QString& line) {
     take();
     take();
     take();
-    side.endBlends = parseBlends(take());
+    side.endBlends = parseBlends(take().toString());
     // A side without a tactic has its shots on target in the tactic's place. A tactic name
     // never begins with a digit, so a number there, even 0, is the shots on target.
-    const QString tactic = take();
+    const QString tactic = take().toString();
     if (startsWithNumber(tactic)) {
         side.endTactic = 23;
         side.shotsOn = leadingValue(tactic);
@@ -697,18 +700,20 @@ void ReportParser::valuesLine(ReportSide& side, const QString& line) {
 }
 
 void ReportParser::playerLine(PlayerStatsSlot& slot, const QString& line, bool keeper) {
-    const qsizetype slash = line.indexOf(QStringLiteral("/ "));
-    const QString head = slash < 0 ? line : line.left(slash);
-    slot[10] = head.right(4);
-    slot[1] = TrimBlanks(head.left(std::max<qsizetype>(0, head.size() - 5)));
-    const QString tail = slash < 0 ? QString() : line.mid(slash + 2);
-    slot[11] = tail.left(2);
-    QString rest = TrimBlanks(tail.mid(2));
+    // Cut as views of the line; only the fields are made texts.
+    const QStringView whole = line;
+    const qsizetype slash = IndexOfMarker(whole, u"/ ");
+    const QStringView head = slash < 0 ? whole : whole.left(slash);
+    slot[10] = head.right(4).toString();
+    slot[1] = TrimBlanksView(head.left(std::max<qsizetype>(0, head.size() - 5))).toString();
+    const QStringView tail = slash < 0 ? QStringView() : whole.mid(slash + 2);
+    slot[11] = tail.left(2).toString();
+    QStringView rest = TrimBlanksView(tail.mid(2));
     const int last = keeper ? 6 : 9;
     for (int f = 2; f <= last; ++f) {
-        const qsizetype end = rest.indexOf(QStringLiteral("  "));
-        slot[f] = TrimBlanks(end < 0 ? rest : rest.left(end));
-        rest = end < 0 ? QString() : TrimBlanks(rest.mid(end));
+        const qsizetype end = IndexOfMarker(rest, u"  ");
+        slot[f] = TrimBlanksView(end < 0 ? rest : rest.left(end)).toString();
+        rest = end < 0 ? QStringView() : TrimBlanksView(rest.mid(end));
     }
 }
 
