@@ -515,6 +515,8 @@ std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N
         if (data[i] != u' ') {
             continue;
         }
+        // The character after the blank, folded once for every phrase tried here.
+        const char32_t second = i + 1 < size ? FoldedForMarker(data[i + 1].unicode()) : 0;
         for (size_t p = 1; p < N; ++p) {
             const QString& phrase = phrases[p];
             const qsizetype n = phrase.size();
@@ -522,7 +524,10 @@ std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N
                 continue;
             }
             const QChar* wanted = phrase.constData();
-            qsizetype k = 1;
+            if (n > 1 && FoldedForMarker(wanted[1].unicode()) != second) {
+                continue;
+            }
+            qsizetype k = n > 1 ? 2 : 1;
             while (k < n &&
                    FoldedForMarker(data[i + k].unicode()) == FoldedForMarker(wanted[k].unicode())) {
                 ++k;
