@@ -180,6 +180,27 @@ void TestTextHelpers::searchIgnoringCase_data() {
     QTest::newRow("long s as the second unit past the first block")
         << QString(17, u' ') + u"aſ ask"_s << "as" << 0;
     QTest::newRow("text outside ASCII all along") << u"éèêëéèêëéèêëAb"_s << "ab" << 0;
+    // Texts made from a few characters that meet often (blanks, letters in either case, the
+    // Kelvin sign, a long s, an accented letter) and needles cut from them with their case
+    // changed here and there: every place of a block, near misses and repeated starts.
+    QRandomGenerator random(18);
+    const QString alphabet = u"  aAbBkKsS-\u212A\u017F\u00E9"_s;
+    for (int row = 0; row < 300; ++row) {
+        QString text;
+        const int length = random.bounded(1, 40);
+        for (int i = 0; i < length; ++i) {
+            text += alphabet[random.bounded(static_cast<int>(alphabet.size()))];
+        }
+        const int at = random.bounded(length);
+        QString needle = text.mid(at, random.bounded(1, 6));
+        for (QChar& c : needle) {
+            if (c.unicode() < 0x80 && random.bounded(3) == 0) {
+                c = c.isUpper() ? c.toLower() : c.toUpper();
+            }
+        }
+        QTest::newRow(qPrintable(u"made text %1"_s.arg(row)))
+            << text << needle << random.bounded(-1, length + 1);
+    }
     QTest::newRow("units above 0x8000 in a block") << u"ＡＢａｂＡＢａｂＡ ab"_s << " AB" << 0;
 }
 
