@@ -4,6 +4,7 @@
 
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -192,15 +193,30 @@ QString TrimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
+QStringView TrimBlanksView(QStringView text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ') {
+        ++first;
+    }
+    while (last > first && text[last - 1] == u' ') {
+        --last;
+    }
+    return text.mid(first, last - first);
+}
+
 QString GetBetween(const QString& text, const QString& start, const QString& end) {
     // The statistics loaders count positions in 16-bit numbers.
     return TextBetween(text, start, end, 32767);
 }
 
-int SkillIndex(const QString& code) {
+int SkillIndex(QStringView code) {
     const auto& codes = StatsTables().SkillCodes;
     for (int i = 1; i <= 10; ++i) {
-        if (codes[i] == code) {
+        // Compared here rather than through Qt's string comparison: a refresh looks up a skill
+        // for each of thousands of lines, and every code is two characters.
+        if (codes[i].size() == code.size() &&
+            std::equal(code.begin(), code.end(), codes[i].constBegin())) {
             return i;
         }
     }
@@ -310,7 +326,7 @@ QString PositionIndex(const QString& code) {
 int GoalTypeIndex(const QString& text) {
     const auto& names = StatsTables().GoalTypeNames;
     for (int i = 1; i <= 20; ++i) {
-        if (text.contains(names[i], Qt::CaseInsensitive)) {
+        if (IndexOfIgnoringCase(text, names[i]) >= 0) {
             return i;
         }
     }

@@ -46,13 +46,15 @@ const std::array<QString, 10>& LeagueTableFiles();
 // The text without the blanks at both ends (only blanks: a tab is kept, as the game's files
 // mean it).
 QString TrimBlanks(const QString& text);
+// The same part of the text as a view into it.
+QStringView TrimBlanksView(QStringView text);
 
 // TextBetween with the statistics loaders' limit: a start or end position beyond 32,767 gives
 // the empty text.
 QString GetBetween(const QString& text, const QString& start, const QString& end);
 
 // 1 to 10 for a skill code of SkillCodes (exact, case-sensitive); 11 for any other text.
-int SkillIndex(const QString& code);
+int SkillIndex(QStringView code);
 
 // The first competition 1 to 49 whose name, ignoring case, begins the text; 50 when none does.
 int CompetitionFromPrefix(const QString& text, StatsProgram program = StatsProgram::Orderform);

@@ -32,3 +32,7 @@ inline char32_t FoldedForMarker(char16_t c) {
 // Where `needle` first occurs in `text` from `from` on, or -1, compared without regard to case
 // exactly as QString::indexOf(..., Qt::CaseInsensitive) compares.
 qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype from = 0);
+
+// Where `needle` first occurs in `text` from `from` on, or -1, compared unit by unit exactly as
+// QString::indexOf(..., Qt::CaseSensitive) compares.
+qsizetype IndexOfMarker(QStringView text, QStringView needle, qsizetype from = 0);

@@ -7,10 +7,13 @@
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 namespace {
 
-const QString kSeparator = QStringLiteral(" - ");
+constexpr QStringView kSeparator = u" - ";
+// The statistics loaders count positions in 16-bit numbers, as GetBetween does.
+constexpr qsizetype kLastPosition = 32767;
 
 void fillClubTableFromDatabase(platform::SqlDatabase& db) {
     ClearStatsClubTable();
@@ -25,12 +28,14 @@ void fillClubTableFromDatabase(platform::SqlDatabase& db) {
 
 }  // namespace
 
-StatsLine readClubCodeLine(const QString& line) {
-    if (!line.contains(kSeparator)) {
+StatsLine readClubCodeLine(QStringView line) {
+    if (IndexOfMarker(line, kSeparator) < 0) {
         return StatsLine::skip();
     }
-    const QString name = TrimBlanks(GetBetween(line, QString(), kSeparator));
-    const QString code = TrimBlanks(GetBetween(line, kSeparator, QString()));
+    const QString name =
+        TrimBlanksView(TextBetweenView(line, {}, kSeparator, kLastPosition)).toString();
+    const QString code =
+        TrimBlanksView(TextBetweenView(line, kSeparator, {}, kLastPosition)).toString();
     if (name == platform::kNullText || code == platform::kNullText) {
         return StatsLine::skip();
     }
@@ -80,7 +85,7 @@ bool LoadClubCodes(StatsSession& session) {
     const QString path = platform::programPath(QStringLiteral("Weekly/CODES.TXT"));
     const bool loaded = loadStatsFile(
         session, path, writer,
-        [&kept](const QString& text, int) {
+        [&kept](QStringView text, int) {
             StatsLine line = readClubCodeLine(text);
             if (line.kind == StatsLine::Kind::Row && kept.size() >= kStatsClubRows) {
                 return StatsLine::refused(QStringLiteral("more than %1 clubs").arg(kStatsClubRows));

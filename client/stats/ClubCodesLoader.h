@@ -11,7 +11,7 @@ class StatsSession;
 
 // One line of the club codes file: a row (Club, ClubName, Truncated), or a line that is not a
 // club line.
-StatsLine readClubCodeLine(const QString& line);
+StatsLine readClubCodeLine(QStringView line);
 
 // A club line the database refuses is passed over and reported; the other clubs and the row
 // of the unknown club are stored. True when the file was kept. When it was not, Clubs keeps the

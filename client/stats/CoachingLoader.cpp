@@ -15,13 +15,18 @@ namespace {
 constexpr int kNameColumns = 15;
 constexpr int kCoachingType = 1;
 
-bool isSkippedLine(const QString& line) {
+bool isSkippedLine(QStringView line) {
     static const std::array<QLatin1StringView, 5> titles = {
         QLatin1StringView("Coaching results"), QLatin1StringView("Player name"),
         QLatin1StringView("PA = Passing"), QLatin1StringView("DR = Dribbling"),
         QLatin1StringView("Please note")};
+    if (line.isEmpty()) {
+        return true;
+    }
+    // Nearly every line is a player's: only a line that starts as a title does is compared.
+    const QChar first = line.front();
     for (const QLatin1StringView title : titles) {
-        if (line.startsWith(title)) {
+        if (first == title.front() && line.startsWith(title)) {
             return true;
         }
     }
@@ -41,13 +46,12 @@ StatsRowWriter coachingWriter(StatsSession& session) {
         {QStringLiteral("Club")});
 }
 
-StatsLine readCoachingLine(const QString& line) {
+StatsLine readCoachingLine(QStringView line, const QVariantList& leading) {
     if (isSkippedLine(line)) {
         return StatsLine::skip();
     }
-    const QString player = TrimBlanks(line.left(kNameColumns));
     // Blanks after the value are taken as padding, not as a missing value.
-    QStringView rest = QStringView(line).mid(kNameColumns);
+    QStringView rest = line.mid(kNameColumns);
     while (rest.endsWith(u' ')) {
         rest.chop(1);
     }
@@ -65,18 +69,21 @@ StatsLine readCoachingLine(const QString& line) {
     if (!value) {
         return StatsLine::refused(QStringLiteral("the new value is not a number from 0 to 255"));
     }
-    const int skill = SkillIndex(rest.mid(skillBlank + 1, 2).toString());
-    const QString club = LookupClubCode(rest.left(skillBlank).toString());
-    return StatsLine::row({player, club, skill, static_cast<int>(*value), kCoachingType});
+    const int skill = SkillIndex(rest.mid(skillBlank + 1, 2));
+    // The lookup compares the name without its blanks at both ends: cut here, it is not copied
+    // twice.
+    const QString club = LookupClubCode(TrimBlanksView(rest.left(skillBlank)).toString());
+    QVariantList values = leading;
+    values.reserve(leading.size() + 5);
+    values << TrimBlanksView(line.left(kNameColumns)).toString() << club << skill
+           << static_cast<int>(*value) << kCoachingType;
+    return StatsLine::row(std::move(values));
 }
 
 bool LoadCoaching(StatsSession& session) {
     StatsRowWriter writer = coachingWriter(session);
-    const QDate week = session.weekDate();
+    const QVariantList week = {session.weekDate()};
     return loadStatsFile(session, platform::programPath(QStringLiteral("Weekly/COACHING.TXT")),
-                         writer, [&week](const QString& text, int) {
-                             StatsLine line = readCoachingLine(text);
-                             line.values.prepend(week);
-                             return line;
-                         });
+                         writer,
+                         [&week](QStringView text, int) { return readCoachingLine(text, week); });
 }

@@ -10,7 +10,8 @@ class StatsSession;
 
 // One line of the coaching results file: a row (TruncatedName, Club, Skill, Value, Type), a
 // title, heading or legend line to skip, or a line without the club, skill and value at its end.
-StatsLine readCoachingLine(const QString& line);
+// A row's values follow `leading` (the loader's week).
+StatsLine readCoachingLine(QStringView line, const QVariantList& leading = {});
 
 bool LoadCoaching(StatsSession& session);
 

@@ -25,8 +25,8 @@ constexpr int kNameColumn = 5;  // from 0
 constexpr int kNameColumns = 20;
 }  // namespace
 
-StatsLine LeagueTableReader::read(const QString& line) {
-    return headingFound_ ? readRow(line) : readHeading(line);
+StatsLine LeagueTableReader::read(QStringView line) {
+    return headingFound_ ? readRow(line) : readHeading(line.toString());
 }
 
 StatsLine LeagueTableReader::readHeading(const QString& line) {
@@ -45,7 +45,7 @@ StatsLine LeagueTableReader::readHeading(const QString& line) {
     return StatsLine::skip();
 }
 
-StatsLine LeagueTableReader::readRow(const QString& line) const {
+StatsLine LeagueTableReader::readRow(QStringView line) const {
     const auto position = platform::leadingNumber<qint32>(line.left(kPositionColumns));
     if (!position || *position <= 0) {
         return StatsLine::skip();  // a rule, a blank line or a footnote
@@ -62,7 +62,8 @@ StatsLine LeagueTableReader::readRow(const QString& line) const {
     if (!points) {
         return StatsLine::refused(QStringLiteral("the points are out of range"));
     }
-    const QString club = LookupClubCodeAnyCase(TrimBlanks(line.mid(kNameColumn, kNameColumns)));
+    const QString club =
+        LookupClubCodeAnyCase(TrimBlanksView(line.mid(kNameColumn, kNameColumns)).toString());
     return StatsLine::row({league_, static_cast<double>(*position), club, static_cast<int>(*played),
                            static_cast<int>(*goalDifference),
                            static_cast<double>(std::max(*points, 0))});
@@ -95,7 +96,7 @@ bool LoadLeagueTable(StatsSession& session, const QString& fileName) {
     };
     return loadStatsFile(
         session, platform::programPath(QStringLiteral("Weekly/") + fileName), writer,
-        [&](const QString& text, int) {
+        [&](QStringView text, int) {
             StatsLine line = reader.read(text);
             line.values.prepend(week);
             return line;

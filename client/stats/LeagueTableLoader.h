@@ -15,13 +15,13 @@ public:
     explicit LeagueTableReader(int league) : league_(league) {}
 
     // A row (League, Position, Club, Played, GD, Points), or a line that is none.
-    StatsLine read(const QString& line);
+    StatsLine read(QStringView line);
     // After the last line: why the file gave no table, or an empty text.
     QString endProblem() const;
 
 private:
     StatsLine readHeading(const QString& line);
-    StatsLine readRow(const QString& line) const;
+    StatsLine readRow(QStringView line) const;
 
     int league_;
     bool headingFound_ = false;

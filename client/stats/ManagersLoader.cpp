@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/SqlDatabase.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 bool LoadManagers(StatsSession& session) {
     platform::SqlDatabase& db = session.db();
@@ -25,15 +26,17 @@ bool LoadManagers(StatsSession& session) {
     const QString path = platform::programPath(QStringLiteral("Weekly/EMAILS.TXT"));
     return loadStatsFile(
         session, path, writer,
-        [&](const QString& line, int) {
-            if (TrimBlanks(line).isEmpty()) {
+        [&](QStringView line, int) {
+            if (TrimBlanksView(line).isEmpty()) {
                 return StatsLine::skip();
             }
-            QString club = GetBetween(line, QString(), QStringLiteral(" - "));
+            // The statistics loaders count positions in 16-bit numbers, as GetBetween does.
+            constexpr qsizetype kLastPosition = 32767;
+            QStringView club = TextBetweenView(line, {}, u" - ", kLastPosition);
             while (club.endsWith(u' ')) {
                 club.chop(1);
             }
-            const QString manager = GetBetween(line, QStringLiteral(" ("), QStringLiteral(")"));
+            const QString manager = TextBetweenView(line, u" (", u")", kLastPosition).toString();
             if (manager.size() > 255) {
                 return StatsLine::refused(QStringLiteral("a manager's name over 255 characters"));
             }

@@ -21,7 +21,7 @@ const QString kFullTime = QStringLiteral("REFEREE BLOWS FOR FULL TIME");
 const QString kClubStatsTitle = QStringLiteral("Finishing Club statistics for");
 
 bool holds(const QString& line, const QString& marker) {
-    return line.contains(marker, Qt::CaseSensitive);
+    return IndexOfMarker(line, marker) >= 0;
 }
 
 bool holdsAnyCase(const QString& line, const QString& marker) {
@@ -39,7 +39,7 @@ QString withoutTrailingBlanks(const QString& text) {
 // A title in the middle of a match: " v ", no bracket, and no lower-case letter right after
 // the " v " (commentary such as "... v a wall of defenders" is not a title).
 bool isStrictTitle(const QString& line) {
-    const qsizetype at = line.indexOf(kVersus);
+    const qsizetype at = IndexOfMarker(line, kVersus);
     if (at < 0 || line.contains(u'(')) {
         return false;
     }
@@ -116,6 +116,8 @@ private:
     QString minuteText_;
     int foulSide_ = 0;
     QString foulTeam_;
+    // The home side's name and a comma, which the commentary filter looks for in every line.
+    QString homeComma_;
     int goalSide_ = 0;
     bool lastGoalKept_ = false;
     bool fullTime_ = false;
@@ -188,6 +190,7 @@ void ReportParser::startMatch(const QString& title) {
     for (ReportSide* side : {&homeSide, &awaySide}) {
         side->code = lookup_ ? lookup_(side->name) : LookupClubCode(side->name);
     }
+    homeComma_ = homeSide.name + u',';
     homeSide.venue = QStringLiteral("H");
     awaySide.venue = QStringLiteral("A");
 }
@@ -364,7 +367,7 @@ bool ReportParser::passesFilter(const QString& line) const {
         QStringLiteral("SUBSTITUTION."),
         QStringLiteral("adjusted themselves"),
     };
-    if (holdsAnyCase(line, home() + u',') || line.startsWith(u'&') || line.size() <= 3 ||
+    if (holdsAnyCase(line, homeComma_) || line.startsWith(u'&') || line.size() <= 3 ||
         line.startsWith(u'-')) {
         return false;
     }
@@ -512,6 +515,8 @@ std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N
         if (data[i] != u' ') {
             continue;
         }
+        // The character after the blank, folded once for every phrase tried here.
+        const char32_t second = i + 1 < size ? FoldedForMarker(data[i + 1].unicode()) : 0;
         for (size_t p = 1; p < N; ++p) {
             const QString& phrase = phrases[p];
             const qsizetype n = phrase.size();
@@ -519,7 +524,10 @@ std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N
                 continue;
             }
             const QChar* wanted = phrase.constData();
-            qsizetype k = 1;
+            if (n > 1 && FoldedForMarker(wanted[1].unicode()) != second) {
+                continue;
+            }
+            qsizetype k = n > 1 ? 2 : 1;
             while (k < n &&
                    FoldedForMarker(data[i + k].unicode()) == FoldedForMarker(wanted[k].unicode())) {
                 ++k;
@@ -665,10 +673,10 @@ Flow ReportParser::clubStatistics(const QString& title) {
 }
 
 void ReportParser::valuesLine(ReportSide& side, const QString& line) {
-    QString rest = line;
+    QStringView rest = line;
     auto take = [&rest]() {
-        const qsizetype end = rest.indexOf(QStringLiteral("   "));
-        const QString field = end < 0 ? rest : rest.left(end);
+        const qsizetype end = IndexOfMarker(rest, u"   ");
+        const QStringView field = end < 0 ? rest : rest.left(end);
         qsizetype next = end < 0 ? rest.size() : end;
         while (next < rest.size() && rest[next] == u' ') {
             ++next;
@@ -681,10 +689,10 @@ void ReportParser::valuesLine(ReportSide& side, const QString& line) {
     take();
     take();
     take();
-    side.endBlends = parseBlends(take());
+    side.endBlends = parseBlends(take().toString());
     // A side without a tactic has its shots on target in the tactic's place. A tactic name
     // never begins with a digit, so a number there, even 0, is the shots on target.
-    const QString tactic = take();
+    const QString tactic = take().toString();
     if (startsWithNumber(tactic)) {
         side.endTactic = 23;
         side.shotsOn = leadingValue(tactic);
@@ -697,18 +705,20 @@ void ReportParser::valuesLine(ReportSide& side, const QString& line) {
 }
 
 void ReportParser::playerLine(PlayerStatsSlot& slot, const QString& line, bool keeper) {
-    const qsizetype slash = line.indexOf(QStringLiteral("/ "));
-    const QString head = slash < 0 ? line : line.left(slash);
-    slot[10] = head.right(4);
-    slot[1] = TrimBlanks(head.left(std::max<qsizetype>(0, head.size() - 5)));
-    const QString tail = slash < 0 ? QString() : line.mid(slash + 2);
-    slot[11] = tail.left(2);
-    QString rest = TrimBlanks(tail.mid(2));
+    // Cut as views of the line; only the fields are made texts.
+    const QStringView whole = line;
+    const qsizetype slash = IndexOfMarker(whole, u"/ ");
+    const QStringView head = slash < 0 ? whole : whole.left(slash);
+    slot[10] = head.right(4).toString();
+    slot[1] = TrimBlanksView(head.left(std::max<qsizetype>(0, head.size() - 5))).toString();
+    const QStringView tail = slash < 0 ? QStringView() : whole.mid(slash + 2);
+    slot[11] = tail.left(2).toString();
+    QStringView rest = TrimBlanksView(tail.mid(2));
     const int last = keeper ? 6 : 9;
     for (int f = 2; f <= last; ++f) {
-        const qsizetype end = rest.indexOf(QStringLiteral("  "));
-        slot[f] = TrimBlanks(end < 0 ? rest : rest.left(end));
-        rest = end < 0 ? QString() : TrimBlanks(rest.mid(end));
+        const qsizetype end = IndexOfMarker(rest, u"  ");
+        slot[f] = TrimBlanksView(end < 0 ? rest : rest.left(end)).toString();
+        rest = end < 0 ? QStringView() : TrimBlanksView(rest.mid(end));
     }
 }
 

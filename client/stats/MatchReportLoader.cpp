@@ -87,31 +87,39 @@ QVariantList teamValues(std::int32_t code, const stats::MatchTeamRow& t) {
             t.score};
 }
 
-QVariantList playerValues(std::int32_t code, const stats::MatchPlayerRow& p) {
-    return {code,
-            p.club,
-            p.playerName,
-            p.position,
-            p.number,
-            p.skill,
-            p.perf,
-            p.passAttempts,
-            p.passSuccess,
-            p.crossAttempts,
-            p.crossSuccess,
-            p.tackleAttempts,
-            p.tackleSuccess,
-            value(p.dribbleAttempts),
-            value(p.dribbleSuccess),
-            p.shotAttempts,
-            p.shotSuccess,
-            value(p.headerAttempts),
-            value(p.headerSuccess),
-            value(p.timeSub),
-            value(p.bookedTime),
-            value(p.sentOffTime),
-            value(p.controlSuccess),
-            value(p.controlAttempts)};
+// A player's row in the order of kPlayerColumns, each value bound as its kind binds (whole
+// numbers as integers, figures as reals, names as texts). Bound directly rather than through a
+// list of variants: a match stores 26 player rows of 24 values.
+void bindPlayer(platform::SqlRowStatement& statement, std::int32_t code,
+                const stats::MatchPlayerRow& p) {
+    int column = 0;
+    const auto whole = [&](qint64 v) { statement.bind(column++, v); };
+    const auto figure = [&](double v) { statement.bind(column++, v); };
+    const auto text = [&](const QString& v) { statement.bind(column++, v); };
+    whole(code);
+    text(p.club);
+    text(p.playerName);
+    figure(p.position);
+    whole(p.number);
+    figure(p.skill);
+    figure(p.perf);
+    figure(p.passAttempts);
+    figure(p.passSuccess);
+    figure(p.crossAttempts);
+    figure(p.crossSuccess);
+    figure(p.tackleAttempts);
+    figure(p.tackleSuccess);
+    figure(p.dribbleAttempts.value_or(0.0));
+    figure(p.dribbleSuccess.value_or(0.0));
+    figure(p.shotAttempts);
+    figure(p.shotSuccess);
+    figure(p.headerAttempts.value_or(0.0));
+    figure(p.headerSuccess.value_or(0.0));
+    figure(p.timeSub.value_or(0.0));
+    whole(p.bookedTime.value_or(0));
+    whole(p.sentOffTime.value_or(0));
+    whole(p.controlSuccess.value_or(0));
+    whole(p.controlAttempts.value_or(0));
 }
 
 QVariantList goalValues(std::int32_t code, const stats::MatchGoalRow& g) {
@@ -268,9 +276,11 @@ MatchStore::Outcome MatchStore::store(const ParsedMatch& match) {
     }
     const QString playerTable = QStringLiteral("MatchPlayer");
     for (const stats::MatchPlayerRow& player : rows.players) {
-        if (!insert(s.player, playerTable, playerValues(code, player))) {
+        bindPlayer(s.player, code, player);
+        if (!s.player.exec()) {
             return refused(s.player, playerTable);
         }
+        undo.inserted(playerTable, s.player.lastInsertId());
     }
     const QString goalTable = QStringLiteral("MatchGoal");
     for (const stats::MatchGoalRow& goal : rows.goals) {

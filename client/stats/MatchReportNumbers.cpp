@@ -22,7 +22,7 @@ bool isDigit(QChar c) {
 // Where the number at the start of the text begins and ends: blanks before it skipped, then an
 // optional sign, digits and one decimal point, up to the first character that cannot belong to
 // it.
-std::pair<qsizetype, qsizetype> leadingNumberSpan(const QString& text) {
+std::pair<qsizetype, qsizetype> leadingNumberSpan(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i])) {
         ++i;
@@ -39,13 +39,13 @@ std::pair<qsizetype, qsizetype> leadingNumberSpan(const QString& text) {
     return {start, i};
 }
 
-QString leadingNumberText(const QString& text) {
+QStringView leadingNumberText(QStringView text) {
     const auto [start, end] = leadingNumberSpan(text);
     return text.mid(start, end - start);
 }
 
 // A number of whole digits, most of a report's figures, is its value without Qt's parser.
-std::optional<double> wholeDigits(const QString& text, qsizetype start, qsizetype end) {
+std::optional<double> wholeDigits(QStringView text, qsizetype start, qsizetype end) {
     const bool minus = start < end && text[start] == u'-';
     if (start < end && (text[start] == u'-' || text[start] == u'+')) {
         ++start;
@@ -69,7 +69,7 @@ std::optional<double> wholeDigits(const QString& text, qsizetype start, qsizetyp
 
 }  // namespace
 
-double leadingValue(const QString& text) {
+double leadingValue(QStringView text) {
     const auto [start, end] = leadingNumberSpan(text);
     if (const std::optional<double> whole = wholeDigits(text, start, end)) {
         return *whole;
@@ -80,7 +80,7 @@ double leadingValue(const QString& text) {
 }
 
 std::int64_t leadingWhole(const QString& text, std::int64_t min, std::int64_t max) {
-    const QString number = leadingNumberText(text);
+    const QStringView number = leadingNumberText(text);
     const auto whole = platform::leadingNumber(number, std::numeric_limits<std::int64_t>::min(),
                                                std::numeric_limits<std::int64_t>::max());
     if (!whole) {

@@ -16,7 +16,7 @@ namespace stats::reportnumbers {
 
 // The number a text begins with, blanks before it skipped, as a value with a possible
 // fraction; 0 when the text does not begin with a number. A blank ends the number.
-double leadingValue(const QString& text);
+double leadingValue(QStringView text);
 
 // The same, rounded to a whole number (a half to the even neighbour) and held within
 // [min, max]: a figure too large for its column is stored as the largest value it can hold.

@@ -3,6 +3,7 @@
 #include "client/stats/MatchReport.h"
 #include "client/stats/MatchReportNumbers.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 // The values of a parsed match as the match tables store them. Player names are matched with
 // their blanks at both ends removed, exactly and with case.
@@ -27,8 +28,10 @@ std::optional<std::int16_t> slotOf(const ReportSide& side, const QString& name) 
 
 // An attempts / successes figure "12 / 9".
 void pair(const QString& field, double& attempts, double& successes) {
-    attempts = leadingValue(GetBetween(field, {}, QStringLiteral(" /")));
-    successes = leadingValue(GetBetween(field, QStringLiteral("/ "), {}));
+    // The statistics loaders count positions in 16-bit numbers, as GetBetween does.
+    constexpr qsizetype kLastPosition = 32767;
+    attempts = leadingValue(TextBetweenView(field, {}, u" /", kLastPosition));
+    successes = leadingValue(TextBetweenView(field, u"/ ", {}, kLastPosition));
 }
 
 void pair(const QString& field, std::optional<double>& attempts, std::optional<double>& successes) {

@@ -27,14 +27,14 @@ std::optional<int> SkillNewsType(const QString& fileName) {
     return std::nullopt;
 }
 
-StatsLine readSkillNewsLine(const QString& line, int type) {
-    if (line.contains(QStringLiteral("News -")) || TrimBlanks(line).isEmpty()) {
+StatsLine readSkillNewsLine(QStringView line, int type, const QVariantList& leading) {
+    if (IndexOfMarker(line, u"News -") >= 0 || TrimBlanksView(line).isEmpty()) {
         return StatsLine::skip();
     }
-    const QString club = GetBetween(line, QString(), QStringLiteral(" - "));
-    const QString player = GetBetween(line, QStringLiteral(" - "), QStringLiteral(" ("));
     // The statistics loaders count positions in 16-bit numbers, as GetBetween does.
     constexpr qsizetype kLastPosition = 32767;
+    const QStringView club = TextBetweenView(line, {}, u" - ", kLastPosition);
+    const QStringView player = TextBetweenView(line, u" - ", u" (", kLastPosition);
     const QStringView skillName = TextBetweenView(line, u"by one point in ", u" ", kLastPosition);
     const QStringView valueText = TextBetweenView(line, u"new value is ", u" ", kLastPosition);
     // "12." at the end of the sentence is 12; a text without a number is 0.
@@ -42,9 +42,12 @@ StatsLine readSkillNewsLine(const QString& line, int type) {
     if (!value || *value < 0 || *value > 255) {
         return StatsLine::refused(QStringLiteral("the new value is not a number from 0 to 255"));
     }
-    return StatsLine::row({player.left(kNameColumns), LookupClubCode(club),
-                           SkillIndex(skillName.left(2).toString().toUpper()),
-                           static_cast<int>(*value), type});
+    QVariantList values = leading;
+    values.reserve(leading.size() + 5);
+    values << player.left(kNameColumns).toString() << LookupClubCode(club.toString())
+           << SkillIndex(skillName.left(2).toString().toUpper()) << static_cast<int>(*value)
+           << type;
+    return StatsLine::row(std::move(values));
 }
 
 bool LoadSkillNews(StatsSession& session, const QString& fileName) {
@@ -53,11 +56,8 @@ bool LoadSkillNews(StatsSession& session, const QString& fileName) {
         return false;
     }
     StatsRowWriter writer = coachingWriter(session);
-    const QDate week = session.weekDate();
-    return loadStatsFile(session, platform::programPath(QStringLiteral("Weekly/") + fileName),
-                         writer, [&week, &type](const QString& text, int) {
-                             StatsLine line = readSkillNewsLine(text, *type);
-                             line.values.prepend(week);
-                             return line;
-                         });
+    const QVariantList week = {session.weekDate()};
+    return loadStatsFile(
+        session, platform::programPath(QStringLiteral("Weekly/") + fileName), writer,
+        [&week, &type](QStringView text, int) { return readSkillNewsLine(text, *type, week); });
 }

@@ -15,8 +15,8 @@ class StatsSession;
 std::optional<int> SkillNewsType(const QString& fileName);
 
 // One line of a news file of `type`: a row (TruncatedName, Club, Skill, Value, Type), or a
-// title or blank line to skip.
-StatsLine readSkillNewsLine(const QString& line, int type);
+// title or blank line to skip. A row's values follow `leading` (the loader's week).
+StatsLine readSkillNewsLine(QStringView line, int type, const QVariantList& leading = {});
 
 // `fileName` as the listing of Weekly gives it.
 bool LoadSkillNews(StatsSession& session, const QString& fileName);

@@ -10,7 +10,8 @@ class StatsSession;
 // (type 3).
 
 // One line of the squad report: a row (TruncPlayer, FromClub, ToClub, Contract, Value,
-// Incentive, Type), or a title or blank line to skip.
-StatsLine readSquadReportLine(const QString& line);
+// Incentive, Type), or a title or blank line to skip. A row's values follow `leading` (the
+// loader's week).
+StatsLine readSquadReportLine(QStringView line, const QVariantList& leading = {});
 
 bool LoadSquadReportMoves(StatsSession& session);

@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 using stats::reportnumbers::leadingAs;
 using stats::reportnumbers::leadingValue;
@@ -93,13 +94,12 @@ std::vector<SheetResultBlock> SheetReader::run() {
     std::vector<SheetResultBlock> blocks;
     QString line;
     while (next(line)) {
-        if (line.contains(QStringLiteral("Home shots On/Off"))) {
+        if (IndexOfMarker(line, u"Home shots On/Off") >= 0) {
             if (!resultLine(line)) {
                 continue;
             }
         }
-        if (ownDone_ && line.contains(QStringLiteral("( 1")) &&
-            line.contains(QStringLiteral(" SK "))) {
+        if (ownDone_ && IndexOfMarker(line, u"( 1") >= 0 && IndexOfMarker(line, u" SK ") >= 0) {
             teamLine(block_.sides[2], line, 1, 6);
             if (!next(line)) {
                 break;
@@ -109,12 +109,12 @@ std::vector<SheetResultBlock> SheetReader::run() {
                 break;
             }
         }
-        if (seen_ && line.contains(QStringLiteral("SCORERS FOR "))) {
+        if (seen_ && IndexOfMarker(line, u"SCORERS FOR ") >= 0) {
             if (!scorers(line, block_.sides[ownDone_ ? 2 : 1])) {
                 break;
             }
         }
-        if (seen_ && line.contains(QStringLiteral("MAN OF THE MATCH"))) {
+        if (seen_ && IndexOfMarker(line, u"MAN OF THE MATCH") >= 0) {
             const bool own = !ownDone_;
             manOfTheMatch(line, block_.sides[own ? 1 : 2]);
             (own ? ownDone_ : ready_) = true;
@@ -137,11 +137,11 @@ bool SheetReader::resultLine(QString& line) {
     block_.firstLine = static_cast<int>(at_);
     SheetResultSide& own = block_.sides[1];
     SheetResultSide& other = block_.sides[2];
-    if (line.contains(QStringLiteral(" H "))) {
+    if (IndexOfMarker(line, u" H ") >= 0) {
         own.venue = QStringLiteral("H");
-    } else if (line.contains(QStringLiteral(" A "))) {
+    } else if (IndexOfMarker(line, u" A ") >= 0) {
         own.venue = QStringLiteral("A");
-    } else if (line.contains(QStringLiteral(" N "))) {
+    } else if (IndexOfMarker(line, u" N ") >= 0) {
         own.venue = QStringLiteral("N");
     } else {
         clearMarkers();
@@ -153,7 +153,7 @@ bool SheetReader::resultLine(QString& line) {
     own.score = byteFigure(between(line, u' ' + own.venue + u' ', QStringLiteral(" -")));
     other.score = byteFigure(between(line, QStringLiteral(" - "), QStringLiteral("  ")));
     QString opponent;
-    if (line.contains(QStringLiteral(" Performance "))) {
+    if (IndexOfMarker(line, u" Performance ") >= 0) {
         own.performance =
             leadingValue(between(line, QStringLiteral("Performance"), QStringLiteral(" - ")));
         other.performance = leadingValue(between(
@@ -196,8 +196,8 @@ bool SheetReader::resultLine(QString& line) {
                 QStringLiteral(" ")));
     own.support = 0;
     other.support = 0;
-    if (line.contains(QStringLiteral("Attendance -")) &&
-        line.contains(QStringLiteral("Home support was"))) {
+    if (IndexOfMarker(line, u"Attendance -") >= 0 &&
+        IndexOfMarker(line, u"Home support was") >= 0) {
         // The home figure is side 1's whatever the venue, as the sheet writes it.
         own.support = leadingAs<std::int32_t>(
             between(line, QStringLiteral("Home support was "), QStringLiteral(" ")));

@@ -1,12 +1,12 @@
 #include "client/stats/SquadSheetSkillsLoader.h"
 
 #include "client/loading/SquadSheet.h"
-#include "client/orders/TextHelpers.h"
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 namespace {
 
@@ -18,23 +18,27 @@ constexpr int kPositionAt = 15;
 constexpr int kWidePositionAt = 18;
 constexpr int kItems = 13;  // position, age and the eleven skills
 
-const QString kPositionInitials = QStringLiteral("ADMS");
+constexpr QStringView kPositionInitials = u"ADMS";
 
 }  // namespace
 
-StatsLine readSkillsRow(const QString& line) {
-    const QString name = TrimBlanks(line.left(kNameColumns));
-    const QString rest = TrimBlanks(line.mid(kRestColumn - 1));
+StatsLine readSkillsRow(QStringView line) {
+    const QString name = TrimBlanksView(line.left(kNameColumns)).toString();
+    const QStringView rest = TrimBlanksView(line.mid(kRestColumn - 1));
     const int start =
         rest.size() >= kPositionAt && kPositionInitials.contains(rest[kPositionAt - 1])
             ? kPositionAt
             : kWidePositionAt;
-    const QStringList items = SplitToCollection(rest.mid(start - 1), QStringLiteral(" "));
+    // The items as the sheet's readers split them (SplitToCollection), as views.
+    const QList<QStringView> items = rest.mid(start - 1).split(u' ', Qt::SkipEmptyParts);
     if (items.size() < kItems) {
         return StatsLine::refused(
             QStringLiteral("a player row without a position, an age and eleven skills"));
     }
-    QVariantList values = {name, PositionIndex(items[0]).toDouble()};
+    QVariantList values;
+    // Room for the name, the items and the week and club the loader puts after the name.
+    values.reserve(kItems + 3);
+    values << name << PositionIndex(items[0].toString()).toDouble();
     for (int i = 1; i < kItems; ++i) {
         const auto figure = platform::wholeNumber<qint16>(items[i]);
         if (!figure) {
@@ -46,10 +50,10 @@ StatsLine readSkillsRow(const QString& line) {
     return StatsLine::row(values);
 }
 
-StatsLine SkillsSheetReader::read(const QString& line, int) {
+StatsLine SkillsSheetReader::read(QStringView line, int) {
     switch (state_) {
         case State::Searching:
-            if (line.contains(QStringLiteral(" SU "))) {
+            if (IndexOfMarker(line, u" SU ") >= 0) {
                 state_ = State::BelowHeading;
             }
             return StatsLine::skip();
@@ -57,7 +61,7 @@ StatsLine SkillsSheetReader::read(const QString& line, int) {
             state_ = State::InTable;
             return StatsLine::skip();
         case State::InTable:
-            if (TrimBlanks(line).isEmpty()) {
+            if (TrimBlanksView(line).isEmpty()) {
                 state_ = State::Searching;
                 return StatsLine::skip();
             }
@@ -88,7 +92,7 @@ bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName,
     options.skipFirstLines = 1;  // the sheet's title line is never a table heading
     return loadStatsLines(
         session, fileName, lines, writer,
-        [&](const QString& text, int number) {
+        [&](QStringView text, int number) {
             StatsLine line = reader.read(text, number);
             if (line.kind == StatsLine::Kind::Row) {
                 line.values.insert(1, week);

@@ -11,14 +11,14 @@ class StatsSession;
 
 // One player row of the sheet's player table: a row (PlayerName, Position, Age, PA, CO, TA, RU,
 // SH, DR, DF, OF, FL, ST, CR), or a row without a position, an age and eleven skills.
-StatsLine readSkillsRow(const QString& line);
+StatsLine readSkillsRow(QStringView line);
 
 // Reads a squad sheet line by line as the skills loader sees it: a player table starts below a
 // heading line holding " SU " (never the sheet's first line), one line under the heading is
 // passed over, and the table ends at the first blank line. Lines are numbered from 1.
 class SkillsSheetReader {
 public:
-    StatsLine read(const QString& line, int number);
+    StatsLine read(QStringView line, int number);
 
 private:
     enum class State { Searching, BelowHeading, InTable };

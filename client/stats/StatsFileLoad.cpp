@@ -5,21 +5,13 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
-                   const StatsLineReader& read, const StatsFileOptions& options) {
-    const QString name = platform::baseName(path);
-    QString why;
-    const std::optional<QStringList> lines = platform::readLines(path, &why);
-    if (!lines) {
-        session.report().fileNotLoaded(name, why);
-        return false;
-    }
-    return loadStatsLines(session, name, *lines, writer, read, options);
-}
+namespace {
 
-bool loadStatsLines(StatsSession& session, const QString& name, const QStringList& lines,
-                    StatsRowWriter& writer, const StatsLineReader& read,
-                    const StatsFileOptions& options) {
+// `Lines` is anything that gives the file's lines by index as texts or views.
+template <typename Lines>
+bool loadLines(StatsSession& session, const QString& name, const Lines& lines,
+               StatsRowWriter& writer, const StatsLineReader& read,
+               const StatsFileOptions& options) {
     StatsLoadReport& report = session.report();
     StatsUnit unit(session);
     QString error;
@@ -37,7 +29,7 @@ bool loadStatsLines(StatsSession& session, const QString& name, const QStringLis
             session.yieldToEventLoop();
         }
         const int number = static_cast<int>(i + 1);
-        const StatsLine line = read(lines.at(i), number);
+        const StatsLine line = read(QStringView(lines[i]), number);
         switch (line.kind) {
             case StatsLine::Kind::Skip:
                 break;
@@ -88,4 +80,25 @@ bool loadStatsLines(StatsSession& session, const QString& name, const QStringLis
     report.addRowsStored(stored);
     report.addRowsReplaced(replaced);
     return true;
+}
+
+}  // namespace
+
+bool loadStatsFile(StatsSession& session, const QString& path, StatsRowWriter& writer,
+                   const StatsLineReader& read, const StatsFileOptions& options) {
+    const QString name = platform::baseName(path);
+    QString why;
+    // One decoded text for the whole file: the readers take each line as a view into it.
+    const std::optional<platform::TextLines> lines = platform::readTextLines(path, &why);
+    if (!lines) {
+        session.report().fileNotLoaded(name, why);
+        return false;
+    }
+    return loadLines(session, name, *lines, writer, read, options);
+}
+
+bool loadStatsLines(StatsSession& session, const QString& name, const QStringList& lines,
+                    StatsRowWriter& writer, const StatsLineReader& read,
+                    const StatsFileOptions& options) {
+    return loadLines(session, name, lines, writer, read, options);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariantList>
 
 #include <functional>
@@ -27,8 +28,9 @@ struct StatsLine {
     static StatsLine stop(QString reason) { return {Kind::Stop, {}, std::move(reason)}; }
 };
 
-// Reads one line (numbered from 1) into a StatsLine.
-using StatsLineReader = std::function<StatsLine(const QString& line, int number)>;
+// Reads one line (numbered from 1) into a StatsLine. The line is a view into the file's text,
+// valid during the call.
+using StatsLineReader = std::function<StatsLine(QStringView line, int number)>;
 
 struct StatsFileOptions {
     bool yieldPerLine = true;

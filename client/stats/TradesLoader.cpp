@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
+#include "shared/TextBetween.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ constexpr int kContractColumn = 83;
 constexpr int kMoneyColumn = 85;
 constexpr int kNameColumns = 15;
 
-const QString kPlus = QStringLiteral(" + ");
+constexpr QStringView kPlus = u" + ";
+// The statistics loaders count positions in 16-bit numbers, as GetBetween does.
+constexpr qsizetype kLastPosition = 32767;
 
 }  // namespace
 
@@ -37,40 +40,44 @@ StatsRowWriter tradesWriter(StatsSession& session) {
         {QStringLiteral("FromClub"), QStringLiteral("ToClub")});
 }
 
-StatsLine readTradeLine(const QString& line, int type) {
-    if (line.contains(QStringLiteral("Transfers - players transfered")) ||
-        line.contains(QStringLiteral("Loan deals organised")) || TrimBlanks(line).isEmpty()) {
+StatsLine readTradeLine(QStringView line, int type, const QVariantList& leading) {
+    if (IndexOfMarker(line, u"Transfers - players transfered") >= 0 ||
+        IndexOfMarker(line, u"Loan deals organised") >= 0 || TrimBlanksView(line).isEmpty()) {
         return StatsLine::skip();
     }
-    const QString money = TrimBlanks(line.mid(kMoneyColumn));
-    if (!money.contains(kPlus)) {
+    const QStringView money = TrimBlanksView(line.mid(kMoneyColumn));
+    if (IndexOfMarker(money, kPlus) < 0) {
         return StatsLine::refused(QStringLiteral("no fee \" + \" incentive in column 86 on"));
     }
-    const auto contract = platform::leadingNumber<quint8>(TrimBlanks(line.mid(kContractColumn, 2)));
+    const auto contract =
+        platform::leadingNumber<quint8>(TrimBlanksView(line.mid(kContractColumn, 2)));
     if (!contract) {
         return StatsLine::refused(QStringLiteral("the contract is not a number from 0 to 255"));
     }
-    const auto value = platform::leadingNumber<qint64>(GetBetween(money, QString(), kPlus));
-    const auto incentive = platform::leadingNumber<qint32>(GetBetween(money, kPlus, QString()));
+    const auto value =
+        platform::leadingNumber<qint64>(TextBetweenView(money, {}, kPlus, kLastPosition));
+    const auto incentive =
+        platform::leadingNumber<qint32>(TextBetweenView(money, kPlus, {}, kLastPosition));
     if (!value || !incentive) {
         return StatsLine::refused(QStringLiteral("the fee or the incentive is out of range"));
     }
-    const QString player = TrimBlanks(line.mid(kPlayerColumn, kNameColumns));
-    const QString to = LookupClubCodeTruncated(TrimBlanks(line.mid(kToClubColumn, kNameColumns)));
+    const QString to =
+        LookupClubCodeTruncated(TrimBlanksView(line.mid(kToClubColumn, kNameColumns)).toString());
     const QString from =
-        LookupClubCodeTruncated(TrimBlanks(line.mid(kFromClubColumn, kNameColumns)));
-    return StatsLine::row({player, from, to, static_cast<int>(*contract),
-                           static_cast<double>(*value), static_cast<qint64>(*incentive), type});
+        LookupClubCodeTruncated(TrimBlanksView(line.mid(kFromClubColumn, kNameColumns)).toString());
+    QVariantList values = leading;
+    values.reserve(leading.size() + 7);
+    values << TrimBlanksView(line.mid(kPlayerColumn, kNameColumns)).toString() << from << to
+           << static_cast<int>(*contract) << static_cast<double>(*value)
+           << static_cast<qint64>(*incentive) << type;
+    return StatsLine::row(std::move(values));
 }
 
 bool LoadTrades(StatsSession& session, const QString& fileName) {
     StatsRowWriter writer = tradesWriter(session);
-    const QDate week = session.weekDate();
+    const QVariantList week = {session.weekDate()};
     const int type = TradeType(fileName);
-    return loadStatsFile(session, platform::programPath(QStringLiteral("Weekly/") + fileName),
-                         writer, [&week, type](const QString& text, int) {
-                             StatsLine line = readTradeLine(text, type);
-                             line.values.prepend(week);
-                             return line;
-                         });
+    return loadStatsFile(
+        session, platform::programPath(QStringLiteral("Weekly/") + fileName), writer,
+        [&week, type](QStringView text, int) { return readTradeLine(text, type, week); });
 }

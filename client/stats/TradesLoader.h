@@ -16,8 +16,9 @@ class StatsSession;
 int TradeType(const QString& fileName);
 
 // One line of a trade file of `type`: a row (TruncPlayer, FromClub, ToClub, Contract, Value,
-// Incentive, Type), a title or blank line to skip, or a line without the trade's figures.
-StatsLine readTradeLine(const QString& line, int type);
+// Incentive, Type), a title or blank line to skip, or a line without the trade's figures. A row's
+// values follow `leading` (the loader's week).
+StatsLine readTradeLine(QStringView line, int type, const QVariantList& leading = {});
 
 // `fileName` as the listing of Weekly gives it.
 bool LoadTrades(StatsSession& session, const QString& fileName);

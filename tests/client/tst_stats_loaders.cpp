@@ -29,6 +29,10 @@ private slots:
     void tradeLine();
     void squadReportLine_data();
     void squadReportLine();
+    void leadingValuesFirst_data();
+    void leadingValuesFirst();
+    void nameNullOrEmpty_data();
+    void nameNullOrEmpty();
 };
 
 namespace {
@@ -287,6 +291,74 @@ void TestStatsLoaders::squadReportLine() {
     QFETCH(QString, line);
     QFETCH(QString, result);
     QCOMPARE(describe(readSquadReportLine(line)), result);
+}
+
+void TestStatsLoaders::leadingValuesFirst_data() {
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("coaching") << "coaching"
+                              << "J. Smith       Real Club SH 12"
+                              << "2026-01-05|J. Smith|RCL  |5|12|1";
+    QTest::newRow("skill news") << "news"
+                                << "Real Club - J. Smith (STRC) has improved by one point in "
+                                   "Passing, new value is 13"
+                                << "2026-01-05|J. Smith|RCL  |1|13|2";
+    QTest::newRow("trade") << "trade"
+                           << tradeFileLine("J. Smith", "Kingsbridge Ath", "Real Club", "24",
+                                            "900 + 100")
+                           << "2026-01-05|J. Smith|RCL  |KBA  |24|900|100|1";
+    QTest::newRow("squad report")
+        << "report"
+        << "J. Smith        joins Real Club from Old Town because of a dispute."
+        << "2026-01-05|J. Smith|OT   |RCL  |0|0|0|3";
+    // A line that gives no row gives no values, leading or not.
+    QTest::newRow("coaching title") << "coaching"
+                                    << "Coaching results for week 3"
+                                    << "skip";
+    QTest::newRow("trade without figures") << "trade"
+                                           << "End of list"
+                                           << "refused";
+}
+
+// The loaders hand each reader the week, which the row's values start with.
+void TestStatsLoaders::leadingValuesFirst() {
+    QFETCH(QString, reader);
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    const QVariantList week = {QDate(2026, 1, 5)};
+    const StatsLine read = reader == u"coaching" ? readCoachingLine(line, week)
+                           : reader == u"news"   ? readSkillNewsLine(line, 2, week)
+                           : reader == u"trade"  ? readTradeLine(line, 1, week)
+                                                 : readSquadReportLine(line, week);
+    QCOMPARE(describe(read), result);
+}
+
+void TestStatsLoaders::nameNullOrEmpty_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("isNull");
+    QTest::addColumn<bool>("isEmpty");
+    // The game's text for a week without matches cuts to no text at all: stored as NULL.
+    QTest::newRow("no scheduled matches") << "No scheduled matches for next week" << true << true;
+    // Nothing between the markers is an empty name, stored as an empty text.
+    QTest::newRow("nothing between the markers")
+        << "Real Club -  (STRC) has improved by one point in Passing, new value is 13" << false
+        << true;
+    QTest::newRow("a name") << "Real Club - J. Smith (STRC) has improved by one point in "
+                               "Passing, new value is 13"
+                            << false << false;
+}
+
+// A name the database stores as NULL stays apart from an empty one, as the reader cuts it.
+void TestStatsLoaders::nameNullOrEmpty() {
+    QFETCH(QString, line);
+    QFETCH(bool, isNull);
+    QFETCH(bool, isEmpty);
+    const StatsLine read = readSkillNewsLine(line, 2);
+    QCOMPARE(read.kind, StatsLine::Kind::Row);
+    const QString name = read.values.value(0).toString();
+    QCOMPARE(name.isNull(), isNull);
+    QCOMPARE(name.isEmpty(), isEmpty);
 }
 
 QTEST_GUILESS_MAIN(TestStatsLoaders)

@@ -19,6 +19,8 @@ private slots:
     void textBetween();
     void searchIgnoringCase_data();
     void searchIgnoringCase();
+    void searchMarker_data();
+    void searchMarker();
     void padLeft_data();
     void padLeft();
     void findPlayerIndexCutsPositionCode();
@@ -153,6 +155,53 @@ void TestTextHelpers::searchIgnoringCase_data() {
     QTest::newRow("surrogate pair") << u"x\U00010400y"_s << u"\U00010428Y"_s << 0;
     QTest::newRow("needle past the quick path's length")
         << QString(70, u'a') + "B" << QString(69, u'A') + "b" << 0;
+    // Lines longer than the eight places tried at a time: a marker at every place of the first
+    // blocks, on either side of a block's edge, and in the places after the last whole block.
+    for (int at = 0; at <= 20; ++at) {
+        QTest::newRow(qPrintable(u"marker at place %1 of a long line"_s.arg(at)))
+            << QString(at, u'-') + "Mins - " + QString(20 - at, u'-') << " MINS - " << 0;
+        QTest::newRow(qPrintable(u"needle of one unit at place %1"_s.arg(at)))
+            << QString(at, u'.') + "Q" + QString(20 - at, u'.') << "q" << 0;
+    }
+    QTest::newRow("first two units met often, the whole needle late")
+        << "ab ab ab ab ab ab ab ab ab ab abC"
+        << "abc" << 0;
+    QTest::newRow("first two units met often, never the whole needle")
+        << "ab ab ab ab ab ab ab ab ab ab abd"
+        << "abc" << 0;
+    QTest::newRow("from inside a block") << "x - y - z - w - v - u - t - s"
+                                         << " - " << 13;
+    QTest::newRow("from past the last place") << "x - y - z - w - v - u - t - s"
+                                              << " - " << 27;
+    QTest::newRow("needle as long as the text") << "abcdefghijklmnopqrs"
+                                                << "ABCDEFGHIJKLMNOPQRS" << 0;
+    QTest::newRow("Kelvin sign past the first block")
+        << QString(13, u'x') + u"Kelvin and kelvin"_s << "KELVIN" << 0;
+    QTest::newRow("long s as the second unit past the first block")
+        << QString(17, u' ') + u"aſ ask"_s << "as" << 0;
+    QTest::newRow("text outside ASCII all along") << u"éèêëéèêëéèêëAb"_s << "ab" << 0;
+    // Texts made from a few characters that meet often (blanks, letters in either case, the
+    // Kelvin sign, a long s, an accented letter) and needles cut from them with their case
+    // changed here and there: every place of a block, near misses and repeated starts.
+    QRandomGenerator random(18);
+    const QString alphabet = u"  aAbBkKsS-\u212A\u017F\u00E9"_s;
+    for (int row = 0; row < 300; ++row) {
+        QString text;
+        const int length = random.bounded(1, 40);
+        for (int i = 0; i < length; ++i) {
+            text += alphabet[random.bounded(static_cast<int>(alphabet.size()))];
+        }
+        const int at = random.bounded(length);
+        QString needle = text.mid(at, random.bounded(1, 6));
+        for (QChar& c : needle) {
+            if (c.unicode() < 0x80 && random.bounded(3) == 0) {
+                c = c.isUpper() ? c.toLower() : c.toUpper();
+            }
+        }
+        QTest::newRow(qPrintable(u"made text %1"_s.arg(row)))
+            << text << needle << random.bounded(-1, length + 1);
+    }
+    QTest::newRow("units above 0x8000 in a block") << u"ＡＢａｂＡＢａｂＡ ab"_s << " AB" << 0;
 }
 
 // The readers' quick search gives what Qt's own search gives.
@@ -162,6 +211,22 @@ void TestTextHelpers::searchIgnoringCase() {
     QFETCH(int, from);
     QCOMPARE(IndexOfIgnoringCase(text, needle, from),
              text.indexOf(needle, from, Qt::CaseInsensitive));
+}
+
+void TestTextHelpers::searchMarker_data() {
+    searchIgnoringCase_data();
+    QTest::newRow("other case is not the marker") << "a Scored b SCORED"
+                                                  << " SCORED" << 0;
+    QTest::newRow("other case only") << "xxxxxxxxxxxxxxxxx scored"
+                                     << " SCORED" << 0;
+}
+
+// The case-sensitive quick search gives what Qt's own search gives.
+void TestTextHelpers::searchMarker() {
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(int, from);
+    QCOMPARE(IndexOfMarker(text, needle, from), text.indexOf(needle, from, Qt::CaseSensitive));
 }
 
 void TestTextHelpers::padLeft_data() {
