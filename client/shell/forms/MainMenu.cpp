@@ -104,6 +104,8 @@ const QStringList& MainMenu::BetEntries() {
 }
 
 void MainMenu::Form_Load() {
+    // The menu's background shows at the end of the build: painted meanwhile on another thread.
+    PaintDefaultBackgroundAhead(DefaultBackgrounds::kMainMenu);
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Main Menu")));
     buildControls();
