@@ -1,6 +1,5 @@
 #include "platform/gui/ScaledPicture.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -51,6 +50,9 @@ QString storeKey(const Key& key) {
 // The picture scaled to `size` device pixels at `ratio`: from the store, from the thread pool,
 // or scaled here and stored.
 QPixmap scaledPicture(const QPixmap& picture, const QSize& size, qreal ratio) {
+    if (size.isEmpty()) {
+        return QPixmap();  // nothing to draw in, as with QLabel
+    }
     const Key key(picture.cacheKey(), size);
     const QString name = storeKey(key);
     QPixmap scaled;
