@@ -85,6 +85,8 @@ void TestScaledPicture::drawsAsQLabel_data() {
     QTest::newRow("disabled") << Setup{{60, 60}, {50, 44},        QFrame::StyledPanel,
                                        0,        Qt::AlignCenter, false}
                               << true;
+    QTest::newRow("no room inside its frame and margin")
+        << Setup{{60, 60}, {8, 8}, QFrame::Box, 4} << true;
     QTest::newRow("not scaled") << Setup{{60, 60}, {50, 44}, QFrame::NoFrame, 0, Qt::AlignCenter,
                                          true,     false}
                                 << true;
