@@ -29,13 +29,14 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// Run as the preferences are loaded, so that the week's turn goes into the file they are saved
+// to then.
 void newWeekTest() {
     ProgramState& s = state();
     s.OrdersChanged = false;
     s.SameTurn = true;
     if (Prefs().LastTurnId != s.TurnId) {
         Prefs().LastTurnId = s.TurnId;
-        SavePreferences();
         s.SameTurn = false;
     }
 }
@@ -72,8 +73,7 @@ void clubPath() {
     LoadWeeklyNewsList();
     model.progress(QStringLiteral("Loading Profiles"));
 
-    LoadPreferences();
-    newWeekTest();
+    LoadPreferences(newWeekTest);
 
     model.progress(QStringLiteral("Loading Team Information"));
     LoadManagerEmails();

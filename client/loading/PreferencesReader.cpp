@@ -30,7 +30,7 @@ bool isAlertChoice(const QString& club) {
 
 }  // namespace
 
-void LoadPreferences() {
+void LoadPreferences(void (*beforeSave)()) {
     ProgramState& s = state();
     s.Filling = true;
     PrefsRec& p = Prefs();
@@ -48,6 +48,9 @@ void LoadPreferences() {
         }
     }
     emit clientModel().preferencesLoaded();
+    if (beforeSave) {
+        beforeSave();
+    }
 
     SavePreferences();
     ApplyPreferences();

@@ -7,7 +7,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/model/ClientModel.h"
@@ -392,20 +394,29 @@ void warnHistoryNotSaved(const QString& what, const QString& path, const QString
                                  QStringLiteral("History not saved"));
 }
 
+// One write of a club's history file, told to the manager once the scan is done.
+struct HistoryWrite {
+    HistoryWrite(const QString& what, const QString& path) : what(what), path(path) {}
+    QString what;
+    QString path;
+    bool saved = true;
+    QString error;
+};
+
 template <typename Rec, typename Encode>
-void appendOrWarn(const QString& what, const QString& path, int length,
-                  const std::vector<Rec>& records, Encode encode) {
-    if (records.empty()) {
-        return;
-    }
+QList<QByteArray> encodedRecords(const std::vector<Rec>& records, Encode encode) {
     QList<QByteArray> bytes;
+    bytes.reserve(static_cast<qsizetype>(records.size()));
     for (const Rec& rec : records) {
         bytes.append(encode(rec));
     }
-    QString error;
-    if (!appendHistoryRecords(path, length, bytes, &error)) {
-        warnHistoryNotSaved(what, path, error);
-    }
+    return bytes;
+}
+
+template <typename Rec, typename Encode>
+void appendTo(HistoryWrite& write, int length, const std::vector<Rec>& records, Encode encode) {
+    write.saved =
+        appendHistoryRecords(write.path, length, encodedRecords(records, encode), &write.error);
 }
 
 // The scout file preference names an existing file from here on.
@@ -435,6 +446,28 @@ void ProcessWeeklyReports() {
     platform::FolderNames sheetsFolder(platform::programPath(QStringLiteral("Squadsheets")));
     // The coaching histories likewise; a history made on the way is in the next listing.
     std::optional<platform::FolderNames> programFolder(std::in_place, platform::programFolder());
+    // Every write is made where the scan meets it, but the scout file, which every club adds
+    // to, is written once with all the clubs' reports; what could not be saved is told after
+    // the scan, club by club in the order of the writes.
+    const QString coachingResults = QStringLiteral("coaching results");
+    const QString scoutReports = QStringLiteral("scout reports");
+    std::vector<HistoryWrite> writes;
+    std::vector<size_t> told;  // the writes, by club; a club's share of the scout file's too
+    constexpr size_t kNone = SIZE_MAX;
+    size_t scoutWrite = kNone;  // the write the scouts below wait for
+    std::vector<ScoutRec> scouts;
+    const auto writeScouts = [&] {
+        if (scoutWrite != kNone) {
+            appendTo(writes[scoutWrite], HistoryFile::kScoutRecordLength, scouts, encodeScoutRec);
+            scoutWrite = kNone;
+            scouts.clear();
+        }
+    };
+    const auto ensure = [&](const QString& what, const QString& path) {
+        told.push_back(writes.size());
+        HistoryWrite& write = writes.emplace_back(what, path);
+        write.saved = ensureFileExists(path, &write.error);
+    };
     for (const ClubRec& club : s.ManagedClubs) {
         const QString sheetPath = sheetsFolder.resolve(squadSheetName(club.Code));
         const auto known = sheetsRead.find(sheetPath);
@@ -444,29 +477,44 @@ void ProcessWeeklyReports() {
         if (!sheet) {
             continue;
         }
-        QString error;
-        const QString histPath = CoachingHistoryPath(club.Code, *programFolder);
-        if (!QFileInfo(histPath).isFile()) {
-            if (!ensureFileExists(histPath, &error)) {
-                warnHistoryNotSaved(QStringLiteral("coaching results"), histPath, error);
-            }
-            programFolder.emplace(platform::programFolder());
-        }
-        const QString scoutPath = checkedScoutFile();
-        if (!ensureFileExists(scoutPath, &error)) {
-            warnHistoryNotSaved(QStringLiteral("scout reports"), scoutPath, error);
-        }
         s.TickerText += club.Name + QStringLiteral(":") + kFiveBlanks;
         ClubReport report = ScanClubReport(*sheet, club.Name, date);
         s.TickerText += report.ticker;
         for (MemoRec& memo : report.memos) {
             data.Memos.push_back(std::move(memo));
         }
-        if (!s.SameTurn) {
-            appendOrWarn(QStringLiteral("coaching results"), histPath,
-                         HistoryFile::kCoachingRecordLength, report.coaching, encodeHistRec);
-            appendOrWarn(QStringLiteral("scout reports"), scoutPath,
-                         HistoryFile::kScoutRecordLength, report.scouts, encodeScoutRec);
+        const QString histPath = CoachingHistoryPath(club.Code, *programFolder);
+        const bool histMissing = !QFileInfo(histPath).isFile();
+        if (!s.SameTurn && !report.coaching.empty()) {
+            // A history not there yet is made with the week's records in the same write.
+            told.push_back(writes.size());
+            appendTo(writes.emplace_back(coachingResults, histPath),
+                     HistoryFile::kCoachingRecordLength, report.coaching, encodeHistRec);
+        } else if (histMissing) {
+            ensure(coachingResults, histPath);
+        }
+        if (histMissing) {
+            programFolder.emplace(platform::programFolder());
+        }
+        const QString scoutPath = checkedScoutFile();
+        if (scoutWrite != kNone && writes[scoutWrite].path != scoutPath) {
+            writeScouts();
+        }
+        // Made at once when missing, so that the next club's check finds the file there.
+        ensure(scoutReports, scoutPath);
+        if (!s.SameTurn && !report.scouts.empty()) {
+            if (scoutWrite == kNone) {
+                scoutWrite = writes.size();
+                writes.emplace_back(scoutReports, scoutPath);
+            }
+            told.push_back(scoutWrite);
+            std::move(report.scouts.begin(), report.scouts.end(), std::back_inserter(scouts));
+        }
+    }
+    writeScouts();
+    for (const size_t n : told) {
+        if (!writes[n].saved) {
+            warnHistoryNotSaved(writes[n].what, writes[n].path, writes[n].error);
         }
     }
     if (!s.SameTurn) {

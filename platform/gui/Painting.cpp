@@ -27,7 +27,10 @@ QPixmap paintablePixmap(const QSize& size, const QColor& fill) {
 }
 
 QImage paintableImage(const QSize& size, const QColor& fill) {
-    const qreal ratio = pictureDevicePixelRatio();
+    return paintableImageAt(size, pictureDevicePixelRatio(), fill);
+}
+
+QImage paintableImageAt(const QSize& size, qreal ratio, const QColor& fill) {
     QImage image(devicePixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(fill);

@@ -19,4 +19,8 @@ QPixmap paintablePixmap(const QSize& size, const QColor& fill = Qt::transparent)
 // The same as an image (for pictures kept between windows, which images outlive safely).
 QImage paintableImage(const QSize& size, const QColor& fill = Qt::transparent);
 
+// The same at a given ratio: for an image painted away from the GUI thread, which may not ask
+// the screens.
+QImage paintableImageAt(const QSize& size, qreal ratio, const QColor& fill = Qt::transparent);
+
 }  // namespace platform

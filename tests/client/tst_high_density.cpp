@@ -32,6 +32,10 @@ void TestHighDensity::picturesCarryTwiceThePixels_data() {
     QTest::newRow("logo") << BuiltInLogo(QSize(240, 120)) << QSize(240, 120);
     QTest::newRow("background") << DefaultBackground(DefaultBackgrounds::kGeneral)
                                 << QSize(DefaultBackgrounds::kWidth, DefaultBackgrounds::kHeight);
+    QTest::newRow("background painted ahead") << [] {
+        PaintDefaultBackgroundAhead(DefaultBackgrounds::kScouting);
+        return DefaultBackground(DefaultBackgrounds::kScouting);
+    }() << QSize(DefaultBackgrounds::kWidth, DefaultBackgrounds::kHeight);
 }
 
 void TestHighDensity::picturesCarryTwiceThePixels() {

@@ -39,6 +39,13 @@ const QStringList kShortReport{"Orderform processed", "A Bell (AGKP) increases h
                                "B Cole was treated with 2 physio points",
                                "Gate receipts were 9000"};
 
+// A third club's report: one player scouted, nothing coached.
+const QStringList kScoutingReport{
+    "Orderform processed", "Z Olsen (ATTR) Harbour City was scouted and reported as follows",
+    "Age 30  TS 050  ELEVEN MAIN SKILLS : 1 2 3 4 5 6 7 8 9 9 8",
+    "POTENTIAL 60 PERF 55 GLS 12 TL FIGURE 2 SIGNING FIGURE 5 VALUE 250000 International? N "
+    "Retiring? Y Flinging? N"};
+
 // The memo lines of the demo report, in order, with their departments.
 const QList<std::pair<QString, QString>> kDemoMemos{
     {"Attempt to coach J Carter (DEFC) in PA failed", "Coaching department"},
@@ -86,6 +93,20 @@ QByteArray expectedScoutBytes() {
     return b;
 }
 
+// The scouting report's record.
+QByteArray expectedOlsenBytes() {
+    QByteArray b = text("20260612", 8) + text("Z Olsen", 30) + "ATTR" + text(" Harbour City", 20);
+    for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 8}) {
+        b += int16le(v);
+    }
+    for (int v : {50, 2, 12, 30, 60, 55, 5}) {  // TS, TL, goals, age, potential, perf, sign
+        b += int16le(v);
+    }
+    b += QByteArray("\x00\x00\x00\x00\x80\x84\x0e\x41", 8);  // 250000.0
+    b += "NYN";
+    return b;
+}
+
 // Every field of a record, in file order, as text.
 QStringList fieldsOf(const HistRec& r) {
     return {r.Date, r.Player, r.Position, r.Result, r.Skill, QString::number(r.NewValue)};
@@ -124,6 +145,9 @@ private slots:
     void demoReportGivesMemosInOrder();
     void tickerTextOfTwoClubs();
     void newWeekAppendsRecordsOnce();
+    void newWeekOfSeveralClubs_data();
+    void newWeekOfSeveralClubs();
+    void scoutFileNotWritable();
     void coachingHistoryFoundInAnyCase_data();
     void coachingHistoryFoundInAnyCase();
     void newWeekSteps_data();
@@ -417,6 +441,86 @@ void TestWeeklyReports::newWeekAppendsRecordsOnce() {
     QCOMPARE(rec.Player, QString("M Okafor").leftJustified(30));
     QCOMPARE(rec.Result, QString("P"));
     QCOMPARE(rec.NewValue, Integer(0));
+}
+
+void TestWeeklyReports::newWeekOfSeveralClubs_data() {
+    QTest::addColumn<QStringList>("codes");  // NBU the demo report, RVA the short one, OLS scouting
+    QTest::addColumn<QByteArray>("scoutsBefore");  // SCOUT.TXT before; null for none at all
+    QTest::addColumn<QByteArray>("scoutsAfter");
+    const QByteArray earlier(HistoryFile::kScoutRecordLength, 'E');
+    const QByteArray both = expectedScoutBytes() + expectedOlsenBytes();
+    QTest::newRow("no scout file yet") << QStringList{"NBU", "OLS"} << QByteArray() << both;
+    QTest::newRow("an empty scout file") << QStringList{"NBU", "OLS"} << QByteArray("") << both;
+    // A partial record after the whole one is not a record: the first club's takes its place.
+    QTest::newRow("a partial record at the end")
+        << QStringList{"NBU", "OLS"} << earlier + "partial" << earlier + both;
+    QTest::newRow("in the clubs' order") << QStringList{"OLS", "NBU"} << earlier
+                                         << earlier + expectedOlsenBytes() + expectedScoutBytes();
+    QTest::newRow("a club with no scout report between")
+        << QStringList{"NBU", "RVA", "OLS"} << earlier << earlier + both;
+    QTest::newRow("no club with a scout report")
+        << QStringList{"RVA"} << QByteArray() << QByteArray("");
+}
+
+void TestWeeklyReports::newWeekOfSeveralClubs() {
+    QFETCH(QStringList, codes);
+    QFETCH(QByteArray, scoutsBefore);
+    QFETCH(QByteArray, scoutsAfter);
+    for (const QString& code : codes) {
+        addClub("Club " + code, code,
+                code == u"NBU"   ? demo::demoReportLines()
+                : code == u"RVA" ? kShortReport
+                                 : kScoutingReport);
+    }
+    if (!scoutsBefore.isNull()) {
+        QVERIFY(writeTestFile(folder_->file("SCOUT.TXT"), scoutsBefore));
+        Prefs().ScoutFile = folder_->file("SCOUT.TXT");
+    }
+    Prefs().Warnings = 2;
+    state().SameTurn = false;
+    ProcessWeeklyReports();
+    QVERIFY(shown().isEmpty() || shown().first().title == "Stats database not updated");
+    QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), scoutsAfter);
+    QCOMPARE(Prefs().ScoutFile, folder_->path() + "/SCOUT.TXT");
+    // The preferences name the scout file once, when there was none.
+    QCOMPARE(saves_, scoutsBefore.isNull() ? 1 : 0);
+    // Every club's coaching history made with its records, or empty without any.
+    for (const QString& code : codes) {
+        const QByteArray history = readTestFile(folder_->file(code + "HST.TXT"));
+        QVERIFY(QFileInfo(folder_->file(code + "HST.TXT")).isFile());
+        if (code == u"NBU") {
+            QCOMPARE(history, expectedCoachingBytes());
+        } else if (code == u"RVA") {
+            QCOMPARE(history.size(), HistoryFile::kCoachingRecordLength);
+        } else {
+            QCOMPARE(history, QByteArray(""));
+        }
+    }
+}
+
+void TestWeeklyReports::scoutFileNotWritable() {
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    addClub("Riverside Athletic", "RVA", kShortReport);
+    addClub("Olsen Town", "OLS", kScoutingReport);
+    // Folders where a history and the scout file should be.
+    QVERIFY(QDir().mkpath(folder_->file("NBUHST.TXT")));
+    QVERIFY(QDir().mkpath(folder_->file("SCOUT.TXT")));
+    Prefs().ScoutFile = folder_->file("SCOUT.TXT");
+    Prefs().Warnings = 2;
+    state().SameTurn = false;
+    ProcessWeeklyReports();
+    // Club by club: what could not be made, then what could not be added.
+    QStringList texts;
+    for (const auto& message : shown()) {
+        if (message.title == u"History not saved") {
+            texts << message.text.section(':', 0, 0);
+        }
+    }
+    const QString coaching = "This week's coaching results could not be added to NBUHST.TXT";
+    const QString scouts = "This week's scout reports could not be added to SCOUT.TXT";
+    QCOMPARE(texts, (QStringList{coaching, scouts, scouts, scouts, scouts, scouts}));
+    QCOMPARE(readTestFile(folder_->file("RVAHST.TXT")).size(), HistoryFile::kCoachingRecordLength);
+    QCOMPARE(readTestFile(folder_->file("OLSHST.TXT")), QByteArray(""));
 }
 
 void TestWeeklyReports::coachingHistoryFoundInAnyCase_data() {

@@ -5,8 +5,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QThreadPool>
 
+#include <future>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/gui/Painting.h"
@@ -42,8 +45,8 @@ void drawPitch(QPainter& p, const QRectF& area, qreal lineAlpha) {
     p.drawRect(QRectF(field.right() - goalW, cy - goalH / 2, goalW, goalH));
 }
 
-QImage mainMenuPicture() {
-    QImage image = platform::paintableImage(QSize(kWidth, kHeight));
+QImage mainMenuPicture(qreal ratio) {
+    QImage image = platform::paintableImageAt(QSize(kWidth, kHeight), ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawPitch(p, QRect(0, 0, kWidth, kHeight), 0.9);
@@ -55,8 +58,8 @@ QImage mainMenuPicture() {
     return image;
 }
 
-QImage generalPicture() {
-    QImage image = platform::paintableImage(QSize(kWidth, kHeight));
+QImage generalPicture(qreal ratio) {
+    QImage image = platform::paintableImageAt(QSize(kWidth, kHeight), ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, 0, kHeight);
@@ -72,8 +75,8 @@ QImage generalPicture() {
     return image;
 }
 
-QImage scoutingPicture() {
-    QImage image = platform::paintableImage(QSize(kWidth, kHeight));
+QImage scoutingPicture(qreal ratio) {
+    QImage image = platform::paintableImageAt(QSize(kWidth, kHeight), ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, kWidth, kHeight);
@@ -91,32 +94,67 @@ QImage scoutingPicture() {
     p.drawLine(QPointF(centre.x(), centre.y() - 320), QPointF(centre.x(), centre.y() + 320));
     return image;
 }
+
+using Key = std::pair<int, qreal>;
+
+// Kept as pixmaps, so that the screens that show the same picture share it instead of each
+// converting the image anew; emptied as the application ends, which pixmaps must not outlive.
+// Each is kept for the ratio it was painted at.
+std::map<Key, QPixmap>& drawnPictures() {
+    static std::map<Key, QPixmap> drawn;
+    return drawn;
+}
+
+// Pictures being painted on the thread pool, until the first window that shows one takes it.
+std::map<Key, std::future<QImage>>& paintings() {
+    static std::map<Key, std::future<QImage>> pending;
+    return pending;
+}
+
 }  // namespace
 
+QImage PaintDefaultBackground(int position, qreal ratio) {
+    switch (position) {
+        case kMainMenu:
+            return mainMenuPicture(ratio);
+        case kGeneral:
+            return generalPicture(ratio);
+        case kScouting:
+            return scoutingPicture(ratio);
+        default:
+            return QImage();
+    }
+}
+
+void PaintDefaultBackgroundAhead(int position) {
+    const Key key(position, platform::pictureDevicePixelRatio());
+    if (drawnPictures().count(key) || paintings().count(key)) {
+        return;
+    }
+    auto paint = std::make_shared<std::packaged_task<QImage()>>(
+        [key] { return PaintDefaultBackground(key.first, key.second); });
+    paintings().emplace(key, paint->get_future());
+    QThreadPool::globalInstance()->start([paint] { (*paint)(); });
+}
+
 QPixmap DefaultBackground(int position) {
-    // Kept as pixmaps, so that the screens that show the same picture share it instead of each
-    // converting the image anew; emptied as the application ends, which pixmaps must not outlive.
-    // Each is kept for the ratio it was painted at.
-    static std::map<std::pair<int, qreal>, QPixmap> drawn;
-    const auto key = std::make_pair(position, platform::pictureDevicePixelRatio());
+    std::map<Key, QPixmap>& drawn = drawnPictures();
+    const Key key(position, platform::pictureDevicePixelRatio());
     auto it = drawn.find(key);
     if (it == drawn.end()) {
         QImage image;
-        switch (position) {
-            case kMainMenu:
-                image = mainMenuPicture();
-                break;
-            case kGeneral:
-                image = generalPicture();
-                break;
-            case kScouting:
-                image = scoutingPicture();
-                break;
-            default:
-                return QPixmap();
+        const auto ahead = paintings().find(key);
+        if (ahead != paintings().end()) {
+            image = ahead->second.get();
+            paintings().erase(ahead);
+        } else {
+            image = PaintDefaultBackground(position, key.second);
+        }
+        if (image.isNull()) {
+            return QPixmap();
         }
         if (drawn.empty()) {
-            qAddPostRoutine([] { drawn.clear(); });
+            qAddPostRoutine([] { drawnPictures().clear(); });
         }
         it = drawn.emplace(key, QPixmap::fromImage(std::move(image))).first;
     }

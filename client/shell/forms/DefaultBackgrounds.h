@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 
 // The built-in backgrounds of the screens, by their place in the main menu's picture list:
@@ -15,3 +16,11 @@ inline constexpr int kHeight = 670;
 
 // The picture at `position`; a null pixmap for a position that holds none.
 QPixmap DefaultBackground(int position);
+
+// Starts painting the picture at `position` on the thread pool, for DefaultBackground to take
+// when a window first shows it: the window can be built meanwhile.
+void PaintDefaultBackgroundAhead(int position);
+
+// The picture at `position` painted anew at `ratio` on the calling thread, any thread; a null
+// image for a position that holds none.
+QImage PaintDefaultBackground(int position, qreal ratio);

@@ -16,6 +16,7 @@
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/PortraitPictures.h"
 #include "platform/gui/FormRegistry.h"
+#include "platform/gui/ScaledPicture.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-QLabel* pictureBox(QWidget* parent, const char* name, int width, int height) {
-    auto* label = new QLabel(parent);
+platform::ScaledPictureLabel* pictureBox(QWidget* parent, const char* name, int width, int height) {
+    auto* label = new platform::ScaledPictureLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFixedSize(width, height);
     label->setScaledContents(true);
@@ -104,6 +105,8 @@ const QStringList& MainMenu::BetEntries() {
 }
 
 void MainMenu::Form_Load() {
+    // The menu's background shows at the end of the build: painted meanwhile on another thread.
+    PaintDefaultBackgroundAhead(DefaultBackgrounds::kMainMenu);
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Main Menu")));
     buildControls();
@@ -125,7 +128,7 @@ QPixmap MainMenu::PortImagePicture(int n) const {
 }
 
 void MainMenu::buildControls() {
-    Background = new QLabel(this);
+    Background = new platform::ScaledPictureLabel(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->setScaledContents(true);
 

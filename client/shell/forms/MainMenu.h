@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace platform {
+class ScaledPictureLabel;
+}
 
 // The client's main window: the current club's report, its four weekly choices and the way to
 // every other screen. It exists for the whole run; closing it ends the program.
@@ -101,10 +104,10 @@ private:
     // The current club has been shown since the load began.
     bool clubShownInLoad_ = false;
     bool menuIconsShown_ = false;
-    QLabel* Background = nullptr;  // the screen's background picture
-    QLabel* ValmoraLogoImage = nullptr;
-    QLabel* BadgeImage = nullptr;
-    QLabel* ShirtImage = nullptr;
+    platform::ScaledPictureLabel* Background = nullptr;  // the screen's background picture
+    platform::ScaledPictureLabel* ValmoraLogoImage = nullptr;
+    platform::ScaledPictureLabel* BadgeImage = nullptr;
+    platform::ScaledPictureLabel* ShirtImage = nullptr;
     QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
     // The club's weekly choices; the chosen entry's text is the order.
     QComboBox* ComboDept = nullptr;

@@ -46,6 +46,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/ScaledPicture.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "client/shell/forms/Welcome.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
+#include "platform/gui/ScaledPicture.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void showChoice(QComboBox* combo, const QString& text) {
 void MainMenu::FollowModel() {
     FollowClubs(TeamList);
     FollowBackground(*this, Background, kMainMenuBackground);
+    // Scaled to the menu on the thread pool while the week loads, ready for the first paint.
+    platform::ScalePictureAhead(*Background);
     ClientModel& model = clientModel();
     connect(&model, &ClientModel::loadStarted, this, [this] {
         clubShownInLoad_ = false;
@@ -137,6 +140,9 @@ void MainMenu::ShowClubPictures() {
     };
     show(ShirtImage, Prefs().ShirtPic);
     show(BadgeImage, Prefs().BadgePic);
+    // The default picture stands in both boxes: scaled once, ahead of their paint.
+    platform::ScalePictureAhead(*ShirtImage);
+    platform::ScalePictureAhead(*BadgeImage);
 }
 
 void MainMenu::ShowClubReport() {
