@@ -361,14 +361,15 @@ std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values,
     return blocked;
 }
 
-std::optional<QString> StatsRowWriter::leadKey(const QVariantList& values) const {
-    QString key;
+bool StatsRowWriter::makeLeadKey(const QVariantList& values) {
+    QString& key = leadKey_;
+    key.resize(0);
     for (int index : leadIndexes_) {
         const QVariant& value = values.at(index);
         if (value.typeId() == QMetaType::QString) {
             QStringView text(*static_cast<const QString*>(value.constData()));
             if (text.isNull()) {
-                return std::nullopt;
+                return false;
             }
             while (!text.isEmpty() && text.back() == u' ') {
                 text.chop(1);
@@ -385,18 +386,19 @@ std::optional<QString> StatsRowWriter::leadKey(const QVariantList& values) const
                 key.append(QChar(static_cast<char16_t>((day >> shift) & 0xFFFF)));
             }
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    return key;
+    return true;
 }
 
 std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values) {
     // Keyed by the values as bound, the database's answer for them stands: rows from before
-    // the refresh are only ever replaced by rows of the same fact, which lead alike.
-    const std::optional<QString> key = leadKey(values);
-    if (key) {
-        const auto known = added_.leadsBefore.find(*key);
+    // the refresh are only ever replaced by rows of the same fact, which lead alike (the one
+    // table whose rows a refresh deletes, the clubs', has no lead).
+    const bool keyed = makeLeadKey(values);
+    if (keyed) {
+        const auto known = added_.leadsBefore.find(leadKey_);
         if (known != added_.leadsBefore.end()) {
             return known->second;
         }
@@ -413,8 +415,8 @@ std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values
         error_ = earlierLead_.error();
         return std::nullopt;
     }
-    if (key) {
-        added_.leadsBefore.emplace(*key, found);
+    if (keyed) {
+        added_.leadsBefore.emplace(leadKey_, found);
     }
     return found;
 }
