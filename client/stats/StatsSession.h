@@ -90,6 +90,7 @@ private:
     QHash<QString, QSet<qint64>> storedThisRefresh_;
     QHash<QString, qint64> lastRowidBefore_;
     std::unordered_map<QString, AddedKeys> addedKeys_;
+    QHash<QString, QList<std::pair<QString, bool>>> textColumns_;
     QElapsedTimer sinceYield_;
     StatsUndo undo_;
     QString failure_;
