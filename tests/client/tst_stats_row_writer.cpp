@@ -279,6 +279,13 @@ void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers_data() {
         << QStringList{"Smith|RCL|5|10"}
         << QStringList{"Smith|RCL|6|4|2026-03-04", "Smith|RCL|5|12|2026-03-04"}
         << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("the player's row of a later week, imported before")
+        << QStringList{"Smith|RCL|5|10|2026-03-11"} << QStringList{"Smith|RCL|5|12"}
+        << QStringList{"stored"} << QStringList{"Smith|RCL|5|12"};
+    QTest::newRow("the week's row stored after a later week's")
+        << QStringList{"Smith|RCL|5|10|2026-03-11", "Smith|RCL|5|9"}
+        << QStringList{"Smith|RCL|6|4", "Smith|RCL|5|12"} << QStringList{"stored", "replaced"}
+        << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
     QTest::newRow("the player's skill in the next file")
         << QStringList{"Smith|RCL|5|10"}
         << QStringList{"Smith|RCL|6|4", "Brown|OT|5|1", "--", "Smith|RCL|5|12", "Brown|OT|6|2"}
