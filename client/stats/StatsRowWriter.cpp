@@ -395,7 +395,9 @@ bool StatsRowWriter::makeLeadKey(const QVariantList& values) {
 std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values) {
     // Keyed by the values as bound, the database's answer for them stands: rows from before
     // the refresh are only ever replaced by rows of the same fact, which lead alike (the one
-    // table whose rows a refresh deletes, the clubs', has no lead).
+    // table whose rows a refresh deletes, the clubs', has no lead). The writers of a table
+    // share the answers, as they share the key hashes: one function makes them all, with the
+    // same columns.
     const bool keyed = makeLeadKey(values);
     if (keyed) {
         const auto known = added_.leadsBefore.find(leadKey_);
