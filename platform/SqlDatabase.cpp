@@ -274,6 +274,13 @@ qint64 SqlRowStatement::int64(int column) const {
     return sqlite3_column_int64(statement_, column);
 }
 
+QString SqlRowStatement::columnName(int column) const {
+    if (!statement_) {
+        return {};
+    }
+    return QString::fromUtf8(sqlite3_column_name(statement_, column));
+}
+
 QVariant SqlRowStatement::value(int column) const {
     switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_INTEGER:

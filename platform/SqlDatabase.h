@@ -104,6 +104,8 @@ public:
     // a null QVariant.
     QVariant value(int column) const;
     int columnCount() const;
+    // The name of a column of the result, as the query gives it.
+    QString columnName(int column) const;
     // Rows the last exec() changed, and the key of the row the last INSERT added.
     int changes() const;
     qint64 lastInsertId() const;

@@ -78,6 +78,24 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
         keyNames.append(columns.at(index));
     }
     textKeys_ = session.textColumns(table, keyNames);
+    // The fact's texts (a name and the date) lead the index its search seeks: one search for
+    // them stands for every fact that shares them.
+    for (qsizetype k = 0; k < factIndexes_.size(); ++k) {
+        if (textKeys_[static_cast<size_t>(k)]) {
+            leadIndexes_.append(factIndexes_.at(k));
+        }
+    }
+    if (leadIndexes_.size() == factIndexes_.size()) {
+        leadIndexes_.clear();
+    }
+    if (!leadIndexes_.isEmpty()) {
+        earlierLead_ = session.rowStatement(
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid <= ? LIMIT 1")
+                .arg(table, conditions(columns, leadIndexes_).join(QStringLiteral(" AND "))));
+        if (!earlierLead_.prepared() && error_.isEmpty()) {
+            error_ = earlierLead_.error();
+        }
+    }
     find_ = session.rowStatement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY rowid")
                                      .arg(hasSameClubs, table, isSameFact));
     insert_ = session.rowStatement(
@@ -96,7 +114,8 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
 }
 
 StatsRowWriter::~StatsRowWriter() {
-    session_.giveBack({&blocking_, &earlierFact_, &find_, &insert_, &replace_, &before_});
+    session_.giveBack(
+        {&blocking_, &earlierFact_, &earlierLead_, &find_, &insert_, &replace_, &before_});
 }
 
 bool StatsRowWriter::storedThisRefresh(qint64 rowid) const {
@@ -309,6 +328,15 @@ std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values,
         if (lastRowidBefore_ == 0) {
             return false;
         }
+        if (!leadIndexes_.isEmpty()) {
+            const std::optional<bool> lead = earlierLeadExists(values);
+            if (!lead) {
+                return std::nullopt;
+            }
+            if (!*lead) {
+                return false;
+            }
+        }
         probe = &earlierFact_;
         bindAll(earlierFact_, values, factIndexes_, 0);
         earlierFact_.bind(static_cast<int>(factIndexes_.size()), lastRowidBefore_);
@@ -331,6 +359,68 @@ std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values,
         return std::nullopt;
     }
     return blocked;
+}
+
+bool StatsRowWriter::makeLeadKey(const QVariantList& values) {
+    QString& key = leadKey_;
+    key.resize(0);
+    for (int index : leadIndexes_) {
+        const QVariant& value = values.at(index);
+        if (value.typeId() == QMetaType::QString) {
+            QStringView text(*static_cast<const QString*>(value.constData()));
+            if (text.isNull()) {
+                return false;
+            }
+            while (!text.isEmpty() && text.back() == u' ') {
+                text.chop(1);
+            }
+            // The length first, so that no two lists of texts give one key.
+            key.append(QChar(u'T'));
+            key.append(QChar(static_cast<char16_t>(text.size() & 0xFFFF)));
+            key.append(QChar(static_cast<char16_t>(text.size() >> 16)));
+            key.append(text);
+        } else if (value.typeId() == QMetaType::QDate) {
+            const qint64 day = static_cast<const QDate*>(value.constData())->toJulianDay();
+            key.append(QChar(u'D'));
+            for (int shift = 0; shift < 64; shift += 16) {
+                key.append(QChar(static_cast<char16_t>((day >> shift) & 0xFFFF)));
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values) {
+    // Keyed by the values as bound, the database's answer for them stands: rows from before
+    // the refresh are only ever replaced by rows of the same fact, which lead alike (the one
+    // table whose rows a refresh deletes, the clubs', has no lead). The writers of a table
+    // share the answers, as they share the key hashes: one function makes them all, with the
+    // same columns.
+    const bool keyed = makeLeadKey(values);
+    if (keyed) {
+        const auto known = added_.leadsBefore.find(leadKey_);
+        if (known != added_.leadsBefore.end()) {
+            return known->second;
+        }
+    }
+    bindAll(earlierLead_, values, leadIndexes_, 0);
+    earlierLead_.bind(static_cast<int>(leadIndexes_.size()), lastRowidBefore_);
+    if (!earlierLead_.exec()) {
+        error_ = earlierLead_.error();
+        return std::nullopt;
+    }
+    const bool found = earlierLead_.next();
+    earlierLead_.finish();
+    if (!earlierLead_.error().isEmpty()) {
+        error_ = earlierLead_.error();
+        return std::nullopt;
+    }
+    if (keyed) {
+        added_.leadsBefore.emplace(leadKey_, found);
+    }
+    return found;
 }
 
 StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values,

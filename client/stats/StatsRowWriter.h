@@ -72,6 +72,14 @@ private:
 
     platform::SqlRowStatement blocking_;     // a row that keeps a new one from being stored at once
     platform::SqlRowStatement earlierFact_;  // a row of the same fact from before the refresh
+    platform::SqlRowStatement earlierLead_;  // a row from before the refresh that leads alike
+    QList<int> leadIndexes_;  // the fact's text columns, when the fact has others as well
+    // The values of the lead columns exactly as they are bound, into leadKey_; false for a kind
+    // not kept so.
+    bool makeLeadKey(const QVariantList& values);
+    QString leadKey_;  // kept, so that its storage serves every row
+    // Whether a row from before the refresh leads as `values` do; none on an error.
+    std::optional<bool> earlierLeadExists(const QVariantList& values);
     platform::SqlRowStatement find_;
     platform::SqlRowStatement insert_;
     platform::SqlRowStatement replace_;

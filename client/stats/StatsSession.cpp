@@ -76,20 +76,28 @@ qint64 StatsSession::lastRowidBefore(const QString& table) {
 }
 
 std::vector<bool> StatsSession::textColumns(const QString& table, const QStringList& columns) {
-    std::vector<bool> text(static_cast<size_t>(columns.size()), false);
-    platform::SqlRowStatement types =
-        db_.prepareRows(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?)"));
-    types.bind(0, table);
-    if (!types.exec()) {
-        return text;
+    auto known = textColumns_.find(table);
+    if (known == textColumns_.end()) {
+        // Asked once per table: every file's writer of it asks again.
+        QList<std::pair<QString, bool>> all;
+        platform::SqlRowStatement types =
+            db_.prepareRows(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?)"));
+        types.bind(0, table);
+        if (!types.exec()) {
+            return std::vector<bool>(static_cast<size_t>(columns.size()), false);
+        }
+        while (types.next()) {
+            const QString type = types.value(1).toString();
+            // SQLite's rule for a column's affinity: INT first, then CHAR, CLOB or TEXT.
+            const bool isText =
+                !type.contains(u"INT") &&
+                (type.contains(u"CHAR") || type.contains(u"CLOB") || type.contains(u"TEXT"));
+            all.append({types.value(0).toString(), isText});
+        }
+        known = textColumns_.insert(table, all);
     }
-    while (types.next()) {
-        const QString name = types.value(0).toString();
-        const QString type = types.value(1).toString();
-        // SQLite's rule for a column's affinity: INT first, then CHAR, CLOB or TEXT.
-        const bool isText =
-            !type.contains(u"INT") &&
-            (type.contains(u"CHAR") || type.contains(u"CLOB") || type.contains(u"TEXT"));
+    std::vector<bool> text(static_cast<size_t>(columns.size()), false);
+    for (const auto& [name, isText] : *known) {
         for (size_t at = 0; at < text.size(); ++at) {
             if (columns.at(static_cast<qsizetype>(at)).compare(name, Qt::CaseInsensitive) == 0) {
                 text[at] = isText;

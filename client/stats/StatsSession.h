@@ -47,6 +47,11 @@ public:
         std::vector<quint8> kinds;
         bool mixed = false;
         std::unordered_set<quint64> hashes;
+        // The leading texts of facts (a player's name and the week's date, for every skill of
+        // his), exactly as bound, that the database was asked about: whether any row from
+        // before the refresh holds them. None does for most of a new week, and then none of
+        // that player's lines needs a search of its own.
+        std::unordered_map<QString, bool> leadsBefore;
     };
     AddedKeys& addedKeys(const QString& table) { return addedKeys_[table]; }
     // Whether each column of `columns` of `table` holds its values as texts (TEXT affinity): a
@@ -85,6 +90,7 @@ private:
     QHash<QString, QSet<qint64>> storedThisRefresh_;
     QHash<QString, qint64> lastRowidBefore_;
     std::unordered_map<QString, AddedKeys> addedKeys_;
+    QHash<QString, QList<std::pair<QString, bool>>> textColumns_;
     QElapsedTimer sinceYield_;
     StatsUndo undo_;
     QString failure_;

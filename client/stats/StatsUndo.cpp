@@ -1,7 +1,5 @@
 #include "client/stats/StatsUndo.h"
 
-#include <QSqlRecord>
-
 #include <map>
 
 #include "platform/SqlDatabase.h"
@@ -47,23 +45,35 @@ void StatsUndo::updated(const QString& table, qint64 rowid, const QStringList& c
 bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QString& where,
                        const QVariantList& values, QString* error) {
     // Table names and conditions are this program's own constants, never text from a file.
-    platform::SqlStatement rows =
-        db.run(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2").arg(table, where), values);
-    if (!rows.ok()) {
+    // Read through SQLite's own interface: a Qt SQL record per row cost more than the rows.
+    platform::SqlRowStatement rows =
+        db.prepareRows(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2").arg(table, where));
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        rows.bind(i, values.at(i));
+    }
+    if (!rows.prepared() || !rows.exec()) {
         *error = rows.error();
         return false;
     }
     std::vector<Change> gone;
+    QStringList columns;
     while (rows.next()) {
-        const QSqlRecord record = rows.query().record();
-        Change change{Kind::Deleted, table, rows.value(0).toLongLong(), {}, {}};
-        for (int c = 1; c < record.count(); ++c) {
-            change.columns.append(record.fieldName(c));
-            change.values.append(record.value(c));
+        if (columns.isEmpty()) {
+            for (int c = 1; c < rows.columnCount(); ++c) {
+                columns.append(rows.columnName(c));
+            }
+        }
+        Change change{Kind::Deleted, table, rows.int64(0), columns, {}};
+        for (int c = 1; c < rows.columnCount(); ++c) {
+            change.values.append(rows.value(c));
         }
         gone.push_back(std::move(change));
     }
-    rows.query().finish();
+    if (!rows.error().isEmpty()) {
+        *error = rows.error();
+        return false;
+    }
+    rows.finish();
     if (!db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where), values)) {
         *error = db.lastError();
         return false;

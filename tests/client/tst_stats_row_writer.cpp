@@ -22,6 +22,11 @@ private slots:
     // it still finds the fact stored.
     void findsFactsOfOtherKinds_data();
     void findsFactsOfOtherKinds();
+    // Rows from before the refresh that share a new row's name and week but not its fact, or
+    // that share its fact under another spelling of the name or the date: each fact still
+    // finds its own earlier row, and only that one.
+    void findsEarlierFactsBesideAPlayersOthers_data();
+    void findsEarlierFactsBesideAPlayersOthers();
 
 private:
     void storeRows(bool otherWeek);
@@ -235,6 +240,98 @@ void TestStatsRowWriter::findsFactsOfOtherKinds() {
     StatsRowWriter writer = coachingWriter(session);
     QCOMPARE(resultName(writer.store(QVariantList{kWeek} + first)), QStringLiteral("stored"));
     QCOMPARE(resultName(writer.store(QVariantList{kWeek} + second)), result);
+}
+
+namespace {
+
+// "name|club|skill|value", with "|date" for a date given as text: a coaching row (type 1).
+QVariantList coachingSkillValues(const QString& row) {
+    const QStringList parts = row.split(u'|');
+    const QVariant date = parts.size() > 4 ? QVariant(parts.at(4)) : QVariant(kWeek);
+    return {date, parts.value(0), parts.value(1), parts.value(2).toInt(), parts.value(3).toInt(),
+            1};
+}
+
+}  // namespace
+
+void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers_data() {
+    // `earlier`: rows from before the refresh; `stores`: this refresh's rows, "--" starting the
+    // next file; `results` per row; `rows`: the week's rows afterwards (name|club|skill|value).
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<QStringList>("stores");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("a player's other skill, then the skill he had")
+        << QStringList{"Smith|RCL|5|10"} << QStringList{"Smith|RCL|6|4", "Smith|RCL|5|12"}
+        << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("a new player's skills, one of them twice")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Brown|OT|5|1", "Brown|OT|6|2", "Brown|OT|5|3", "Smith|RCL|5|11"}
+        << QStringList{"stored", "stored", "already", "replaced"}
+        << QStringList{"Smith|RCL|5|11", "Brown|OT|5|1", "Brown|OT|6|2"};
+    QTest::newRow("the name in other cases")
+        << QStringList{"SMITH|RCL|5|10"} << QStringList{"Smith|RCL|6|4", "smith|RCL|5|12"}
+        << QStringList{"stored", "replaced"} << QStringList{"smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("the name with trailing blanks")
+        << QStringList{"Smith|RCL|5|10"} << QStringList{"Smith  |RCL|6|4", "Smith   |RCL|5|12"}
+        << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("the date as its text")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Smith|RCL|6|4|2026-03-04", "Smith|RCL|5|12|2026-03-04"}
+        << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("the player's row of a later week, imported before")
+        << QStringList{"Smith|RCL|5|10|2026-03-11"} << QStringList{"Smith|RCL|5|12"}
+        << QStringList{"stored"} << QStringList{"Smith|RCL|5|12"};
+    QTest::newRow("the week's row stored after a later week's")
+        << QStringList{"Smith|RCL|5|10|2026-03-11", "Smith|RCL|5|9"}
+        << QStringList{"Smith|RCL|6|4", "Smith|RCL|5|12"} << QStringList{"stored", "replaced"}
+        << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("the player's skill in the next file")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Smith|RCL|6|4", "Brown|OT|5|1", "--", "Smith|RCL|5|12", "Brown|OT|6|2"}
+        << QStringList{"stored", "stored", "replaced", "stored"}
+        << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4", "Brown|OT|5|1", "Brown|OT|6|2"};
+}
+
+void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers() {
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, stores);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, rows);
+    EmptyDatabase fixture;
+    QVERIFY(fixture.db);
+    platform::SqlDatabase* db = fixture.db.get();
+    for (const QString& row : earlier) {
+        QVERIFY(db->exec(QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
+                                        "Value, Type) VALUES (?, ?, ?, ?, ?, ?)"),
+                         coachingSkillValues(row)));
+    }
+    {
+        platform::SqlTransaction transaction(*db);
+        QVERIFY(transaction.isActive());
+        StatsSession session(*db, kWeek);
+        QStringList got;
+        for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
+            StatsRowWriter writer = coachingWriter(session);
+            for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
+                got.append(resultName(writer.store(coachingSkillValues(row))));
+            }
+            writer.keepStored();
+        }
+        QCOMPARE(got, results);
+        QVERIFY(transaction.commit());
+    }
+    QStringList stored;
+    platform::SqlStatement all = db->run(
+        QStringLiteral("SELECT TruncatedName, Club, Skill, Value FROM Coaching WHERE Date = ? "
+                       "ORDER BY rowid"),
+        {kWeek});
+    while (all.next()) {
+        stored.append(QStringList{all.value(0).toString(), all.value(1).toString(),
+                                  all.value(2).toString(), all.value(3).toString()}
+                          .join(u'|'));
+    }
+    QCOMPARE(stored, rows);
 }
 
 QTEST_GUILESS_MAIN(TestStatsRowWriter)

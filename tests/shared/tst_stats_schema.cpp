@@ -297,6 +297,21 @@ void TestStatsSchema::probesSeekTheirWholeKey_data() {
         << "SELECT 1 FROM Coaching WHERE Date = ? AND TruncatedName = ? AND Skill = ? AND Type = ?"
         << "INDEX Coaching_TruncatedName (TruncatedName=? AND Date=? AND Skill=? AND "
            "Type=?)";
+    // A player's name and week, asked once for all his lines of the week; a trade's player and
+    // week; a squad's player and week.
+    QTest::newRow("coaching rows of a player's week")
+        << "SELECT 1 FROM Coaching WHERE Date = ? AND TruncatedName = ? AND rowid <= ? LIMIT 1"
+        << "INDEX Coaching_TruncatedName (TruncatedName=? AND Date=?)";
+    QTest::newRow("trades of a player's week")
+        << "SELECT 1 FROM Trades WHERE Date = ? AND TruncPlayer = ? AND rowid <= ? LIMIT 1"
+        << "INDEX Trades_TruncPlayer (TruncPlayer=? AND Date=?";
+    QTest::newRow("skills of a squad's player's week")
+        << "SELECT 1 FROM Skills WHERE PlayerName = ? AND Date = ? AND Club = ? AND rowid <= ? "
+           "LIMIT 1"
+        << "AND Date=?";
+    QTest::newRow("league table places of a week")
+        << "SELECT 1 FROM Tables WHERE Date = ? AND rowid <= ? LIMIT 1"
+        << "INDEX Tables_Date (Date=?)";
     QTest::newRow("manager duplicate") << "SELECT 1 FROM Managers WHERE Manager = ? AND Date = ?"
                                        << "INDEX Managers_Date (Date=? AND Manager=?)";
     // The club results' manager of a match's week: a seek per day of the week.
