@@ -158,7 +158,13 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
             [&](QString& t, int width) {
                 // A name seldom repeats: it is made on its own rather than looked up.
                 const fieldtext::Span<char> field{at, width};
-                t = &t == &rec.Name ? page.decode(QByteArrayView(at, width)) : shared.text(field);
+                if (&t == &rec.Name) {
+                    t = page.decode(QByteArrayView(at, width));
+                } else if (width > shared.kShortUnits) {
+                    t = shared.longText(field);
+                } else {
+                    t = shared.text(field);
+                }
                 at += width;
             },
             [&at](Integer& v) {

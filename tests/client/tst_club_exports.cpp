@@ -538,6 +538,19 @@ void TestClubExports::fileBytesReadAsTheirLines_data() {
         << 0 << QStringList{"A"} << QStringList{"P||N|Red",      "Q||N|Red" + QString(QChar(0)),
                                                 "R||N|Redwood1", "S||N|Redwood12",
                                                 "T||N|Redwood1", "U||N|Re"};
+    // Longer values are compared eight bytes at a step, the last step overlapping the one
+    // before: a byte differing anywhere in them makes another value.
+    QTest::newRow("longer values alike but for one byte")
+        << "EXPORT FOR A\r\nName - Age\r\nP -" + values + "0 N Claret and Blue\r\nQ -" + values +
+               "0 N Dlaret and Blue\r\nR -" + values + "0 N Claret and Blux\r\nS -" + values +
+               "0 N Claret aNd Blue\r\nT -" + values + "0 N Claret and Blue\r\nU -" + values +
+               "0 N Claret an\r\nV -" + values + "0 N Claret ao\r\nW -" + values +
+               "0 N Claret and Blue and Gold\r\n"
+        << 0 << QStringList{"A"}
+        << QStringList{"P||N|Claret and Blue", "Q||N|Dlaret and Blue",
+                       "R||N|Claret and Blux", "S||N|Claret aNd Blue",
+                       "T||N|Claret and Blue", "U||N|Claret an",
+                       "V||N|Claret ao",       "W||N|Claret and Blue and Gold"};
     // The name ends at the first dash followed by a blank: dashes inside it, at its start or
     // closing the line are not that, and a line may open with it.
     QTest::newRow("dashes in the name and at the line's ends")
