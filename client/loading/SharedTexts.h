@@ -53,6 +53,8 @@ template <typename Unit, typename Decode>
 QString decoded(Span<Unit> s, const Decode& decode) {
     if constexpr (std::is_same_v<Unit, char16_t>) {
         return QStringView(s.data, s.size).toString();
+    } else if constexpr (std::is_same_v<Decode, Bytes>) {
+        return decode.page->decode(QByteArrayView(s.data, s.size));
     } else {
         QString text(s.size, Qt::Uninitialized);
         char16_t* out = reinterpret_cast<char16_t*>(text.data());
