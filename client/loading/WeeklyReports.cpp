@@ -315,7 +315,7 @@ std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QS
 }
 
 ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubName,
-                          const QString& date) {
+                          const QString& date, bool historyRecords) {
     ClubReport report;
     const QString owner = clubName + QStringLiteral(" manager");
     qsizetype i = 0;
@@ -328,21 +328,21 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
         const ReportLine kind = classifyLine(view);
         const QString department = MemoDepartment(kind);
         // Only the lines that say something are made into texts of their own.
-        const QString line =
-            department.isEmpty() && kind != ReportLine::ScoutReport ? QString() : view.toString();
+        const bool record = historyRecords && kind == ReportLine::ScoutReport;
+        const QString line = department.isEmpty() && !record ? QString() : view.toString();
         if (!department.isEmpty()) {
             report.ticker += line;
             report.ticker += kFiveBlanks;
             report.memos.push_back({owner, department, line});
         }
-        if (kind == ReportLine::Coaching) {
+        if (historyRecords && kind == ReportLine::Coaching) {
             for (HistRec& rec : CoachingRecords(line, date)) {
                 report.coaching.push_back(std::move(rec));
             }
         }
         if (kind == ReportLine::ScoutReport) {
             // The two lines after it belong to the record and are not classified.
-            if (i + 2 < n) {
+            if (record && i + 2 < n) {
                 if (auto rec =
                         ScoutRecord(line, sheet[i + 1].toString(), sheet[i + 2].toString(), date)) {
                     report.scouts.push_back(std::move(*rec));
@@ -367,8 +367,9 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
     return report;
 }
 
-ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date) {
-    return ScanClubReport(platform::TextLines(sheet), clubName, date);
+ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date,
+                          bool historyRecords) {
+    return ScanClubReport(platform::TextLines(sheet), clubName, date, historyRecords);
 }
 
 namespace {
@@ -457,7 +458,8 @@ void ProcessWeeklyReports() {
             warnHistoryNotSaved(QStringLiteral("scout reports"), scoutPath, error);
         }
         s.TickerText += club.Name + QStringLiteral(":") + kFiveBlanks;
-        ClubReport report = ScanClubReport(*sheet, club.Name, date);
+        // A week already seen has its records in the files: they are not made again.
+        ClubReport report = ScanClubReport(*sheet, club.Name, date, !s.SameTurn);
         s.TickerText += report.ticker;
         for (MemoRec& memo : report.memos) {
             data.Memos.push_back(std::move(memo));
