@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -207,6 +212,12 @@ private:
 
     void splitBlanks(Span<Unit> text) {
         tokens_.clear();
+#if defined(__SSE2__)
+        if constexpr (std::is_same_v<Unit, char>) {
+            splitBlankBytes(text);
+            return;
+        }
+#endif
         const Unit* i = text.data;
         const Unit* end = text.end();
         while (i < end) {
@@ -223,11 +234,79 @@ private:
         }
     }
 
+#if defined(__SSE2__)
+    // Bit k set: byte k of the sixteen at `at` is not a blank.
+    static std::uint32_t nonBlanks16(const char* at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return ~static_cast<std::uint32_t>(
+                   _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')))) &
+               0xFFFFu;
+    }
+
+    // The bytes' blanks found sixteen at a time: a value starts where a byte that is not a
+    // blank follows a blank (or the text's start) and ends at the blank (or the text's end) after
+    // it, and those places are taken from the bits in pairs.
+    void splitBlankBytes(Span<char> text) {
+        const char* data = text.data;
+        const qsizetype n = text.size;
+        std::uint64_t carry = 0;  // the byte before the block is in a value
+        bool open = false;        // a value started in an earlier block goes on
+        qsizetype start = 0;
+        for (qsizetype base = 0; base < n; base += 64) {
+            const qsizetype length = std::min<qsizetype>(64, n - base);
+            std::uint64_t nonBlank = 0;
+            for (qsizetype c = 0; c < length; c += 16) {
+                std::uint64_t bits;
+                if (length - c >= 16) {
+                    bits = nonBlanks16(data + base + c);
+                } else if (n >= 16) {
+                    // The sixteen bytes that end the text, the ones already taken shifted out.
+                    bits = nonBlanks16(data + n - 16) >> (16 - (length - c));
+                } else {
+                    bits = 0;
+                    for (qsizetype k = c; k < length; ++k) {
+                        bits |= std::uint64_t{data[base + k] != ' '} << (k - c);
+                    }
+                }
+                nonBlank |= bits << c;
+            }
+            const std::uint64_t before = (nonBlank << 1) | carry;
+            std::uint64_t starts = nonBlank & ~before;
+            std::uint64_t ends = ~nonBlank & before;
+            carry = nonBlank >> 63;
+            if (open) {
+                if (ends == 0) {
+                    continue;
+                }
+                tokens_.push_back({data + start, base + std::countr_zero(ends) - start});
+                ends &= ends - 1;
+                open = false;
+            }
+            while (starts != 0) {
+                const qsizetype from = base + std::countr_zero(starts);
+                starts &= starts - 1;
+                if (ends == 0) {
+                    start = from;
+                    open = true;
+                    break;
+                }
+                tokens_.push_back({data + from, base + std::countr_zero(ends) - from});
+                ends &= ends - 1;
+            }
+        }
+        if (open) {
+            tokens_.push_back({data + start, n - start});
+        }
+    }
+#endif
+
     bool isManagedMark(Span<Unit> token) const {
         return token.size == 1 && (unit(*token.data) == u'Y' || unit(*token.data) == u'N');
     }
 
-    bool isNull(Span<Unit> token) const { return equals(token, platform::kNullText); }
+    bool isNull(Span<Unit> token) const {
+        return equals(token, platform::kNullText);
+    }
 
     [[gnu::always_inline]] QString shared(Span<Unit> token) {
         return shared_.text(token, line_.end());

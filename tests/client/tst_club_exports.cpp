@@ -551,6 +551,26 @@ void TestClubExports::fileBytesReadAsTheirLines_data() {
                        "R||N|Claret and Blux", "S||N|Claret aNd Blue",
                        "T||N|Claret and Blue", "U||N|Claret an",
                        "V||N|Claret ao",       "W||N|Claret and Blue and Gold"};
+    // Blanks are found sixteen bytes at a time in blocks of 64: every value boundary at every
+    // place of a block, values running over a block's end, runs of blanks across it, and lines
+    // whose values hold fewer than sixteen bytes.
+    {
+        QByteArray file = "EXPORT FOR A\r\nName - Age\r\n";
+        QStringList expected;
+        const QByteArray kit = "Claret and Sky Blue with Gold Trim and White Sleeves Black Socks";
+        for (int shift = 0; shift < 70; ++shift) {
+            const QByteArray blanks(1 + shift % 7, ' ');
+            const QByteArray name = "P" + QByteArray::number(shift);
+            file += name + " - 20" + QByteArray(1 + shift, ' ') + "MIDC 40 2 5 60 1 1000 2000 1" +
+                    blanks + "2 3 4 5 6 7 0" + blanks + "N " + kit.left(shift) + blanks + "Z\r\n";
+            expected << QString::fromLatin1(name + "||N|" +
+                                            (kit.left(shift).simplified() + " Z").trimmed());
+        }
+        file += "Q - 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 N\r\nX - 1  2 Y";
+        expected << "Q||N|";
+        QTest::newRow("values at every place of the blocks blanks are found in")
+            << file << 0 << QStringList{"A"} << expected;
+    }
     // The name ends at the first dash followed by a blank: dashes inside it, at its start or
     // closing the line are not that, and a line may open with it.
     QTest::newRow("dashes in the name and at the line's ends")
