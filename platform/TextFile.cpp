@@ -125,6 +125,25 @@ TextLines::TextLines(const QStringList& lines) {
     }
 }
 
+qsizetype TextLines::firstLineHolding(QStringView wanted) const {
+    const QStringView all(text_);
+    for (qsizetype at = all.indexOf(wanted); at >= 0; at = all.indexOf(wanted, at + 1)) {
+        // The last line starting at or before the place found: lines given one by one stand
+        // in the text side by side, and a place there may run into the next line.
+        const auto after =
+            std::upper_bound(lines_.begin(), lines_.end(), at,
+                             [](qsizetype place, const auto& line) { return place < line.first; });
+        if (after == lines_.begin()) {
+            continue;
+        }
+        const auto& [start, length] = *(after - 1);
+        if (at + wanted.size() <= start + length) {
+            return static_cast<qsizetype>(after - 1 - lines_.begin());
+        }
+    }
+    return size();
+}
+
 QStringList TextLines::toStringList() const {
     QStringList lines;
     lines.reserve(size());

@@ -318,11 +318,9 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
                           const QString& date, bool historyRecords) {
     ClubReport report;
     const QString owner = clubName + QStringLiteral(" manager");
-    qsizetype i = 0;
     const qsizetype n = sheet.size();
-    while (i < n && !holds(sheet[i], kReportStart)) {
-        ++i;
-    }
+    qsizetype i = sheet.firstLineHolding(
+        QStringView(kReportStart.data(), static_cast<qsizetype>(kReportStart.size())));
     while (i < n) {
         const QStringView view = sheet[i];
         const ReportLine kind = classifyLine(view);
