@@ -118,7 +118,11 @@ template <typename T, typename Unit, typename Decode, typename Reader>
 template <typename Unit, typename Decode>
 class PlayerReader {
 public:
-    explicit PlayerReader(Decode decode) : decode_(decode), shared_(decode) { tokens_.reserve(32); }
+    // `readable`, when given, is the end of the text that holds every line read.
+    explicit PlayerReader(Decode decode, const Unit* readable = nullptr)
+        : decode_(decode), shared_(decode), readable_(readable) {
+        tokens_.reserve(32);
+    }
 
     // Fills `p`, a record as it is made, from the line; false when the line is no player line.
     bool read(Span<Unit> line, ExportPlayerRec& p) {
@@ -309,7 +313,7 @@ private:
     }
 
     [[gnu::always_inline]] QString shared(Span<Unit> token) {
-        return shared_.text(token, line_.end());
+        return shared_.text(token, readable_ ? readable_ : line_.end());
     }
 
     // The tokens of [from, to) with one blank between each two.
@@ -342,6 +346,9 @@ private:
     SharedTexts<Unit, Decode> shared_;
     std::vector<Span<Unit>> tokens_;
     Span<Unit> line_;  // the line being read, which holds every token
+    // Where the text holding the lines ends: a value near a line's end is read past it, into
+    // the next line, in one step.
+    const Unit* readable_;
 };
 
 // The sections of the export from its lines in order. `lines` gives each line with its
@@ -349,7 +356,7 @@ private:
 template <typename Unit, typename Decode, typename Lines>
 ClubExportsParse parseSections(Lines& lines, const Decode& decode) {
     ClubExportsParse result;
-    PlayerReader<Unit, Decode> reader(decode);
+    PlayerReader<Unit, Decode> reader(decode, lines.readableEnd());
     ExportPlayerRec outside;  // a line before the first club is read all the same
     auto fail = [&](int lineNumber, const QString& why) {
         result.clubs.clear();
@@ -422,6 +429,9 @@ public:
         return true;
     }
 
+    // Each line is a text of its own.
+    const char16_t* readableEnd() const { return nullptr; }
+
     bool restIsBlank() const {
         for (qsizetype i = at_; i < lines_.size(); ++i) {
             const QString& text = lines_[i];
@@ -460,6 +470,8 @@ public:
         number = ++number_;
         return true;
     }
+
+    const char* readableEnd() const { return end_; }
 
     bool restIsBlank() const {
         for (const char* c = at_; c < end_; ++c) {

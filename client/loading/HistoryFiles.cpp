@@ -149,13 +149,16 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const platform::CodePage& page = platform::gameCodePage();
     const fieldtext::Bytes decode{&page};
     fieldtext::SharedTexts<char, fieldtext::Bytes> shared(decode);
+    // A short field is read in one step, with the bytes after it that the file holds.
+    const char* readable = content.constData() + content.size();
     for (qsizetype n = 0; n < count; ++n) {
         // Decoded where it lies in the file's bytes, not copied first.
         const char* at = content.constData() + n * length;
         ScoutRec& rec = records[static_cast<size_t>(n)];
         visitFields(
             rec,
-            [&](QString& t, int width) {
+            // Kept in the loop: a call per field would cost more than most fields' look-up.
+            [&](QString & t, int width) __attribute__((always_inline)) {
                 // A name seldom repeats: it is made on its own rather than looked up.
                 const fieldtext::Span<char> field{at, width};
                 if (&t == &rec.Name) {
@@ -163,7 +166,7 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
                 } else if (width > shared.kShortUnits) {
                     t = shared.longText(field);
                 } else {
-                    t = shared.text(field);
+                    t = shared.text(field, readable);
                 }
                 at += width;
             },
