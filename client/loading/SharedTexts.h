@@ -65,6 +65,13 @@ QString decoded(Span<Unit> s, const Decode& decode) {
     }
 }
 
+// The same text held for the rest of the process, in units that are never let go: copying and
+// dropping it touch no reference count, which the thousands of records holding each of a file's
+// repeated values would otherwise do at every copy and again when the records go. Each distinct
+// text is kept once, however often it is asked for (the values of a game's files repeat from
+// week to week: ages, positions, dates, clubs).
+QString lastingText(const QString& text);
+
 // The texts of one file's values, each made once: values that repeat thousands of times (ages,
 // positions, marks, dates, clubs) cost a look-up where a new one costs a string of its own, kept
 // as long as the week. A value is looked up by its units as the text being read holds them, which
@@ -179,7 +186,7 @@ private:
     // A value seen for the first time, kept at the free slot `at`.
     [[gnu::noinline]] QString add(std::size_t at, std::uint32_t hash, std::uint64_t packed,
                                   Span<Unit> value) {
-        QString made = decoded(value, decode_);
+        QString made = lastingText(decoded(value, decode_));
         slots_[at] = {hash, packed, value, made};
         if (++count_ * 2 > slots_.size()) {
             grow();

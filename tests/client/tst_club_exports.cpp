@@ -42,6 +42,7 @@ private slots:
     void storedClubsOutliveAnUnreadFile();
     void fileBytesReadAsTheirLines_data();
     void fileBytesReadAsTheirLines();
+    void repeatedValuesOutliveTheirRecords();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -617,6 +618,35 @@ void TestClubExports::fileBytesReadAsTheirLines() {
             QCOMPARE(fieldTexts(club.player(n)), fieldTexts(fromLines.clubs[c].player(n)));
         }
     }
+}
+
+// A value that repeats is made once and held for the rest of the program: a copy taken from a
+// record outlives the records, a change to a copy changes nothing else, and its text ends in a
+// NUL for whoever hands it on as a C string.
+void TestClubExports::repeatedValuesOutliveTheirRecords() {
+    const QByteArray values =
+        " 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N Claret and Blue\r\n";
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
+                          "EXPORT FOR A\r\nName - Age\r\nP -" + values + "Q -" + values));
+    LoadClubExports();
+    QCOMPARE(weeklyData().ClubExports.at(0).playerCount(), 2);
+    QString position = weeklyData().ClubExports[0].player(1).Pos;
+    QString colours = weeklyData().ClubExports[0].player(1).Colours;
+    const QString age = weeklyData().ClubExports[0].player(1).Age;
+    position[0] = u'X';
+    colours += QStringLiteral(" Stripes");
+    QCOMPARE(weeklyData().ClubExports[0].player(1).Pos, QString("MIDC"));
+    QCOMPARE(weeklyData().ClubExports[0].player(2).Pos, QString("MIDC"));
+    QCOMPARE(weeklyData().ClubExports[0].player(2).Colours, QString("Claret and Blue"));
+
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), "EXPORT FOR B\r\nName - Age\r\n"));
+    LoadClubExports();
+    QCOMPARE(weeklyData().ClubExports.at(0).playerCount(), 0);
+    QCOMPARE(position, QString("XIDC"));
+    QCOMPARE(colours, QString("Claret and Blue Stripes"));
+    QCOMPARE(age, QString("20"));
+    QCOMPARE(age.utf16()[age.size()], u'\0');
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(age.utf16())), QString("20"));
 }
 
 QTEST_MAIN(TestClubExports)
