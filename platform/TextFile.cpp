@@ -32,7 +32,8 @@ std::optional<QByteArray> readGameBytes(const QString& path, QString* error) {
         return std::nullopt;
     };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read whole, straight into the bytes kept: the device's own buffer would be one more copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return failed(cannotOpenReason());
     }
     if (file.size() > kMaxGameFileBytes) {

@@ -138,7 +138,8 @@ std::vector<HistRec> readCoachingFile(const QString& path) {
 std::vector<ScoutRec> readScoutFile(const QString& path) {
     std::vector<ScoutRec> records;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Read whole, straight into the bytes kept: the device's own buffer would be one more copy.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return records;
     }
     const QByteArray content = file.readAll();
