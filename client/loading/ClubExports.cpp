@@ -91,10 +91,12 @@ template <typename T, typename Unit, typename Decode, typename Reader>
 }
 
 // A number of plain digits short enough for the field is read here; anything else goes to the
-// shared readers.
+// shared readers. False when it is no number for the field. The value is stored rather than
+// returned: a value and its flag returned together were stored and read back in a way the
+// processor could not forward, which stalled every number read.
 template <typename T, typename Unit, typename Decode, typename Reader>
-[[gnu::always_inline]] inline std::optional<T> number(Span<Unit> s, const Decode& decode,
-                                                      Reader reader) {
+[[gnu::always_inline]] inline bool number(Span<Unit> s, const Decode& decode, Reader reader,
+                                          T& out) {
     constexpr qsizetype kSafeDigits = std::numeric_limits<T>::digits10;
     if (s.size > 0 && s.size <= kSafeDigits) {
         T value = 0;
@@ -107,10 +109,16 @@ template <typename T, typename Unit, typename Decode, typename Reader>
             value = static_cast<T>(value * 10 + (c - u'0'));
         }
         if (i == s.size) {
-            return value;
+            out = value;
+            return true;
         }
     }
-    return otherNumber<T>(s, decode, reader);
+    const std::optional<T> other = otherNumber<T>(s, decode, reader);
+    if (!other) {
+        return false;
+    }
+    out = *other;
+    return true;
 }
 
 // Reads player lines: the name, "- ", then at least 17 blank-separated values and the managed
@@ -143,25 +151,18 @@ public:
         if (mark == 0) {
             return false;
         }
-        if (!isNull(tokens_[7])) {
-            const auto minValue = number<Long>(tokens_[7], decode_, wholeNumber);
-            if (!minValue) {
-                return false;
-            }
-            p.MinValue = *minValue;
-        }
-        for (std::size_t k = 0; k < 7; ++k) {
-            const auto part = number<Long>(tokens_[9 + k], decode_, leadingNumber);
-            if (!part) {
-                return false;
-            }
-            p.PortraitParts[k] = *part;
-        }
-        const auto loan = number<Integer>(tokens_[16], decode_, leadingNumber);
-        if (!loan) {
+        // A line that is no player's leaves the record it was read into unused.
+        if (!isNull(tokens_[7]) && !number<Long>(tokens_[7], decode_, wholeNumber, p.MinValue)) {
             return false;
         }
-        p.Loan = *loan;
+        for (std::size_t k = 0; k < 7; ++k) {
+            if (!number<Long>(tokens_[9 + k], decode_, leadingNumber, p.PortraitParts[k])) {
+                return false;
+            }
+        }
+        if (!number<Integer>(tokens_[16], decode_, leadingNumber, p.Loan)) {
+            return false;
+        }
         p.Name = decoded(trimmed(Span<Unit>{line.data, separator - line.data}, decode_), decode_);
         p.Age = shared(tokens_[0]);
         p.Pos = shared(tokens_[1]);
