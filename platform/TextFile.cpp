@@ -36,11 +36,13 @@ std::optional<QByteArray> readGameBytes(const QString& path, QString* error) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return failed(cannotOpenReason());
     }
-    if (file.size() > kMaxGameFileBytes) {
+    // Its size asked once: each asking is a call to the system.
+    const qint64 size = file.size();
+    if (size > kMaxGameFileBytes) {
         return failed(tooLargeReason());
     }
     // At most one byte past the limit, should the file have grown since its size was taken.
-    QByteArray bytes = file.read(std::min(file.size(), kMaxGameFileBytes) + 1);
+    QByteArray bytes = file.read(std::min(size, kMaxGameFileBytes) + 1);
     if (bytes.size() > kMaxGameFileBytes) {
         return failed(tooLargeReason());
     }
