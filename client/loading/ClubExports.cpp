@@ -128,9 +128,7 @@ class PlayerReader {
 public:
     // `readable`, when given, is the end of the text that holds every line read.
     explicit PlayerReader(Decode decode, const Unit* readable = nullptr)
-        : decode_(decode), shared_(decode), readable_(readable) {
-        tokens_.reserve(32);
-    }
+        : decode_(decode), shared_(decode), readable_(readable) {}
 
     // Fills `p`, a record as it is made, from the line; false when the line is no player line.
     bool read(Span<Unit> line, ExportPlayerRec& p) {
@@ -217,6 +215,7 @@ private:
 
     void splitBlanks(Span<Unit> text) {
         tokens_.clear();
+        tokens_.makeRoom(text.size);
 #if defined(__SSE2__)
         if constexpr (std::is_same_v<Unit, char>) {
             splitBlankBytes(text);
@@ -345,7 +344,26 @@ private:
 
     Decode decode_;
     SharedTexts<Unit, Decode> shared_;
-    std::vector<Span<Unit>> tokens_;
+    // The values of the line being read. Room for as many as the line can hold is made before it
+    // is split, so that a value is added without a test.
+    class Tokens {
+    public:
+        void clear() { size_ = 0; }
+        void makeRoom(qsizetype units) {
+            const auto most = static_cast<std::size_t>(units / 2 + 1);
+            if (most > room_.size()) {
+                room_.resize(most);
+            }
+        }
+        void push_back(Span<Unit> value) { room_[size_++] = value; }
+        std::size_t size() const { return size_; }
+        const Span<Unit>& operator[](std::size_t i) const { return room_[i]; }
+
+    private:
+        std::vector<Span<Unit>> room_;
+        std::size_t size_ = 0;
+    };
+    Tokens tokens_;
     Span<Unit> line_;  // the line being read, which holds every token
     // Where the text holding the lines ends: a value near a line's end is read past it, into
     // the next line, in one step.
