@@ -567,6 +567,13 @@ void TestClubExports::fileBytesReadAsTheirLines_data() {
             expected << QString::fromLatin1(name + "||N|" +
                                             (kit.left(shift).simplified() + " Z").trimmed());
         }
+        // As many values as a line of its length can hold.
+        QByteArray letters;
+        for (int k = 0; k < 60; ++k) {
+            letters += QByteArray(" ") + char('a' + k % 26);
+        }
+        file += "L - 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 N" + letters + "\r\n";
+        expected << "L||N|" + QString::fromLatin1(letters.mid(1));
         file += "Q - 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 N\r\nX - 1  2 Y";
         expected << "Q||N|";
         QTest::newRow("values at every place of the blocks blanks are found in")
