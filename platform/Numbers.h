@@ -17,7 +17,7 @@ namespace platform {
 std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min, std::int64_t max);
 
 template <typename T>
-std::optional<T> wholeNumber(QStringView text) {
+[[gnu::always_inline]] inline std::optional<T> wholeNumber(QStringView text) {
     // Nearly every field is a few plain digits, as many as always fit the field: read here,
     // without a call.
     if (const qsizetype n = text.size(); n > 0 && n <= std::numeric_limits<T>::digits10) {
