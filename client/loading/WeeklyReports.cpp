@@ -106,6 +106,18 @@ constexpr MarkerSet anyCaseMarkers() {
 }
 constexpr MarkerSet kAnyCase = anyCaseMarkers();
 
+// The markers an ASCII character of the text can start: those that start with it as it stands,
+// and the keywords found in any case that start with it lowered.
+constexpr std::array<MarkerSet, 128> markersAt() {
+    std::array<MarkerSet, 128> sets{};
+    for (int c = 0; c < 128; ++c) {
+        sets[c] = (kStartingWith[c] & ~kAnyCase) |
+                  (kStartingWith[asciiLower(static_cast<char16_t>(c))] & kAnyCase);
+    }
+    return sets;
+}
+constexpr std::array<MarkerSet, 128> kMarkersAt = markersAt();
+
 bool markerAt(QStringView text, qsizetype at, const Marker& marker) {
     const auto length = static_cast<qsizetype>(marker.text.size());
     if (text.size() - at < length) {
@@ -133,9 +145,7 @@ int firstMarker(QStringView text, MarkerSet wanted, bool* ascii = nullptr) {
         }
         // Only markers tested before the one found can still change the answer.
         const MarkerSet earlier = (MarkerSet{1} << first) - 1;
-        MarkerSet candidates =
-            ((kStartingWith[c] & ~kAnyCase) | (kStartingWith[asciiLower(c)] & kAnyCase)) & wanted &
-            earlier;
+        MarkerSet candidates = kMarkersAt[c] & wanted & earlier;
         while (candidates != 0) {
             const int m = std::countr_zero(candidates);
             candidates &= candidates - 1;
