@@ -17,7 +17,23 @@ namespace platform {
 std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min, std::int64_t max);
 
 template <typename T>
-std::optional<T> wholeNumber(QStringView text) {
+[[gnu::always_inline]] inline std::optional<T> wholeNumber(QStringView text) {
+    // Nearly every field is a few plain digits, as many as always fit the field: read here,
+    // without a call.
+    if (const qsizetype n = text.size(); n > 0 && n <= std::numeric_limits<T>::digits10) {
+        T v = 0;
+        qsizetype k = 0;
+        for (; k < n; ++k) {
+            const char16_t c = text[k].unicode();
+            if (c < u'0' || c > u'9') {
+                break;
+            }
+            v = static_cast<T>(v * 10 + (c - u'0'));
+        }
+        if (k == n) {
+            return v;
+        }
+    }
     const auto v = wholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
     return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;
 }

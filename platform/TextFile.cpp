@@ -32,14 +32,17 @@ std::optional<QByteArray> readGameBytes(const QString& path, QString* error) {
         return std::nullopt;
     };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read whole, straight into the bytes kept: the device's own buffer would be one more copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return failed(cannotOpenReason());
     }
-    if (file.size() > kMaxGameFileBytes) {
+    // Its size asked once: each asking is a call to the system.
+    const qint64 size = file.size();
+    if (size > kMaxGameFileBytes) {
         return failed(tooLargeReason());
     }
     // At most one byte past the limit, should the file have grown since its size was taken.
-    QByteArray bytes = file.read(std::min(file.size(), kMaxGameFileBytes) + 1);
+    QByteArray bytes = file.read(std::min(size, kMaxGameFileBytes) + 1);
     if (bytes.size() > kMaxGameFileBytes) {
         return failed(tooLargeReason());
     }
@@ -123,6 +126,25 @@ TextLines::TextLines(const QStringList& lines) {
         lines_.emplace_back(text_.size(), line.size());
         text_ += line;
     }
+}
+
+qsizetype TextLines::firstLineHolding(QStringView wanted) const {
+    const QStringView all(text_);
+    for (qsizetype at = all.indexOf(wanted); at >= 0; at = all.indexOf(wanted, at + 1)) {
+        // The last line starting at or before the place found: lines given one by one stand
+        // in the text side by side, and a place there may run into the next line.
+        const auto after =
+            std::upper_bound(lines_.begin(), lines_.end(), at,
+                             [](qsizetype place, const auto& line) { return place < line.first; });
+        if (after == lines_.begin()) {
+            continue;
+        }
+        const auto& [start, length] = *(after - 1);
+        if (at + wanted.size() <= start + length) {
+            return static_cast<qsizetype>(after - 1 - lines_.begin());
+        }
+    }
+    return size();
 }
 
 QStringList TextLines::toStringList() const {

@@ -45,6 +45,9 @@ public:
         return QStringView(text_).sliced(start, length);
     }
     QStringList toStringList() const;
+    // The first line that holds `wanted` (not empty), compared as it stands; size() when none.
+    // The text is searched once, not line by line.
+    qsizetype firstLineHolding(QStringView wanted) const;
 
 private:
     QString text_;

@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -86,10 +91,12 @@ template <typename T, typename Unit, typename Decode, typename Reader>
 }
 
 // A number of plain digits short enough for the field is read here; anything else goes to the
-// shared readers.
+// shared readers. False when it is no number for the field. The value is stored rather than
+// returned: a value and its flag returned together were stored and read back in a way the
+// processor could not forward, which stalled every number read.
 template <typename T, typename Unit, typename Decode, typename Reader>
-[[gnu::always_inline]] inline std::optional<T> number(Span<Unit> s, const Decode& decode,
-                                                      Reader reader) {
+[[gnu::always_inline]] inline bool number(Span<Unit> s, const Decode& decode, Reader reader,
+                                          T& out) {
     constexpr qsizetype kSafeDigits = std::numeric_limits<T>::digits10;
     if (s.size > 0 && s.size <= kSafeDigits) {
         T value = 0;
@@ -102,10 +109,16 @@ template <typename T, typename Unit, typename Decode, typename Reader>
             value = static_cast<T>(value * 10 + (c - u'0'));
         }
         if (i == s.size) {
-            return value;
+            out = value;
+            return true;
         }
     }
-    return otherNumber<T>(s, decode, reader);
+    const std::optional<T> other = otherNumber<T>(s, decode, reader);
+    if (!other) {
+        return false;
+    }
+    out = *other;
+    return true;
 }
 
 // Reads player lines: the name, "- ", then at least 17 blank-separated values and the managed
@@ -113,7 +126,9 @@ template <typename T, typename Unit, typename Decode, typename Reader>
 template <typename Unit, typename Decode>
 class PlayerReader {
 public:
-    explicit PlayerReader(Decode decode) : decode_(decode), shared_(decode) { tokens_.reserve(32); }
+    // `readable`, when given, is the end of the text that holds every line read.
+    explicit PlayerReader(Decode decode, const Unit* readable = nullptr)
+        : decode_(decode), shared_(decode), readable_(readable) {}
 
     // Fills `p`, a record as it is made, from the line; false when the line is no player line.
     bool read(Span<Unit> line, ExportPlayerRec& p) {
@@ -134,25 +149,18 @@ public:
         if (mark == 0) {
             return false;
         }
-        if (!isNull(tokens_[7])) {
-            const auto minValue = number<Long>(tokens_[7], decode_, wholeNumber);
-            if (!minValue) {
-                return false;
-            }
-            p.MinValue = *minValue;
-        }
-        for (std::size_t k = 0; k < 7; ++k) {
-            const auto part = number<Long>(tokens_[9 + k], decode_, leadingNumber);
-            if (!part) {
-                return false;
-            }
-            p.PortraitParts[k] = *part;
-        }
-        const auto loan = number<Integer>(tokens_[16], decode_, leadingNumber);
-        if (!loan) {
+        // A line that is no player's leaves the record it was read into unused.
+        if (!isNull(tokens_[7]) && !number<Long>(tokens_[7], decode_, wholeNumber, p.MinValue)) {
             return false;
         }
-        p.Loan = *loan;
+        for (std::size_t k = 0; k < 7; ++k) {
+            if (!number<Long>(tokens_[9 + k], decode_, leadingNumber, p.PortraitParts[k])) {
+                return false;
+            }
+        }
+        if (!number<Integer>(tokens_[16], decode_, leadingNumber, p.Loan)) {
+            return false;
+        }
         p.Name = decoded(trimmed(Span<Unit>{line.data, separator - line.data}, decode_), decode_);
         p.Age = shared(tokens_[0]);
         p.Pos = shared(tokens_[1]);
@@ -207,6 +215,13 @@ private:
 
     void splitBlanks(Span<Unit> text) {
         tokens_.clear();
+        tokens_.makeRoom(text.size);
+#if defined(__SSE2__)
+        if constexpr (std::is_same_v<Unit, char>) {
+            splitBlankBytes(text);
+            return;
+        }
+#endif
         const Unit* i = text.data;
         const Unit* end = text.end();
         while (i < end) {
@@ -223,14 +238,82 @@ private:
         }
     }
 
+#if defined(__SSE2__)
+    // Bit k set: byte k of the sixteen at `at` is not a blank.
+    static std::uint32_t nonBlanks16(const char* at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return ~static_cast<std::uint32_t>(
+                   _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')))) &
+               0xFFFFu;
+    }
+
+    // The bytes' blanks found sixteen at a time: a value starts where a byte that is not a
+    // blank follows a blank (or the text's start) and ends at the blank (or the text's end) after
+    // it, and those places are taken from the bits in pairs.
+    void splitBlankBytes(Span<char> text) {
+        const char* data = text.data;
+        const qsizetype n = text.size;
+        std::uint64_t carry = 0;  // the byte before the block is in a value
+        bool open = false;        // a value started in an earlier block goes on
+        qsizetype start = 0;
+        for (qsizetype base = 0; base < n; base += 64) {
+            const qsizetype length = std::min<qsizetype>(64, n - base);
+            std::uint64_t nonBlank = 0;
+            for (qsizetype c = 0; c < length; c += 16) {
+                std::uint64_t bits;
+                if (length - c >= 16) {
+                    bits = nonBlanks16(data + base + c);
+                } else if (n >= 16) {
+                    // The sixteen bytes that end the text, the ones already taken shifted out.
+                    bits = nonBlanks16(data + n - 16) >> (16 - (length - c));
+                } else {
+                    bits = 0;
+                    for (qsizetype k = c; k < length; ++k) {
+                        bits |= std::uint64_t{data[base + k] != ' '} << (k - c);
+                    }
+                }
+                nonBlank |= bits << c;
+            }
+            const std::uint64_t before = (nonBlank << 1) | carry;
+            std::uint64_t starts = nonBlank & ~before;
+            std::uint64_t ends = ~nonBlank & before;
+            carry = nonBlank >> 63;
+            if (open) {
+                if (ends == 0) {
+                    continue;
+                }
+                tokens_.push_back({data + start, base + std::countr_zero(ends) - start});
+                ends &= ends - 1;
+                open = false;
+            }
+            while (starts != 0) {
+                const qsizetype from = base + std::countr_zero(starts);
+                starts &= starts - 1;
+                if (ends == 0) {
+                    start = from;
+                    open = true;
+                    break;
+                }
+                tokens_.push_back({data + from, base + std::countr_zero(ends) - from});
+                ends &= ends - 1;
+            }
+        }
+        if (open) {
+            tokens_.push_back({data + start, n - start});
+        }
+    }
+#endif
+
     bool isManagedMark(Span<Unit> token) const {
         return token.size == 1 && (unit(*token.data) == u'Y' || unit(*token.data) == u'N');
     }
 
-    bool isNull(Span<Unit> token) const { return equals(token, platform::kNullText); }
+    bool isNull(Span<Unit> token) const {
+        return equals(token, platform::kNullText);
+    }
 
     [[gnu::always_inline]] QString shared(Span<Unit> token) {
-        return shared_.text(token, line_.end());
+        return shared_.text(token, readable_ ? readable_ : line_.end());
     }
 
     // The tokens of [from, to) with one blank between each two.
@@ -261,8 +344,30 @@ private:
 
     Decode decode_;
     SharedTexts<Unit, Decode> shared_;
-    std::vector<Span<Unit>> tokens_;
+    // The values of the line being read. Room for as many as the line can hold is made before it
+    // is split, so that a value is added without a test.
+    class Tokens {
+    public:
+        void clear() { size_ = 0; }
+        void makeRoom(qsizetype units) {
+            const auto most = static_cast<std::size_t>(units / 2 + 1);
+            if (most > room_.size()) {
+                room_.resize(most);
+            }
+        }
+        void push_back(Span<Unit> value) { room_[size_++] = value; }
+        std::size_t size() const { return size_; }
+        const Span<Unit>& operator[](std::size_t i) const { return room_[i]; }
+
+    private:
+        std::vector<Span<Unit>> room_;
+        std::size_t size_ = 0;
+    };
+    Tokens tokens_;
     Span<Unit> line_;  // the line being read, which holds every token
+    // Where the text holding the lines ends: a value near a line's end is read past it, into
+    // the next line, in one step.
+    const Unit* readable_;
 };
 
 // The sections of the export from its lines in order. `lines` gives each line with its
@@ -270,7 +375,7 @@ private:
 template <typename Unit, typename Decode, typename Lines>
 ClubExportsParse parseSections(Lines& lines, const Decode& decode) {
     ClubExportsParse result;
-    PlayerReader<Unit, Decode> reader(decode);
+    PlayerReader<Unit, Decode> reader(decode, lines.readableEnd());
     ExportPlayerRec outside;  // a line before the first club is read all the same
     auto fail = [&](int lineNumber, const QString& why) {
         result.clubs.clear();
@@ -343,6 +448,9 @@ public:
         return true;
     }
 
+    // Each line is a text of its own.
+    const char16_t* readableEnd() const { return nullptr; }
+
     bool restIsBlank() const {
         for (qsizetype i = at_; i < lines_.size(); ++i) {
             const QString& text = lines_[i];
@@ -381,6 +489,8 @@ public:
         number = ++number_;
         return true;
     }
+
+    const char* readableEnd() const { return end_; }
 
     bool restIsBlank() const {
         for (const char* c = at_; c < end_; ++c) {

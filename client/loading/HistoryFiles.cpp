@@ -138,7 +138,8 @@ std::vector<HistRec> readCoachingFile(const QString& path) {
 std::vector<ScoutRec> readScoutFile(const QString& path) {
     std::vector<ScoutRec> records;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Read whole, straight into the bytes kept: the device's own buffer would be one more copy.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return records;
     }
     const QByteArray content = file.readAll();
@@ -149,16 +150,25 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const platform::CodePage& page = platform::gameCodePage();
     const fieldtext::Bytes decode{&page};
     fieldtext::SharedTexts<char, fieldtext::Bytes> shared(decode);
+    // A short field is read in one step, with the bytes after it that the file holds.
+    const char* readable = content.constData() + content.size();
     for (qsizetype n = 0; n < count; ++n) {
         // Decoded where it lies in the file's bytes, not copied first.
         const char* at = content.constData() + n * length;
         ScoutRec& rec = records[static_cast<size_t>(n)];
         visitFields(
             rec,
-            [&](QString& t, int width) {
+            // Kept in the loop: a call per field would cost more than most fields' look-up.
+            [&](QString & t, int width) __attribute__((always_inline)) {
                 // A name seldom repeats: it is made on its own rather than looked up.
                 const fieldtext::Span<char> field{at, width};
-                t = &t == &rec.Name ? page.decode(QByteArrayView(at, width)) : shared.text(field);
+                if (&t == &rec.Name) {
+                    t = page.decode(QByteArrayView(at, width));
+                } else if (width > shared.kShortUnits) {
+                    t = shared.longText(field);
+                } else {
+                    t = shared.text(field, readable);
+                }
                 at += width;
             },
             [&at](Integer& v) {

@@ -32,17 +32,32 @@ QStringView addressOf(QStringView line) {
 // larger than any game file: such a file is not the game master's.
 std::optional<QString> firstLine(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > platform::kMaxGameFileBytes) {
+    // Read in blocks straight from the file up to the first line end: a weekly file's heading is
+    // all the list wants of it.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        file.size() > platform::kMaxGameFileBytes) {
         return std::nullopt;
     }
-    QByteArray line = file.readLine();
-    if (line.isEmpty()) {
+    constexpr qint64 kBlock = 512;
+    QByteArray bytes = file.read(kBlock);
+    if (bytes.isEmpty()) {
         return std::nullopt;
     }
-    while (line.endsWith('\n') || line.endsWith('\r')) {
-        line.chop(1);
+    qsizetype end = bytes.indexOf('\n');
+    while (end < 0) {
+        const QByteArray more = file.read(kBlock);
+        if (more.isEmpty()) {
+            end = bytes.size();
+            break;
+        }
+        const qsizetype from = bytes.size();
+        bytes += more;
+        end = bytes.indexOf('\n', from);
     }
-    return platform::gameCodePage().decode(line);
+    while (end > 0 && bytes[end - 1] == '\r') {
+        --end;
+    }
+    return platform::gameCodePage().decode(QByteArrayView(bytes.constData(), end));
 }
 
 }  // namespace

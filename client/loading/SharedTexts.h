@@ -53,6 +53,8 @@ template <typename Unit, typename Decode>
 QString decoded(Span<Unit> s, const Decode& decode) {
     if constexpr (std::is_same_v<Unit, char16_t>) {
         return QStringView(s.data, s.size).toString();
+    } else if constexpr (std::is_same_v<Decode, Bytes>) {
+        return decode.page->decode(QByteArrayView(s.data, s.size));
     } else {
         QString text(s.size, Qt::Uninitialized);
         char16_t* out = reinterpret_cast<char16_t*>(text.data());
@@ -62,6 +64,13 @@ QString decoded(Span<Unit> s, const Decode& decode) {
         return text;
     }
 }
+
+// The same text held for the rest of the process, in units that are never let go: copying and
+// dropping it touch no reference count, which the thousands of records holding each of a file's
+// repeated values would otherwise do at every copy and again when the records go. Each distinct
+// text is kept once, however often it is asked for (the values of a game's files repeat from
+// week to week: ages, positions, dates, clubs).
+QString lastingText(const QString& text);
 
 // The texts of one file's values, each made once: values that repeat thousands of times (ages,
 // positions, marks, dates, clubs) cost a look-up where a new one costs a string of its own, kept
@@ -75,29 +84,43 @@ public:
     // `readable`, when given, is where the memory that may be read after the value ends: a short
     // value is then read in one step, with the units after it left out.
     [[gnu::always_inline]] QString text(Span<Unit> value, const Unit* readable = nullptr) {
+        if (value.size > kShortUnits) {
+            return longTextOutOfLine(value);
+        }
         // Most values are a few units long: their units packed in one number are both the key
         // and the hash, and a slot is compared in one step.
-        const bool isShort = value.size <= kShortUnits;
-        std::uint64_t packed = 0;
-        std::uint32_t hash;
-        if (isShort) {
-            packed = pack(value, readable);
-            hash = static_cast<std::uint32_t>(
-                ((packed + static_cast<std::uint64_t>(value.size)) * 0x9E3779B97F4A7C15ull) >> 32);
-        } else {
-            hash = longHash(value);
-        }
+        const std::uint64_t packed = pack(value, readable);
+        const auto hash = static_cast<std::uint32_t>(
+            ((packed + static_cast<std::uint64_t>(value.size)) * 0x9E3779B97F4A7C15ull) >> 32);
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = hash & mask;
         while (slots_[at].key.data) {
             const Slot& slot = slots_[at];
-            if (slot.hash == hash && slot.key.size == value.size &&
-                (isShort ? slot.packed == packed : sameUnits(slot.key, value))) {
+            if (slot.hash == hash && slot.key.size == value.size && slot.packed == packed) {
                 return slot.text;
             }
             at = (at + 1) & mask;
         }
         return add(at, hash, packed, value);
+    }
+
+    // Units that fit in 64 bits: eight bytes of a file, four characters of a decoded line.
+    static constexpr qsizetype kShortUnits = 8 / sizeof(Unit);
+
+    // A value longer than kShortUnits (a club's name in the scout history), looked up where it
+    // is read when the field is always that long.
+    [[gnu::always_inline]] QString longText(Span<Unit> value) {
+        const std::uint32_t hash = longHash(value);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash & mask;
+        while (slots_[at].key.data) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && slot.key.size == value.size && sameUnits(slot.key, value)) {
+                return slot.text;
+            }
+            at = (at + 1) & mask;
+        }
+        return add(at, hash, 0, value);
     }
 
     // A value the text does not hold as it stands: its units are kept with the table.
@@ -108,9 +131,6 @@ public:
     }
 
 private:
-    // Units that fit in 64 bits: eight bytes of a file, four characters of a decoded line.
-    static constexpr qsizetype kShortUnits = 8 / sizeof(Unit);
-
     // The units of a short value, the first in the lowest bits.
     static std::uint64_t pack(Span<Unit> value, const Unit* readable) {
         if constexpr (sizeof(Unit) == 1 && std::endian::native == std::endian::little) {
@@ -127,28 +147,46 @@ private:
         return packed;
     }
 
-    static std::uint32_t longHash(Span<Unit> value) {
-        std::uint32_t hash = 2166136261u;
-        for (qsizetype i = 0; i < value.size; ++i) {
-            hash = (hash ^ unit(value.data[i])) * 16777619u;
-        }
-        return hash;
+    // A longer value (a club's name, a kit's colours) is taken eight bytes at a step, its last
+    // step the eight bytes that end it (overlapping the step before).
+    static std::uint64_t word(const unsigned char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
     }
 
-    // The values are a few units long: a call to the library's compare costs more than the loop.
+    static std::uint32_t longHash(Span<Unit> value) {
+        const auto* at = reinterpret_cast<const unsigned char*>(value.data);
+        const std::size_t last = static_cast<std::size_t>(value.size) * sizeof(Unit) - 8;
+        std::uint64_t hash = last;
+        for (std::size_t i = 0; i < last; i += 8) {
+            hash = (hash ^ word(at + i)) * 0x9E3779B97F4A7C15ull;
+            hash ^= hash >> 29;
+        }
+        hash = (hash ^ word(at + last)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::uint32_t>(hash >> 32);
+    }
+
+    // Both values are longer than eight bytes and of one length.
     static bool sameUnits(Span<Unit> a, Span<Unit> b) {
-        for (qsizetype i = 0; i < a.size; ++i) {
-            if (a.data[i] != b.data[i]) {
+        const auto* x = reinterpret_cast<const unsigned char*>(a.data);
+        const auto* y = reinterpret_cast<const unsigned char*>(b.data);
+        const std::size_t last = static_cast<std::size_t>(a.size) * sizeof(Unit) - 8;
+        for (std::size_t i = 0; i < last; i += 8) {
+            if (word(x + i) != word(y + i)) {
                 return false;
             }
         }
-        return true;
+        return word(x + last) == word(y + last);
     }
+
+    // Most values of a table are short: the loops of the longer ones stay out of their way.
+    [[gnu::noinline]] QString longTextOutOfLine(Span<Unit> value) { return longText(value); }
 
     // A value seen for the first time, kept at the free slot `at`.
     [[gnu::noinline]] QString add(std::size_t at, std::uint32_t hash, std::uint64_t packed,
                                   Span<Unit> value) {
-        QString made = decoded(value, decode_);
+        QString made = lastingText(decoded(value, decode_));
         slots_[at] = {hash, packed, value, made};
         if (++count_ * 2 > slots_.size()) {
             grow();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "client/fixtures/PitchMarkers.h"
+#include "client/loading/SharedTexts.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformFile.h"
@@ -278,14 +279,21 @@ void skipLines(SheetCursor& in, int count, QStringView expected, bool quoted = t
 }
 
 void readSquad(SheetCursor& in, ClubRec& club) {
+    // Nationalities, positions, listings, caps and special skills repeat from player to player
+    // and from club to club: each is made once.
+    fieldtext::SharedTexts<char16_t, fieldtext::Utf16> shared(fieldtext::Utf16{});
+    const auto kept = [&shared](QStringView value) {
+        return shared.text(fieldtext::Span<char16_t>{
+            reinterpret_cast<const char16_t*>(value.utf16()), value.size()});
+    };
     const QStringView other = u"OTHER SQUAD DETAILS"_v;
     readTable(in, other, headingLine(other), [&](QStringView line, int) {
         PlayerRec p;
         p.Name = line.left(20).trimmed().toString();
         const QStringView rest = line.mid(28).trimmed();
-        p.Nationality = rest.left(13).trimmed().toString();
+        p.Nationality = kept(rest.left(13).trimmed());
         const RowValues v = rowValues(in, rest.mid(14), 18);
-        p.Position = v[0].toString();
+        p.Position = kept(v[0]);
         static const QStringView names[] = {u"age"_v, u"PA"_v, u"CO"_v, u"TA"_v, u"RU"_v, u"SH"_v,
                                             u"DR"_v,  u"DF"_v, u"OF"_v, u"FL"_v, u"ST"_v, u"CR"_v,
                                             u"SK"_v,  u"RS"_v, u"TS"_v, u"SU"_v, u"INJ"_v};
@@ -316,8 +324,8 @@ void readSquad(SheetCursor& in, ClubRec& club) {
         p.Bookings = whole<Integer>(in, v[0], u"bookings"_v);
         p.SendingsOff = whole<Integer>(in, v[1], u"sendings off"_v);
         p.BookTally = whole<Integer>(in, v[2], u"booking tally"_v);
-        p.Listed = v[3].toString();
-        p.CurrentInternational = v[4].toString();
+        p.Listed = kept(v[3]);
+        p.CurrentInternational = kept(v[4]);
         p.LastIntShirt = whole<Integer>(in, v[5], u"international shirt"_v);
         p.Sign = whole<Integer>(in, v[6], u"signing figure"_v);
         p.TLFigure = whole<Integer>(in, v[7], u"transfer-list figure"_v);
@@ -366,7 +374,7 @@ void readSquad(SheetCursor& in, ClubRec& club) {
                 wholeOrNull<Integer>(in, v[i], u"performance"_v);
         }
         p.Potential = whole<Long>(in, v[5], u"potential"_v);
-        p.SpecialSkill = v[6].toString();
+        p.SpecialSkill = kept(v[6]);
     });
 
     const QStringView portrait = u"PORTRAIT FEATURES"_v;

@@ -108,6 +108,18 @@ constexpr MarkerSet anyCaseMarkers() {
 }
 constexpr MarkerSet kAnyCase = anyCaseMarkers();
 
+// The markers an ASCII character of the text can start: those that start with it as it stands,
+// and the keywords found in any case that start with it lowered.
+constexpr std::array<MarkerSet, 128> markersAt() {
+    std::array<MarkerSet, 128> sets{};
+    for (int c = 0; c < 128; ++c) {
+        sets[c] = (kStartingWith[c] & ~kAnyCase) |
+                  (kStartingWith[asciiLower(static_cast<char16_t>(c))] & kAnyCase);
+    }
+    return sets;
+}
+constexpr std::array<MarkerSet, 128> kMarkersAt = markersAt();
+
 bool markerAt(QStringView text, qsizetype at, const Marker& marker) {
     const auto length = static_cast<qsizetype>(marker.text.size());
     if (text.size() - at < length) {
@@ -135,9 +147,7 @@ int firstMarker(QStringView text, MarkerSet wanted, bool* ascii = nullptr) {
         }
         // Only markers tested before the one found can still change the answer.
         const MarkerSet earlier = (MarkerSet{1} << first) - 1;
-        MarkerSet candidates =
-            ((kStartingWith[c] & ~kAnyCase) | (kStartingWith[asciiLower(c)] & kAnyCase)) & wanted &
-            earlier;
+        MarkerSet candidates = kMarkersAt[c] & wanted & earlier;
         while (candidates != 0) {
             const int m = std::countr_zero(candidates);
             candidates &= candidates - 1;
@@ -317,34 +327,32 @@ std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QS
 }
 
 ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubName,
-                          const QString& date) {
+                          const QString& date, bool historyRecords) {
     ClubReport report;
     const QString owner = clubName + QStringLiteral(" manager");
-    qsizetype i = 0;
     const qsizetype n = sheet.size();
-    while (i < n && !holds(sheet[i], kReportStart)) {
-        ++i;
-    }
+    qsizetype i = sheet.firstLineHolding(
+        QStringView(kReportStart.data(), static_cast<qsizetype>(kReportStart.size())));
     while (i < n) {
         const QStringView view = sheet[i];
         const ReportLine kind = classifyLine(view);
         const QString department = MemoDepartment(kind);
         // Only the lines that say something are made into texts of their own.
-        const QString line =
-            department.isEmpty() && kind != ReportLine::ScoutReport ? QString() : view.toString();
+        const bool record = historyRecords && kind == ReportLine::ScoutReport;
+        const QString line = department.isEmpty() && !record ? QString() : view.toString();
         if (!department.isEmpty()) {
             report.ticker += line;
             report.ticker += kFiveBlanks;
             report.memos.push_back({owner, department, line});
         }
-        if (kind == ReportLine::Coaching) {
+        if (historyRecords && kind == ReportLine::Coaching) {
             for (HistRec& rec : CoachingRecords(line, date)) {
                 report.coaching.push_back(std::move(rec));
             }
         }
         if (kind == ReportLine::ScoutReport) {
             // The two lines after it belong to the record and are not classified.
-            if (i + 2 < n) {
+            if (record && i + 2 < n) {
                 if (auto rec =
                         ScoutRecord(line, sheet[i + 1].toString(), sheet[i + 2].toString(), date)) {
                     report.scouts.push_back(std::move(*rec));
@@ -369,8 +377,9 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
     return report;
 }
 
-ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date) {
-    return ScanClubReport(platform::TextLines(sheet), clubName, date);
+ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date,
+                          bool historyRecords) {
+    return ScanClubReport(platform::TextLines(sheet), clubName, date, historyRecords);
 }
 
 namespace {
@@ -478,7 +487,8 @@ void ProcessWeeklyReports() {
             continue;
         }
         s.TickerText += club.Name + QStringLiteral(":") + kFiveBlanks;
-        ClubReport report = ScanClubReport(*sheet, club.Name, date);
+        // A week already seen has its records in the files: they are not made again.
+        ClubReport report = ScanClubReport(*sheet, club.Name, date, !s.SameTurn);
         s.TickerText += report.ticker;
         for (MemoRec& memo : report.memos) {
             data.Memos.push_back(std::move(memo));

@@ -53,10 +53,12 @@ struct ClubReport {
     std::vector<ScoutRec> scouts;
 };
 
-// Classifies the sheet's lines from the first one holding "Orderform processed" to the end.
+// Classifies the sheet's lines from the first one holding "Orderform processed" to the end. The
+// coaching and scout records are made only when `historyRecords` asks for them.
 ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubName,
-                          const QString& date);
-ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date);
+                          const QString& date, bool historyRecords = true);
+ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date,
+                          bool historyRecords = true);
 
 // The squad sheet of the club with this code: "Squadsheets/", the first 8 characters of the
 // code followed by "SQUAD", then ".TXT", found without regard to case.

@@ -42,6 +42,7 @@ private slots:
     void storedClubsOutliveAnUnreadFile();
     void fileBytesReadAsTheirLines_data();
     void fileBytesReadAsTheirLines();
+    void repeatedValuesOutliveTheirRecords();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -538,6 +539,46 @@ void TestClubExports::fileBytesReadAsTheirLines_data() {
         << 0 << QStringList{"A"} << QStringList{"P||N|Red",      "Q||N|Red" + QString(QChar(0)),
                                                 "R||N|Redwood1", "S||N|Redwood12",
                                                 "T||N|Redwood1", "U||N|Re"};
+    // Longer values are compared eight bytes at a step, the last step overlapping the one
+    // before: a byte differing anywhere in them makes another value.
+    QTest::newRow("longer values alike but for one byte")
+        << "EXPORT FOR A\r\nName - Age\r\nP -" + values + "0 N Claret and Blue\r\nQ -" + values +
+               "0 N Dlaret and Blue\r\nR -" + values + "0 N Claret and Blux\r\nS -" + values +
+               "0 N Claret aNd Blue\r\nT -" + values + "0 N Claret and Blue\r\nU -" + values +
+               "0 N Claret an\r\nV -" + values + "0 N Claret ao\r\nW -" + values +
+               "0 N Claret and Blue and Gold\r\n"
+        << 0 << QStringList{"A"}
+        << QStringList{"P||N|Claret and Blue", "Q||N|Dlaret and Blue",
+                       "R||N|Claret and Blux", "S||N|Claret aNd Blue",
+                       "T||N|Claret and Blue", "U||N|Claret an",
+                       "V||N|Claret ao",       "W||N|Claret and Blue and Gold"};
+    // Blanks are found sixteen bytes at a time in blocks of 64: every value boundary at every
+    // place of a block, values running over a block's end, runs of blanks across it, and lines
+    // whose values hold fewer than sixteen bytes.
+    {
+        QByteArray file = "EXPORT FOR A\r\nName - Age\r\n";
+        QStringList expected;
+        const QByteArray kit = "Claret and Sky Blue with Gold Trim and White Sleeves Black Socks";
+        for (int shift = 0; shift < 70; ++shift) {
+            const QByteArray blanks(1 + shift % 7, ' ');
+            const QByteArray name = "P" + QByteArray::number(shift);
+            file += name + " - 20" + QByteArray(1 + shift, ' ') + "MIDC 40 2 5 60 1 1000 2000 1" +
+                    blanks + "2 3 4 5 6 7 0" + blanks + "N " + kit.left(shift) + blanks + "Z\r\n";
+            expected << QString::fromLatin1(name + "||N|" +
+                                            (kit.left(shift).simplified() + " Z").trimmed());
+        }
+        // As many values as a line of its length can hold.
+        QByteArray letters;
+        for (int k = 0; k < 60; ++k) {
+            letters += QByteArray(" ") + char('a' + k % 26);
+        }
+        file += "L - 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 N" + letters + "\r\n";
+        expected << "L||N|" + QString::fromLatin1(letters.mid(1));
+        file += "Q - 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 N\r\nX - 1  2 Y";
+        expected << "Q||N|";
+        QTest::newRow("values at every place of the blocks blanks are found in")
+            << file << 0 << QStringList{"A"} << expected;
+    }
     // The name ends at the first dash followed by a blank: dashes inside it, at its start or
     // closing the line are not that, and a line may open with it.
     QTest::newRow("dashes in the name and at the line's ends")
@@ -584,6 +625,35 @@ void TestClubExports::fileBytesReadAsTheirLines() {
             QCOMPARE(fieldTexts(club.player(n)), fieldTexts(fromLines.clubs[c].player(n)));
         }
     }
+}
+
+// A value that repeats is made once and held for the rest of the program: a copy taken from a
+// record outlives the records, a change to a copy changes nothing else, and its text ends in a
+// NUL for whoever hands it on as a C string.
+void TestClubExports::repeatedValuesOutliveTheirRecords() {
+    const QByteArray values =
+        " 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N Claret and Blue\r\n";
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"),
+                          "EXPORT FOR A\r\nName - Age\r\nP -" + values + "Q -" + values));
+    LoadClubExports();
+    QCOMPARE(weeklyData().ClubExports.at(0).playerCount(), 2);
+    QString position = weeklyData().ClubExports[0].player(1).Pos;
+    QString colours = weeklyData().ClubExports[0].player(1).Colours;
+    const QString age = weeklyData().ClubExports[0].player(1).Age;
+    position[0] = u'X';
+    colours += QStringLiteral(" Stripes");
+    QCOMPARE(weeklyData().ClubExports[0].player(1).Pos, QString("MIDC"));
+    QCOMPARE(weeklyData().ClubExports[0].player(2).Pos, QString("MIDC"));
+    QCOMPARE(weeklyData().ClubExports[0].player(2).Colours, QString("Claret and Blue"));
+
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), "EXPORT FOR B\r\nName - Age\r\n"));
+    LoadClubExports();
+    QCOMPARE(weeklyData().ClubExports.at(0).playerCount(), 0);
+    QCOMPARE(position, QString("XIDC"));
+    QCOMPARE(colours, QString("Claret and Blue Stripes"));
+    QCOMPARE(age, QString("20"));
+    QCOMPARE(age.utf16()[age.size()], u'\0');
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(age.utf16())), QString("20"));
 }
 
 QTEST_MAIN(TestClubExports)

@@ -262,6 +262,8 @@ private slots:
     void scoutHistoryFieldByField();
     void damagedScoutHistory_data();
     void damagedScoutHistory();
+    void scoutClubsToldApartByEveryByte_data();
+    void scoutClubsToldApartByEveryByte();
     void scoutHistoryWriterMatchesGoldenFile();
     void scoutRemovalBlanksOneName_data();
     void scoutRemovalBlanksOneName();
@@ -700,6 +702,67 @@ void TestFileFormats::damagedScoutHistory() {
             QCOMPARE(describeScout(read[n]), describeScout(want));
         }
     }
+}
+
+namespace {
+
+// One scout record's 109 bytes with the club given: date, name, position, club, eighteen 16-bit
+// numbers, the value and the three marks.
+QByteArray scoutRecordBytes(const QByteArray& club) {
+    return QByteArray("20260101") + QByteArray("Some Player").leftJustified(30, ' ') + "MIDC" +
+           club + QByteArray(36, '\x01') + QByteArray(8, '\0') + "NNN";
+}
+
+}  // namespace
+
+// The clubs of a scout history repeat from record to record and are read once each: two clubs
+// alike but for one byte, wherever it lies, are two clubs, and a club read again is the same.
+void TestFileFormats::scoutClubsToldApartByEveryByte_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<QString>("secondText");
+    const QByteArray base = "Kingsmere Athletic  ";
+    for (const int at : {0, 7, 8, 11, 12, 15, 19}) {
+        QByteArray other = base;
+        other[at] = other[at] == ' ' ? '.' : ' ';
+        QTest::addRow("differing at byte %d", at)
+            << base << other << 0 << QString::fromLatin1(base) << QString::fromLatin1(other);
+    }
+    QTest::newRow("a NUL byte for a blank at the end")
+        << base << QByteArray("Kingsmere Athletic \0", 20) << 0 << QString::fromLatin1(base)
+        << QString::fromLatin1("Kingsmere Athletic ") + QChar(0);
+    QTest::newRow("code-page letters")
+        << QByteArray("\xc4\xe8\xed\xe0\xec\xee \xca\xe8\xe5\xe2") + QByteArray(9, ' ')
+        << QByteArray("\xc4\xe8\xed\xe0\xec\xee \xca\xe8\xe5\xe3") + QByteArray(9, ' ') << 204
+        << QString::fromUtf8("\u0414\u0438\u043d\u0430\u043c\u043e \u041a\u0438\u0435\u0432") +
+               QString(9, u' ')
+        << QString::fromUtf8("\u0414\u0438\u043d\u0430\u043c\u043e \u041a\u0438\u0435\u0433") +
+               QString(9, u' ');
+}
+
+void TestFileFormats::scoutClubsToldApartByEveryByte() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(int, charset);
+    QFETCH(QString, firstText);
+    QFETCH(QString, secondText);
+    QCOMPARE(first.size(), 20);
+    QCOMPARE(second.size(), 20);
+    platform::setGameCharset(charset);
+    const QString path = folder_->file("SCOUT.TXT");
+    QVERIFY(writeTestFile(path, scoutRecordBytes(first) + scoutRecordBytes(second) +
+                                    scoutRecordBytes(first) + scoutRecordBytes(second)));
+    const std::vector<ScoutRec> read = readScoutFile(path);
+    platform::setGameCharset(0);
+    QCOMPARE(read.size(), std::size_t(4));
+    QCOMPARE(read[0].Club, firstText);
+    QCOMPARE(read[1].Club, secondText);
+    QCOMPARE(read[2].Club, firstText);
+    QCOMPARE(read[3].Club, secondText);
+    QCOMPARE(read[1].Skills[0], Integer(0x0101));
+    QCOMPARE(read[3].Flinging, QString("N"));
 }
 
 void TestFileFormats::scoutHistoryWriterMatchesGoldenFile() {

@@ -48,6 +48,8 @@ private slots:
     void noAddressFileLeavesListEmpty();
     void newsList();
     void newsListWithoutWeeklyFolder();
+    void newsHeadings_data();
+    void newsHeadings();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -202,6 +204,44 @@ void TestNewsManagers::newsListWithoutWeeklyFolder() {
     QTreeWidget* list = child<QTreeWidget>(News::instance(), "lvwNewsFiles");
     QCOMPARE(list->columnCount(), 2);
     QCOMPARE(list->topLevelItemCount(), 0);
+}
+
+// A weekly file is listed by its first line, read up to the first line feed with the carriage
+// returns before it left out, however long; an empty file is not listed.
+void TestNewsManagers::newsHeadings_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("crlf") << QByteArray("Weekly News\r\nbody\r\n") << true << "Weekly News";
+    QTest::newRow("lf") << QByteArray("Weekly News\nbody") << true << "Weekly News";
+    QTest::newRow("no line end") << QByteArray("League tables") << true << "League tables";
+    QTest::newRow("blank first line") << QByteArray("\r\nbody\r\n") << true << "";
+    QTest::newRow("empty file") << QByteArray() << false << "";
+    QTest::newRow("carriage returns before the feed")
+        << QByteArray("Cup draw\r\r\nbody") << true << "Cup draw";
+    QTest::newRow("a carriage return inside") << QByteArray("Cup\rdraw\n") << true << "Cup\rdraw";
+    QTest::newRow("code page") << QByteArray("Caf\xe9 news\r\n") << true
+                               << QString::fromUtf8("Caf\u00e9 news");
+    for (const int length : {511, 512, 513, 1500}) {
+        const QByteArray line(length, 'h');
+        QTest::addRow("a heading of %d bytes, crlf", length)
+            << line + "\r\nbody" << true << QString::fromLatin1(line);
+        QTest::addRow("a heading of %d bytes, no line end", length)
+            << line << true << QString::fromLatin1(line);
+    }
+}
+
+void TestNewsManagers::newsHeadings() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, listed);
+    QFETCH(QString, heading);
+    QVERIFY(writeTestFile(folder_->file("Weekly/NEWS.TXT"), bytes));
+    LoadWeeklyNewsList();
+    QCOMPARE(weeklyData().News.size(), std::size_t(listed ? 1 : 0));
+    if (listed) {
+        QCOMPARE(weeklyData().News[0].Title, heading);
+        QCOMPARE(weeklyData().News[0].FileName, QString("NEWS.TXT"));
+    }
 }
 
 QTEST_MAIN(TestNewsManagers)

@@ -379,6 +379,17 @@ void TestWeeklyReports::demoReportGivesMemosInOrder() {
     }
     QCOMPARE(report.coaching.size(), size_t(3));
     QCOMPARE(report.scouts.size(), size_t(1));
+    // A week already seen makes no records, and the same memos and ticker.
+    const ClubReport seen = ScanClubReport(kSheetHead + demo::demoReportLines() + kSheetTail,
+                                           "Northbridge", "x", false);
+    QVERIFY(seen.coaching.empty());
+    QVERIFY(seen.scouts.empty());
+    QCOMPARE(seen.ticker, report.ticker);
+    QCOMPARE(seen.memos.size(), report.memos.size());
+    for (std::size_t i = 0; i < report.memos.size(); ++i) {
+        QCOMPARE(seen.memos[i].MemoText, report.memos[i].MemoText);
+        QCOMPARE(seen.memos[i].MemoFrom, report.memos[i].MemoFrom);
+    }
     // A report cut off inside the match statistics or a scout report ends quietly.
     QStringList cut = demo::demoReportLines();
     cut = cut.mid(0, cut.indexOf("Possession 55 - 45"));

@@ -33,6 +33,8 @@ private slots:
     void textLinesReadAsReadLines_data();
     void textLinesReadAsReadLines();
     void textLinesFromGivenLinesKeepEachLine();
+    void firstLineHoldingAText_data();
+    void firstLineHoldingAText();
     void writtenLinesEndInCrLf();
     void recordsPastTheEndReadAsZeros();
     void recordFieldsArePackedLittleEndian();
@@ -238,6 +240,43 @@ void TestFiles::textLinesFromGivenLinesKeepEachLine() {
     QCOMPARE(text[2], QStringView(u"c\n"));
     QCOMPARE(text.toStringList(), lines);
     QVERIFY(platform::TextLines(QStringList()).isEmpty());
+}
+
+// The first line holding a text, found in the whole text at once: never across a line end,
+// nor across two lines given one by one, which stand side by side in the text.
+void TestFiles::firstLineHoldingAText_data() {
+    QTest::addColumn<QByteArray>("bytes");  // a file's bytes, or its lines joined by "|"
+    QTest::addColumn<bool>("givenLines");
+    QTest::addColumn<int>("line");  // -1: none
+    QTest::newRow("first line") << QByteArray("Orderform processed for the week\r\nx") << false
+                                << 0;
+    QTest::newRow("the line's end")
+        << QByteArray("a\r\nb\r\nsee Orderform processed\r\nc") << false << 2;
+    QTest::newRow("last line, no line end") << QByteArray("a\nOrderform processed") << false << 1;
+    QTest::newRow("the first of two")
+        << QByteArray("a\nOrderform processed\nOrderform processed\n") << false << 1;
+    QTest::newRow("none") << QByteArray("a\r\nOrderform process\r\nedorderform processed\r\n")
+                          << false << -1;
+    QTest::newRow("cut by a line end") << QByteArray("Orderform\r\nprocessed\r\n") << false << -1;
+    QTest::newRow("given lines: cut across two, then whole")
+        << QByteArray("x Orderform |processed|Orderform processed") << true << 2;
+    QTest::newRow("given lines: cut across two only")
+        << QByteArray("Orderform pro|cessed|") << true << -1;
+    QTest::newRow("given lines: after empty lines")
+        << QByteArray("||Orderform processed|") << true << 2;
+}
+
+void TestFiles::firstLineHoldingAText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, givenLines);
+    QFETCH(int, line);
+    platform::TextLines text;
+    if (givenLines) {
+        text = platform::TextLines(QString::fromLatin1(bytes).split(u'|'));
+    } else {
+        text = platform::TextLines(bytes, platform::CodePage::windows1252());
+    }
+    QCOMPARE(text.firstLineHolding(u"Orderform processed"), line < 0 ? text.size() : line);
 }
 
 void TestFiles::writtenLinesEndInCrLf() {

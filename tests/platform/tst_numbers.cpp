@@ -66,6 +66,18 @@ void TestNumbers::wholeNumber_data() {
         << "9223372036854775807" << kInt64.first << kInt64.second << true << 9223372036854775807LL;
     QTest::newRow("past the largest 64-bit value")
         << "9223372036854775808" << kInt64.first << kInt64.second << false << 0LL;
+    // The digits a field's type always holds are read in line, longer ones by the general reader.
+    QTest::newRow("four digits, 16-bit")
+        << "9999" << kInt16.first << kInt16.second << true << 9999LL;
+    QTest::newRow("five digits, 16-bit")
+        << "10000" << kInt16.first << kInt16.second << true << 10000LL;
+    QTest::newRow("four zeros, 16-bit") << "0000" << kInt16.first << kInt16.second << true << 0LL;
+    QTest::newRow("a digit and a letter, 16-bit")
+        << "7A" << kInt16.first << kInt16.second << false << 0LL;
+    QTest::newRow("nine digits, 32-bit")
+        << "999999999" << kInt32.first << kInt32.second << true << 999999999LL;
+    QTest::newRow("past the largest 32-bit value")
+        << "2147483648" << kInt32.first << kInt32.second << false << 0LL;
 }
 
 void TestNumbers::wholeNumber() {
@@ -78,6 +90,21 @@ void TestNumbers::wholeNumber() {
     QCOMPARE(result.has_value(), valid);
     if (valid) {
         QCOMPARE(*result, value);
+    }
+    // A field's type reads as its range does.
+    const auto asType = [&]() -> std::optional<qint64> {
+        if (Range{min, max} == kInt16) {
+            const auto v = platform::wholeNumber<qint16>(text);
+            return v ? std::optional<qint64>(*v) : std::nullopt;
+        }
+        if (Range{min, max} == kInt32) {
+            const auto v = platform::wholeNumber<qint32>(text);
+            return v ? std::optional<qint64>(*v) : std::nullopt;
+        }
+        return platform::wholeNumber<qint64>(text);
+    };
+    if (Range{min, max} == kInt16 || Range{min, max} == kInt32 || Range{min, max} == kInt64) {
+        QCOMPARE(asType(), result);
     }
 }
 
