@@ -181,7 +181,7 @@ const std::array<QString, 10>& LeagueTableFiles() {
     return files;
 }
 
-QString TrimBlanks(const QString& text) {
+QStringView TrimBlanksView(QStringView text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text[first] == u' ') {
@@ -193,16 +193,10 @@ QString TrimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-QStringView TrimBlanksView(QStringView text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ') {
-        ++first;
-    }
-    while (last > first && text[last - 1] == u' ') {
-        --last;
-    }
-    return text.mid(first, last - first);
+QString TrimBlanks(const QString& text) {
+    // A text without blanks at its ends is shared, not copied; a null one stays null.
+    const QStringView trimmed = TrimBlanksView(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QString GetBetween(const QString& text, const QString& start, const QString& end) {

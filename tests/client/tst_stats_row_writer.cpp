@@ -68,6 +68,30 @@ QVariantList coachingValues(const QString& row) {
     return {kWeek, parts.value(0), parts.value(1), 5, parts.value(2).toInt(), 1};
 }
 
+// Stores `stores` in one refresh of the week, "--" starting the next file, which has a writer
+// of its own as each file of a table has; gives each row's result, none when the refresh could
+// not be committed.
+std::optional<QStringList> storeInFiles(platform::SqlDatabase& db, const QStringList& stores,
+                                        QVariantList (*valuesOf)(const QString& row)) {
+    platform::SqlTransaction transaction(db);
+    if (!transaction.isActive()) {
+        return std::nullopt;
+    }
+    StatsSession session(db, kWeek);
+    QStringList got;
+    for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
+        StatsRowWriter writer = coachingWriter(session);
+        for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
+            got.append(resultName(writer.store(valuesOf(row))));
+        }
+        writer.keepStored();
+    }
+    if (!transaction.commit()) {
+        return std::nullopt;
+    }
+    return got;
+}
+
 }  // namespace
 
 void TestStatsRowWriter::storesEachFactOnce_data() {
@@ -163,22 +187,9 @@ void TestStatsRowWriter::storeRows(bool otherWeek) {
         }
         return keys;
     }();
-    {
-        platform::SqlTransaction transaction(*db);
-        QVERIFY(transaction.isActive());
-        StatsSession session(*db, kWeek);
-        QStringList got;
-        // Each file of the table has a writer of its own.
-        for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
-            StatsRowWriter writer = coachingWriter(session);
-            for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
-                got.append(resultName(writer.store(coachingValues(row))));
-            }
-            writer.keepStored();
-        }
-        QCOMPARE(got, results);
-        QVERIFY(transaction.commit());
-    }
+    const std::optional<QStringList> got = storeInFiles(*db, stores, coachingValues);
+    QVERIFY(got);
+    QCOMPARE(*got, results);
     QStringList stored;
     QStringList keys;
     platform::SqlStatement all = db->run(
@@ -306,21 +317,9 @@ void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers() {
                                         "Value, Type) VALUES (?, ?, ?, ?, ?, ?)"),
                          coachingSkillValues(row)));
     }
-    {
-        platform::SqlTransaction transaction(*db);
-        QVERIFY(transaction.isActive());
-        StatsSession session(*db, kWeek);
-        QStringList got;
-        for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
-            StatsRowWriter writer = coachingWriter(session);
-            for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
-                got.append(resultName(writer.store(coachingSkillValues(row))));
-            }
-            writer.keepStored();
-        }
-        QCOMPARE(got, results);
-        QVERIFY(transaction.commit());
-    }
+    const std::optional<QStringList> got = storeInFiles(*db, stores, coachingSkillValues);
+    QVERIFY(got);
+    QCOMPARE(*got, results);
     QStringList stored;
     platform::SqlStatement all = db->run(
         QStringLiteral("SELECT TruncatedName, Club, Skill, Value FROM Coaching WHERE Date = ? "
