@@ -120,6 +120,11 @@ void TestStatsRowWriter::storesEachFactOnce_data() {
     QTest::newRow("the same fact in the next file")
         << QStringList{} << QStringList{"Smith|RCL|12", "--", "Smith|RCL|13", "Smith|OT|2"}
         << QStringList{"stored", "already", "stored"} << QStringList{"Smith|RCL|12", "Smith|OT|2"};
+    QTest::newRow("the same fact after a file of more rows")
+        << QStringList{} << QStringList{"Smith|RCL|12", "--",           "Jones|OT|7", "Brown|KBA|3",
+                                        "--",           "Smith|RCL|13", "Brown|KBA|4"}
+        << QStringList{"stored", "stored", "stored", "already", "already"}
+        << QStringList{"Smith|RCL|12", "Jones|OT|7", "Brown|KBA|3"};
     QTest::newRow("an earlier refresh's row replaced in its place")
         << QStringList{"Jones|OT|7", "Smith|RCL|10"} << QStringList{"Smith|RCL|12", "Brown|KBA|3"}
         << QStringList{"replaced", "stored"}
