@@ -108,7 +108,16 @@ std::vector<bool> StatsSession::textColumns(const QString& table, const QStringL
 }
 
 void StatsSession::keepStoredRows(const QString& table, const QSet<qint64>& rowids) {
-    storedThisRefresh_[table].unite(rowids);
+    // A file's rows go into the larger of the two sets: the first file of a table, often its
+    // only one, is then shared rather than copied row by row.
+    QSet<qint64>& kept = storedThisRefresh_[table];
+    if (kept.size() >= rowids.size()) {
+        kept.unite(rowids);
+        return;
+    }
+    QSet<qint64> merged = rowids;
+    merged.unite(kept);
+    kept = std::move(merged);
 }
 
 void StatsSession::yieldToEventLoop() {

@@ -120,6 +120,11 @@ void TestStatsRowWriter::storesEachFactOnce_data() {
     QTest::newRow("the same fact in the next file")
         << QStringList{} << QStringList{"Smith|RCL|12", "--", "Smith|RCL|13", "Smith|OT|2"}
         << QStringList{"stored", "already", "stored"} << QStringList{"Smith|RCL|12", "Smith|OT|2"};
+    QTest::newRow("the same fact after a file of more rows")
+        << QStringList{} << QStringList{"Smith|RCL|12", "--",           "Jones|OT|7", "Brown|KBA|3",
+                                        "--",           "Smith|RCL|13", "Brown|KBA|4"}
+        << QStringList{"stored", "stored", "stored", "already", "already"}
+        << QStringList{"Smith|RCL|12", "Jones|OT|7", "Brown|KBA|3"};
     QTest::newRow("an earlier refresh's row replaced in its place")
         << QStringList{"Jones|OT|7", "Smith|RCL|10"} << QStringList{"Smith|RCL|12", "Brown|KBA|3"}
         << QStringList{"replaced", "stored"}
@@ -143,6 +148,21 @@ void TestStatsRowWriter::storesEachFactOnce_data() {
         << QStringList{"\u00c9mile|RCL|12", "\u00e9mile|RCL|13", "\u00c9MILE|RCL|2"}
         << QStringList{"stored", "stored", "already"}
         << QStringList{"\u00c9mile|RCL|12", "\u00e9mile|RCL|13"};
+    QTest::newRow("long names in other cases, a capital in every place")
+        << QStringList{}
+        << QStringList{"ABCDefghIJ|RCL|1", "abcdEFGHij|RCL|2", "aBcDeFgHiJ|RCL|3",
+                       "AbCdEfGhIj|RCL|4"}
+        << QStringList{"stored", "already", "already", "already"}
+        << QStringList{"ABCDefghIJ|RCL|1"};
+    QTest::newRow("names that differ by the characters beside the capitals")
+        << QStringList{} << QStringList{"@mit[son|RCL|1", "`mit{son|RCL|2", "@MIT[SON|RCL|3"}
+        << QStringList{"stored", "stored", "already"}
+        << QStringList{"@mit[son|RCL|1", "`mit{son|RCL|2"};
+    QTest::newRow("names with characters of a capital's low bits above 0x8000")
+        << QStringList{}
+        << QStringList{"Li\u8041\u805a|RCL|1", "Li\u8061\u807a|RCL|2", "LI\u8041\u805a|RCL|3"}
+        << QStringList{"stored", "stored", "already"}
+        << QStringList{"Li\u8041\u805a|RCL|1", "Li\u8061\u807a|RCL|2"};
     QTest::newRow("an earlier row left for the other club's fact")
         << QStringList{"Smith|9999|10"} << QStringList{"Smith|RCL|12", "Smith|OT|3"}
         << QStringList{"replaced", "stored"} << QStringList{"Smith|RCL|12", "Smith|OT|3"};
@@ -233,6 +253,21 @@ void TestStatsRowWriter::findsFactsOfOtherKinds_data() {
     QTest::newRow("names that differ after a NUL")
         << QVariantList{QStringLiteral("Sm") + QChar(0) + u'a', rcl, 5, 12, 1}
         << QVariantList{QStringLiteral("Sm") + QChar(0) + u'b', rcl, 5, 3, 1} << "already";
+    QTest::newRow("long names that differ after a NUL")
+        << QVariantList{QStringLiteral("Smith") + QChar(0) + QStringLiteral("ab"), rcl, 5, 12, 1}
+        << QVariantList{QStringLiteral("Smith") + QChar(0) + QStringLiteral("cd"), rcl, 5, 3, 1}
+        << "already";
+    QTest::newRow("long names that differ after a NUL ending their fourth character")
+        << QVariantList{QStringLiteral("Smithso") + QChar(0) + u'a', rcl, 5, 12, 1}
+        << QVariantList{QStringLiteral("Smithso") + QChar(0) + u'b', rcl, 5, 3, 1} << "already";
+    // The database reads a lone leading surrogate with the low bits of the unit after it.
+    QTest::newRow("names alike to the database after a lone surrogate")
+        << QVariantList{QStringLiteral("Sm") + QChar(0xD800) + QStringLiteral("abcde"), rcl, 5, 12,
+                        1}
+        << QVariantList{QStringLiteral("Sm") + QChar(0xD800) + QChar(0x0461) +
+                            QStringLiteral("bcde"),
+                        rcl, 5, 3, 1}
+        << "already";
     QTest::newRow("another skill")
         << QVariantList{smith, rcl, 5, 12, 1} << QVariantList{smith, rcl, QStringLiteral("6"), 3, 1}
         << "stored";
