@@ -128,7 +128,7 @@ class PlayerReader {
 public:
     // `readable`, when given, is the end of the text that holds every line read.
     explicit PlayerReader(Decode decode, const Unit* readable = nullptr)
-        : decode_(decode), shared_(decode), readable_(readable) {}
+        : decode_(decode), shared_(decode), names_(decode), readable_(readable) {}
 
     // Fills `p`, a record as it is made, from the line; false when the line is no player line.
     bool read(Span<Unit> line, ExportPlayerRec& p) {
@@ -161,7 +161,7 @@ public:
         if (!number<Integer>(tokens_[16], decode_, leadingNumber, p.Loan)) {
             return false;
         }
-        p.Name = decoded(trimmed(Span<Unit>{line.data, separator - line.data}, decode_), decode_);
+        p.Name = names_.text(trimmed(Span<Unit>{line.data, separator - line.data}, decode_));
         p.Age = shared(tokens_[0]);
         p.Pos = shared(tokens_[1]);
         p.TotSk = shared(tokens_[2]);
@@ -344,6 +344,7 @@ private:
 
     Decode decode_;
     SharedTexts<Unit, Decode> shared_;
+    TextBlocks<Unit, Decode> names_;
     // The values of the line being read. Room for as many as the line can hold is made before it
     // is split, so that a value is added without a test.
     class Tokens {

@@ -150,6 +150,7 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     const platform::CodePage& page = platform::gameCodePage();
     const fieldtext::Bytes decode{&page};
     fieldtext::SharedTexts<char, fieldtext::Bytes> shared(decode);
+    fieldtext::TextBlocks<char, fieldtext::Bytes> names(decode);
     // A short field is read in one step, with the bytes after it that the file holds.
     const char* readable = content.constData() + content.size();
     for (qsizetype n = 0; n < count; ++n) {
@@ -160,10 +161,10 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
             rec,
             // Kept in the loop: a call per field would cost more than most fields' look-up.
             [&](QString & t, int width) __attribute__((always_inline)) {
-                // A name seldom repeats: it is made on its own rather than looked up.
+                // A name seldom repeats: it is made rather than looked up.
                 const fieldtext::Span<char> field{at, width};
                 if (&t == &rec.Name) {
-                    t = page.decode(QByteArrayView(at, width));
+                    t = names.text(field);
                 } else if (width > shared.kShortUnits) {
                     t = shared.longText(field);
                 } else {

@@ -221,4 +221,52 @@ private:
     std::deque<std::basic_string<Unit>> made_;
 };
 
+// Texts that seldom repeat (players' names), decoded one after another into blocks shared by
+// the texts made from them: a text costs no allocation of its own, and a file's worth of them is
+// let go in a few frees. Each text ends with a NUL as every string's units do; a block is let go
+// with the last text made from it, and a text changed later is copied out of its block first
+// (its block is shared) or, when it is the block's last text, changed in the block it alone owns.
+template <typename Unit, typename Decode>
+class TextBlocks {
+public:
+    explicit TextBlocks(Decode decode) : decode_(decode) {}
+
+    QString text(Span<Unit> value) {
+        // An empty text is made as before (empty, not null); a long one on its own.
+        if (value.size == 0 || value.size >= kBlockUnits / 4) {
+            return decoded(value, decode_);
+        }
+        if (free_ < value.size + 1) {
+            block_ = QString(kBlockUnits, Qt::Uninitialized);
+            free_ = kBlockUnits;
+        }
+        QString::DataPointer& block = block_.data_ptr();
+        char16_t* at = block.data() + (kBlockUnits - free_);
+        decodeInto(value, at);
+        at[value.size] = u'\0';
+        free_ -= value.size + 1;
+        block.d_ptr()->ref();
+        return QString(QString::DataPointer(block.d_ptr(), at, value.size));
+    }
+
+private:
+    static constexpr qsizetype kBlockUnits = 8192;
+
+    void decodeInto(Span<Unit> value, char16_t* out) const {
+        if constexpr (std::is_same_v<Unit, char16_t>) {
+            std::memcpy(out, value.data, static_cast<std::size_t>(value.size) * sizeof(Unit));
+        } else if constexpr (std::is_same_v<Decode, Bytes>) {
+            decode_.page->decodeInto(QByteArrayView(value.data, value.size), out);
+        } else {
+            for (qsizetype i = 0; i < value.size; ++i) {
+                out[i] = decode_(value.data[i]);
+            }
+        }
+    }
+
+    Decode decode_;
+    QString block_;  // the block being filled
+    qsizetype free_ = 0;
+};
+
 }  // namespace fieldtext

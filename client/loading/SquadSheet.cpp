@@ -487,9 +487,9 @@ void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
 }
 
-}  // namespace
-
-bool ReadSquadSheet(const QString& path, const QString& code) {
+// `orderformPath` gives the path of the club's orderform, asked for once the sheet is read.
+template <typename OrderformPath>
+bool readSquadSheet(const QString& path, const QString& code, OrderformPath orderformPath) {
     QString why;
     std::optional<platform::TextLines> lines = platform::readTextLines(path, &why);
     if (!lines) {
@@ -508,7 +508,7 @@ bool ReadSquadSheet(const QString& path, const QString& code) {
         s.TurnId = sheet->turnId;
     }
     ClubRec& club = sheet->club;
-    const QString orderform = OrderformPath(code);
+    const QString orderform = orderformPath();
     if (FileExists(orderform)) {
         ReadOrderform(club, orderform);
     } else {
@@ -518,12 +518,23 @@ bool ReadSquadSheet(const QString& path, const QString& code) {
     return true;
 }
 
+}  // namespace
+
+bool ReadSquadSheet(const QString& path, const QString& code) {
+    return readSquadSheet(path, code, [&code] { return OrderformPath(code); });
+}
+
 int LoadSquadSheets() {
     int loaded = 0;
     const QStringList sheets = platform::listFiles(
         platform::programPath(QStringLiteral("Squadsheets")), QStringLiteral("*sq*.txt"));
+    // Each club's orderform is found as OrderformPath finds it, its folder found once for all
+    // (nothing is written there while the sheets are read).
+    platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
     for (const QString& path : sheets) {
-        if (ReadSquadSheet(path, SquadSheetClubCode(platform::baseName(path)))) {
+        const QString code = SquadSheetClubCode(platform::baseName(path));
+        if (readSquadSheet(path, code,
+                           [&] { return orderforms.resolve(code + QStringLiteral(".txt")); })) {
             ++loaded;
         }
     }

@@ -476,7 +476,12 @@ void ProcessWeeklyReports() {
         told.push_back(writes.size());
         HistoryWrite& write = writes.emplace_back(what, path);
         write.saved = ensureFileExists(path, &write.error);
+        return write.saved;
     };
+    // The scout file once found or made stays there for the rest of the scan (nothing here
+    // removes it or changes the preference), so the later clubs do not check it again. One that
+    // could not be made is tried again for each club, which is told for each.
+    QString scoutFileThere;
     for (const ClubRec& club : s.ManagedClubs) {
         const QString sheetPath = sheetsFolder.resolve(squadSheetName(club.Code));
         const auto known = sheetsRead.find(sheetPath);
@@ -506,12 +511,14 @@ void ProcessWeeklyReports() {
         if (histMissing) {
             programFolder.emplace(platform::programFolder());
         }
-        const QString scoutPath = checkedScoutFile();
+        const QString scoutPath = scoutFileThere.isEmpty() ? checkedScoutFile() : scoutFileThere;
         if (scoutWrite != kNone && writes[scoutWrite].path != scoutPath) {
             writeScouts();
         }
-        // Made at once when missing, so that the next club's check finds the file there.
-        ensure(scoutReports, scoutPath);
+        // Made at once when missing, so that the next club finds the file there.
+        if (scoutFileThere.isEmpty() && ensure(scoutReports, scoutPath)) {
+            scoutFileThere = scoutPath;
+        }
         if (!s.SameTurn && !report.scouts.empty()) {
             if (scoutWrite == kNone) {
                 scoutWrite = writes.size();

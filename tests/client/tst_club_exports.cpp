@@ -43,6 +43,8 @@ private slots:
     void fileBytesReadAsTheirLines_data();
     void fileBytesReadAsTheirLines();
     void repeatedValuesOutliveTheirRecords();
+    void namesOutliveTheirRecords_data();
+    void namesOutliveTheirRecords();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -654,6 +656,60 @@ void TestClubExports::repeatedValuesOutliveTheirRecords() {
     QCOMPARE(age, QString("20"));
     QCOMPARE(age.utf16()[age.size()], u'\0');
     QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(age.utf16())), QString("20"));
+}
+
+// Names are made side by side in blocks they share: each reads as written and ends in a NUL,
+// copies outlive the records and the next load, and a change to one leaves the others alone,
+// the last copy left of a block included.
+void TestClubExports::namesOutliveTheirRecords_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("two players") << 2 << 5;
+    QTest::newRow("names filling several blocks") << 1500 << 20;
+    QTest::newRow("names too long to share a block") << 3 << 3000;
+}
+
+void TestClubExports::namesOutliveTheirRecords() {
+    QFETCH(int, players);
+    QFETCH(int, nameLength);
+    const QByteArray values = " 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 0 N Red\r\n";
+    QByteArray file = "EXPORT FOR A\r\nName - Age\r\n";
+    QStringList expected;
+    for (int n = 0; n < players; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        // A code-page letter in every name: E9 is e acute.
+        const QByteArray name =
+            QByteArray(nameLength - number.size() - 1, char('a' + n % 26)) + "\xe9" + number;
+        file += name + " -" + values;
+        expected << QString::fromLatin1(name);
+    }
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), file));
+    LoadClubExports();
+    QStringList names;
+    for (const ExportPlayerRec& p : weeklyData().ClubExports.at(0).Players) {
+        names << p.Name;
+    }
+    QCOMPARE(names, expected);
+    for (const QString& name : names) {
+        QCOMPARE(name.utf16()[name.size()], u'\0');
+    }
+
+    QString last = names.takeLast();
+    QString first = names.takeFirst();
+    QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), "EXPORT FOR B\r\nName - Age\r\n"));
+    LoadClubExports();
+    QCOMPARE(weeklyData().ClubExports.at(0).playerCount(), 0);
+    QCOMPARE(names, expected.mid(1, players - 2));
+    names.clear();
+    first[0] = u'Z';
+    first += QStringLiteral(" Jr");
+    QCOMPARE(last, expected.last());
+    last += QStringLiteral(" Sr");
+    last[1] = u'Y';
+    QCOMPARE(first, u'Z' + expected.first().mid(1) + QStringLiteral(" Jr"));
+    QCOMPARE(last, expected.last().left(1) + u'Y' + expected.last().mid(2) + QStringLiteral(" Sr"));
+    QCOMPARE(first.utf16()[first.size()], u'\0');
+    QCOMPARE(last.utf16()[last.size()], u'\0');
 }
 
 QTEST_MAIN(TestClubExports)

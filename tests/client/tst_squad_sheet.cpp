@@ -35,6 +35,7 @@ private slots:
     void contractFourthValue();
     void valueStopsAtGrouping();
     void turnIdFromFirstSheetOnly();
+    void defaultPositionsOnlyWithoutOrderform_data();
     void defaultPositionsOnlyWithoutOrderform();
     void clubCode_data();
     void clubCode();
@@ -456,10 +457,23 @@ void TestSquadSheet::turnIdFromFirstSheetOnly() {
     QCOMPARE(state().TurnId, QStringLiteral("*****21/03/2026 T13"));
 }
 
+void TestSquadSheet::defaultPositionsOnlyWithoutOrderform_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("folder in other case") << "orderform"
+                                          << "KMR.txt";
+    QTest::newRow("both in other case") << "ORDERFORM"
+                                        << "kmr.TXT";
+    QTest::newRow("file in other case") << "Orderform"
+                                        << "Kmr.Txt";
+}
+
 void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
     QVERIFY(placeDemoGame(folder_->path()));
     // Ash Vale without the orderform the demo gives it, and no orderform folder but the one
-    // made below in other letter case.
+    // made below, maybe in other letter case.
     QVERIFY(QDir(folder_->file("Orderform")).removeRecursively());
     // Kingsmoor has an orderform that places slot 2 on C3 and gives it no player.
     QStringList orderform{"Match Number:",
@@ -474,8 +488,8 @@ void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
                   << "Field Area 1:" << (k == 2 ? "C3" : "") << "Field Area 2:"
                   << "";
     }
-    QVERIFY(QDir().mkpath(folder_->file("orderform")));
-    QVERIFY(platform::writeLines(folder_->file("orderform/KMR.txt"), orderform));
+    QVERIFY(QDir().mkpath(folder_->file(folder)));
+    QVERIFY(platform::writeLines(folder_->file(folder + u'/' + file), orderform));
     QCOMPARE(LoadSquadSheets(), 3);
 
     const std::array<QPoint, 10> defaults = {{{600, 4920},
