@@ -1,8 +1,10 @@
 #include "platform/gui/Painting.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -35,6 +37,13 @@ QImage paintableImageAt(const QSize& size, qreal ratio, const QColor& fill) {
     image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;
+}
+
+std::future<QImage> PaintOnPool(std::function<QImage()> paint) {
+    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
+    std::future<QImage> painted = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    return painted;
 }
 
 }  // namespace platform

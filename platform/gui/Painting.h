@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
+#include <future>
+
 // Pictures we paint ourselves are painted at the screens' device pixel ratio, so that they are
 // sharp at any scaling. Painters draw on them in logical pixels, as on any widget.
 namespace platform {
@@ -22,5 +25,9 @@ QImage paintableImage(const QSize& size, const QColor& fill = Qt::transparent);
 // The same at a given ratio: for an image painted away from the GUI thread, which may not ask
 // the screens.
 QImage paintableImageAt(const QSize& size, qreal ratio, const QColor& fill = Qt::transparent);
+
+// Paints a picture on the application's thread pool, for the GUI thread to take later (a
+// pixmap is then made from it there). `paint` may not touch widgets, pixmaps or the screens.
+std::future<QImage> PaintOnPool(std::function<QImage()> paint);
 
 }  // namespace platform

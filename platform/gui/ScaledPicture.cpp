@@ -5,12 +5,12 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QThreadPool>
 
 #include <future>
 #include <map>
-#include <memory>
 #include <utility>
+
+#include "platform/gui/Painting.h"
 
 namespace platform {
 namespace {
@@ -128,11 +128,9 @@ void ScalePictureAhead(ScaledPictureLabel& label) {
         return;
     }
     // The image shares the pixmap's pixels; the pool thread only reads them.
-    auto scale = std::make_shared<std::packaged_task<QImage()>>(
-        [image = picture.toImage(), size] { return scaledAsLabel(image, size); });
-    scalings().emplace(key, scale->get_future());
+    scalings().emplace(
+        key, PaintOnPool([image = picture.toImage(), size] { return scaledAsLabel(image, size); }));
     label.aheadFor_ = key;
-    QThreadPool::globalInstance()->start([scale] { (*scale)(); });
 }
 
 }  // namespace platform

@@ -5,11 +5,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QThreadPool>
 
 #include <future>
 #include <map>
-#include <memory>
 #include <utility>
 
 #include "platform/gui/Painting.h"
@@ -131,10 +129,8 @@ void PaintDefaultBackgroundAhead(int position) {
     if (drawnPictures().count(key) || paintings().count(key)) {
         return;
     }
-    auto paint = std::make_shared<std::packaged_task<QImage()>>(
-        [key] { return PaintDefaultBackground(key.first, key.second); });
-    paintings().emplace(key, paint->get_future());
-    QThreadPool::globalInstance()->start([paint] { (*paint)(); });
+    paintings().emplace(key, platform::PaintOnPool(
+                                 [key] { return PaintDefaultBackground(key.first, key.second); }));
 }
 
 QPixmap DefaultBackground(int position) {
