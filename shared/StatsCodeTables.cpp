@@ -205,11 +205,11 @@ QString GetBetween(const QString& text, const QString& start, const QString& end
 }
 
 int SkillIndex(QStringView code) {
-    const auto& codes = StatsTables().SkillCodes;
     // A refresh looks up a skill for each of thousands of lines, and every code is two
     // characters: each is compared as one number of its two units (a code of another length as
     // one no two units make).
-    static const std::array<quint64, 11> twoUnits = [&codes] {
+    static const std::array<quint64, 11> twoUnits = [] {
+        const auto& codes = StatsTables().SkillCodes;
         std::array<quint64, 11> packed{};
         for (size_t i = 1; i < packed.size(); ++i) {
             packed[i] = codes[i].size() == 2
@@ -227,6 +227,7 @@ int SkillIndex(QStringView code) {
         }
         return 11;
     }
+    const auto& codes = StatsTables().SkillCodes;
     for (int i = 1; i <= 10; ++i) {
         if (codes[i].size() == code.size() &&
             std::equal(code.begin(), code.end(), codes[i].constBegin())) {
