@@ -205,10 +205,30 @@ QString GetBetween(const QString& text, const QString& start, const QString& end
 }
 
 int SkillIndex(QStringView code) {
+    // A refresh looks up a skill for each of thousands of lines, and every code is two
+    // characters: each is compared as one number of its two units (a code of another length as
+    // one no two units make).
+    static const std::array<quint64, 11> twoUnits = [] {
+        const auto& codes = StatsTables().SkillCodes;
+        std::array<quint64, 11> packed{};
+        for (size_t i = 1; i < packed.size(); ++i) {
+            packed[i] = codes[i].size() == 2
+                            ? quint64(codes[i][0].unicode()) << 16 | codes[i][1].unicode()
+                            : quint64(1) << 32;
+        }
+        return packed;
+    }();
+    if (code.size() == 2) {
+        const quint64 wanted = quint64(code[0].unicode()) << 16 | code[1].unicode();
+        for (int i = 1; i <= 10; ++i) {
+            if (twoUnits[static_cast<size_t>(i)] == wanted) {
+                return i;
+            }
+        }
+        return 11;
+    }
     const auto& codes = StatsTables().SkillCodes;
     for (int i = 1; i <= 10; ++i) {
-        // Compared here rather than through Qt's string comparison: a refresh looks up a skill
-        // for each of thousands of lines, and every code is two characters.
         if (codes[i].size() == code.size() &&
             std::equal(code.begin(), code.end(), codes[i].constBegin())) {
             return i;

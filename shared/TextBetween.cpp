@@ -15,14 +15,11 @@ struct Span {
     qsizetype length;
 };
 
-std::optional<Span> between(QStringView text, QStringView start, QStringView end,
-                            qsizetype lastPosition) {
+std::optional<Span> spanAt(QStringView text, qsizetype startAt, qsizetype startLength,
+                           QStringView end, qsizetype lastPosition) {
     // Positions are 1-based, as the files' layouts count them.
     const qsizetype length = text.size();
-    qsizetype s = 1;
-    if (!start.isEmpty()) {
-        s = IndexOfIgnoringCase(text, start) + 1 + start.size();
-    }
+    const qsizetype s = startAt + 1 + startLength;
     if (s > lastPosition) {
         return std::nullopt;
     }
@@ -47,6 +44,13 @@ std::optional<Span> between(QStringView text, QStringView start, QStringView end
     return Span{s - 1, e - s};
 }
 
+std::optional<Span> between(QStringView text, QStringView start, QStringView end,
+                            qsizetype lastPosition) {
+    // An empty start marker stands before the first character.
+    return spanAt(text, start.isEmpty() ? 0 : IndexOfIgnoringCase(text, start), start.size(), end,
+                  lastPosition);
+}
+
 }  // namespace
 
 QString TextBetween(const QString& text, const QString& start, const QString& end,
@@ -58,6 +62,12 @@ QString TextBetween(const QString& text, const QString& start, const QString& en
 QStringView TextBetweenView(QStringView text, QStringView start, QStringView end,
                             qsizetype lastPosition) {
     const std::optional<Span> span = between(text, start, end, lastPosition);
+    return span ? text.mid(span->from, span->length) : QStringView();
+}
+
+QStringView TextBetweenViewAt(QStringView text, qsizetype startAt, qsizetype startLength,
+                              QStringView end, qsizetype lastPosition) {
+    const std::optional<Span> span = spanAt(text, startAt, startLength, end, lastPosition);
     return span ? text.mid(span->from, span->length) : QStringView();
 }
 
@@ -161,6 +171,20 @@ qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype fr
         return text.indexOf(needle, from, Qt::CaseInsensitive);
     }
     return findMarker<true>(text.utf16(), text.size(), wanted, n, from);
+}
+
+bool MarkerAtIgnoringCase(QStringView text, qsizetype at, QStringView needle) {
+    if (at < 0 || at > text.size() - needle.size()) {
+        return false;
+    }
+    for (qsizetype k = 0; k < needle.size(); ++k) {
+        const char16_t c = text.utf16()[at + k];
+        const char16_t w = needle.utf16()[k];
+        if (c != w && FoldedForMarker(c) != FoldedForMarker(w)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 qsizetype IndexOfMarker(QStringView text, QStringView needle, qsizetype from) {

@@ -20,6 +20,13 @@ QString TextBetween(const QString& text, const QString& start, const QString& en
 QStringView TextBetweenView(QStringView text, QStringView start, QStringView end,
                             qsizetype lastPosition = std::numeric_limits<qsizetype>::max());
 
+// The same where the start marker, `startLength` units long, was already looked for: it first
+// stands at `startAt`, or nowhere when that is -1. For a reader that finds its start markers
+// itself.
+QStringView TextBetweenViewAt(QStringView text, qsizetype startAt, qsizetype startLength,
+                              QStringView end,
+                              qsizetype lastPosition = std::numeric_limits<qsizetype>::max());
+
 // A character as IndexOfIgnoringCase compares it with an ASCII marker's: ASCII folded by a
 // comparison, anything else through Qt's case tables (so the Kelvin sign still meets "k").
 inline char32_t FoldedForMarker(char16_t c) {
@@ -32,6 +39,11 @@ inline char32_t FoldedForMarker(char16_t c) {
 // Where `needle` first occurs in `text` from `from` on, or -1, compared without regard to case
 // exactly as QString::indexOf(..., Qt::CaseInsensitive) compares.
 qsizetype IndexOfIgnoringCase(QStringView text, QStringView needle, qsizetype from = 0);
+
+// True when the needle, all ASCII, stands at `at` in the text as IndexOfIgnoringCase compares
+// (for such a needle it compares unit by unit, so a longer needle's place is found by testing
+// its start's place first).
+bool MarkerAtIgnoringCase(QStringView text, qsizetype at, QStringView needle);
 
 // Where `needle` first occurs in `text` from `from` on, or -1, compared unit by unit exactly as
 // QString::indexOf(..., Qt::CaseSensitive) compares.

@@ -46,7 +46,7 @@ StatsRowWriter coachingWriter(StatsSession& session) {
         {QStringLiteral("Club")});
 }
 
-StatsLine readCoachingLine(QStringView line, const QVariantList& leading) {
+StatsLine readCoachingLine(QStringView line, const QVariantList& leading, LastClubCode* last) {
     if (isSkippedLine(line)) {
         return StatsLine::skip();
     }
@@ -72,7 +72,18 @@ StatsLine readCoachingLine(QStringView line, const QVariantList& leading) {
     const int skill = SkillIndex(rest.mid(skillBlank + 1, 2));
     // The lookup compares the name without its blanks at both ends: cut here, it is not copied
     // twice.
-    const QString club = LookupClubCode(TrimBlanksView(rest.left(skillBlank)).toString());
+    const QStringView clubName = TrimBlanksView(rest.left(skillBlank));
+    QString club;
+    if (last != nullptr && !last->code.isNull() && last->name == clubName) {
+        club = last->code;
+    } else {
+        QString name = clubName.toString();
+        club = LookupClubCode(name);
+        if (last != nullptr) {
+            last->name = std::move(name);
+            last->code = club;
+        }
+    }
     QVariantList values = leading;
     values.reserve(leading.size() + 5);
     values << TrimBlanksView(line.left(kNameColumns)).toString() << club << skill
@@ -83,7 +94,8 @@ StatsLine readCoachingLine(QStringView line, const QVariantList& leading) {
 bool LoadCoaching(StatsSession& session) {
     StatsRowWriter writer = coachingWriter(session);
     const QVariantList week = {session.weekDate()};
-    return loadStatsFile(session, platform::programPath(QStringLiteral("Weekly/COACHING.TXT")),
-                         writer,
-                         [&week](QStringView text, int) { return readCoachingLine(text, week); });
+    LastClubCode last;
+    return loadStatsFile(
+        session, platform::programPath(QStringLiteral("Weekly/COACHING.TXT")), writer,
+        [&week, &last](QStringView text, int) { return readCoachingLine(text, week, &last); });
 }

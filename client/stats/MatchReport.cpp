@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "client/stats/MatchReportNumbers.h"
 #include "platform/Paths.h"
@@ -494,55 +496,82 @@ void ReportParser::goalDetails(const QString& line) {
     goals.push_back(goal);
 }
 
-// The phrases as texts, made once: every commentary line is searched for each of them.
+// The phrases as texts, made once: every commentary line is searched for each of them. Each is
+// filed under its second character as FoldedForMarker folds it (every phrase begins with a
+// blank and goes on in ASCII), so that a blank of the line tries only the phrases that can
+// start there; a phrase of one character is tried at every blank.
 template <size_t N>
-std::array<QString, N> phraseTexts(const std::array<const char*, N>& phrases) {
+struct PhraseSet {
     std::array<QString, N> texts;
+    std::array<std::vector<std::uint8_t>, 128> bySecond;
+    std::vector<std::uint8_t> anySecond;
+};
+
+template <size_t N>
+PhraseSet<N> phraseSet(const std::array<const char*, N>& phrases) {
+    static_assert(N < 256);
+    PhraseSet<N> set;
     for (size_t i = 0; i < N; ++i) {
-        texts[i] = QString::fromLatin1(phrases[i]);
+        set.texts[i] = QString::fromLatin1(phrases[i]);
+        if (i == 0) {
+            continue;  // the phrases count from 1
+        }
+        const QString& text = set.texts[i];
+        const char32_t second = text.size() > 1 ? FoldedForMarker(text[1].unicode()) : 0;
+        if (text.size() < 2) {
+            set.anySecond.push_back(static_cast<std::uint8_t>(i));
+        } else if (second < 128) {
+            set.bySecond[second].push_back(static_cast<std::uint8_t>(i));
+        }
     }
-    return texts;
+    return set;
 }
 
 // Which of the phrases the line holds, without regard to case, as holdsAnyCase tells for each:
 // every phrase begins with a blank, so the line is read once, each phrase tried where it has one.
 template <size_t N>
-std::array<bool, N> heldPhrases(const QString& line, const std::array<QString, N>& phrases) {
+std::array<bool, N> heldPhrases(const QString& line, const PhraseSet<N>& phrases) {
     std::array<bool, N> held{};
     const QChar* data = line.constData();
     const qsizetype size = line.size();
+    const auto tryAt = [&](qsizetype i, std::uint8_t p) {
+        const QString& phrase = phrases.texts[p];
+        const qsizetype n = phrase.size();
+        if (held[p] || i + n > size) {
+            return;
+        }
+        const QChar* wanted = phrase.constData();
+        qsizetype k = n > 1 ? 2 : 1;
+        while (k < n &&
+               FoldedForMarker(data[i + k].unicode()) == FoldedForMarker(wanted[k].unicode())) {
+            ++k;
+        }
+        held[p] = k == n;
+    };
     for (qsizetype i = 0; i < size; ++i) {
         if (data[i] != u' ') {
             continue;
         }
-        // The character after the blank, folded once for every phrase tried here.
+        for (const std::uint8_t p : phrases.anySecond) {
+            tryAt(i, p);
+        }
+        // The character after the blank, folded once: only the phrases filed under it can
+        // start here.
         const char32_t second = i + 1 < size ? FoldedForMarker(data[i + 1].unicode()) : 0;
-        for (size_t p = 1; p < N; ++p) {
-            const QString& phrase = phrases[p];
-            const qsizetype n = phrase.size();
-            if (held[p] || i + n > size) {
-                continue;
+        if (second < 128) {
+            for (const std::uint8_t p : phrases.bySecond[second]) {
+                tryAt(i, p);
             }
-            const QChar* wanted = phrase.constData();
-            if (n > 1 && FoldedForMarker(wanted[1].unicode()) != second) {
-                continue;
-            }
-            qsizetype k = n > 1 ? 2 : 1;
-            while (k < n &&
-                   FoldedForMarker(data[i + k].unicode()) == FoldedForMarker(wanted[k].unicode())) {
-                ++k;
-            }
-            held[p] = k == n;
         }
     }
     return held;
 }
 
 void ReportParser::ballControl(const QString& line) {
-    static const auto controlTexts = phraseTexts(ControlPhrases);
-    static const auto lostControlTexts = phraseTexts(LostControlPhrases);
-    const auto control = heldPhrases(line, controlTexts);
-    const auto lostControl = heldPhrases(line, lostControlTexts);
+    static const auto controlPhrases = phraseSet(ControlPhrases);
+    static const auto lostControlPhrases = phraseSet(LostControlPhrases);
+    const auto control = heldPhrases(line, controlPhrases);
+    const auto lostControl = heldPhrases(line, lostControlPhrases);
     auto count = [&](bool held, bool kept) {
         if (!held) {
             return;
@@ -571,10 +600,10 @@ void ReportParser::ballControl(const QString& line) {
             entry->successes = static_cast<std::uint8_t>(std::min(entry->successes + 1, 255));
         }
     };
-    for (size_t i = 1; i < controlTexts.size(); ++i) {
+    for (size_t i = 1; i < control.size(); ++i) {
         count(control[i], true);
     }
-    for (size_t i = 1; i < lostControlTexts.size(); ++i) {
+    for (size_t i = 1; i < lostControl.size(); ++i) {
         count(lostControl[i], false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -216,22 +217,76 @@ bool SheetReader::resultLine(QString& line) {
     return true;
 }
 
-// Entries "( number text)name SK skill PF perf " from left to right; R is what has been read.
+// What a team line's reader has read of the line so far (R), and where R first stands in it.
+// Each field is cut after the first place where R followed by a marker stands: that place is
+// never before R's own, so it is tried there first and the line searched again only when it is
+// not there. Searching the line for all of R on each field made the reading grow with the
+// square of the line's length.
+class ReadSoFar {
+public:
+    explicit ReadSoFar(const QString& line) : line_(line) {}
+
+    // GetBetween(line, R + marker, end), as a view.
+    QStringView between(QStringView marker, QStringView end) const {
+        if (read_.isEmpty() && marker.isEmpty()) {
+            return TextBetweenViewAt(line_, 0, 0, end, kLastPosition);
+        }
+        return TextBetweenViewAt(line_, find(marker), read_.size() + marker.size(), end,
+                                 kLastPosition);
+    }
+    // R followed by `part` becomes R.
+    void add(QStringView part) {
+        at_ = find(part);
+        read_ += part;
+        ascii_ = ascii_ && isAscii(part);
+    }
+
+private:
+    // As GetBetween cuts: positions past 32,767 give the empty text.
+    static constexpr qsizetype kLastPosition = 32767;
+
+    static bool isAscii(QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    }
+    // Where R followed by `more` first stands, or -1.
+    qsizetype find(QStringView more) const {
+        // An ASCII needle is compared unit by unit: wherever R and more stands, R stands.
+        if (ascii_ && isAscii(more)) {
+            if (at_ < 0) {
+                return -1;
+            }
+            if (MarkerAtIgnoringCase(line_, at_ + read_.size(), more)) {
+                return at_;
+            }
+            return IndexOfIgnoringCase(line_, joined(more), at_);
+        }
+        return IndexOfIgnoringCase(line_, joined(more));
+    }
+    QString joined(QStringView more) const {
+        QString needle = read_;
+        needle += more;
+        return needle;
+    }
+
+    QStringView line_;
+    QString read_;
+    qsizetype at_ = 0;  // where R first stands; the empty R stands at 0
+    bool ascii_ = true;
+};
+
+// Entries "( number text)name SK skill PF perf " from left to right.
 void SheetReader::teamLine(SheetResultSide& side, const QString& line, int firstSlot, int entries) {
-    QString read;
+    ReadSoFar read(line);
     for (int j = 0; j < entries; ++j) {
         const int slot = firstSlot + j;
-        const auto number = leadingAs<std::int16_t>(
-            between(line, read + QStringLiteral("( "), QStringLiteral(" ")));
-        read += QStringLiteral("( ") + QString::number(number) + u' ';
-        const QString text = between(line, read, QStringLiteral(")"));
-        read += text + u')';
-        const QString name = between(line, read, QStringLiteral(" SK "));
-        read += name + QStringLiteral(" SK ");
-        const int skill = byteFigure(between(line, read, QStringLiteral(" PF ")));
-        read += QString::number(skill) + QStringLiteral(" PF ");
-        const QString performance = between(line, read, QStringLiteral(" "));
-        read += performance + u' ';
+        const auto number = leadingAs<std::int16_t>(read.between(u"( ", u" ").toString());
+        read.add(QStringLiteral("( ") + QString::number(number) + u' ');
+        read.add(read.between({}, u")").toString() + u')');
+        const QString name = read.between({}, u" SK ").toString();
+        read.add(name + QStringLiteral(" SK "));
+        const int skill = byteFigure(read.between({}, u" PF ").toString());
+        read.add(QString::number(skill) + QStringLiteral(" PF "));
+        read.add(read.between({}, u" ").toString() + u' ');
         side.numbers[static_cast<size_t>(slot)] = number;
         side.names[static_cast<size_t>(slot)] = name;
     }

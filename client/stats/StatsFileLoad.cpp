@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr qsizetype kLinesPerYield = 8;
+
 // `Lines` is anything that gives the file's lines by index as texts or views.
 template <typename Lines>
 bool loadLines(StatsSession& session, const QString& name, const Lines& lines,
@@ -25,7 +27,9 @@ bool loadLines(StatsSession& session, const QString& name, const Lines& lines,
     int replaced = 0;
     QList<StatsLoadReport::RefusedRow> refused;
     for (qsizetype i = options.skipFirstLines; i < lines.size(); ++i) {
-        if (options.yieldPerLine) {
+        // Asked every few lines: a line takes microseconds against the milliseconds between the
+        // session's event rounds, and reading the clock for each of ten thousand lines showed.
+        if (options.yieldPerLine && (i - options.skipFirstLines) % kLinesPerYield == 0) {
             session.yieldToEventLoop();
         }
         const int number = static_cast<int>(i + 1);

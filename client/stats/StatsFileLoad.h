@@ -33,6 +33,8 @@ struct StatsLine {
 using StatsLineReader = std::function<StatsLine(QStringView line, int number)>;
 
 struct StatsFileOptions {
+    // Lets the window's events through as the lines are read (the session's yield, asked every
+    // few lines).
     bool yieldPerLine = true;
     // Lines at the top that the loader never looks at.
     int skipFirstLines = 0;

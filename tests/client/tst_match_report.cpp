@@ -597,6 +597,12 @@ void TestMatchReport::commentaryEvents_data() {
                        QString::fromUtf16(
                            u"Nick Ash (A MIDR) does a Bo'\u212Ay!....what an entertainer!!")}
         << "score 0-0; side 1: control Jack Moss 1/1; side 2: control Nick Ash 1/1";
+    QTest::newRow("control phrases alike in their first letters, a blank ending the line")
+        << QStringList{"Jack Moss (H MIDC) flicks the ball a little way forward, then flicks the "
+                       "ball up and juggles with it!",
+                       "Nick Ash (A MIDR) forced back after great pressure from ",
+                       "Nick Ash (A MIDR) f "}
+        << "score 0-0; side 1: control Jack Moss 2/2; side 2: control Nick Ash 1/0";
     QTest::newRow("control side: letter after the first bracket")
         << QStringList{"Jack Moss (X) dummies Park (H STRC)"}
         << "score 0-0; side 1: control Jack Moss 1/1";

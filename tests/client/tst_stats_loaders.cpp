@@ -20,6 +20,8 @@ private slots:
     void clubCodeLine();
     void coachingLine_data();
     void coachingLine();
+    void coachingLinesOneAfterAnother_data();
+    void coachingLinesOneAfterAnother();
     void skillNewsLine_data();
     void skillNewsLine();
     void skillNewsTypeByName();
@@ -138,6 +140,52 @@ void TestStatsLoaders::coachingLine() {
     QFETCH(QString, result);
     // Club codes come as the club table holds them, padded to 5 characters.
     QCOMPARE(describe(readCoachingLine(line)), result);
+}
+
+void TestStatsLoaders::coachingLinesOneAfterAnother_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("results");
+    QTest::newRow("one club's players")
+        << QStringList{"J. Smith       Real Club SH 12", "B. Jones       Real Club DE 3"}
+        << "J. Smith|RCL  |5|12|1 / B. Jones|RCL  |7|3|1";
+    QTest::newRow("a club, another, the first again")
+        << QStringList{"J. Smith       Real Club SH 12", "B. Jones       Old Town DE 3",
+                       "C. Hill        Real Club PA 4"}
+        << "J. Smith|RCL  |5|12|1 / B. Jones|OT   |7|3|1 / C. Hill|RCL  |1|4|1";
+    QTest::newRow("an unknown club twice, then a known one")
+        << QStringList{"J. Smith       Far Away FC DR 0", "B. Jones       Far Away FC DR 1",
+                       "C. Hill        Old Town PA 4"}
+        << "J. Smith|9999|6|0|1 / B. Jones|9999|6|1|1 / C. Hill|OT   |1|4|1";
+    QTest::newRow("the same name in other case is another club")
+        << QStringList{"J. Smith       Real Club SH 12", "B. Jones       Real club DE 3"}
+        << "J. Smith|RCL  |5|12|1 / B. Jones|9999|7|3|1";
+    QTest::newRow("the same name after more blanks")
+        << QStringList{"J. Smith       Real Club SH 12", "B. Jones          Real Club DE 3"}
+        << "J. Smith|RCL  |5|12|1 / B. Jones|RCL  |7|3|1";
+    QTest::newRow("a refused and a skipped line between")
+        << QStringList{"J. Smith       Real Club SH 12", "J. Smith       12", "PA = Passing",
+                       "B. Jones       Real Club DE 3"}
+        << "J. Smith|RCL  |5|12|1 / refused / skip / B. Jones|RCL  |7|3|1";
+}
+
+// A loader hands each line the club of the line before: the rows and the club table's state
+// are those of reading each line on its own.
+void TestStatsLoaders::coachingLinesOneAfterAnother() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, results);
+    LastClubCode last;
+    QStringList read;
+    for (const QString& line : lines) {
+        read << describe(readCoachingLine(line, {}, &last));
+    }
+    QCOMPARE(read.join(QStringLiteral(" / ")), results);
+    const int hit = StatsClubHit();
+    QStringList alone;
+    for (const QString& line : lines) {
+        alone << describe(readCoachingLine(line));
+    }
+    QCOMPARE(alone.join(QStringLiteral(" / ")), results);
+    QCOMPARE(StatsClubHit(), hit);
 }
 
 void TestStatsLoaders::skillNewsLine_data() {

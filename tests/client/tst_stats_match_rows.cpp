@@ -39,6 +39,8 @@ private slots:
     void resultBlocksRead_data();
     void resultBlocksRead();
     void resultBlockEdges();
+    void teamLineEntries_data();
+    void teamLineEntries();
     void garbledSheetsNeverCrash();
     void resultsCompleteOnlyThisWeeksRows();
     void goalValueByMinuteAlone();
@@ -739,6 +741,76 @@ void TestStatsMatchRows::resultBlockEdges() {
     QCOMPARE(many[0].sides[1].score, 22);
     QCOMPARE(many[0].sides[1].goalSlots(), 20);
     QCOMPARE(many[0].sides[1].goals[20].minute, 29.0);
+}
+
+void TestStatsMatchRows::teamLineEntries_data() {
+    // Each field of an entry is cut after all that has been read of the line so far, found
+    // again as a whole without regard to case: lines the game does not write read as they
+    // always have.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    const QString six = teamLine(kNorthfield.mid(0, 6), 1);
+    QTest::newRow("as the game writes it")
+        << six << "1 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed Ames|5 Fin Bell|6 Gil Cox";
+    QTest::newRow("blanks before the first entry")
+        << QStringLiteral("   ") + six
+        << "1 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed Ames|5 Fin Bell|6 Gil Cox";
+    QTest::newRow("markers in small letters")
+        << six.toLower() << "1 gus hill|2 al brown|3 bo kent|4 ed ames|5 fin bell|6 gil cox";
+    QTest::newRow("a Kelvin sign for the K of SK")
+        << QString(six).replace(QStringLiteral(" SK "), QStringLiteral(" S\u212A "))
+        << "1 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed Ames|5 Fin Bell|6 Gil Cox";
+    QTest::newRow("a number with a leading zero")
+        << QString(six).replace(QStringLiteral("( 3 XX)"), QStringLiteral("( 03 XX)"))
+        << QStringLiteral("1 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed Ames|5 Fin Bell|6 Gil Cox");
+    QTest::newRow("an entry's start written twice")
+        << QString(six).replace(QStringLiteral("( 2 XX)"), QStringLiteral("( 2 XX)( 2 XX)"))
+        << QStringLiteral("1 Gus Hill|2 ( 2 XX)Al Brown|3 Bo Kent|4 Ed Ames|5 Fin Bell|6 Gil Cox");
+    QTest::newRow("the first entry repeated later")
+        << six + QStringLiteral("( 1 XX)Gus Hill SK 10 PF 6 ")
+        << QStringLiteral("1 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed Ames|5 Fin Bell|6 Gil Cox");
+    QTest::newRow("a name outside ASCII")
+        << QString(six).replace(QStringLiteral("Bo Kent"), QStringLiteral("Bo G\u00F3mez"))
+        << QStringLiteral("1 Gus Hill|2 Al Brown|3 Bo G\u00F3mez|4 Ed Ames|5 Fin Bell|6 Gil Cox");
+    QTest::newRow("a name outside ASCII, the next in another case")
+        << QString(six)
+               .replace(QStringLiteral("Bo Kent"), QStringLiteral("Bo G\u00F3mez"))
+               .replace(QStringLiteral("( 4 XX)"), QStringLiteral("( 4 xx)"))
+        << QStringLiteral("1 Gus Hill|2 Al Brown|3 Bo G\u00F3mez|4 Ed Ames|5 Fin Bell|6 Gil Cox");
+    QTest::newRow("three entries only")
+        << teamLine(kNorthfield.mid(0, 3), 1)
+        << QStringLiteral("1 Gus Hill|2 Al Brown|3 Bo Kent|0 |0 |0 ");
+    QTest::newRow("no PF in the second entry")
+        << QString(six).replace(QStringLiteral("Al Brown SK 11 PF"),
+                                QStringLiteral("Al Brown SK 11 XX"))
+        << QStringLiteral("1 Gus Hill|2 Al Brown|0 Bo Kent|4 Ed Ames|5 Fin Bell|6 Gil Cox");
+    QTest::newRow("an opening bracket inside a name")
+        << QString(six).replace(QStringLiteral("Ed Ames"), QStringLiteral("Ed ( 4 Ames"))
+        << QStringLiteral("1 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed ( 4 Ames|5 Fin Bell|6 Gil Cox");
+    QTest::newRow("a number that is not one")
+        << QString(six).replace(QStringLiteral("( 5 XX)"), QStringLiteral("( x XX)"))
+        << QStringLiteral("1 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed Ames|0 Fin Bell|6 Gil Cox");
+    // The skill's zero is not read back: all that was read stands first in the entry repeated.
+    QTest::newRow("a skill with a leading zero, the entry again after it")
+        << QStringLiteral("( 1 XX)Gus Hill SK 012 PF 6 ") + six
+        << QStringLiteral("1 Gus Hill|0 Gus Hill|2 Al Brown|3 Bo Kent|4 Ed Ames|5 Fin Bell");
+    QTest::newRow("an empty line") << QString() << QStringLiteral("0 |0 |0 |0 |0 |0 ");
+}
+
+void TestStatsMatchRows::teamLineEntries() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QStringList lines = northfieldBlock();
+    lines[2] = line;
+    const std::vector<SheetResultBlock> blocks = readSheetResults(lines, "NFD", lookup);
+    QCOMPARE(blocks.size(), size_t(1));
+    QStringList entries;
+    for (int slot = 1; slot <= 6; ++slot) {
+        entries << QStringLiteral("%1 %2")
+                       .arg(blocks[0].sides[1].numbers[slot])
+                       .arg(blocks[0].sides[1].names[slot]);
+    }
+    QCOMPARE(entries.join(u'|'), expected);
 }
 
 void TestStatsMatchRows::garbledSheetsNeverCrash() {

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/SkillNames.h"
@@ -125,6 +127,9 @@ void TestTextHelpers::textBetween() {
     QFETCH(QString, result);
     QCOMPARE(TextBetween(text, start, end), result);
     QCOMPARE(TextBetweenView(text, start, end).toString(), result);
+    // A reader that found the start marker itself cuts the same text.
+    const qsizetype at = start.isEmpty() ? 0 : IndexOfIgnoringCase(text, start);
+    QCOMPARE(TextBetweenViewAt(text, at, start.size(), end).toString(), result);
 }
 
 void TestTextHelpers::searchIgnoringCase_data() {
@@ -209,8 +214,22 @@ void TestTextHelpers::searchIgnoringCase() {
     QFETCH(QString, text);
     QFETCH(QString, needle);
     QFETCH(int, from);
-    QCOMPARE(IndexOfIgnoringCase(text, needle, from),
-             text.indexOf(needle, from, Qt::CaseInsensitive));
+    const qsizetype found = IndexOfIgnoringCase(text, needle, from);
+    QCOMPARE(found, text.indexOf(needle, from, Qt::CaseInsensitive));
+    // An ASCII needle's place tested alone: it stands where the search finds it first and at no
+    // place between the start of the search and there (a negative start counts from the end).
+    const bool ascii =
+        std::all_of(needle.cbegin(), needle.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii || needle.isEmpty() || from < 0) {
+        return;
+    }
+    const qsizetype last = found >= 0 ? found : text.size() + 1;
+    for (qsizetype at = from; at < last; ++at) {
+        QVERIFY2(!MarkerAtIgnoringCase(text, at, needle), qPrintable(QString::number(at)));
+    }
+    if (found >= 0) {
+        QVERIFY(MarkerAtIgnoringCase(text, found, needle));
+    }
 }
 
 void TestTextHelpers::searchMarker_data() {

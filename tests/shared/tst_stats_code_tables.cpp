@@ -113,6 +113,18 @@ void TestStatsCodeTables::lookups_data() {
                                                      << "DF" << 11;
     QTest::newRow("skill code with a blank") << "SkillIndex"
                                              << "PA " << 11;
+    const QStringList codes = {"PA", "CO", "TA", "RU", "SH", "DR", "DE", "OF", "ST", "CR"};
+    for (int i = 1; i <= 10; ++i) {
+        QTest::addRow("skill code %d", i) << "SkillIndex" << codes[i - 1] << i;
+    }
+    QTest::newRow("skill code's letters swapped") << "SkillIndex"
+                                                  << "AP" << 11;
+    QTest::newRow("skill code's first letter alone") << "SkillIndex"
+                                                     << "P" << 11;
+    QTest::newRow("no skill code") << "SkillIndex"
+                                   << "" << 11;
+    QTest::newRow("skill code with a wide letter")
+        << "SkillIndex" << QStringLiteral("P\uFF21") << 11;
     QTest::newRow("prefix: European Cup before European Cup KO") << "CompetitionFromPrefix"
                                                                  << "European Cup KO Last 16" << 22;
     QTest::newRow("prefix ignores case") << "CompetitionFromPrefix"
