@@ -290,10 +290,16 @@ void TestStatsRowWriter::findsFactsOfOtherKinds() {
 
 namespace {
 
-// "name|club|skill|value", with "|date" for a date given as text: a coaching row (type 1).
+// "name|club|skill|value", with "|date" for a date given as text or "|@date" for another
+// week's date: a coaching row (type 1).
 QVariantList coachingSkillValues(const QString& row) {
     const QStringList parts = row.split(u'|');
-    const QVariant date = parts.size() > 4 ? QVariant(parts.at(4)) : QVariant(kWeek);
+    QVariant date(kWeek);
+    if (parts.size() > 4) {
+        const QString& given = parts.at(4);
+        date = given.startsWith(u'@') ? QVariant(QDate::fromString(given.mid(1), Qt::ISODate))
+                                      : QVariant(given);
+    }
     return {date, parts.value(0), parts.value(1), parts.value(2).toInt(), parts.value(3).toInt(),
             1};
 }
@@ -332,6 +338,26 @@ void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers_data() {
         << QStringList{"Smith|RCL|5|10|2026-03-11", "Smith|RCL|5|9"}
         << QStringList{"Smith|RCL|6|4", "Smith|RCL|5|12"} << QStringList{"stored", "replaced"}
         << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("the player's line of a later week, then the week's")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Smith|RCL|6|4|@2026-03-11", "Smith|RCL|5|12"}
+        << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12"};
+    QTest::newRow("lines of one player, the date as text changing between them")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Smith|RCL|6|4|2026-03-11", "Smith|RCL|5|12|2026-03-04"}
+        << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12"};
+    QTest::newRow("lines of one player, then of another, then of the first again")
+        << QStringList{"Smith|RCL|5|10", "Jones|OT|5|7"}
+        << QStringList{"Smith|RCL|6|4", "Smith|RCL|7|3",  "Brown|OT|5|1", "Brown|OT|6|2",
+                       "Jones|OT|5|8",  "Smith|RCL|5|12", "Brown|OT|6|9"}
+        << QStringList{"stored", "stored", "stored", "stored", "replaced", "replaced", "already"}
+        << QStringList{"Smith|RCL|5|12", "Jones|OT|5|8", "Smith|RCL|6|4",
+                       "Smith|RCL|7|3",  "Brown|OT|5|1", "Brown|OT|6|2"};
+    QTest::newRow("a player's name, then the same in other cases and with blanks")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Brown|OT|5|1", "SMITH|RCL|6|4", "smith |RCL|5|12", "Smith|RCL|5|13"}
+        << QStringList{"stored", "stored", "replaced", "already"}
+        << QStringList{"smith|RCL|5|12", "Brown|OT|5|1", "SMITH|RCL|6|4"};
     QTest::newRow("the player's skill in the next file")
         << QStringList{"Smith|RCL|5|10"}
         << QStringList{"Smith|RCL|6|4", "Brown|OT|5|1", "--", "Smith|RCL|5|12", "Brown|OT|6|2"}
