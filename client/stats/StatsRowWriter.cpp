@@ -87,8 +87,8 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
     }
     if (leadIndexes_.size() == factIndexes_.size()) {
         // A fact of texts alone (a manager's name and the week) leads with its date when it
-        // has one: a table's indexes that hold the date lead with it, and a new week's date is
-        // then asked about once for all its rows.
+        // has one, as the managers' indexes do: a new week's date is then asked about once
+        // for all its rows.
         leadIndexes_.clear();
         for (int index : factIndexes_) {
             if (factIndexes_.size() > 1 &&
