@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace platform {
@@ -131,8 +132,10 @@ void SqlRowStatement::bind(int index, QStringView text) {
     char* out = buffer.data();
     const char16_t* in = text.utf16();
     char16_t any = 0;
+    char16_t least = 0xFFFF;
     for (qsizetype i = 0; i < size; ++i) {
         any |= in[i];
+        least = std::min(least, in[i]);
         out[i] = static_cast<char>(in[i]);
     }
     if (any >= 0x80) {
@@ -141,8 +144,11 @@ void SqlRowStatement::bind(int index, QStringView text) {
                             SQLITE_TRANSIENT);
         return;
     }
-    sqlite3_bind_text(statement_, index + 1, buffer.constData(), static_cast<int>(size),
-                      SQLITE_STATIC);
+    // A text bound with its length is copied by SQLite again each time a check or a trigger
+    // reads it, to end it with a NUL; one bound as ending at its NUL (the buffer's own) is read
+    // in place. A text that holds a NUL keeps its length, so that it is stored whole.
+    sqlite3_bind_text(statement_, index + 1, buffer.constData(),
+                      least == 0 ? static_cast<int>(size) : -1, SQLITE_STATIC);
 }
 
 void SqlRowStatement::bind(int index, const QDate& date) {
@@ -154,14 +160,19 @@ void SqlRowStatement::bind(int index, const QDate& date) {
         sqlite3_bind_null(statement_, index + 1);
         return;
     }
-    // A refresh binds the one week date to every row: it is formatted once.
+    // A refresh binds the one week date to every row: it is formatted once, and each statement
+    // keeps a share of the text for as long as it is bound (ended by its NUL, as texts are).
     detail::SqlHandle& handle = *handle_;
     if (date != handle.lastDate) {
         handle.lastDate = date;
         handle.lastDateText = date.toString(Qt::ISODate).toUtf8();
     }
-    sqlite3_bind_text(statement_, index + 1, handle.lastDateText.constData(),
-                      static_cast<int>(handle.lastDateText.size()), SQLITE_TRANSIENT);
+    if (texts_.size() <= static_cast<size_t>(index)) {
+        texts_.resize(static_cast<size_t>(index) + 1);
+    }
+    QByteArray& kept = texts_[static_cast<size_t>(index)];
+    kept = handle.lastDateText;
+    sqlite3_bind_text(statement_, index + 1, kept.constData(), -1, SQLITE_STATIC);
 }
 
 void SqlRowStatement::bind(int index, const QVariant& value) {

@@ -86,7 +86,16 @@ StatsRowWriter::StatsRowWriter(StatsSession& session, const QString& table,
         }
     }
     if (leadIndexes_.size() == factIndexes_.size()) {
+        // A fact of texts alone (a manager's name and the week) leads with its date when it
+        // has one, as the managers' indexes do: a new week's date is then asked about once
+        // for all its rows.
         leadIndexes_.clear();
+        for (int index : factIndexes_) {
+            if (factIndexes_.size() > 1 &&
+                columns.at(index).compare(u"Date", Qt::CaseInsensitive) == 0) {
+                leadIndexes_.append(index);
+            }
+        }
     }
     if (!leadIndexes_.isEmpty()) {
         earlierLead_ = session.rowStatement(
@@ -429,17 +438,91 @@ bool StatsRowWriter::makeLeadKey(const QVariantList& values) {
     return true;
 }
 
+std::optional<quint64> StatsRowWriter::leadHash(const QVariantList& values) const {
+    // The values exactly as bound, as makeLeadKey writes them, but without a text made.
+    quint64 hash = 0;
+    for (int index : leadIndexes_) {
+        const QVariant& value = values.at(index);
+        if (value.typeId() == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            if (text.isNull()) {
+                return std::nullopt;
+            }
+            qsizetype end = text.size();
+            while (end > 0 && text[end - 1] == u' ') {
+                --end;
+            }
+            hash = mixIn(hash, 0x20000 + static_cast<quint64>(end));
+            const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+            qsizetype i = 0;
+            for (; i + 4 <= end; i += 4) {
+                quint64 word = 0;
+                std::memcpy(&word, units + i, sizeof word);
+                hash = mixIn(hash, word);
+            }
+            quint64 word = 0;
+            for (; i < end; ++i) {
+                word = (word << 16) | units[i];
+            }
+            hash = mixIn(hash, word);
+        } else if (value.typeId() == QMetaType::QDate) {
+            hash = mixIn(hash, 0x30000);
+            hash = mixIn(hash, static_cast<quint64>(
+                                   static_cast<const QDate*>(value.constData())->toJulianDay()));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return hash;
+}
+
+bool StatsRowWriter::leadKeyMatches(const QString& key, const QVariantList& values) const {
+    const QStringView rest(key);
+    qsizetype at = 0;
+    for (int index : leadIndexes_) {
+        const QVariant& value = values.at(index);
+        if (value.typeId() == QMetaType::QString) {
+            QStringView text(*static_cast<const QString*>(value.constData()));
+            while (!text.isEmpty() && text.back() == u' ') {
+                text.chop(1);
+            }
+            if (rest.size() - at < 3 + text.size() || rest[at] != u'T' ||
+                rest[at + 1] != QChar(static_cast<char16_t>(text.size() & 0xFFFF)) ||
+                rest[at + 2] != QChar(static_cast<char16_t>(text.size() >> 16)) ||
+                rest.mid(at + 3, text.size()) != text) {
+                return false;
+            }
+            at += 3 + text.size();
+        } else {
+            const qint64 day = static_cast<const QDate*>(value.constData())->toJulianDay();
+            if (rest.size() - at < 5 || rest[at] != u'D') {
+                return false;
+            }
+            for (int shift = 0, k = 1; shift < 64; shift += 16, ++k) {
+                if (rest[at + k] != QChar(static_cast<char16_t>((day >> shift) & 0xFFFF))) {
+                    return false;
+                }
+            }
+            at += 5;
+        }
+    }
+    return at == rest.size();
+}
+
 std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values) {
     // Keyed by the values as bound, the database's answer for them stands: rows from before
     // the refresh are only ever replaced by rows of the same fact, which lead alike (the one
     // table whose rows a refresh deletes, the clubs', has no lead). The writers of a table
     // share the answers, as they share the key hashes: one function makes them all, with the
-    // same columns.
-    const bool keyed = makeLeadKey(values);
-    if (keyed) {
-        const auto known = added_.leadsBefore.find(leadKey_);
-        if (known != added_.leadsBefore.end()) {
-            return known->second;
+    // same columns. An answer is found by the hash of the values and then compared with them
+    // in full: the key itself is written only for a lead not met before.
+    const std::optional<quint64> hash = leadHash(values);
+    if (hash) {
+        const auto [first, last] = added_.leadsBefore.equal_range(*hash);
+        for (auto known = first; known != last; ++known) {
+            if (leadKeyMatches(known->second.first, values)) {
+                return known->second.second;
+            }
         }
     }
     bindAll(earlierLead_, values, leadIndexes_, 0);
@@ -454,8 +537,8 @@ std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values
         error_ = earlierLead_.error();
         return std::nullopt;
     }
-    if (keyed) {
-        added_.leadsBefore.emplace(leadKey_, found);
+    if (hash && makeLeadKey(values)) {
+        added_.leadsBefore.emplace(*hash, std::pair<QString, bool>(leadKey_, found));
     }
     return found;
 }

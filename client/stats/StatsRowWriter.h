@@ -77,6 +77,10 @@ private:
     // The values of the lead columns exactly as they are bound, into leadKey_; false for a kind
     // not kept so.
     bool makeLeadKey(const QVariantList& values);
+    // A hash of what makeLeadKey would write; none for a kind it does not keep.
+    std::optional<quint64> leadHash(const QVariantList& values) const;
+    // Whether makeLeadKey would write `key` for `values`.
+    bool leadKeyMatches(const QString& key, const QVariantList& values) const;
     QString leadKey_;  // kept, so that its storage serves every row
     // Whether a row from before the refresh leads as `values` do; none on an error.
     std::optional<bool> earlierLeadExists(const QVariantList& values);

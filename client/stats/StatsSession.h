@@ -51,7 +51,8 @@ public:
         // his), exactly as bound, that the database was asked about: whether any row from
         // before the refresh holds them. None does for most of a new week, and then none of
         // that player's lines needs a search of its own.
-        std::unordered_map<QString, bool> leadsBefore;
+        // By a hash of the texts: each the exact key and the answer.
+        std::unordered_multimap<quint64, std::pair<QString, bool>> leadsBefore;
     };
     AddedKeys& addedKeys(const QString& table) { return addedKeys_[table]; }
     // Whether each column of `columns` of `table` holds its values as texts (TEXT affinity): a

@@ -74,7 +74,11 @@ bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QS
         return false;
     }
     rows.finish();
-    if (!db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where), values)) {
+    // Every row: a DELETE without a condition lets SQLite clear the table and its indexes
+    // page by page instead of taking each row out of each index.
+    const QString sql = where == u"1" ? QStringLiteral("DELETE FROM %1").arg(table)
+                                      : QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where);
+    if (!db.exec(sql, values)) {
         *error = db.lastError();
         return false;
     }

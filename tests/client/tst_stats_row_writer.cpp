@@ -27,6 +27,10 @@ private slots:
     // finds its own earlier row, and only that one.
     void findsEarlierFactsBesideAPlayersOthers_data();
     void findsEarlierFactsBesideAPlayersOthers();
+    // A manager's row is one fact of his name and the week, whatever the club: rows from
+    // before the refresh of other weeks, of the week under other names or clubs.
+    void findsAManagersEarlierRowOfTheWeek_data();
+    void findsAManagersEarlierRowOfTheWeek();
 
 private:
     void storeRows(bool otherWeek);
@@ -290,10 +294,16 @@ void TestStatsRowWriter::findsFactsOfOtherKinds() {
 
 namespace {
 
-// "name|club|skill|value", with "|date" for a date given as text: a coaching row (type 1).
+// "name|club|skill|value", with "|date" for a date given as text or "|@date" for another
+// week's date: a coaching row (type 1).
 QVariantList coachingSkillValues(const QString& row) {
     const QStringList parts = row.split(u'|');
-    const QVariant date = parts.size() > 4 ? QVariant(parts.at(4)) : QVariant(kWeek);
+    QVariant date(kWeek);
+    if (parts.size() > 4) {
+        const QString& given = parts.at(4);
+        date = given.startsWith(u'@') ? QVariant(QDate::fromString(given.mid(1), Qt::ISODate))
+                                      : QVariant(given);
+    }
     return {date, parts.value(0), parts.value(1), parts.value(2).toInt(), parts.value(3).toInt(),
             1};
 }
@@ -332,6 +342,26 @@ void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers_data() {
         << QStringList{"Smith|RCL|5|10|2026-03-11", "Smith|RCL|5|9"}
         << QStringList{"Smith|RCL|6|4", "Smith|RCL|5|12"} << QStringList{"stored", "replaced"}
         << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
+    QTest::newRow("the player's line of a later week, then the week's")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Smith|RCL|6|4|@2026-03-11", "Smith|RCL|5|12"}
+        << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12"};
+    QTest::newRow("lines of one player, the date as text changing between them")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Smith|RCL|6|4|2026-03-11", "Smith|RCL|5|12|2026-03-04"}
+        << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12"};
+    QTest::newRow("lines of one player, then of another, then of the first again")
+        << QStringList{"Smith|RCL|5|10", "Jones|OT|5|7"}
+        << QStringList{"Smith|RCL|6|4", "Smith|RCL|7|3",  "Brown|OT|5|1", "Brown|OT|6|2",
+                       "Jones|OT|5|8",  "Smith|RCL|5|12", "Brown|OT|6|9"}
+        << QStringList{"stored", "stored", "stored", "stored", "replaced", "replaced", "already"}
+        << QStringList{"Smith|RCL|5|12", "Jones|OT|5|8", "Smith|RCL|6|4",
+                       "Smith|RCL|7|3",  "Brown|OT|5|1", "Brown|OT|6|2"};
+    QTest::newRow("a player's name, then the same in other cases and with blanks")
+        << QStringList{"Smith|RCL|5|10"}
+        << QStringList{"Brown|OT|5|1", "SMITH|RCL|6|4", "smith |RCL|5|12", "Smith|RCL|5|13"}
+        << QStringList{"stored", "stored", "replaced", "already"}
+        << QStringList{"smith|RCL|5|12", "Brown|OT|5|1", "SMITH|RCL|6|4"};
     QTest::newRow("the player's skill in the next file")
         << QStringList{"Smith|RCL|5|10"}
         << QStringList{"Smith|RCL|6|4", "Brown|OT|5|1", "--", "Smith|RCL|5|12", "Brown|OT|6|2"}
@@ -364,6 +394,90 @@ void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers() {
         stored.append(QStringList{all.value(0).toString(), all.value(1).toString(),
                                   all.value(2).toString(), all.value(3).toString()}
                           .join(u'|'));
+    }
+    QCOMPARE(stored, rows);
+}
+
+namespace {
+
+// "club|manager", with "|date" for a date given as text or "|@date" for another week's date:
+// a row of the managers' table.
+QVariantList managerValues(const QString& row) {
+    const QStringList parts = row.split(u'|');
+    QVariant date(kWeek);
+    if (parts.size() > 2) {
+        const QString& given = parts.at(2);
+        date = given.startsWith(u'@') ? QVariant(QDate::fromString(given.mid(1), Qt::ISODate))
+                                      : QVariant(given);
+    }
+    return {parts.value(0), parts.value(1), date};
+}
+
+}  // namespace
+
+void TestStatsRowWriter::findsAManagersEarlierRowOfTheWeek_data() {
+    // `earlier`: rows from before the refresh; `stores`: this refresh's rows, "--" starting the
+    // next file; `results` per row; `rows`: the week's rows afterwards (club|manager).
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<QStringList>("stores");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("a new week after others")
+        << QStringList{"RCL|Old Hand|@2026-02-25", "OT|New Man|@2026-03-11"}
+        << QStringList{"RCL|Old Hand", "OT|New Man", "OT|New Man"}
+        << QStringList{"stored", "stored", "already"} << QStringList{"RCL|Old Hand", "OT|New Man"};
+    QTest::newRow("the week refreshed again")
+        << QStringList{"RCL|Old Hand|@2026-02-25", "RCL|Old Hand", "OT|New Man"}
+        << QStringList{"OT|New Man", "RCL|Third", "XX|Old Hand"}
+        << QStringList{"replaced", "stored", "replaced"}
+        << QStringList{"XX|Old Hand", "OT|New Man", "RCL|Third"};
+    QTest::newRow("the week's date as text, the manager in other cases")
+        << QStringList{"RCL|Old Hand|2026-03-04"}
+        << QStringList{"RCL|New Man|2026-03-04", "RCL|OLD HAND|2026-03-04"}
+        << QStringList{"stored", "replaced"} << QStringList{"RCL|OLD HAND", "RCL|New Man"};
+    QTest::newRow("the week met first in the next file")
+        << QStringList{"RCL|Old Hand"}
+        << QStringList{"OT|New Man|@2026-03-11", "--", "RCL|Old Hand", "OT|New Man"}
+        << QStringList{"stored", "replaced", "stored"} << QStringList{"RCL|Old Hand", "OT|New Man"};
+}
+
+void TestStatsRowWriter::findsAManagersEarlierRowOfTheWeek() {
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, stores);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, rows);
+    EmptyDatabase fixture;
+    QVERIFY(fixture.db);
+    platform::SqlDatabase& db = *fixture.db;
+    for (const QString& row : earlier) {
+        QVERIFY(
+            db.exec(QStringLiteral("INSERT INTO Managers (Club, Manager, Date) VALUES (?, ?, ?)"),
+                    managerValues(row)));
+    }
+    QStringList got;
+    {
+        platform::SqlTransaction transaction(db);
+        QVERIFY(transaction.isActive());
+        StatsSession session(db, kWeek);
+        const QStringList columns = {QStringLiteral("Club"), QStringLiteral("Manager"),
+                                     QStringLiteral("Date")};
+        for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
+            StatsRowWriter writer(session, QStringLiteral("Managers"), columns, columns,
+                                  {QStringLiteral("Club")});
+            for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
+                got.append(resultName(writer.store(managerValues(row))));
+            }
+            writer.keepStored();
+        }
+        QVERIFY(transaction.commit());
+    }
+    QCOMPARE(got, results);
+    QStringList stored;
+    platform::SqlStatement all =
+        db.run(QStringLiteral("SELECT Club, Manager FROM Managers WHERE Date = ? ORDER BY rowid"),
+               {kWeek});
+    while (all.next()) {
+        stored.append(all.value(0).toString() + u'|' + all.value(1).toString());
     }
     QCOMPARE(stored, rows);
 }

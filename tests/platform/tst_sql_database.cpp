@@ -25,6 +25,7 @@ private slots:
     void twoProgramsAtOnce();
     void rowStatementStoresAsQtSql_data();
     void rowStatementStoresAsQtSql();
+    void rowStatementKeepsItsValues();
     void rowStatementRunsAgain();
     void rowStatementSaysWhy();
     void rowStatementOutlivesDatabase();
@@ -231,6 +232,12 @@ void TestSqlDatabase::rowStatementStoresAsQtSql_data() {
     QTest::newRow("date") << QVariant(QDate(2026, 6, 12));
     QTest::newRow("null date") << QVariant(QDate());
     QTest::newRow("bytes") << QVariant(QByteArray("a\0b", 3));
+    QTest::newRow("text holding a NUL") << QVariant(QString::fromUtf16(u"ab\0cd", 5));
+    QTest::newRow("text ending in a NUL") << QVariant(QString::fromUtf16(u"abc\0", 4));
+    QTest::newRow("text that is a NUL") << QVariant(QString::fromUtf16(u"\0", 1));
+    QTest::newRow("text beyond ASCII") << QVariant(QStringLiteral("M\u00fcller"));
+    QTest::newRow("text beyond ASCII holding a NUL")
+        << QVariant(QString::fromUtf16(u"M\u00fc\0ller", 7));
 }
 
 void TestSqlDatabase::rowStatementStoresAsQtSql() {
@@ -248,7 +255,8 @@ void TestSqlDatabase::rowStatementStoresAsQtSql() {
     QVERIFY2(add.exec(), qPrintable(add.error()));
     QCOMPARE(add.changes(), 1);
     platform::SqlStatement stored =
-        db->run(QStringLiteral("SELECT typeof(Value), quote(Value) FROM Bound ORDER BY Way"));
+        db->run(QStringLiteral("SELECT typeof(Value), quote(Value) || ' ' || hex(Value) FROM "
+                               "Bound ORDER BY Way"));
     QVERIFY(stored.next());
     const QString qtType = stored.value(0).toString();
     const QString qtValue = stored.value(1).toString();
@@ -263,6 +271,54 @@ void TestSqlDatabase::rowStatementStoresAsQtSql() {
     QVERIFY(read.exec() && read.next() && readByQt.next());
     QCOMPARE(read.value(0), readByQt.value(0));
     QCOMPARE(read.value(0).isNull(), readByQt.value(0).isNull());
+}
+
+void TestSqlDatabase::rowStatementKeepsItsValues() {
+    // Each statement keeps the values bound to it while others bind theirs, the week's date
+    // among them, and a value bound again at one place replaces only that one.
+    const auto db = platform::SqlDatabase::openExisting(path_);
+    QVERIFY(db);
+    QVERIFY(db->exec(QStringLiteral("CREATE TEMP TABLE Bound (Way, Value, Other)")));
+    platform::SqlRowStatement first =
+        db->prepareRows(QStringLiteral("INSERT INTO Bound VALUES ('first', ?, ?)"));
+    platform::SqlRowStatement second =
+        db->prepareRows(QStringLiteral("INSERT INTO Bound VALUES ('second', ?, ?)"));
+    QVERIFY(first.prepared() && second.prepared());
+    first.bind(0, QDate(2026, 3, 4));
+    first.bind(1, QStringLiteral("kept"));
+    second.bind(0, QDate(2026, 3, 11));
+    second.bind(1, QDate(2026, 3, 4));
+    QVERIFY(second.exec());
+    second.bind(1, QStringLiteral("now a text"));
+    QVERIFY(second.exec());
+    QVERIFY(first.exec());
+    first.bind(1, QDate(2026, 3, 18));
+    QVERIFY(first.exec());
+    second.bind(0, QString::fromUtf16(u"a\0b", 3));
+    QVERIFY(second.exec());
+    QStringList rows;
+    platform::SqlStatement stored =
+        db->run(QStringLiteral("SELECT Way, quote(Value), hex(Other) FROM Bound ORDER BY rowid"));
+    while (stored.next()) {
+        rows.append(QStringList{stored.value(0).toString(), stored.value(1).toString(),
+                                stored.value(2).toString()}
+                        .join(u' '));
+    }
+    QCOMPARE(
+        rows,
+        (QStringList{
+            "second '2026-03-11' " +
+                QString::fromLatin1(QByteArray("2026-03-04").toHex().toUpper()),
+            "second '2026-03-11' " +
+                QString::fromLatin1(QByteArray("now a text").toHex().toUpper()),
+            "first '2026-03-04' " + QString::fromLatin1(QByteArray("kept").toHex().toUpper()),
+            "first '2026-03-04' " + QString::fromLatin1(QByteArray("2026-03-18").toHex().toUpper()),
+            "second 'a' " + QString::fromLatin1(QByteArray("now a text").toHex().toUpper()),
+        }));
+    platform::SqlStatement length =
+        db->run(QStringLiteral("SELECT length(CAST(Value AS BLOB)) FROM Bound WHERE rowid = 5"));
+    QVERIFY(length.next());
+    QCOMPARE(length.value(0).toInt(), 3);
 }
 
 void TestSqlDatabase::rowStatementRunsAgain() {

@@ -312,6 +312,9 @@ void TestStatsSchema::probesSeekTheirWholeKey_data() {
     QTest::newRow("league table places of a week")
         << "SELECT 1 FROM Tables WHERE Date = ? AND rowid <= ? LIMIT 1"
         << "INDEX Tables_Date (Date=?)";
+    QTest::newRow("managers of a week")
+        << "SELECT 1 FROM Managers WHERE Date = ? AND rowid <= ? LIMIT 1"
+        << "SEARCH Managers USING COVERING INDEX Managers_Date";
     QTest::newRow("manager duplicate") << "SELECT 1 FROM Managers WHERE Manager = ? AND Date = ?"
                                        << "INDEX Managers_Date (Date=? AND Manager=?)";
     // The club results' manager of a match's week: a seek per day of the week.
