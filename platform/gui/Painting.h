@@ -27,8 +27,14 @@ QImage paintableImage(const QSize& size, const QColor& fill = Qt::transparent);
 // the screens.
 QImage paintableImageAt(const QSize& size, qreal ratio, const QColor& fill = Qt::transparent);
 
+// The image in the opaque format (Format_RGB32) when it has an alpha channel but every pixel is
+// opaque, as a pixmap made from it would hold it; otherwise the image as it is.
+QImage OpaqueWhenNoPixelIsTransparent(QImage image);
+
 // Paints a picture on the application's thread pool, for the GUI thread to take later (a
 // pixmap is then made from it there). `paint` may not touch widgets, pixmaps or the screens.
+// A picture without a transparent pixel comes back opaque, so that the pixmap made from it
+// need not look at its pixels again.
 std::future<QImage> PaintOnPool(std::function<QImage()> paint);
 
 // Pictures painted on the thread pool ahead of the window that first shows them, by a key that
