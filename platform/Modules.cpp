@@ -22,10 +22,14 @@ QFunctionPointer resolveModuleSymbol(const char* fileName, const char* buildPath
             continue;
         }
         QLibrary module(place);
+        if (!module.load()) {
+            reason = module.errorString();
+            continue;
+        }
         if (const QFunctionPointer found = module.resolve(symbol)) {
             return found;
         }
-        reason = module.errorString();
+        reason = QStringLiteral("%1 lacks %2.").arg(place, QString::fromUtf8(symbol));
     }
     if (failure) {
         *failure = reason.isEmpty()
