@@ -6,14 +6,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <QCoreApplication>
-#include <QLibrary>
-
 #include <cctype>
 #include <cstring>
 #include <stdexcept>
 
 #include "platform/CodePage.h"
+#include "platform/Modules.h"
 #include "platform/mime/MimeModule.h"
 
 namespace platform {
@@ -41,28 +39,9 @@ struct MimeWriter {
 const MimeWriter& mimeWriter() {
     static const MimeWriter writer = [] {
         MimeWriter w;
-        QStringList places;
-        if (QCoreApplication::instance()) {
-            places << QCoreApplication::applicationDirPath() +
-                          QStringLiteral("/../lib/valmora/" VALMORA_MIME_MODULE_NAME);
-        }
-        places << QStringLiteral(VALMORA_MIME_MODULE_BUILD_PATH);
-        for (const QString& place : places) {
-            if (!QFileInfo::exists(place)) {
-                continue;
-            }
-            QLibrary module(place);
-            w.compose =
-                reinterpret_cast<mime::ComposeFunction>(module.resolve(mime::kComposeSymbol));
-            if (w.compose) {
-                return w;
-            }
-            w.failure = module.errorString();
-        }
-        if (w.failure.isEmpty()) {
-            w.failure = QStringLiteral("%1 was not found beside the program.")
-                            .arg(QStringLiteral(VALMORA_MIME_MODULE_NAME));
-        }
+        w.compose = reinterpret_cast<mime::ComposeFunction>(
+            resolveModuleSymbol(VALMORA_MIME_MODULE_NAME, VALMORA_MIME_MODULE_BUILD_PATH,
+                                mime::kComposeSymbol, &w.failure));
         return w;
     }();
     return writer;

@@ -1,13 +1,13 @@
 #include "platform/Unzip.h"
 
-#include <zip.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include "platform/AtomicFile.h"
 #include "platform/FileLimits.h"
+#include "platform/Modules.h"
 #include "platform/Paths.h"
+#include "platform/zip/ZipModule.h"
 
 #include <sys/stat.h>
 #include <algorithm>
@@ -16,26 +16,60 @@
 
 namespace {
 
+using platform::zip::ZipFunctions;
+
+struct ZipLibrary {
+    const ZipFunctions* functions = nullptr;
+    QString failure;
+};
+
+// The zip library, loaded with the first archive opened.
+const ZipLibrary& zipLibrary() {
+    static const ZipLibrary library = [] {
+        ZipLibrary l;
+        const auto get = reinterpret_cast<platform::zip::FunctionsGetter>(
+            platform::resolveModuleSymbol(VALMORA_ZIP_MODULE_NAME, VALMORA_ZIP_MODULE_BUILD_PATH,
+                                          platform::zip::kFunctionsSymbol, &l.failure));
+        l.functions = get ? get() : nullptr;
+        return l;
+    }();
+    return library;
+}
+
+// Only called once an archive is open, so the library is there.
+const ZipFunctions& zipApi() {
+    return *zipLibrary().functions;
+}
+
 struct ZipCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { zipApi().discard(z); }
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
+// An archive the zip library cannot be loaded for is one that cannot be opened, with the reason.
 ZipHandle openArchive(const QString& path, int flags, QString* error) {
+    const ZipLibrary& library = zipLibrary();
+    if (!library.functions) {
+        if (error) {
+            *error = library.failure;
+        }
+        return ZipHandle();
+    }
+    const ZipFunctions& zip = *library.functions;
     int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), flags | ZIP_RDONLY, &code);
+    zip_t* z = zip.open(QFile::encodeName(path).constData(), flags | ZIP_RDONLY, &code);
     if (!z && error) {
         zip_error_t err;
-        zip_error_init_with_code(&err, code);
-        *error = QString::fromLocal8Bit(zip_error_strerror(&err));
-        zip_error_fini(&err);
+        zip.errorInit(&err, code);
+        *error = QString::fromLocal8Bit(zip.errorText(&err));
+        zip.errorFini(&err);
     }
     return ZipHandle(z);
 }
 
 // Raw entry names are taken byte for byte: archives made on Windows hold the game's code page.
 QString entryPath(zip_t* z, zip_uint64_t index) {
-    const char* raw = zip_get_name(z, index, ZIP_FL_ENC_RAW);
+    const char* raw = zipApi().name(z, index, ZIP_FL_ENC_RAW);
     return raw ? QString::fromLatin1(raw) : QString();
 }
 
@@ -43,7 +77,7 @@ QString entryPath(zip_t* z, zip_uint64_t index) {
 bool isRegularFile(zip_t* z, zip_uint64_t index) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(z, index, 0, &opsys, &attributes) != 0) {
+    if (zipApi().externalAttributes(z, index, 0, &opsys, &attributes) != 0) {
         return false;
     }
     if (opsys != ZIP_OPSYS_UNIX) {
@@ -78,22 +112,22 @@ EntryRead readEntry(zip_t* z, zip_uint64_t index, qint64& total, QString& reason
         return false;
     };
     zip_stat_t st;
-    if (zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+    if (zipApi().stat(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
         tooLarge(static_cast<qint64>(std::min<zip_uint64_t>(st.size, INT64_MAX / 2)))) {
         return EntryRead::TooLarge;
     }
-    zip_file_t* file = zip_fopen_index(z, index, 0);
+    zip_file_t* file = zipApi().openEntry(z, index, 0);
     if (!file) {
-        reason = QString::fromLocal8Bit(zip_strerror(z));
+        reason = QString::fromLocal8Bit(zipApi().archiveError(z));
         return EntryRead::Unreadable;
     }
     char buffer[65536];
     qint64 size = 0;
     EntryRead result = EntryRead::Whole;
     for (;;) {
-        const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
+        const zip_int64_t n = zipApi().read(file, buffer, sizeof buffer);
         if (n < 0) {
-            reason = QString::fromLocal8Bit(zip_file_strerror(file));
+            reason = QString::fromLocal8Bit(zipApi().entryError(file));
             result = EntryRead::Unreadable;
             break;
         }
@@ -110,7 +144,7 @@ EntryRead readEntry(zip_t* z, zip_uint64_t index, qint64& total, QString& reason
             break;
         }
     }
-    zip_fclose(file);
+    zipApi().closeEntry(file);
     if (result == EntryRead::Whole) {
         total += size;
     }
@@ -140,7 +174,7 @@ void cUnzip::Directory() {
     if (!z) {
         return;
     }
-    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    const zip_int64_t count = zipApi().entryCount(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         Entry entry;
         SplitEntryPath(entryPath(z.get(), i), entry.folder, entry.name);
@@ -156,10 +190,10 @@ bool cUnzip::Test(QString* error, QString* tooLarge) const {
         return false;
     }
     qint64 total = 0;
-    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    const zip_int64_t count = zipApi().entryCount(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(z.get(), i, 0, &st) != 0) {
+        if (zipApi().stat(z.get(), i, 0, &st) != 0) {
             continue;
         }
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
@@ -218,7 +252,7 @@ int cUnzip::Unzip() {
     };
     int written = 0;
     qint64 total = 0;
-    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    const zip_int64_t count = zipApi().entryCount(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString path = entryPath(z.get(), i);
         QString folder;
@@ -241,7 +275,7 @@ int cUnzip::Unzip() {
             continue;
         }
         zip_stat_t st;
-        if (zip_stat_index(z.get(), i, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+        if (zipApi().stat(z.get(), i, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
             st.encryption_method != ZIP_EM_NONE) {
             skipped_.append(path + QStringLiteral(": encrypted"));
             continue;

@@ -39,8 +39,27 @@ QImage paintableImageAt(const QSize& size, qreal ratio, const QColor& fill) {
     return image;
 }
 
+QImage OpaqueWhenNoPixelIsTransparent(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied &&
+        image.format() != QImage::Format_ARGB32) {
+        return image;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return image;
+            }
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 std::future<QImage> PaintOnPool(std::function<QImage()> paint) {
-    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
+    // The pass over the pixels that making a pixmap of the picture would take on the GUI thread is
+    // taken here.
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [paint = std::move(paint)] { return OpaqueWhenNoPixelIsTransparent(paint()); });
     std::future<QImage> painted = task->get_future();
     QThreadPool::globalInstance()->start([task] { (*task)(); });
     return painted;

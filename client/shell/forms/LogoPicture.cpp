@@ -5,13 +5,45 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <tuple>
+#include <utility>
+
 #include "platform/Paths.h"
 #include "platform/gui/Painting.h"
 
+namespace {
+
+using LogoKey = std::tuple<int, int, qreal>;
+
+platform::PicturesAhead<LogoKey>& logosAhead() {
+    static platform::PicturesAhead<LogoKey> ahead;
+    return ahead;
+}
+
+LogoKey logoKey(const QSize& size) {
+    return LogoKey(size.width(), size.height(), platform::pictureDevicePixelRatio());
+}
+
+}  // namespace
+
 QPixmap BuiltInLogo(const QSize& size) {
-    QPixmap pixmap = platform::paintablePixmap(size);
+    QImage image;
+    if (!logosAhead().take(logoKey(size), &image)) {
+        image = PaintBuiltInLogo(size, platform::pictureDevicePixelRatio());
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+void PaintBuiltInLogoAhead(const QSize& size) {
+    const LogoKey key = logoKey(size);
+    logosAhead().start(key,
+                       [size, ratio = std::get<2>(key)] { return PaintBuiltInLogo(size, ratio); });
+}
+
+QImage PaintBuiltInLogo(const QSize& size, qreal ratio) {
+    QImage picture = platform::paintableImageAt(size, ratio);
     const QRect area(QPoint(0, 0), size);
-    QPainter p(&pixmap);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient grass(0, 0, 0, size.height());
     grass.setColorAt(0, QColor(34, 120, 54));
@@ -51,15 +83,18 @@ QPixmap BuiltInLogo(const QSize& size) {
     p.drawText(QRect(0, 4, size.width(), size.height() / 3), Qt::AlignCenter,
                QStringLiteral("VALMORA"));
     p.end();
-    return pixmap;
+    return picture;
+}
+
+bool GameLogoFileExists() {
+    return QFile::exists(platform::programPath(QStringLiteral("log.vlm")));
 }
 
 QPixmap GameLogoFromFile() {
-    const QString path = platform::programPath(QStringLiteral("log.vlm"));
-    if (!QFile::exists(path)) {
+    if (!GameLogoFileExists()) {
         return {};
     }
     QPixmap pixmap;
-    pixmap.load(path);
+    pixmap.load(platform::programPath(QStringLiteral("log.vlm")));
     return pixmap;
 }

@@ -14,6 +14,7 @@
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MenuPictures.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/shell/forms/Welcome.h"
 #include "client/squad/forms/PortraitPictures.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/ScaledPicture.h"
@@ -105,8 +106,10 @@ const QStringList& MainMenu::BetEntries() {
 }
 
 void MainMenu::Form_Load() {
-    // The menu's background shows at the end of the build: painted meanwhile on another thread.
-    PaintDefaultBackgroundAhead(DefaultBackgrounds::kMainMenu);
+    // The pictures of the welcome window, which shows while the week loads, and the menu's own,
+    // which show once it is loaded: painted on other threads while the menu is built.
+    PaintWelcomePicturesAhead();
+    PaintMenuPicturesAhead();
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Main Menu")));
     buildControls();

@@ -17,19 +17,20 @@ const QColor kInk(40, 62, 92);
 const QColor kAccent(196, 60, 48);
 const QColor kGrass(46, 130, 70);
 const QColor kPaper(250, 248, 240);
+const QSize kLogoSize(240, 120);
 
 // A button picture: drawn on a 32-unit square, whatever the pixel size.
 template <typename Draw>
-QPixmap buttonPicture(Draw draw) {
+QImage buttonPicture(qreal ratio, Draw draw) {
     const int size = kMenuButtonPictureSize;
-    QPixmap pixmap = platform::paintablePixmap(QSize(size, size));
-    QPainter p(&pixmap);
+    QImage picture = platform::paintableImageAt(QSize(size, size), ratio);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
     p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     draw(p);
     p.end();
-    return pixmap;
+    return picture;
 }
 
 void person(QPainter& p, double x, double y, double scale, const QColor& shirt) {
@@ -43,16 +44,16 @@ void person(QPainter& p, double x, double y, double scale, const QColor& shirt) 
     p.drawPath(body);
 }
 
-QPixmap squad() {
-    return buttonPicture([](QPainter& p) {
+QImage squad(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         person(p, 10, 9, 0.9, QColor(120, 160, 210));
         person(p, 22, 9, 0.9, QColor(120, 160, 210));
         person(p, 16, 14, 1.1, kAccent);
     });
 }
 
-QPixmap lastWeek() {
-    return buttonPicture([](QPainter& p) {
+QImage lastWeek(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(kPaper);
         p.drawRoundedRect(QRectF(4, 6, 24, 22), 2, 2);
         p.setBrush(kAccent);
@@ -68,8 +69,8 @@ QPixmap lastWeek() {
     });
 }
 
-QPixmap loadTurn() {
-    return buttonPicture([](QPainter& p) {
+QImage loadTurn(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(230, 200, 120));
         p.drawRect(QRectF(5, 16, 22, 12));
         p.setBrush(kGrass);
@@ -86,8 +87,8 @@ QPixmap loadTurn() {
     });
 }
 
-QPixmap news() {
-    return buttonPicture([](QPainter& p) {
+QImage news(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(kPaper);
         p.drawRect(QRectF(4, 5, 24, 22));
         p.setBrush(QColor(150, 170, 200));
@@ -102,8 +103,8 @@ QPixmap news() {
     });
 }
 
-QPixmap preferences() {
-    return buttonPicture([](QPainter& p) {
+QImage preferences(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(150, 160, 175));
         QPainterPath gear;
         const QPointF c(16, 16);
@@ -120,8 +121,8 @@ QPixmap preferences() {
     });
 }
 
-QPixmap scouting() {
-    return buttonPicture([](QPainter& p) {
+QImage scouting(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(190, 220, 240));
         p.drawEllipse(QPointF(13, 13), 8, 8);
         p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
@@ -129,8 +130,8 @@ QPixmap scouting() {
     });
 }
 
-QPixmap fixtures() {
-    return buttonPicture([](QPainter& p) {
+QImage fixtures(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(kGrass);
         p.setPen(QPen(Qt::white, 1.5));
         p.drawRect(QRectF(3, 6, 26, 20));
@@ -142,8 +143,8 @@ QPixmap fixtures() {
     });
 }
 
-QPixmap viewer() {
-    return buttonPicture([](QPainter& p) {
+QImage viewer(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(60, 70, 80));
         p.drawRoundedRect(QRectF(3, 6, 26, 18), 2, 2);
         p.drawLine(QPointF(12, 28), QPointF(20, 28));
@@ -158,8 +159,8 @@ QPixmap viewer() {
     });
 }
 
-QPixmap notepad() {
-    return buttonPicture([](QPainter& p) {
+QImage notepad(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(255, 240, 150));
         p.drawRect(QRectF(6, 4, 20, 25));
         p.setPen(QPen(kInk, 1.2));
@@ -171,8 +172,8 @@ QPixmap notepad() {
     });
 }
 
-QPixmap vidiprinter() {
-    return buttonPicture([](QPainter& p) {
+QImage vidiprinter(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(20, 30, 90));
         p.drawRect(QRectF(3, 5, 26, 20));
         p.setPen(QPen(QColor(240, 240, 240), 1.6));
@@ -184,8 +185,8 @@ QPixmap vidiprinter() {
     });
 }
 
-QPixmap autoTurn() {
-    return buttonPicture([](QPainter& p) {
+QImage autoTurn(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(250, 200, 60));
         QPainterPath bolt;
         bolt.moveTo(18, 2);
@@ -199,8 +200,8 @@ QPixmap autoTurn() {
     });
 }
 
-QPixmap admin() {
-    return buttonPicture([](QPainter& p) {
+QImage admin(qreal ratio) {
+    return buttonPicture(ratio, [](QPainter& p) {
         p.setBrush(QColor(200, 160, 110));
         p.drawRoundedRect(QRectF(6, 5, 20, 25), 2, 2);
         p.setBrush(kPaper);
@@ -216,54 +217,95 @@ QPixmap admin() {
     });
 }
 
-QPixmap drawMenuPicture(int n) {
-    switch (n) {
+constexpr int kButtonPictures[] = {3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16};
+
+using Key = std::pair<int, qreal>;
+
+platform::PicturesAhead<Key>& buttonPicturesAhead() {
+    static platform::PicturesAhead<Key> ahead;
+    return ahead;
+}
+
+// Drawn once for each ratio: the club switch asks for the default badge and shirt every time.
+std::map<Key, QPixmap>& drawnPictures() {
+    static std::map<Key, QPixmap> drawn;
+    return drawn;
+}
+
+QPixmap drawMenuPicture(const Key& key) {
+    switch (key.first) {
         case DefaultBackgrounds::kMainMenu:
         case DefaultBackgrounds::kGeneral:
         case DefaultBackgrounds::kScouting:
-            return DefaultBackground(n);
+            return DefaultBackground(key.first);
         case 2:
-            return BuiltInLogo(QSize(240, 120));
-        case 3:
-            return squad();
-        case 4:
-            return lastWeek();
-        case 5:
-            return loadTurn();
-        case 6:
-            return news();
-        case 7:
-            return preferences();
-        case 8:
-            return scouting();
-        case 9:
-            return fixtures();
-        case 12:
-            return viewer();
-        case 13:
-            return notepad();
-        case 14:
-            return vidiprinter();
-        case 15:
-            return autoTurn();
-        case 16:
-            return admin();
-        default:
-            return {};
+            return BuiltInLogo(kLogoSize);
+        default: {
+            QImage picture;
+            if (!buttonPicturesAhead().take(key, &picture)) {
+                picture = PaintButtonPicture(key.first, key.second);
+            }
+            return picture.isNull() ? QPixmap() : QPixmap::fromImage(std::move(picture));
+        }
     }
 }
 
 }  // namespace
 
+QImage PaintButtonPicture(int n, qreal ratio) {
+    switch (n) {
+        case 3:
+            return squad(ratio);
+        case 4:
+            return lastWeek(ratio);
+        case 5:
+            return loadTurn(ratio);
+        case 6:
+            return news(ratio);
+        case 7:
+            return preferences(ratio);
+        case 8:
+            return scouting(ratio);
+        case 9:
+            return fixtures(ratio);
+        case 12:
+            return viewer(ratio);
+        case 13:
+            return notepad(ratio);
+        case 14:
+            return vidiprinter(ratio);
+        case 15:
+            return autoTurn(ratio);
+        case 16:
+            return admin(ratio);
+        default:
+            return {};
+    }
+}
+
+void PaintMenuPicturesAhead() {
+    const qreal ratio = platform::pictureDevicePixelRatio();
+    const auto drawn = [ratio](int n) { return drawnPictures().count(Key(n, ratio)) > 0; };
+    PaintDefaultBackgroundAhead(DefaultBackgrounds::kMainMenu);
+    if (!drawn(2) && !GameLogoFileExists()) {
+        PaintBuiltInLogoAhead(kLogoSize);
+    }
+    for (const int n : kButtonPictures) {
+        if (!drawn(n)) {
+            buttonPicturesAhead().start(Key(n, ratio),
+                                        [n, ratio] { return PaintButtonPicture(n, ratio); });
+        }
+    }
+}
+
 QPixmap MenuPicture(int n) {
-    // Drawn once for each ratio: the club switch asks for the default badge and shirt every time.
-    static std::map<std::pair<int, qreal>, QPixmap> drawn;
-    const auto key = std::make_pair(n, platform::pictureDevicePixelRatio());
+    std::map<Key, QPixmap>& drawn = drawnPictures();
+    const Key key(n, platform::pictureDevicePixelRatio());
     const auto found = drawn.find(key);
     if (found != drawn.end()) {
         return found->second;
     }
-    const QPixmap picture = drawMenuPicture(n);
+    const QPixmap picture = drawMenuPicture(key);
     drawn.emplace(key, picture);
     return picture;
 }

@@ -11,6 +11,14 @@
 
 using platform::twipsToPixels;
 
+namespace {
+const QRect kLogoPlace(20, 16, 440, 230);
+}  // namespace
+
+void PaintWelcomePicturesAhead() {
+    PaintBuiltInLogoAhead(kLogoPlace.size());
+}
+
 Welcome& Welcome::instance() {
     return platform::formInstance<Welcome>();
 }
@@ -28,7 +36,7 @@ void Welcome::Form_Load() {
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(20, 16, 440, 230);
+    Image2->setGeometry(kLogoPlace);
     Image2->setScaledContents(true);
     Image2->setPixmap(BuiltInLogo(Image2->size()));
 

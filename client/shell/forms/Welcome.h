@@ -22,5 +22,9 @@ private:
     QLabel* Label2 = nullptr;  // the version
 };
 
+// Starts painting the welcome window's logo on the thread pool, for the window to take when the
+// week's load builds it.
+void PaintWelcomePicturesAhead();
+
 // True when the short game name asks for the narrow logo layout.
 bool UsesMarlinLayout(const QString& shortGameName);

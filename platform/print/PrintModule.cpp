@@ -1,0 +1,119 @@
+// The module the printer layer loads on first use (see PrintModule.h).
+#include "platform/print/PrintModule.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace platform {
+namespace {
+
+// Narrow margins: a squad sheet's widest lines need nearly the whole width of an A4 page.
+constexpr qreal kMarginMillimetres = 5;
+
+QFont fixedPitchFont(const QString& family, qreal pointSize) {
+    QFont font(family);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+// True when the manager chose a printer; the hook's answer when tests run.
+bool choosePrinter(QWidget* parent, QPrinter& printer, const TextPrintJob& job, const QFont& font,
+                   AnswerQueue<PrinterAnswer, PrintedJob>& hook) {
+    if (!hook.enabled()) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    PrintedJob shown{
+        job.document,      0,        QFontInfo(font).family(), QFontInfo(font).fixedPitch(),
+        font.pointSizeF(), job.lines};
+    const PrinterAnswer answer =
+        hook.take(shown, PrinterAnswer{}, [](PrintedJob& seen, const PrinterAnswer& a) {
+            seen.copies = std::max(a.copies, 0);
+            if (seen.copies == 0) {
+                seen.lines.clear();
+            }
+        });
+    if (answer.copies <= 0) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer.pdfFile);
+    printer.setCopyCount(answer.copies);
+    return true;
+}
+
+bool fail(QString* error, const QString& reason) {
+    if (error) {
+        *error = reason;
+    }
+    return false;
+}
+
+bool printLines(QPrinter& printer, const TextPrintJob& job, const QFont& font, QString* error) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return fail(error, QStringLiteral("the printer could not start the job"));
+    }
+    painter.setFont(font);
+    const QFontMetricsF metrics(painter.font(), &printer);
+    const qreal lineHeight = std::max<qreal>(metrics.lineSpacing(), 1);
+    const qreal pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const int linesPerPage = std::max(1, static_cast<int>(std::floor(pageHeight / lineHeight)));
+    // A printer that cannot make copies itself gets the whole document once per copy.
+    const int sets = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
+    bool firstPage = true;
+    for (int set = 0; set < sets; ++set) {
+        for (qsizetype i = 0; i < job.lines.size(); ++i) {
+            const int row = static_cast<int>(i % linesPerPage);
+            if (row == 0 && !firstPage && !printer.newPage()) {
+                painter.end();
+                return fail(error, QStringLiteral("the printer could not start a new page"));
+            }
+            firstPage = false;
+            painter.drawText(QPointF(0, row * lineHeight + metrics.ascent()), job.lines.at(i));
+        }
+    }
+    if (!painter.end()) {
+        return fail(error, QStringLiteral("the printer could not finish the job"));
+    }
+    return true;
+}
+
+PrintOutcome printWithHook(QWidget* parent, const TextPrintJob& job, QString* error,
+                           AnswerQueue<PrinterAnswer, PrintedJob>& hook) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.document);
+    printer.setPageMargins(
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter);
+    const QFont font = fixedPitchFont(job.fontFamily, job.pointSize);
+    if (!choosePrinter(parent, printer, job, font, hook)) {
+        return PrintOutcome::Cancelled;
+    }
+    return printLines(printer, job, font, error) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+}  // namespace
+}  // namespace platform
+
+extern "C" __attribute__((visibility("default"))) platform::PrintOutcome valmora_print_text(
+    QWidget* parent, const platform::TextPrintJob& job, QString* error,
+    platform::AnswerQueue<platform::PrinterAnswer, platform::PrintedJob>& hook) {
+    return platform::printWithHook(parent, job, error, hook);
+}
+
+static_assert(std::is_same_v<decltype(&valmora_print_text), platform::print::PrintFunction>);

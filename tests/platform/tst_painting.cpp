@@ -1,0 +1,89 @@
+#include <QtTest>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "platform/gui/Painting.h"
+
+// Pictures painted on the thread pool come back opaque when no pixel of theirs is transparent,
+// as a pixmap made from them would hold them; any other picture comes back untouched.
+class TestPainting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opaqueWhenNoPixelIsTransparent_data();
+    void opaqueWhenNoPixelIsTransparent();
+    void paintedOnThePool();
+};
+
+namespace {
+
+// 37 x 5 pixels of an opaque gradient in `format`, with `alpha` at (x, y) when x is not negative.
+QImage picture(QImage::Format format, int x = -1, int y = 0, int alpha = 255) {
+    QImage image(37, 5, format);
+    for (int row = 0; row < image.height(); ++row) {
+        for (int col = 0; col < image.width(); ++col) {
+            image.setPixelColor(col, row, QColor(col * 7, row * 50, 255 - col * 6));
+        }
+    }
+    if (x >= 0) {
+        QColor c = image.pixelColor(x, y);
+        c.setAlpha(alpha);
+        image.setPixelColor(x, y, c);
+    }
+    return image;
+}
+
+}  // namespace
+
+void TestPainting::opaqueWhenNoPixelIsTransparent_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QImage::Format>("format");
+    const QImage::Format pm = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("opaque, premultiplied") << picture(pm) << QImage::Format_RGB32;
+    QTest::newRow("opaque, not premultiplied")
+        << picture(QImage::Format_ARGB32) << QImage::Format_RGB32;
+    QTest::newRow("first pixel transparent") << picture(pm, 0, 0, 0) << pm;
+    QTest::newRow("last pixel nearly opaque") << picture(pm, 36, 4, 254) << pm;
+    QTest::newRow("a pixel inside half transparent") << picture(pm, 18, 2, 128) << pm;
+    QTest::newRow("already opaque") << picture(QImage::Format_RGB32) << QImage::Format_RGB32;
+    QTest::newRow("other format with alpha")
+        << picture(QImage::Format_RGBA8888) << QImage::Format_RGBA8888;
+    QTest::newRow("null") << QImage() << QImage::Format_Invalid;
+}
+
+void TestPainting::opaqueWhenNoPixelIsTransparent() {
+    QFETCH(QImage, image);
+    QFETCH(QImage::Format, format);
+    const QImage result = platform::OpaqueWhenNoPixelIsTransparent(image);
+    QCOMPARE(result.format(), format);
+    QCOMPARE(result.size(), image.size());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QCOMPARE(result.pixelColor(x, y).rgba(), image.pixelColor(x, y).rgba());
+        }
+    }
+}
+
+void TestPainting::paintedOnThePool() {
+    std::future<QImage> opaque = platform::PaintOnPool([] {
+        QImage image = platform::paintableImageAt(QSize(20, 10), 1.0, Qt::white);
+        QPainter(&image).fillRect(2, 2, 5, 5, Qt::blue);
+        return image;
+    });
+    std::future<QImage> clear = platform::PaintOnPool([] {
+        QImage image = platform::paintableImageAt(QSize(20, 10), 1.0);
+        QPainter(&image).fillRect(2, 2, 5, 5, Qt::blue);
+        return image;
+    });
+    const QImage o = opaque.get();
+    QCOMPARE(o.format(), QImage::Format_RGB32);
+    QCOMPARE(o.pixelColor(3, 3), QColor(Qt::blue));
+    QCOMPARE(o.pixelColor(10, 3), QColor(Qt::white));
+    const QImage c = clear.get();
+    QCOMPARE(c.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(c.pixelColor(10, 3).alpha(), 0);
+}
+
+QTEST_MAIN(TestPainting)
+#include "tst_painting.moc"
