@@ -74,6 +74,8 @@ std::vector<HistRec> readCoachingFile(const QString& path);
 
 // Every whole record of the scout history file, in file order; empty when it cannot be read.
 std::vector<ScoutRec> readScoutFile(const QString& path);
+// The same into `records`, which it replaces; their room is kept and filled again.
+void readScoutFile(const QString& path, std::vector<ScoutRec>& records);
 
 enum class ScoutBlanking {
     Blanked,   // the record named the player; its name is now blanks

@@ -262,6 +262,8 @@ private slots:
     void scoutHistoryFieldByField();
     void damagedScoutHistory_data();
     void damagedScoutHistory();
+    void scoutHistoryReadOverTheLastLoad_data();
+    void scoutHistoryReadOverTheLastLoad();
     void scoutClubsToldApartByEveryByte_data();
     void scoutClubsToldApartByEveryByte();
     void scoutHistoryWriterMatchesGoldenFile();
@@ -701,6 +703,34 @@ void TestFileFormats::damagedScoutHistory() {
             want.Club = want.Club.leftJustified(20, u' ');
             QCOMPARE(describeScout(read[n]), describeScout(want));
         }
+    }
+}
+
+// A load reads the file into the records of the load before: what it gives is what a fresh
+// reading gives, none of the earlier records left over, whether the file has shrunk, is damaged
+// or has gone.
+void TestFileFormats::scoutHistoryReadOverTheLastLoad_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("records");
+    QTest::newRow("the same file again") << "SCOUT.TXT" << int(scoutRecords().size());
+    QTest::newRow("part of a record at the end") << "SCOUT_partial.TXT" << 3;
+    QTest::newRow("garbage") << "SCOUT_garbage.TXT" << 2;
+    QTest::newRow("a removed report") << "SCOUT_removed.TXT" << 3;
+    QTest::newRow("no file") << "SCOUT_missing.TXT" << 0;
+}
+
+void TestFileFormats::scoutHistoryReadOverTheLastLoad() {
+    QFETCH(QString, file);
+    QFETCH(int, records);
+    std::vector<ScoutRec> kept;
+    readScoutFile(dataFile("scout_history/SCOUT.TXT"), kept);
+    QCOMPARE(int(kept.size()), int(scoutRecords().size()));
+    const std::vector<ScoutRec> fresh = readScoutFile(dataFile("scout_history/" + file));
+    readScoutFile(dataFile("scout_history/" + file), kept);
+    QCOMPARE(int(kept.size()), records);
+    QCOMPARE(kept.size(), fresh.size());
+    for (std::size_t n = 0; n < kept.size(); ++n) {
+        QCOMPARE(describeScout(kept[n]), describeScout(fresh[n]));
     }
 }
 
