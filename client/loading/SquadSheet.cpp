@@ -509,9 +509,12 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
     }
     ClubRec& club = sheet->club;
     const QString orderform = orderformPath();
-    if (FileExists(orderform)) {
-        ReadOrderform(club, orderform);
-    } else {
+    // Read at once rather than tested first: only a form that cannot be read is asked about,
+    // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
+    // test before reading did.
+    if (const std::optional<platform::TextLines> saved = platform::readTextLines(orderform)) {
+        ReadOrderformLines(club, *saved);
+    } else if (!FileExists(orderform)) {
         SetDefaultPitchPositions(club);
     }
     s.ManagedClubs.push_back(std::move(club));

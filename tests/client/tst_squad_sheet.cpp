@@ -37,6 +37,8 @@ private slots:
     void turnIdFromFirstSheetOnly();
     void defaultPositionsOnlyWithoutOrderform_data();
     void defaultPositionsOnlyWithoutOrderform();
+    void orderformThatCannotBeRead_data();
+    void orderformThatCannotBeRead();
     void clubCode_data();
     void clubCode();
     void sheetsFoundWithoutRegardToCase();
@@ -518,6 +520,41 @@ void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
     QCOMPARE(QPoint(kmr.slot(2).X1, kmr.slot(2).Y1), QPoint(4200, 2760));
     // An area without a letter stands where the marker stands.
     QCOMPARE(QPoint(kmr.slot(3).X1, kmr.slot(3).Y1), defaults[1]);
+}
+
+// What stands in the orderform's place decides whether the fixtures get the default positions:
+// nothing that is a file does, and a file that is there gives none, read or not.
+void TestSquadSheet::orderformThatCannotBeRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("defaults");
+    QTest::newRow("a folder") << "folder" << true;
+    QTest::newRow("an empty file") << "empty" << false;
+    QTest::newRow("a file too large to read") << "large" << false;
+}
+
+void TestSquadSheet::orderformThatCannotBeRead() {
+    QFETCH(QString, kind);
+    QFETCH(bool, defaults);
+    QVERIFY(placeDemoGame(folder_->path()));
+    QVERIFY(QDir(folder_->file("Orderform")).removeRecursively());
+    QVERIFY(QDir().mkpath(folder_->file("Orderform")));
+    const QString path = folder_->file("Orderform/ASHV.txt");
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Past the largest game file read, without writing its bytes.
+        QVERIFY(file.resize(kind == u"large" ? 64 * 1024 * 1024 + 1 : 0));
+    }
+    QCOMPARE(LoadSquadSheets(), 3);
+    const ClubRec& ashVale = state().ManagedClubs[0];
+    QCOMPARE(ashVale.Code, QStringLiteral("ASHV"));
+    QVERIFY(!ashVale.Fixtures.empty());
+    for (const FixtureRec& fixture : ashVale.Fixtures) {
+        const QPoint two(fixture.slot(2).X1, fixture.slot(2).Y1);
+        QCOMPARE(two, defaults ? QPoint(600, 4920) : QPoint(0, 0));
+    }
 }
 
 void TestSquadSheet::clubCode_data() {
