@@ -92,6 +92,22 @@ QString CoachingHistoryPath(const QString& clubCode, platform::FolderNames& prog
     return programFolder.resolve(clubCode + QStringLiteral("HST.TXT"));
 }
 
+CoachingHistoryFound FindCoachingHistory(const QString& clubCode, const QString& folder,
+                                         platform::FolderNames& programFolder) {
+    const QString name = clubCode + QStringLiteral("HST.TXT");
+    // A file there as spelt is what the listing would give first; a name with a separator is
+    // a path of folders, which only the listing resolves.
+    if (!name.contains(u'/') && !name.contains(u'\\')) {
+        QString spelt = folder + u'/' + name;
+        if (QFileInfo(spelt).isFile()) {
+            return {std::move(spelt), true};
+        }
+    }
+    QString path = programFolder.resolve(name);
+    const bool isFile = QFileInfo(path).isFile();
+    return {std::move(path), isFile};
+}
+
 int wholeRecordCount(const QString& path, int length) {
     const QFileInfo info(path);
     if (!info.isFile()) {

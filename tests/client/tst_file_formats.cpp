@@ -264,6 +264,8 @@ private slots:
     void damagedScoutHistory();
     void scoutHistoryReadOverTheLastLoad_data();
     void scoutHistoryReadOverTheLastLoad();
+    void coachingHistoryFound_data();
+    void coachingHistoryFound();
     void scoutClubsToldApartByEveryByte_data();
     void scoutClubsToldApartByEveryByte();
     void scoutHistoryWriterMatchesGoldenFile();
@@ -664,6 +666,48 @@ void TestFileFormats::coachingHistoryWriterMatchesGoldenFile() {
     QVERIFY(writeTestFile(path, golden.left(2 * 47) + QByteArray(20, 'p')));
     QVERIFY(appendHistoryRecords(path, 47, records.mid(2)));
     QCOMPARE(readTestFile(path), golden);
+}
+
+// A club's coaching history is found as the folder's listing finds it, however it is looked at:
+// the name as spelt when it is there (file or not), else the one in another case; a folder in
+// its place is no file.
+void TestFileFormats::coachingHistoryFound_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("isFile");
+    QTest::newRow("as spelt") << QStringList{"ASHVHST.TXT"} << QStringList{} << "ASHVHST.TXT"
+                              << true;
+    QTest::newRow("in another case")
+        << QStringList{"AshvHst.txt"} << QStringList{} << "AshvHst.txt" << true;
+    QTest::newRow("missing") << QStringList{"KMRHST.TXT"} << QStringList{} << "ASHVHST.TXT"
+                             << false;
+    QTest::newRow("a folder as spelt")
+        << QStringList{} << QStringList{"ASHVHST.TXT"} << "ASHVHST.TXT" << false;
+    QTest::newRow("a folder as spelt, a file in another case")
+        << QStringList{"ashvhst.txt"} << QStringList{"ASHVHST.TXT"} << "ASHVHST.TXT" << false;
+    QTest::newRow("a folder in another case")
+        << QStringList{} << QStringList{"ashvHST.TXT"} << "ashvHST.TXT" << false;
+}
+
+void TestFileFormats::coachingHistoryFound() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, found);
+    QFETCH(bool, isFile);
+    for (const QString& name : files) {
+        QVERIFY(writeTestFile(folder_->file(name), "x"));
+    }
+    for (const QString& name : folders) {
+        QVERIFY(QDir().mkpath(folder_->file(name)));
+    }
+    const QString folder = platform::programFolder();
+    platform::FolderNames names(folder);
+    const CoachingHistoryFound history = FindCoachingHistory(QStringLiteral("ASHV"), folder, names);
+    QCOMPARE(history.path, folder + u'/' + found);
+    QCOMPARE(history.isFile, isFile);
+    // As the path the rest of the program finds.
+    QCOMPARE(history.path, CoachingHistoryPath(QStringLiteral("ASHV")));
 }
 
 // --- the scout history ------------------------------------------------------------------------
