@@ -90,8 +90,7 @@ public:
         // Most values are a few units long: their units packed in one number are both the key
         // and the hash, and a slot is compared in one step.
         const std::uint64_t packed = pack(value, readable);
-        const auto hash = static_cast<std::uint32_t>(
-            ((packed + static_cast<std::uint64_t>(value.size)) * 0x9E3779B97F4A7C15ull) >> 32);
+        const std::uint32_t hash = shortHash(packed + static_cast<std::uint64_t>(value.size));
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = hash & mask;
         while (slots_[at].key.data) {
@@ -146,6 +145,22 @@ private:
         }
         return packed;
     }
+
+    // A slot is the hash's low bits. Those of the product's upper half come from the key's low
+    // half alone, so values that differ only in their last units (a week's dates, all of one
+    // year) would crowd into a few slots: the product's top half, which every bit of the key
+    // reaches, is mixed in.
+    static std::uint32_t shortHash(std::uint64_t key) {
+#if defined(__SIZEOF_INT128__)
+        const unsigned __int128 product = static_cast<unsigned __int128>(key) * kGolden;
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(product >> 64) ^
+                                          (static_cast<std::uint64_t>(product) >> 32));
+#else
+        key ^= key >> 32;
+        return static_cast<std::uint32_t>((key * kGolden) >> 32);
+#endif
+    }
+    static constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
 
     // A longer value (a club's name, a kit's colours) is taken eight bytes at a step, its last
     // step the eight bytes that end it (overlapping the step before).

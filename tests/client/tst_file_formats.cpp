@@ -266,6 +266,8 @@ private slots:
     void scoutHistoryReadOverTheLastLoad();
     void coachingHistoryFound_data();
     void coachingHistoryFound();
+    void scoutDatesOfManyWeeks_data();
+    void scoutDatesOfManyWeeks();
     void scoutClubsToldApartByEveryByte_data();
     void scoutClubsToldApartByEveryByte();
     void scoutHistoryWriterMatchesGoldenFile();
@@ -837,6 +839,38 @@ void TestFileFormats::scoutClubsToldApartByEveryByte() {
     QCOMPARE(read[3].Club, secondText);
     QCOMPARE(read[1].Skills[0], Integer(0x0101));
     QCOMPARE(read[3].Flinging, QString("N"));
+}
+
+// A history of many seasons holds hundreds of dates alike but for their last digits, each met
+// again and again, in any order: every record reads back its own.
+void TestFileFormats::scoutDatesOfManyWeeks_data() {
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<int>("step");  // how far apart in the weeks one record is from the next
+    QTest::newRow("one season in order") << 52 << 1;
+    QTest::newRow("ten seasons in order") << 520 << 1;
+    QTest::newRow("ten seasons out of order") << 520 << 193;
+}
+
+void TestFileFormats::scoutDatesOfManyWeeks() {
+    QFETCH(int, weeks);
+    QFETCH(int, step);
+    const QDate first(2016, 1, 2);
+    QByteArray bytes;
+    QStringList dates;
+    for (int n = 0; n < 3 * weeks; ++n) {
+        const QString date = first.addDays(7 * ((n * step) % weeks)).toString(u"yyyyMMdd");
+        dates << date;
+        QByteArray record = scoutRecordBytes(QByteArray("Kingsmere Athletic  "));
+        record.replace(0, 8, date.toLatin1());
+        bytes += record;
+    }
+    const QString path = folder_->file("SCOUT.TXT");
+    QVERIFY(writeTestFile(path, bytes));
+    const std::vector<ScoutRec> read = readScoutFile(path);
+    QCOMPARE(int(read.size()), dates.size());
+    for (int n = 0; n < dates.size(); ++n) {
+        QCOMPARE(read[std::size_t(n)].Date, dates[n]);
+    }
 }
 
 void TestFileFormats::scoutHistoryWriterMatchesGoldenFile() {
