@@ -79,7 +79,10 @@ QString lastingText(const QString& text);
 template <typename Unit, typename Decode>
 class SharedTexts {
 public:
-    explicit SharedTexts(Decode decode) : decode_(decode), slots_(64) {}
+    // `keepUnits`: each value's units are kept with the table, which may then read one text
+    // after another and outlive them (one table for many files).
+    explicit SharedTexts(Decode decode, bool keepUnits = false)
+        : decode_(decode), slots_(64), keepUnits_(keepUnits) {}
 
     // `readable`, when given, is where the memory that may be read after the value ends: a short
     // value is then read in one step, with the units after it left out.
@@ -202,7 +205,12 @@ private:
     [[gnu::noinline]] QString add(std::size_t at, std::uint32_t hash, std::uint64_t packed,
                                   Span<Unit> value) {
         QString made = lastingText(decoded(value, decode_));
-        slots_[at] = {hash, packed, value, made};
+        Span<Unit> key = value;
+        if (keepUnits_) {
+            const std::basic_string<Unit>& kept = made_.emplace_back(value.data, value.end());
+            key = {kept.data(), value.size};
+        }
+        slots_[at] = {hash, packed, key, made};
         if (++count_ * 2 > slots_.size()) {
             grow();
         }
@@ -234,6 +242,7 @@ private:
     std::vector<Slot> slots_;  // a power of two, at most half used
     std::size_t count_ = 0;
     std::deque<std::basic_string<Unit>> made_;
+    bool keepUnits_;
 };
 
 // Texts that seldom repeat (players' names), decoded one after another into blocks shared by
