@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <bit>
 #include <cstdint>
@@ -71,6 +72,8 @@ QString decoded(Span<Unit> s, const Decode& decode) {
 // text is kept once, however often it is asked for (the values of a game's files repeat from
 // week to week: ages, positions, dates, clubs).
 QString lastingText(const QString& text);
+// The same for units not yet made into a text: a text already kept costs no allocation.
+QString lastingText(QStringView units);
 
 // The texts of one file's values, each made once: values that repeat thousands of times (ages,
 // positions, marks, dates, clubs) cost a look-up where a new one costs a string of its own, kept
@@ -204,7 +207,7 @@ private:
     // A value seen for the first time, kept at the free slot `at`.
     [[gnu::noinline]] QString add(std::size_t at, std::uint32_t hash, std::uint64_t packed,
                                   Span<Unit> value) {
-        QString made = lastingText(decoded(value, decode_));
+        QString made = lasting(value);
         Span<Unit> key = value;
         if (keepUnits_) {
             const std::basic_string<Unit>& kept = made_.emplace_back(value.data, value.end());
@@ -215,6 +218,27 @@ private:
             grow();
         }
         return made;
+    }
+
+    // A value's lasting text, its units decoded where they are looked up rather than into a
+    // text of their own first. An empty value is made as before (empty, not null).
+    QString lasting(Span<Unit> value) const {
+        if (value.size == 0) {
+            return lastingText(decoded(value, decode_));
+        }
+        if constexpr (std::is_same_v<Unit, char16_t>) {
+            return lastingText(QStringView(value.data, value.size));
+        } else {
+            QVarLengthArray<char16_t, 64> units(value.size);
+            if constexpr (std::is_same_v<Decode, Bytes>) {
+                decode_.page->decodeInto(QByteArrayView(value.data, value.size), units.data());
+            } else {
+                for (qsizetype i = 0; i < value.size; ++i) {
+                    units[i] = decode_(value.data[i]);
+                }
+            }
+            return lastingText(QStringView(units.data(), value.size));
+        }
     }
 
     struct Slot {
