@@ -92,6 +92,22 @@ QString CoachingHistoryPath(const QString& clubCode, platform::FolderNames& prog
     return programFolder.resolve(clubCode + QStringLiteral("HST.TXT"));
 }
 
+CoachingHistoryFound FindCoachingHistory(const QString& clubCode, const QString& folder,
+                                         platform::FolderNames& programFolder) {
+    const QString name = clubCode + QStringLiteral("HST.TXT");
+    // A file there as spelt is what the listing would give first; a name with a separator is
+    // a path of folders, which only the listing resolves.
+    if (!name.contains(u'/') && !name.contains(u'\\')) {
+        QString spelt = folder + u'/' + name;
+        if (QFileInfo(spelt).isFile()) {
+            return {std::move(spelt), true};
+        }
+    }
+    QString path = programFolder.resolve(name);
+    const bool isFile = QFileInfo(path).isFile();
+    return {std::move(path), isFile};
+}
+
 int wholeRecordCount(const QString& path, int length) {
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -137,15 +153,23 @@ std::vector<HistRec> readCoachingFile(const QString& path) {
 
 std::vector<ScoutRec> readScoutFile(const QString& path) {
     std::vector<ScoutRec> records;
+    readScoutFile(path, records);
+    return records;
+}
+
+void readScoutFile(const QString& path, std::vector<ScoutRec>& records) {
+    records.clear();
     QFile file(path);
     // Read whole, straight into the bytes kept: the device's own buffer would be one more copy.
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return records;
+        return;
     }
     const QByteArray content = file.readAll();
     const int length = HistoryFile::kScoutRecordLength;
     const qsizetype count = content.size() / length;
-    records.resize(static_cast<size_t>(count));
+    // Each record is made where it stays, once: records made empty first and filled after
+    // would be written twice, and a new vector's pages met fresh at every load.
+    records.reserve(static_cast<size_t>(count));
     // Dates, positions, clubs and the one-letter marks repeat from record to record.
     const platform::CodePage& page = platform::gameCodePage();
     const fieldtext::Bytes decode{&page};
@@ -156,7 +180,7 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
     for (qsizetype n = 0; n < count; ++n) {
         // Decoded where it lies in the file's bytes, not copied first.
         const char* at = content.constData() + n * length;
-        ScoutRec& rec = records[static_cast<size_t>(n)];
+        ScoutRec& rec = records.emplace_back();
         visitFields(
             rec,
             // Kept in the loop: a call per field would cost more than most fields' look-up.
@@ -182,7 +206,6 @@ std::vector<ScoutRec> readScoutFile(const QString& path) {
                 at += 8;
             });
     }
-    return records;
 }
 
 ScoutBlanking blankScoutName(const QString& path, int number, const QString& name, QString* error) {

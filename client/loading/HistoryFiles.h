@@ -58,6 +58,16 @@ QString CoachingHistoryPath(const QString& clubCode);
 // The same, found among the names of the program folder listed once for many clubs.
 QString CoachingHistoryPath(const QString& clubCode, platform::FolderNames& programFolder);
 
+// The coaching history as the path above finds it, and whether that path is a file.
+struct CoachingHistoryFound {
+    QString path;
+    bool isFile = false;
+};
+// A history spelt as the program spells it is found with one look at it, in `folder` (the
+// program folder `programFolder` lists); any other is found as the path above finds it.
+CoachingHistoryFound FindCoachingHistory(const QString& clubCode, const QString& folder,
+                                         platform::FolderNames& programFolder);
+
 // The number of whole records in the file; 0 when it is missing. A partial last record does not
 // count: it is not read, and the next record appended takes its place.
 int wholeRecordCount(const QString& path, int length);
@@ -74,6 +84,8 @@ std::vector<HistRec> readCoachingFile(const QString& path);
 
 // Every whole record of the scout history file, in file order; empty when it cannot be read.
 std::vector<ScoutRec> readScoutFile(const QString& path);
+// The same into `records`, which it replaces; their room is kept and filled again.
+void readScoutFile(const QString& path, std::vector<ScoutRec>& records);
 
 enum class ScoutBlanking {
     Blanked,   // the record named the player; its name is now blanks

@@ -306,7 +306,8 @@ QVariant ScoutHistoryGrid::headerData(int section, Qt::Orientation orientation, 
 void LoadScoutHistory() {
     const QString path = Prefs().ScoutFile;
     ensureFileExists(path);
-    weeklyData().ScoutHist = readScoutFile(path);
+    // Read into the last load's records: their room is warm and already the file's size.
+    readScoutFile(path, weeklyData().ScoutHist);
     emit clientModel().scoutHistoryLoaded();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <bit>
 #include <cstdint>
@@ -71,6 +72,8 @@ QString decoded(Span<Unit> s, const Decode& decode) {
 // text is kept once, however often it is asked for (the values of a game's files repeat from
 // week to week: ages, positions, dates, clubs).
 QString lastingText(const QString& text);
+// The same for units not yet made into a text: a text already kept costs no allocation.
+QString lastingText(QStringView units);
 
 // The texts of one file's values, each made once: values that repeat thousands of times (ages,
 // positions, marks, dates, clubs) cost a look-up where a new one costs a string of its own, kept
@@ -79,7 +82,10 @@ QString lastingText(const QString& text);
 template <typename Unit, typename Decode>
 class SharedTexts {
 public:
-    explicit SharedTexts(Decode decode) : decode_(decode), slots_(64) {}
+    // `keepUnits`: each value's units are kept with the table, which may then read one text
+    // after another and outlive them (one table for many files).
+    explicit SharedTexts(Decode decode, bool keepUnits = false)
+        : decode_(decode), slots_(64), keepUnits_(keepUnits) {}
 
     // `readable`, when given, is where the memory that may be read after the value ends: a short
     // value is then read in one step, with the units after it left out.
@@ -90,8 +96,7 @@ public:
         // Most values are a few units long: their units packed in one number are both the key
         // and the hash, and a slot is compared in one step.
         const std::uint64_t packed = pack(value, readable);
-        const auto hash = static_cast<std::uint32_t>(
-            ((packed + static_cast<std::uint64_t>(value.size)) * 0x9E3779B97F4A7C15ull) >> 32);
+        const std::uint32_t hash = shortHash(packed + static_cast<std::uint64_t>(value.size));
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = hash & mask;
         while (slots_[at].key.data) {
@@ -147,6 +152,22 @@ private:
         return packed;
     }
 
+    // A slot is the hash's low bits. Those of the product's upper half come from the key's low
+    // half alone, so values that differ only in their last units (a week's dates, all of one
+    // year) would crowd into a few slots: the product's top half, which every bit of the key
+    // reaches, is mixed in.
+    static std::uint32_t shortHash(std::uint64_t key) {
+#if defined(__SIZEOF_INT128__)
+        const unsigned __int128 product = static_cast<unsigned __int128>(key) * kGolden;
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(product >> 64) ^
+                                          (static_cast<std::uint64_t>(product) >> 32));
+#else
+        key ^= key >> 32;
+        return static_cast<std::uint32_t>((key * kGolden) >> 32);
+#endif
+    }
+    static constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+
     // A longer value (a club's name, a kit's colours) is taken eight bytes at a step, its last
     // step the eight bytes that end it (overlapping the step before).
     static std::uint64_t word(const unsigned char* at) {
@@ -186,12 +207,38 @@ private:
     // A value seen for the first time, kept at the free slot `at`.
     [[gnu::noinline]] QString add(std::size_t at, std::uint32_t hash, std::uint64_t packed,
                                   Span<Unit> value) {
-        QString made = lastingText(decoded(value, decode_));
-        slots_[at] = {hash, packed, value, made};
+        QString made = lasting(value);
+        Span<Unit> key = value;
+        if (keepUnits_) {
+            const std::basic_string<Unit>& kept = made_.emplace_back(value.data, value.end());
+            key = {kept.data(), value.size};
+        }
+        slots_[at] = {hash, packed, key, made};
         if (++count_ * 2 > slots_.size()) {
             grow();
         }
         return made;
+    }
+
+    // A value's lasting text, its units decoded where they are looked up rather than into a
+    // text of their own first. An empty value is made as before (empty, not null).
+    QString lasting(Span<Unit> value) const {
+        if (value.size == 0) {
+            return lastingText(decoded(value, decode_));
+        }
+        if constexpr (std::is_same_v<Unit, char16_t>) {
+            return lastingText(QStringView(value.data, value.size));
+        } else {
+            QVarLengthArray<char16_t, 64> units(value.size);
+            if constexpr (std::is_same_v<Decode, Bytes>) {
+                decode_.page->decodeInto(QByteArrayView(value.data, value.size), units.data());
+            } else {
+                for (qsizetype i = 0; i < value.size; ++i) {
+                    units[i] = decode_(value.data[i]);
+                }
+            }
+            return lastingText(QStringView(units.data(), value.size));
+        }
     }
 
     struct Slot {
@@ -219,6 +266,7 @@ private:
     std::vector<Slot> slots_;  // a power of two, at most half used
     std::size_t count_ = 0;
     std::deque<std::basic_string<Unit>> made_;
+    bool keepUnits_;
 };
 
 // Texts that seldom repeat (players' names), decoded one after another into blocks shared by

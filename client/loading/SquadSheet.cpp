@@ -278,10 +278,11 @@ void skipLines(SheetCursor& in, int count, QStringView expected, bool quoted = t
     }
 }
 
-void readSquad(SheetCursor& in, ClubRec& club) {
-    // Nationalities, positions, listings, caps and special skills repeat from player to player
-    // and from club to club: each is made once.
-    fieldtext::SharedTexts<char16_t, fieldtext::Utf16> shared(fieldtext::Utf16{});
+using SheetTexts = fieldtext::SharedTexts<char16_t, fieldtext::Utf16>;
+
+// Nationalities, positions, listings, caps and special skills repeat from player to player and
+// from club to club: each is made once, in `shared`.
+void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     const auto kept = [&shared](QStringView value) {
         return shared.text(fieldtext::Span<char16_t>{
             reinterpret_cast<const char16_t*>(value.utf16()), value.size()});
@@ -434,16 +435,16 @@ void readFixtures(SheetCursor& in, ClubRec& club) {
     club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
 }
 
-}  // namespace
-
-std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
-                                                const QString& code, SquadSheetError* error) {
+// `shared` keeps the repeated values of every sheet read with it.
+std::optional<ParsedSquadSheet> parseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code, SquadSheetError* error,
+                                                SheetTexts& shared) {
     SheetCursor in(lines);
     ParsedSquadSheet sheet;
     sheet.club.Code = code;
     try {
         readHeader(in, sheet.club);
-        readSquad(in, sheet.club);
+        readSquad(in, sheet.club, shared);
         const QStringView turnLine = lines[in.lineNumber() - 1];
         sheet.turnId = (turnLine.size() > 22 ? turnLine.right(22) : turnLine).toString();
         readFixtures(in, sheet.club);
@@ -454,6 +455,14 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines
         return std::nullopt;
     }
     return sheet;
+}
+
+}  // namespace
+
+std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code, SquadSheetError* error) {
+    SheetTexts shared(fieldtext::Utf16{});
+    return parseSquadSheet(lines, code, error, shared);
 }
 
 std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const QString& code,
@@ -487,9 +496,11 @@ void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
 }
 
-// `orderformPath` gives the path of the club's orderform, asked for once the sheet is read.
+// `orderformPath` gives the path of the club's orderform, asked for once the sheet is read;
+// `shared` keeps the repeated values of the sheets read with it.
 template <typename OrderformPath>
-bool readSquadSheet(const QString& path, const QString& code, OrderformPath orderformPath) {
+bool readSquadSheet(const QString& path, const QString& code, OrderformPath orderformPath,
+                    SheetTexts& shared) {
     QString why;
     std::optional<platform::TextLines> lines = platform::readTextLines(path, &why);
     if (!lines) {
@@ -497,7 +508,7 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
         return false;
     }
     SquadSheetError error;
-    std::optional<ParsedSquadSheet> sheet = ParseSquadSheet(*lines, code, &error);
+    std::optional<ParsedSquadSheet> sheet = parseSquadSheet(*lines, code, &error, shared);
     if (!sheet) {
         reportUnreadableSheet(path, error);
         return false;
@@ -509,9 +520,12 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
     }
     ClubRec& club = sheet->club;
     const QString orderform = orderformPath();
-    if (FileExists(orderform)) {
-        ReadOrderform(club, orderform);
-    } else {
+    // Read at once rather than tested first: only a form that cannot be read is asked about,
+    // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
+    // test before reading did.
+    if (const std::optional<platform::TextLines> saved = platform::readTextLines(orderform)) {
+        ReadOrderformLines(club, *saved);
+    } else if (!FileExists(orderform)) {
         SetDefaultPitchPositions(club);
     }
     s.ManagedClubs.push_back(std::move(club));
@@ -521,7 +535,9 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
 }  // namespace
 
 bool ReadSquadSheet(const QString& path, const QString& code) {
-    return readSquadSheet(path, code, [&code] { return OrderformPath(code); });
+    SheetTexts shared(fieldtext::Utf16{});
+    return readSquadSheet(
+        path, code, [&code] { return OrderformPath(code); }, shared);
 }
 
 int LoadSquadSheets() {
@@ -531,10 +547,14 @@ int LoadSquadSheets() {
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
+    // The clubs' sheets share their repeated values, each made once for the load; the table
+    // keeps the units it is keyed by, as a sheet that cannot be read goes before the next.
+    SheetTexts shared(fieldtext::Utf16{}, true);
     for (const QString& path : sheets) {
         const QString code = SquadSheetClubCode(platform::baseName(path));
-        if (readSquadSheet(path, code,
-                           [&] { return orderforms.resolve(code + QStringLiteral(".txt")); })) {
+        if (readSquadSheet(
+                path, code, [&] { return orderforms.resolve(code + QStringLiteral(".txt")); },
+                shared)) {
             ++loaded;
         }
     }

@@ -454,7 +454,8 @@ void ProcessWeeklyReports() {
     // Each club's sheet is found as SquadSheetPath finds it, the folder listed once for all.
     platform::FolderNames sheetsFolder(platform::programPath(QStringLiteral("Squadsheets")));
     // The coaching histories likewise; a history made on the way is in the next listing.
-    std::optional<platform::FolderNames> programFolder(std::in_place, platform::programFolder());
+    const QString programFolderPath = platform::programFolder();
+    std::optional<platform::FolderNames> programFolder(std::in_place, programFolderPath);
     // Every write is made where the scan meets it, but the scout file, which every club adds
     // to, is written once with all the clubs' reports; what could not be saved is told after
     // the scan, club by club in the order of the writes.
@@ -498,8 +499,10 @@ void ProcessWeeklyReports() {
         for (MemoRec& memo : report.memos) {
             data.Memos.push_back(std::move(memo));
         }
-        const QString histPath = CoachingHistoryPath(club.Code, *programFolder);
-        const bool histMissing = !QFileInfo(histPath).isFile();
+        const CoachingHistoryFound history =
+            FindCoachingHistory(club.Code, programFolderPath, *programFolder);
+        const QString& histPath = history.path;
+        const bool histMissing = !history.isFile;
         if (!s.SameTurn && !report.coaching.empty()) {
             // A history not there yet is made with the week's records in the same write.
             told.push_back(writes.size());
@@ -509,7 +512,7 @@ void ProcessWeeklyReports() {
             ensure(coachingResults, histPath);
         }
         if (histMissing) {
-            programFolder.emplace(platform::programFolder());
+            programFolder.emplace(programFolderPath);
         }
         const QString scoutPath = scoutFileThere.isEmpty() ? checkedScoutFile() : scoutFileThere;
         if (scoutWrite != kNone && writes[scoutWrite].path != scoutPath) {

@@ -262,6 +262,12 @@ private slots:
     void scoutHistoryFieldByField();
     void damagedScoutHistory_data();
     void damagedScoutHistory();
+    void scoutHistoryReadOverTheLastLoad_data();
+    void scoutHistoryReadOverTheLastLoad();
+    void coachingHistoryFound_data();
+    void coachingHistoryFound();
+    void scoutDatesOfManyWeeks_data();
+    void scoutDatesOfManyWeeks();
     void scoutClubsToldApartByEveryByte_data();
     void scoutClubsToldApartByEveryByte();
     void scoutHistoryWriterMatchesGoldenFile();
@@ -664,6 +670,48 @@ void TestFileFormats::coachingHistoryWriterMatchesGoldenFile() {
     QCOMPARE(readTestFile(path), golden);
 }
 
+// A club's coaching history is found as the folder's listing finds it, however it is looked at:
+// the name as spelt when it is there (file or not), else the one in another case; a folder in
+// its place is no file.
+void TestFileFormats::coachingHistoryFound_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("isFile");
+    QTest::newRow("as spelt") << QStringList{"ASHVHST.TXT"} << QStringList{} << "ASHVHST.TXT"
+                              << true;
+    QTest::newRow("in another case")
+        << QStringList{"AshvHst.txt"} << QStringList{} << "AshvHst.txt" << true;
+    QTest::newRow("missing") << QStringList{"KMRHST.TXT"} << QStringList{} << "ASHVHST.TXT"
+                             << false;
+    QTest::newRow("a folder as spelt")
+        << QStringList{} << QStringList{"ASHVHST.TXT"} << "ASHVHST.TXT" << false;
+    QTest::newRow("a folder as spelt, a file in another case")
+        << QStringList{"ashvhst.txt"} << QStringList{"ASHVHST.TXT"} << "ASHVHST.TXT" << false;
+    QTest::newRow("a folder in another case")
+        << QStringList{} << QStringList{"ashvHST.TXT"} << "ashvHST.TXT" << false;
+}
+
+void TestFileFormats::coachingHistoryFound() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, found);
+    QFETCH(bool, isFile);
+    for (const QString& name : files) {
+        QVERIFY(writeTestFile(folder_->file(name), "x"));
+    }
+    for (const QString& name : folders) {
+        QVERIFY(QDir().mkpath(folder_->file(name)));
+    }
+    const QString folder = platform::programFolder();
+    platform::FolderNames names(folder);
+    const CoachingHistoryFound history = FindCoachingHistory(QStringLiteral("ASHV"), folder, names);
+    QCOMPARE(history.path, folder + u'/' + found);
+    QCOMPARE(history.isFile, isFile);
+    // As the path the rest of the program finds.
+    QCOMPARE(history.path, CoachingHistoryPath(QStringLiteral("ASHV")));
+}
+
 // --- the scout history ------------------------------------------------------------------------
 
 void TestFileFormats::scoutHistoryFieldByField() {
@@ -701,6 +749,34 @@ void TestFileFormats::damagedScoutHistory() {
             want.Club = want.Club.leftJustified(20, u' ');
             QCOMPARE(describeScout(read[n]), describeScout(want));
         }
+    }
+}
+
+// A load reads the file into the records of the load before: what it gives is what a fresh
+// reading gives, none of the earlier records left over, whether the file has shrunk, is damaged
+// or has gone.
+void TestFileFormats::scoutHistoryReadOverTheLastLoad_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("records");
+    QTest::newRow("the same file again") << "SCOUT.TXT" << int(scoutRecords().size());
+    QTest::newRow("part of a record at the end") << "SCOUT_partial.TXT" << 3;
+    QTest::newRow("garbage") << "SCOUT_garbage.TXT" << 2;
+    QTest::newRow("a removed report") << "SCOUT_removed.TXT" << 3;
+    QTest::newRow("no file") << "SCOUT_missing.TXT" << 0;
+}
+
+void TestFileFormats::scoutHistoryReadOverTheLastLoad() {
+    QFETCH(QString, file);
+    QFETCH(int, records);
+    std::vector<ScoutRec> kept;
+    readScoutFile(dataFile("scout_history/SCOUT.TXT"), kept);
+    QCOMPARE(int(kept.size()), int(scoutRecords().size()));
+    const std::vector<ScoutRec> fresh = readScoutFile(dataFile("scout_history/" + file));
+    readScoutFile(dataFile("scout_history/" + file), kept);
+    QCOMPARE(int(kept.size()), records);
+    QCOMPARE(kept.size(), fresh.size());
+    for (std::size_t n = 0; n < kept.size(); ++n) {
+        QCOMPARE(describeScout(kept[n]), describeScout(fresh[n]));
     }
 }
 
@@ -763,6 +839,38 @@ void TestFileFormats::scoutClubsToldApartByEveryByte() {
     QCOMPARE(read[3].Club, secondText);
     QCOMPARE(read[1].Skills[0], Integer(0x0101));
     QCOMPARE(read[3].Flinging, QString("N"));
+}
+
+// A history of many seasons holds hundreds of dates alike but for their last digits, each met
+// again and again, in any order: every record reads back its own.
+void TestFileFormats::scoutDatesOfManyWeeks_data() {
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<int>("step");  // how far apart in the weeks one record is from the next
+    QTest::newRow("one season in order") << 52 << 1;
+    QTest::newRow("ten seasons in order") << 520 << 1;
+    QTest::newRow("ten seasons out of order") << 520 << 193;
+}
+
+void TestFileFormats::scoutDatesOfManyWeeks() {
+    QFETCH(int, weeks);
+    QFETCH(int, step);
+    const QDate first(2016, 1, 2);
+    QByteArray bytes;
+    QStringList dates;
+    for (int n = 0; n < 3 * weeks; ++n) {
+        const QString date = first.addDays(7 * ((n * step) % weeks)).toString(u"yyyyMMdd");
+        dates << date;
+        QByteArray record = scoutRecordBytes(QByteArray("Kingsmere Athletic  "));
+        record.replace(0, 8, date.toLatin1());
+        bytes += record;
+    }
+    const QString path = folder_->file("SCOUT.TXT");
+    QVERIFY(writeTestFile(path, bytes));
+    const std::vector<ScoutRec> read = readScoutFile(path);
+    QCOMPARE(int(read.size()), dates.size());
+    for (int n = 0; n < dates.size(); ++n) {
+        QCOMPARE(read[std::size_t(n)].Date, dates[n]);
+    }
 }
 
 void TestFileFormats::scoutHistoryWriterMatchesGoldenFile() {

@@ -37,12 +37,16 @@ private slots:
     void turnIdFromFirstSheetOnly();
     void defaultPositionsOnlyWithoutOrderform_data();
     void defaultPositionsOnlyWithoutOrderform();
+    void orderformThatCannotBeRead_data();
+    void orderformThatCannotBeRead();
     void clubCode_data();
     void clubCode();
     void sheetsFoundWithoutRegardToCase();
     void malformedSheet_data();
     void malformedSheet();
     void badSheetIsSkippedOthersLoad();
+    void valuesOfASheetAfterABadOne_data();
+    void valuesOfASheetAfterABadOne();
 
 private:
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -520,6 +524,41 @@ void TestSquadSheet::defaultPositionsOnlyWithoutOrderform() {
     QCOMPARE(QPoint(kmr.slot(3).X1, kmr.slot(3).Y1), defaults[1]);
 }
 
+// What stands in the orderform's place decides whether the fixtures get the default positions:
+// nothing that is a file does, and a file that is there gives none, read or not.
+void TestSquadSheet::orderformThatCannotBeRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("defaults");
+    QTest::newRow("a folder") << "folder" << true;
+    QTest::newRow("an empty file") << "empty" << false;
+    QTest::newRow("a file too large to read") << "large" << false;
+}
+
+void TestSquadSheet::orderformThatCannotBeRead() {
+    QFETCH(QString, kind);
+    QFETCH(bool, defaults);
+    QVERIFY(placeDemoGame(folder_->path()));
+    QVERIFY(QDir(folder_->file("Orderform")).removeRecursively());
+    QVERIFY(QDir().mkpath(folder_->file("Orderform")));
+    const QString path = folder_->file("Orderform/ASHV.txt");
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Past the largest game file read, without writing its bytes.
+        QVERIFY(file.resize(kind == u"large" ? 64 * 1024 * 1024 + 1 : 0));
+    }
+    QCOMPARE(LoadSquadSheets(), 3);
+    const ClubRec& ashVale = state().ManagedClubs[0];
+    QCOMPARE(ashVale.Code, QStringLiteral("ASHV"));
+    QVERIFY(!ashVale.Fixtures.empty());
+    for (const FixtureRec& fixture : ashVale.Fixtures) {
+        const QPoint two(fixture.slot(2).X1, fixture.slot(2).Y1);
+        QCOMPARE(two, defaults ? QPoint(600, 4920) : QPoint(0, 0));
+    }
+}
+
 void TestSquadSheet::clubCode_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("code");
@@ -624,4 +663,64 @@ void TestSquadSheet::badSheetIsSkippedOthersLoad() {
 }
 
 QTEST_MAIN(TestSquadSheet)
+// The sheets of a load make each repeated value once; a sheet that fails after its squad table
+// is let go before the next is read, and the next still reads its own values, the same as the
+// bad sheet's or alike but for one character.
+void TestSquadSheet::valuesOfASheetAfterABadOne_data() {
+    QTest::addColumn<QString>("badOnes");
+    QTest::addColumn<QString>("laterOnes");
+    QTest::newRow("the same") << "Kazakhstani"
+                              << "Kazakhstani";
+    QTest::newRow("alike but the last") << "Kazakhstani"
+                                        << "Kazakhstana";
+    QTest::newRow("alike but the first") << "Kazakhstani"
+                                         << "kazakhstani";
+    QTest::newRow("short, alike") << "Eng"
+                                  << "Enh";
+}
+
+void TestSquadSheet::valuesOfASheetAfterABadOne() {
+    QFETCH(QString, badOnes);
+    QFETCH(QString, laterOnes);
+    QVERIFY(placeDemoGame(folder_->path()));
+    const QStringList lines = kingsmoorLines();
+    qsizetype first = 0;  // the first player's line, right under the table's rule
+    while (first < lines.size() && !lines[first].startsWith(u"----")) {
+        ++first;
+    }
+    ++first;
+    QVERIFY(first < lines.size());
+    const auto withNationality = [&](QStringList sheet, const QString& nationality) {
+        sheet[first].replace(28, 14, nationality.leftJustified(14, u' '));
+        return sheet;
+    };
+    // Sorted before every other sheet; its first row of bookings and listings is damaged.
+    QStringList bad = withNationality(lines, badOnes);
+    const qsizetype other = bad.indexOf(QStringLiteral("OTHER SQUAD DETAILS"));
+    QVERIFY(other > 0);
+    qsizetype bookings = other + 1;
+    while (bookings < bad.size() && !bad[bookings].startsWith(u"NAME")) {
+        ++bookings;
+    }
+    bookings += 4;  // the heading, then three blank lines
+    QVERIFY(bookings < bad.size());
+    bad[bookings].replace(27, 1, u'x');
+    QVERIFY(platform::writeLines(folder_->file("Squadsheets/AAAsquad.txt"), bad));
+    // Sorted after every other sheet.
+    QVERIFY(platform::writeLines(folder_->file("Squadsheets/ZZZsquad.txt"),
+                                 withNationality(lines, laterOnes)));
+    QCOMPARE(LoadSquadSheets(), 4);
+    const auto shown = platform::MessageBoxHook().shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].text.contains(QStringLiteral("AAAsquad.txt")), qPrintable(shown[0].text));
+    // At the damaged row, after the squad table.
+    QVERIFY2(shown[0].text.contains(QStringLiteral("line %1:").arg(bookings + 1)),
+             qPrintable(shown[0].text));
+    const ClubRec& later = state().ManagedClubs.back();
+    QCOMPARE(later.Code, QStringLiteral("ZZZ"));
+    QCOMPARE(later.player(1).Nationality, laterOnes);
+    // The other players' values are as the sheet gives them.
+    QCOMPARE(later.player(2).Nationality, state().ManagedClubs[1].player(2).Nationality);
+}
+
 #include "tst_squad_sheet.moc"
