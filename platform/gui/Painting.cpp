@@ -1,6 +1,7 @@
 #include "platform/gui/Painting.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QThreadPool>
 
 #include <cmath>
@@ -63,6 +64,11 @@ std::future<QImage> PaintOnPool(std::function<QImage()> paint) {
     std::future<QImage> painted = task->get_future();
     QThreadPool::globalInstance()->start([task] { (*task)(); });
     return painted;
+}
+
+void LoadPictureReadersAhead() {
+    // Asking which formats can be read asks each plugin, which loads it.
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
 }
 
 }  // namespace platform

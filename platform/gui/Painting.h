@@ -37,6 +37,12 @@ QImage OpaqueWhenNoPixelIsTransparent(QImage image);
 // need not look at its pixels again.
 std::future<QImage> PaintOnPool(std::function<QImage()> paint);
 
+// Starts loading the picture readers (the image format plugins) on the application's thread pool.
+// Reading the first picture file, the style's own included, loads every one of them, which would
+// otherwise take place on the GUI thread in the middle of a first paint. The plugins then belong
+// to the GUI thread, as if it had loaded them.
+void LoadPictureReadersAhead();
+
 // Pictures painted on the thread pool ahead of the window that first shows them, by a key that
 // names the picture and the ratio it is painted at. Used from the GUI thread only.
 template <typename Key>

@@ -59,6 +59,8 @@ private slots:
     void clearTurns();
     void clubPictures_data();
     void clubPictures();
+    void logoDrawsAsAPlainLabel_data();
+    void logoDrawsAsAPlainLabel();
     void replayReports();
     void loadTurnIsPrefilled();
     void notepadKeepsItsText();
@@ -370,6 +372,47 @@ void TestMainMenu::clubPictures() {
                  ->pixmap()
                  .size(),
              QSize(20, 20));
+}
+
+void TestMainMenu::logoDrawsAsAPlainLabel_data() {
+    QTest::addColumn<QSize>("fileLogo");  // empty: no game logo file
+    QTest::newRow("built-in logo") << QSize();
+    QTest::newRow("game logo larger than its box") << QSize(333, 141);
+    QTest::newRow("game logo smaller than its box") << QSize(61, 47);
+    QTest::newRow("game logo of its box's size") << QSize(200, 100);
+}
+
+// The logo is scaled to its box ahead of the menu's first paint; the box must show what a plain
+// label showing the same picture shows.
+void TestMainMenu::logoDrawsAsAPlainLabel() {
+    QFETCH(QSize, fileLogo);
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    ClientModel::instance().reset();
+    QVERIFY(placeDemoGame(folder_->path()));
+    if (!fileLogo.isEmpty()) {
+        QImage logo(fileLogo, QImage::Format_RGB32);
+        for (int y = 0; y < logo.height(); ++y) {
+            for (int x = 0; x < logo.width(); ++x) {
+                logo.setPixel(x, y, qRgb(x * 255 / logo.width(), y * 255 / logo.height(), 90));
+            }
+        }
+        QVERIFY(logo.save(folder_->file("log.vlm"), "PNG"));
+    }
+    QVERIFY(MainMenu::instance().StartUp());
+    platform::MessageBoxHook().clear();
+    auto* box = child<QLabel>(MainMenu::instance(), "ValmoraLogoImage");
+    QCOMPARE(box->pixmap().size(), fileLogo.isEmpty() ? QSize(240, 120) : fileLogo);
+    QLabel plain;
+    plain.setFrameShape(QFrame::NoFrame);
+    plain.setScaledContents(true);
+    plain.setFixedSize(box->size());
+    plain.setPixmap(box->pixmap());
+    // The box lies on the menu and the plain label is a window of its own: only the formats of
+    // their grabs differ, as the picture covers both.
+    const auto pixels = [](QWidget* label) {
+        return label->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QCOMPARE(pixels(box), pixels(&plain));
 }
 
 void TestMainMenu::replayReports() {

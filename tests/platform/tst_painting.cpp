@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 
 #include "platform/gui/Painting.h"
 
@@ -14,6 +17,8 @@ private slots:
     void opaqueWhenNoPixelIsTransparent_data();
     void opaqueWhenNoPixelIsTransparent();
     void paintedOnThePool();
+    void picturesReadWhileReadersLoadAhead_data();
+    void picturesReadWhileReadersLoadAhead();
 };
 
 namespace {
@@ -83,6 +88,61 @@ void TestPainting::paintedOnThePool() {
     const QImage c = clear.get();
     QCOMPARE(c.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(c.pixelColor(10, 3).alpha(), 0);
+}
+
+// One red pixel in a format read by a plugin (GIF) and in one Qt reads itself (BMP), written by
+// hand.
+void TestPainting::picturesReadWhileReadersLoadAhead_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("afterLoading");
+    const QByteArray gif(
+        "GIF89a"
+        "\x01\x00\x01\x00"  // 1 x 1
+        "\x80\x00\x00"      // a global table of two colours
+        "\xff\x00\x00"      // red
+        "\x00\x00\xff"      // blue
+        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+        "\x02\x02\x44\x01\x00"  // clear, colour 0, end
+        ";",
+        35);
+    const QByteArray bmp(
+        "BM"
+        "\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00"
+        "\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00"
+        "\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00"
+        "\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\xff\x00",  // blue, green, red, padding
+        58);
+    for (const bool after : {false, true}) {
+        const char* when = after ? "after the readers loaded" : "while they load";
+        QTest::addRow("gif, %s", when) << QByteArray("gif") << gif << after;
+        QTest::addRow("bmp, %s", when) << QByteArray("bmp") << bmp << after;
+    }
+}
+
+void TestPainting::picturesReadWhileReadersLoadAhead() {
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, afterLoading);
+    platform::LoadPictureReadersAhead();
+    if (afterLoading) {
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    const QByteArray detected = QImageReader::imageFormat(&device);
+    QImageReader reader(&device);
+    const QImage image = reader.read();
+    if (image.isNull() && !QImageReader::supportedImageFormats().contains(format)) {
+        QSKIP("no reader for this format here");
+    }
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(detected, format);
+    QCOMPARE(image.size(), QSize(1, 1));
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::red));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QImageReader::supportedImageFormats().contains(format));
 }
 
 QTEST_MAIN(TestPainting)

@@ -17,6 +17,7 @@
 #include "client/shell/forms/Welcome.h"
 #include "client/squad/forms/PortraitPictures.h"
 #include "platform/gui/FormRegistry.h"
+#include "platform/gui/Painting.h"
 #include "platform/gui/ScaledPicture.h"
 
 namespace {
@@ -110,6 +111,8 @@ void MainMenu::Form_Load() {
     // which show once it is loaded: painted on other threads while the menu is built.
     PaintWelcomePicturesAhead();
     PaintMenuPicturesAhead();
+    // The style draws the report's group boxes from a picture file, the first one the start reads.
+    platform::LoadPictureReadersAhead();
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Main Menu")));
     buildControls();

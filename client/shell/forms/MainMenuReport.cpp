@@ -109,6 +109,8 @@ void MainMenu::ShowMenuPictures() {
     }
     const QPixmap logo = GameLogoFromFile();
     ValmoraLogoImage->setPixmap(logo.isNull() ? Images(2) : logo);
+    // Scaled to its box on the thread pool while the menu is shown, as the other pictures are.
+    platform::ScalePictureAhead(*ValmoraLogoImage);
     // With a current club, its own pictures stand there (or these, when it has none).
     if (!state().hasCurrentClub()) {
         BadgeImage->setPixmap(Images(1));
