@@ -202,7 +202,9 @@ private:
     }
 
     // Most values of a table are short: the loops of the longer ones stay out of their way.
-    [[gnu::noinline]] QString longTextOutOfLine(Span<Unit> value) { return longText(value); }
+    [[gnu::noinline]] QString longTextOutOfLine(Span<Unit> value) {
+        return longText(value);
+    }
 
     // A value seen for the first time, kept at the free slot `at`.
     [[gnu::noinline]] QString add(std::size_t at, std::uint32_t hash, std::uint64_t packed,
