@@ -294,18 +294,23 @@ void TestStatsRowWriter::findsFactsOfOtherKinds() {
 
 namespace {
 
+// The row's date from its field `at`: absent means this week, "@date" another week's date,
+// anything else a date given as text.
+QVariant rowDate(const QStringList& parts, qsizetype at) {
+    if (parts.size() <= at) {
+        return QVariant(kWeek);
+    }
+    const QString& given = parts.at(at);
+    return given.startsWith(u'@') ? QVariant(QDate::fromString(given.mid(1), Qt::ISODate))
+                                  : QVariant(given);
+}
+
 // "name|club|skill|value", with "|date" for a date given as text or "|@date" for another
 // week's date: a coaching row (type 1).
 QVariantList coachingSkillValues(const QString& row) {
     const QStringList parts = row.split(u'|');
-    QVariant date(kWeek);
-    if (parts.size() > 4) {
-        const QString& given = parts.at(4);
-        date = given.startsWith(u'@') ? QVariant(QDate::fromString(given.mid(1), Qt::ISODate))
-                                      : QVariant(given);
-    }
-    return {date, parts.value(0), parts.value(1), parts.value(2).toInt(), parts.value(3).toInt(),
-            1};
+    return {rowDate(parts, 4),      parts.value(0),         parts.value(1),
+            parts.value(2).toInt(), parts.value(3).toInt(), 1};
 }
 
 }  // namespace
@@ -404,13 +409,7 @@ namespace {
 // a row of the managers' table.
 QVariantList managerValues(const QString& row) {
     const QStringList parts = row.split(u'|');
-    QVariant date(kWeek);
-    if (parts.size() > 2) {
-        const QString& given = parts.at(2);
-        date = given.startsWith(u'@') ? QVariant(QDate::fromString(given.mid(1), Qt::ISODate))
-                                      : QVariant(given);
-    }
-    return {parts.value(0), parts.value(1), date};
+    return {parts.value(0), parts.value(1), rowDate(parts, 2)};
 }
 
 }  // namespace
