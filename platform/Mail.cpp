@@ -31,19 +31,11 @@ HookState& hook() {
 
 // The MIME writer, loaded once: beside an installed program in its lib/valmora folder, else where
 // the build made it. Empty, with the reason, when it cannot be loaded.
-struct MimeWriter {
-    mime::ComposeFunction compose = nullptr;
-    QString failure;
-};
+using MimeWriter = ModuleFunction<mime::ComposeFunction>;
 
 const MimeWriter& mimeWriter() {
-    static const MimeWriter writer = [] {
-        MimeWriter w;
-        w.compose = reinterpret_cast<mime::ComposeFunction>(
-            resolveModuleSymbol(VALMORA_MIME_MODULE_NAME, VALMORA_MIME_MODULE_BUILD_PATH,
-                                mime::kComposeSymbol, &w.failure));
-        return w;
-    }();
+    static const MimeWriter writer = loadModuleFunction<mime::ComposeFunction>(
+        VALMORA_MIME_MODULE_NAME, VALMORA_MIME_MODULE_BUILD_PATH, mime::kComposeSymbol);
     return writer;
 }
 
@@ -128,7 +120,7 @@ QString mailRefusal(const MailMessage& message) {
 
 QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
     const MimeWriter& writer = mimeWriter();
-    if (!writer.compose) {
+    if (!writer.function) {
         throw std::runtime_error(writer.failure.toStdString());
     }
     mime::MimeParts parts;
@@ -139,7 +131,7 @@ QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
     parts.body = bytes(codePage.encode(message.body));
     std::string text;
     std::string error;
-    if (!writer.compose(parts, &text, &error)) {
+    if (!writer.function(parts, &text, &error)) {
         throw std::runtime_error(error);
     }
     return encodedSubject(codePage.encode(message.subject), parts.charset) +

@@ -12,4 +12,20 @@ namespace platform {
 QFunctionPointer resolveModuleSymbol(const char* fileName, const char* buildPath,
                                      const char* symbol, QString* failure);
 
+// A module's function of type `Function`, with the reason it could not be had when it is null.
+template <typename Function>
+struct ModuleFunction {
+    Function function = nullptr;
+    QString failure;
+};
+
+template <typename Function>
+ModuleFunction<Function> loadModuleFunction(const char* fileName, const char* buildPath,
+                                            const char* symbol) {
+    ModuleFunction<Function> loaded;
+    loaded.function = reinterpret_cast<Function>(
+        resolveModuleSymbol(fileName, buildPath, symbol, &loaded.failure));
+    return loaded;
+}
+
 }  // namespace platform

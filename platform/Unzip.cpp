@@ -26,12 +26,10 @@ struct ZipLibrary {
 // The zip library, loaded with the first archive opened.
 const ZipLibrary& zipLibrary() {
     static const ZipLibrary library = [] {
-        ZipLibrary l;
-        const auto get = reinterpret_cast<platform::zip::FunctionsGetter>(
-            platform::resolveModuleSymbol(VALMORA_ZIP_MODULE_NAME, VALMORA_ZIP_MODULE_BUILD_PATH,
-                                          platform::zip::kFunctionsSymbol, &l.failure));
-        l.functions = get ? get() : nullptr;
-        return l;
+        const auto get = platform::loadModuleFunction<platform::zip::FunctionsGetter>(
+            VALMORA_ZIP_MODULE_NAME, VALMORA_ZIP_MODULE_BUILD_PATH,
+            platform::zip::kFunctionsSymbol);
+        return ZipLibrary{get.function ? get.function() : nullptr, get.failure};
     }();
     return library;
 }
