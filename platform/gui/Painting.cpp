@@ -53,7 +53,10 @@ QImage OpaqueWhenNoPixelIsTransparent(QImage image) {
             }
         }
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    // An opaque pixel is stored alike in both formats, so the pixels stay where they are: a
+    // copy would touch as many fresh pages again as the painting did.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 std::future<QImage> PaintOnPool(std::function<QImage()> paint) {

@@ -60,8 +60,11 @@ void TestPainting::opaqueWhenNoPixelIsTransparent_data() {
 void TestPainting::opaqueWhenNoPixelIsTransparent() {
     QFETCH(QImage, image);
     QFETCH(QImage::Format, format);
+    const QImage::Format given = image.format();
     const QImage result = platform::OpaqueWhenNoPixelIsTransparent(image);
     QCOMPARE(result.format(), format);
+    // The caller's image shares its pixels with the one passed; it must keep its own format.
+    QCOMPARE(image.format(), given);
     QCOMPARE(result.size(), image.size());
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
