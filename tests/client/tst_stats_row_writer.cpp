@@ -1,3 +1,4 @@
+#include <QSqlRecord>
 #include <QtTest>
 
 #include "client/stats/CoachingLoader.h"
@@ -73,10 +74,12 @@ QVariantList coachingValues(const QString& row) {
 }
 
 // Stores `stores` in one refresh of the week, "--" starting the next file, which has a writer
-// of its own as each file of a table has; gives each row's result, none when the refresh could
-// not be committed.
-std::optional<QStringList> storeInFiles(platform::SqlDatabase& db, const QStringList& stores,
-                                        QVariantList (*valuesOf)(const QString& row)) {
+// of its own (`writerOf`) as each file of a table has; gives each row's result, none when the
+// refresh could not be committed.
+std::optional<QStringList> storeInFiles(
+    platform::SqlDatabase& db, const QStringList& stores,
+    QVariantList (*valuesOf)(const QString& row),
+    StatsRowWriter (*writerOf)(StatsSession&) = coachingWriter) {
     platform::SqlTransaction transaction(db);
     if (!transaction.isActive()) {
         return std::nullopt;
@@ -84,7 +87,7 @@ std::optional<QStringList> storeInFiles(platform::SqlDatabase& db, const QString
     StatsSession session(db, kWeek);
     QStringList got;
     for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
-        StatsRowWriter writer = coachingWriter(session);
+        StatsRowWriter writer = writerOf(session);
         for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
             got.append(resultName(writer.store(valuesOf(row))));
         }
@@ -94,6 +97,22 @@ std::optional<QStringList> storeInFiles(platform::SqlDatabase& db, const QString
         return std::nullopt;
     }
     return got;
+}
+
+// The week's rows that `select` gives (the week bound to its one parameter), each row's columns
+// joined by '|'.
+QStringList weekRows(platform::SqlDatabase& db, const QString& select) {
+    QStringList rows;
+    platform::SqlStatement all = db.run(select, {kWeek});
+    const int columns = all.query().record().count();
+    while (all.next()) {
+        QStringList values;
+        for (int c = 0; c < columns; ++c) {
+            values.append(all.value(c).toString());
+        }
+        rows.append(values.join(u'|'));
+    }
+    return rows;
 }
 
 }  // namespace
@@ -202,33 +221,17 @@ void TestStatsRowWriter::storeRows(bool otherWeek) {
                                         "Value, Type) VALUES (?, ?, ?, ?, ?, ?)"),
                          values));
     }
-    const QStringList before = [&] {
-        QStringList keys;
-        platform::SqlStatement all = db->run(
-            QStringLiteral("SELECT rowid FROM Coaching WHERE Date = ? ORDER BY rowid"), {kWeek});
-        while (all.next()) {
-            keys.append(all.value(0).toString());
-        }
-        return keys;
-    }();
+    const QString keysOfTheWeek =
+        QStringLiteral("SELECT rowid FROM Coaching WHERE Date = ? ORDER BY rowid");
+    const QStringList before = weekRows(*db, keysOfTheWeek);
     const std::optional<QStringList> got = storeInFiles(*db, stores, coachingValues);
     QVERIFY(got);
     QCOMPARE(*got, results);
-    QStringList stored;
-    QStringList keys;
-    platform::SqlStatement all = db->run(
-        QStringLiteral("SELECT rowid, TruncatedName, Club, Value FROM Coaching WHERE Date = ? "
-                       "ORDER BY rowid"),
-        {kWeek});
-    while (all.next()) {
-        keys.append(all.value(0).toString());
-        stored.append(
-            QStringList{all.value(1).toString(), all.value(2).toString(), all.value(3).toString()}
-                .join(u'|'));
-    }
-    QCOMPARE(stored, rows);
+    QCOMPARE(weekRows(*db, QStringLiteral("SELECT TruncatedName, Club, Value FROM Coaching "
+                                          "WHERE Date = ? ORDER BY rowid")),
+             rows);
     // Replaced rows keep their keys: packs sent out may carry them.
-    QCOMPARE(keys.mid(0, before.size()), before);
+    QCOMPARE(weekRows(*db, keysOfTheWeek).mid(0, before.size()), before);
     platform::SqlStatement other =
         db->run(QStringLiteral("SELECT count(*) FROM Coaching WHERE Date <> ?"), {kWeek});
     QVERIFY(other.next());
@@ -390,17 +393,9 @@ void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers() {
     const std::optional<QStringList> got = storeInFiles(*db, stores, coachingSkillValues);
     QVERIFY(got);
     QCOMPARE(*got, results);
-    QStringList stored;
-    platform::SqlStatement all = db->run(
-        QStringLiteral("SELECT TruncatedName, Club, Skill, Value FROM Coaching WHERE Date = ? "
-                       "ORDER BY rowid"),
-        {kWeek});
-    while (all.next()) {
-        stored.append(QStringList{all.value(0).toString(), all.value(1).toString(),
-                                  all.value(2).toString(), all.value(3).toString()}
-                          .join(u'|'));
-    }
-    QCOMPARE(stored, rows);
+    QCOMPARE(weekRows(*db, QStringLiteral("SELECT TruncatedName, Club, Skill, Value FROM "
+                                          "Coaching WHERE Date = ? ORDER BY rowid")),
+             rows);
 }
 
 namespace {
@@ -410,6 +405,13 @@ namespace {
 QVariantList managerValues(const QString& row) {
     const QStringList parts = row.split(u'|');
     return {parts.value(0), parts.value(1), rowDate(parts, 2)};
+}
+
+StatsRowWriter managersWriter(StatsSession& session) {
+    const QStringList columns = {QStringLiteral("Club"), QStringLiteral("Manager"),
+                                 QStringLiteral("Date")};
+    return StatsRowWriter(session, QStringLiteral("Managers"), columns, columns,
+                          {QStringLiteral("Club")});
 }
 
 }  // namespace
@@ -453,32 +455,12 @@ void TestStatsRowWriter::findsAManagersEarlierRowOfTheWeek() {
             db.exec(QStringLiteral("INSERT INTO Managers (Club, Manager, Date) VALUES (?, ?, ?)"),
                     managerValues(row)));
     }
-    QStringList got;
-    {
-        platform::SqlTransaction transaction(db);
-        QVERIFY(transaction.isActive());
-        StatsSession session(db, kWeek);
-        const QStringList columns = {QStringLiteral("Club"), QStringLiteral("Manager"),
-                                     QStringLiteral("Date")};
-        for (const QString& file : stores.join(u'\n').split(QStringLiteral("--"))) {
-            StatsRowWriter writer(session, QStringLiteral("Managers"), columns, columns,
-                                  {QStringLiteral("Club")});
-            for (const QString& row : file.split(u'\n', Qt::SkipEmptyParts)) {
-                got.append(resultName(writer.store(managerValues(row))));
-            }
-            writer.keepStored();
-        }
-        QVERIFY(transaction.commit());
-    }
-    QCOMPARE(got, results);
-    QStringList stored;
-    platform::SqlStatement all =
-        db.run(QStringLiteral("SELECT Club, Manager FROM Managers WHERE Date = ? ORDER BY rowid"),
-               {kWeek});
-    while (all.next()) {
-        stored.append(all.value(0).toString() + u'|' + all.value(1).toString());
-    }
-    QCOMPARE(stored, rows);
+    const std::optional<QStringList> got = storeInFiles(db, stores, managerValues, managersWriter);
+    QVERIFY(got);
+    QCOMPARE(*got, results);
+    QCOMPARE(weekRows(db, QStringLiteral(
+                              "SELECT Club, Manager FROM Managers WHERE Date = ? ORDER BY rowid")),
+             rows);
 }
 
 QTEST_GUILESS_MAIN(TestStatsRowWriter)
