@@ -45,7 +45,7 @@ void LoadPictureReadersAhead();
 
 // Pictures painted on the thread pool ahead of the window that first shows them, by a key that
 // names the picture and the ratio it is painted at. Used from the GUI thread only.
-template <typename Key>
+template <typename Key, typename Order = std::less<Key>>
 class PicturesAhead {
 public:
     // Starts painting `key`'s picture, unless it is being painted already.
@@ -67,8 +67,13 @@ public:
         return true;
     }
 
+    bool contains(const Key& key) const { return pending_.find(key) != pending_.end(); }
+
+    // Forgets `key`'s picture without waiting for it; the pool still finishes painting it.
+    void drop(const Key& key) { pending_.erase(key); }
+
 private:
-    std::map<Key, std::future<QImage>> pending_;
+    std::map<Key, std::future<QImage>, Order> pending_;
 };
 
 }  // namespace platform

@@ -6,8 +6,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <future>
-#include <map>
 #include <utility>
 
 #include "platform/gui/Painting.h"
@@ -35,8 +33,8 @@ struct KeyOrder {
 };
 
 // Copies being scaled on the thread pool, until the first paint that needs one takes it.
-std::map<Key, std::future<QImage>, KeyOrder>& scalings() {
-    static std::map<Key, std::future<QImage>, KeyOrder> pending;
+PicturesAhead<Key, KeyOrder>& scalings() {
+    static PicturesAhead<Key, KeyOrder> pending;
     return pending;
 }
 
@@ -60,11 +58,7 @@ QPixmap scaledPicture(const QPixmap& picture, const QSize& size, qreal ratio) {
         return scaled;
     }
     QImage image;
-    const auto ahead = scalings().find(key);
-    if (ahead != scalings().end()) {
-        image = ahead->second.get();
-        scalings().erase(ahead);
-    } else {
+    if (!scalings().take(key, &image)) {
         image = scaledAsLabel(picture.toImage(), size);
     }
     scaled = QPixmap::fromImage(std::move(image));
@@ -98,7 +92,7 @@ void ScaledPictureLabel::paintEvent(QPaintEvent* event) {
         shownFrom_ = picture.cacheKey();
         // A copy scaled ahead for another size (the label was resized since) is not waited for.
         if (aheadFor_ != Key(shownFrom_, size)) {
-            scalings().erase(aheadFor_);
+            scalings().drop(aheadFor_);
         }
         aheadFor_ = Key();
     }
@@ -123,13 +117,11 @@ void ScalePictureAhead(ScaledPictureLabel& label) {
     if (size.isEmpty() || QPixmapCache::find(storeKey(key), &stored)) {
         return;
     }
-    if (scalings().count(key)) {
-        label.aheadFor_ = key;
-        return;
+    if (!scalings().contains(key)) {
+        // The image shares the pixmap's pixels; the pool thread only reads them.
+        scalings().start(key,
+                         [image = picture.toImage(), size] { return scaledAsLabel(image, size); });
     }
-    // The image shares the pixmap's pixels; the pool thread only reads them.
-    scalings().emplace(
-        key, PaintOnPool([image = picture.toImage(), size] { return scaledAsLabel(image, size); }));
     label.aheadFor_ = key;
 }
 

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include <future>
 #include <map>
 #include <utility>
 
@@ -104,8 +103,8 @@ std::map<Key, QPixmap>& drawnPictures() {
 }
 
 // Pictures being painted on the thread pool, until the first window that shows one takes it.
-std::map<Key, std::future<QImage>>& paintings() {
-    static std::map<Key, std::future<QImage>> pending;
+platform::PicturesAhead<Key>& paintings() {
+    static platform::PicturesAhead<Key> pending;
     return pending;
 }
 
@@ -126,11 +125,9 @@ QImage PaintDefaultBackground(int position, qreal ratio) {
 
 void PaintDefaultBackgroundAhead(int position) {
     const Key key(position, platform::pictureDevicePixelRatio());
-    if (drawnPictures().count(key) || paintings().count(key)) {
-        return;
+    if (!drawnPictures().count(key)) {
+        paintings().start(key, [key] { return PaintDefaultBackground(key.first, key.second); });
     }
-    paintings().emplace(key, platform::PaintOnPool(
-                                 [key] { return PaintDefaultBackground(key.first, key.second); }));
 }
 
 QPixmap DefaultBackground(int position) {
@@ -139,11 +136,7 @@ QPixmap DefaultBackground(int position) {
     auto it = drawn.find(key);
     if (it == drawn.end()) {
         QImage image;
-        const auto ahead = paintings().find(key);
-        if (ahead != paintings().end()) {
-            image = ahead->second.get();
-            paintings().erase(ahead);
-        } else {
+        if (!paintings().take(key, &image)) {
             image = PaintDefaultBackground(position, key.second);
         }
         if (image.isNull()) {
