@@ -91,10 +91,11 @@ bool GameLogoFileExists() {
 }
 
 QPixmap GameLogoFromFile() {
-    if (!GameLogoFileExists()) {
-        return {};
-    }
+    // The name is resolved once: a missing logo is looked for in the whole folder.
+    const QString path = platform::programPath(QStringLiteral("log.vlm"));
     QPixmap pixmap;
-    pixmap.load(platform::programPath(QStringLiteral("log.vlm")));
+    if (QFile::exists(path)) {
+        pixmap.load(path);
+    }
     return pixmap;
 }
