@@ -103,7 +103,7 @@ CoachingHistoryFound FindCoachingHistory(const QString& clubCode, const QString&
             return {std::move(spelt), true};
         }
     }
-    QString path = programFolder.resolve(name);
+    QString path = CoachingHistoryPath(clubCode, programFolder);
     const bool isFile = QFileInfo(path).isFile();
     return {std::move(path), isFile};
 }

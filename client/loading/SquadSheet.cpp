@@ -523,9 +523,7 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
     // Read at once rather than tested first: only a form that cannot be read is asked about,
     // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
     // test before reading did.
-    if (const std::optional<platform::TextLines> saved = platform::readTextLines(orderform)) {
-        ReadOrderformLines(club, *saved);
-    } else if (!FileExists(orderform)) {
+    if (!ReadOrderform(club, orderform) && !FileExists(orderform)) {
         SetDefaultPitchPositions(club);
     }
     s.ManagedClubs.push_back(std::move(club));
