@@ -27,6 +27,10 @@ class FolderNames {
 public:
     explicit FolderNames(QString folder) : folder_(std::move(folder)) {}
     QString resolve(const QString& name);
+    const QString& folder() const { return folder_; }
+    // The folder is listed again for the next name not written as it stands: for a pass that
+    // has added to it.
+    void forgetEntries() { entries_.reset(); }
 
 private:
     QString folder_;

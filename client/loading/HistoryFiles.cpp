@@ -92,13 +92,13 @@ QString CoachingHistoryPath(const QString& clubCode, platform::FolderNames& prog
     return programFolder.resolve(clubCode + QStringLiteral("HST.TXT"));
 }
 
-CoachingHistoryFound FindCoachingHistory(const QString& clubCode, const QString& folder,
+CoachingHistoryFound FindCoachingHistory(const QString& clubCode,
                                          platform::FolderNames& programFolder) {
     const QString name = clubCode + QStringLiteral("HST.TXT");
     // A file there as spelt is what the listing would give first; a name with a separator is
     // a path of folders, which only the listing resolves.
     if (!name.contains(u'/') && !name.contains(u'\\')) {
-        QString spelt = folder + u'/' + name;
+        QString spelt = programFolder.folder() + u'/' + name;
         if (QFileInfo(spelt).isFile()) {
             return {std::move(spelt), true};
         }

@@ -63,9 +63,9 @@ struct CoachingHistoryFound {
     QString path;
     bool isFile = false;
 };
-// A history spelt as the program spells it is found with one look at it, in `folder` (the
-// program folder `programFolder` lists); any other is found as the path above finds it.
-CoachingHistoryFound FindCoachingHistory(const QString& clubCode, const QString& folder,
+// A history spelt as the program spells it is found with one look at it in the program folder
+// `programFolder` lists; any other is found as the path above finds it.
+CoachingHistoryFound FindCoachingHistory(const QString& clubCode,
                                          platform::FolderNames& programFolder);
 
 // The number of whole records in the file; 0 when it is missing. A partial last record does not

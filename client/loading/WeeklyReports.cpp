@@ -454,8 +454,7 @@ void ProcessWeeklyReports() {
     // Each club's sheet is found as SquadSheetPath finds it, the folder listed once for all.
     platform::FolderNames sheetsFolder(platform::programPath(QStringLiteral("Squadsheets")));
     // The coaching histories likewise; a history made on the way is in the next listing.
-    const QString programFolderPath = platform::programFolder();
-    std::optional<platform::FolderNames> programFolder(std::in_place, programFolderPath);
+    platform::FolderNames programFolder(platform::programFolder());
     // Every write is made where the scan meets it, but the scout file, which every club adds
     // to, is written once with all the clubs' reports; what could not be saved is told after
     // the scan, club by club in the order of the writes.
@@ -499,8 +498,7 @@ void ProcessWeeklyReports() {
         for (MemoRec& memo : report.memos) {
             data.Memos.push_back(std::move(memo));
         }
-        const CoachingHistoryFound history =
-            FindCoachingHistory(club.Code, programFolderPath, *programFolder);
+        const CoachingHistoryFound history = FindCoachingHistory(club.Code, programFolder);
         const QString& histPath = history.path;
         const bool histMissing = !history.isFile;
         if (!s.SameTurn && !report.coaching.empty()) {
@@ -512,7 +510,7 @@ void ProcessWeeklyReports() {
             ensure(coachingResults, histPath);
         }
         if (histMissing) {
-            programFolder.emplace(programFolderPath);
+            programFolder.forgetEntries();
         }
         const QString scoutPath = scoutFileThere.isEmpty() ? checkedScoutFile() : scoutFileThere;
         if (scoutWrite != kNone && writes[scoutWrite].path != scoutPath) {

@@ -705,7 +705,7 @@ void TestFileFormats::coachingHistoryFound() {
     }
     const QString folder = platform::programFolder();
     platform::FolderNames names(folder);
-    const CoachingHistoryFound history = FindCoachingHistory(QStringLiteral("ASHV"), folder, names);
+    const CoachingHistoryFound history = FindCoachingHistory(QStringLiteral("ASHV"), names);
     QCOMPARE(history.path, folder + u'/' + found);
     QCOMPARE(history.isFile, isFile);
     // As the path the rest of the program finds.
