@@ -50,6 +50,20 @@ struct Bytes {
     }
 };
 
+// Decodes the span's units into `out`, which has room for as many.
+template <typename Unit, typename Decode>
+void decodeInto(Span<Unit> s, const Decode& decode, char16_t* out) {
+    if constexpr (std::is_same_v<Unit, char16_t>) {
+        std::memcpy(out, s.data, static_cast<std::size_t>(s.size) * sizeof(Unit));
+    } else if constexpr (std::is_same_v<Decode, Bytes>) {
+        decode.page->decodeInto(QByteArrayView(s.data, s.size), out);
+    } else {
+        for (qsizetype i = 0; i < s.size; ++i) {
+            out[i] = decode(s.data[i]);
+        }
+    }
+}
+
 template <typename Unit, typename Decode>
 QString decoded(Span<Unit> s, const Decode& decode) {
     if constexpr (std::is_same_v<Unit, char16_t>) {
@@ -58,10 +72,7 @@ QString decoded(Span<Unit> s, const Decode& decode) {
         return decode.page->decode(QByteArrayView(s.data, s.size));
     } else {
         QString text(s.size, Qt::Uninitialized);
-        char16_t* out = reinterpret_cast<char16_t*>(text.data());
-        for (qsizetype i = 0; i < s.size; ++i) {
-            out[i] = decode(s.data[i]);
-        }
+        decodeInto(s, decode, reinterpret_cast<char16_t*>(text.data()));
         return text;
     }
 }
@@ -232,13 +243,7 @@ private:
             return lastingText(QStringView(value.data, value.size));
         } else {
             QVarLengthArray<char16_t, 64> units(value.size);
-            if constexpr (std::is_same_v<Decode, Bytes>) {
-                decode_.page->decodeInto(QByteArrayView(value.data, value.size), units.data());
-            } else {
-                for (qsizetype i = 0; i < value.size; ++i) {
-                    units[i] = decode_(value.data[i]);
-                }
-            }
+            decodeInto(value, decode_, units.data());
             return lastingText(QStringView(units.data(), value.size));
         }
     }
@@ -292,7 +297,7 @@ public:
         }
         QString::DataPointer& block = block_.data_ptr();
         char16_t* at = block.data() + (kBlockUnits - free_);
-        decodeInto(value, at);
+        decodeInto(value, decode_, at);
         at[value.size] = u'\0';
         free_ -= value.size + 1;
         block.d_ptr()->ref();
@@ -301,18 +306,6 @@ public:
 
 private:
     static constexpr qsizetype kBlockUnits = 8192;
-
-    void decodeInto(Span<Unit> value, char16_t* out) const {
-        if constexpr (std::is_same_v<Unit, char16_t>) {
-            std::memcpy(out, value.data, static_cast<std::size_t>(value.size) * sizeof(Unit));
-        } else if constexpr (std::is_same_v<Decode, Bytes>) {
-            decode_.page->decodeInto(QByteArrayView(value.data, value.size), out);
-        } else {
-            for (qsizetype i = 0; i < value.size; ++i) {
-                out[i] = decode_(value.data[i]);
-            }
-        }
-    }
 
     Decode decode_;
     QString block_;  // the block being filled
