@@ -200,8 +200,7 @@ QString TrimBlanks(const QString& text) {
 }
 
 QString GetBetween(const QString& text, const QString& start, const QString& end) {
-    // The statistics loaders count positions in 16-bit numbers.
-    return TextBetween(text, start, end, 32767);
+    return TextBetween(text, start, end, kStatsLastPosition);
 }
 
 int SkillIndex(QStringView code) {

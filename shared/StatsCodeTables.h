@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
+
+#include "shared/TextBetween.h"
 
 // The statistics code tables: the texts of the small numbers the statistics database stores
 // (competitions, rounds, tactics, goal types, skills, league tables, formations, positions) and
@@ -49,9 +52,16 @@ QString TrimBlanks(const QString& text);
 // The same part of the text as a view into it.
 QStringView TrimBlanksView(QStringView text);
 
-// TextBetween with the statistics loaders' limit: a start or end position beyond 32,767 gives
-// the empty text.
+// The statistics loaders count positions in 16-bit numbers: a start or end position beyond this
+// gives the empty text.
+inline constexpr qsizetype kStatsLastPosition = 32767;
+
+// TextBetween with the statistics loaders' limit.
 QString GetBetween(const QString& text, const QString& start, const QString& end);
+// The same part of the text as a view into it.
+inline QStringView GetBetweenView(QStringView text, QStringView start, QStringView end) {
+    return TextBetweenView(text, start, end, kStatsLastPosition);
+}
 
 // 1 to 10 for a skill code of SkillCodes (exact, case-sensitive); 11 for any other text.
 int SkillIndex(QStringView code);

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr QStringView kSeparator = u" - ";
-// The statistics loaders count positions in 16-bit numbers, as GetBetween does.
-constexpr qsizetype kLastPosition = 32767;
 
 void fillClubTableFromDatabase(platform::SqlDatabase& db) {
     ClearStatsClubTable();
@@ -32,10 +30,8 @@ StatsLine readClubCodeLine(QStringView line) {
     if (IndexOfMarker(line, kSeparator) < 0) {
         return StatsLine::skip();
     }
-    const QString name =
-        TrimBlanksView(TextBetweenView(line, {}, kSeparator, kLastPosition)).toString();
-    const QString code =
-        TrimBlanksView(TextBetweenView(line, kSeparator, {}, kLastPosition)).toString();
+    const QString name = TrimBlanksView(GetBetweenView(line, {}, kSeparator)).toString();
+    const QString code = TrimBlanksView(GetBetweenView(line, kSeparator, {})).toString();
     if (name == platform::kNullText || code == platform::kNullText) {
         return StatsLine::skip();
     }

@@ -30,13 +30,11 @@ bool LoadManagers(StatsSession& session) {
             if (TrimBlanksView(line).isEmpty()) {
                 return StatsLine::skip();
             }
-            // The statistics loaders count positions in 16-bit numbers, as GetBetween does.
-            constexpr qsizetype kLastPosition = 32767;
-            QStringView club = TextBetweenView(line, {}, u" - ", kLastPosition);
+            QStringView club = GetBetweenView(line, {}, u" - ");
             while (club.endsWith(u' ')) {
                 club.chop(1);
             }
-            const QString manager = TextBetweenView(line, u" (", u")", kLastPosition).toString();
+            const QString manager = GetBetweenView(line, u" (", u")").toString();
             if (manager.size() > 255) {
                 return StatsLine::refused(QStringLiteral("a manager's name over 255 characters"));
             }

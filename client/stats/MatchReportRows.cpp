@@ -28,10 +28,8 @@ std::optional<std::int16_t> slotOf(const ReportSide& side, const QString& name) 
 
 // An attempts / successes figure "12 / 9".
 void pair(const QString& field, double& attempts, double& successes) {
-    // The statistics loaders count positions in 16-bit numbers, as GetBetween does.
-    constexpr qsizetype kLastPosition = 32767;
-    attempts = leadingValue(TextBetweenView(field, {}, u" /", kLastPosition));
-    successes = leadingValue(TextBetweenView(field, u"/ ", {}, kLastPosition));
+    attempts = leadingValue(GetBetweenView(field, {}, u" /"));
+    successes = leadingValue(GetBetweenView(field, u"/ ", {}));
 }
 
 void pair(const QString& field, std::optional<double>& attempts, std::optional<double>& successes) {

@@ -31,12 +31,10 @@ StatsLine readSkillNewsLine(QStringView line, int type, const QVariantList& lead
     if (IndexOfMarker(line, u"News -") >= 0 || TrimBlanksView(line).isEmpty()) {
         return StatsLine::skip();
     }
-    // The statistics loaders count positions in 16-bit numbers, as GetBetween does.
-    constexpr qsizetype kLastPosition = 32767;
-    const QStringView club = TextBetweenView(line, {}, u" - ", kLastPosition);
-    const QStringView player = TextBetweenView(line, u" - ", u" (", kLastPosition);
-    const QStringView skillName = TextBetweenView(line, u"by one point in ", u" ", kLastPosition);
-    const QStringView valueText = TextBetweenView(line, u"new value is ", u" ", kLastPosition);
+    const QStringView club = GetBetweenView(line, {}, u" - ");
+    const QStringView player = GetBetweenView(line, u" - ", u" (");
+    const QStringView skillName = GetBetweenView(line, u"by one point in ", u" ");
+    const QStringView valueText = GetBetweenView(line, u"new value is ", u" ");
     // "12." at the end of the sentence is 12; a text without a number is 0.
     const auto value = platform::leadingNumber<qint64>(valueText);
     if (!value || *value < 0 || *value > 255) {

@@ -11,16 +11,14 @@
 namespace {
 constexpr int kNameColumns = 15;
 constexpr int kMoveType = 3;
-// The statistics loaders count positions in 16-bit numbers, as GetBetween does.
-constexpr qsizetype kLastPosition = 32767;
 }  // namespace
 
 StatsLine readSquadReportLine(QStringView line, const QVariantList& leading) {
     if (IndexOfMarker(line, u"Transfers - ") >= 0 || TrimBlanksView(line).isEmpty()) {
         return StatsLine::skip();
     }
-    const QString joined = TextBetweenView(line, u" joins ", u" from", kLastPosition).toString();
-    const QString left = TextBetweenView(line, u" from ", u" because", kLastPosition).toString();
+    const QString joined = GetBetweenView(line, u" joins ", u" from").toString();
+    const QString left = GetBetweenView(line, u" from ", u" because").toString();
     QVariantList values = leading;
     values.reserve(leading.size() + 7);
     values << TrimBlanksView(line.left(kNameColumns)).toString() << LookupClubCode(left)

@@ -229,10 +229,10 @@ public:
     // GetBetween(line, R + marker, end), as a view.
     QStringView between(QStringView marker, QStringView end) const {
         if (read_.isEmpty() && marker.isEmpty()) {
-            return TextBetweenViewAt(line_, 0, 0, end, kLastPosition);
+            return TextBetweenViewAt(line_, 0, 0, end, kStatsLastPosition);
         }
         return TextBetweenViewAt(line_, find(marker), read_.size() + marker.size(), end,
-                                 kLastPosition);
+                                 kStatsLastPosition);
     }
     // R followed by `part` becomes R.
     void add(QStringView part) {
@@ -242,9 +242,6 @@ public:
     }
 
 private:
-    // As GetBetween cuts: positions past 32,767 give the empty text.
-    static constexpr qsizetype kLastPosition = 32767;
-
     static bool isAscii(QStringView text) {
         return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     }

@@ -19,8 +19,6 @@ constexpr int kMoneyColumn = 85;
 constexpr int kNameColumns = 15;
 
 constexpr QStringView kPlus = u" + ";
-// The statistics loaders count positions in 16-bit numbers, as GetBetween does.
-constexpr qsizetype kLastPosition = 32767;
 
 }  // namespace
 
@@ -54,10 +52,8 @@ StatsLine readTradeLine(QStringView line, int type, const QVariantList& leading)
     if (!contract) {
         return StatsLine::refused(QStringLiteral("the contract is not a number from 0 to 255"));
     }
-    const auto value =
-        platform::leadingNumber<qint64>(TextBetweenView(money, {}, kPlus, kLastPosition));
-    const auto incentive =
-        platform::leadingNumber<qint32>(TextBetweenView(money, kPlus, {}, kLastPosition));
+    const auto value = platform::leadingNumber<qint64>(GetBetweenView(money, {}, kPlus));
+    const auto incentive = platform::leadingNumber<qint32>(GetBetweenView(money, kPlus, {}));
     if (!value || !incentive) {
         return StatsLine::refused(QStringLiteral("the fee or the incentive is out of range"));
     }
