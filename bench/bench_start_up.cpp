@@ -3,8 +3,9 @@
 // 2x, 4x... up to LARGEST (8) times its size, each in a process of its own, and in each of RUNS
 // (10) repetitions times the start-up's load of the week (LoadAllTurnData, a week already seen)
 // and, right after it, the plain reading of the bytes of the same files. Prints both times'
-// minimum and median, the ratio of the medians, and the memory a load holds (resident size
-// after a load into an emptied model less before it) against the size of the files.
+// minimum and median, the ratio of the medians, and the memory a load holds (what a load into
+// an emptied model adds to the resident size or to the heap in use, the larger) against the
+// size of the files.
 //
 // Then the whole process: `bench_orderform_start` (the client's start as `orderform` makes it)
 // against `bench_minimal_window` (a Qt Widgets program that shows one window), each timed from
@@ -90,6 +91,12 @@ qint64 residentBytes(const char* field = "VmRSS:") {
         }
     }
     return 0;
+}
+
+// The bytes the program has allocated and not freed, in every arena.
+qint64 heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
 }
 
 // The time from launching `program` in `folder` to its end; none when it fails or hangs.
@@ -267,14 +274,19 @@ int main(int argc, char* argv[]) {
     }
     WriteOrderforms();
     // The memory a start-up's load holds: from an emptied model, the heap given back first.
+    // The resident size alone would miss what a load makes in memory that an earlier load left
+    // free but resident (the thread that reads ahead keeps its own), so the heap in use is taken
+    // as well and the larger of the two counts.
     ClientModel::instance().reset();
     malloc_trim(0);
     const qint64 residentBefore = residentBytes();
+    const qint64 heapBefore = heapInUse();
     if (LoadAllTurnData() != LoadOutcome::Loaded) {
         out << "the large game did not load again\n";
         return 1;
     }
     const qint64 residentAfter = residentBytes();
+    const qint64 heapAfter = heapInUse();
 
     // Each repetition loads, then reads the same files, so that both meet the same machine.
     const QStringList files = gameFiles(dir.path());
@@ -300,10 +312,14 @@ int main(int argc, char* argv[]) {
         << median(reads) << " ms\n";
     out << "  ratio load / read (medians): " << median(loads) / std::max(median(reads), 1e-6)
         << " (target 5)\n";
-    const double added = static_cast<double>(residentAfter - residentBefore);
+    const double added =
+        static_cast<double>(std::max(residentAfter - residentBefore, heapAfter - heapBefore));
     out << "  memory the load holds: " << added / (1024 * 1024) << " MiB, "
         << added / std::max<double>(static_cast<double>(bytes), 1)
-        << " times the input (target 10)\n";
+        << " times the input (target 10; resident size "
+        << static_cast<double>(residentAfter - residentBefore) / (1024 * 1024)
+        << " MiB, heap in use " << static_cast<double>(heapAfter - heapBefore) / (1024 * 1024)
+        << " MiB)\n";
     const double peak = static_cast<double>(residentBytes("VmHWM:") - residentAtStart);
     out << "  peak memory above the resident size before the first load (its refresh included): "
         << peak / (1024 * 1024) << " MiB, "

@@ -22,6 +22,7 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Pool.h"
 #include "platform/Prompt.h"
 #include "platform/TextFile.h"
 
@@ -510,8 +511,8 @@ private:
 };
 
 // The file's bytes as sections, decoded only where a value is kept.
-ClubExportsParse parseClubExportBytes(const QByteArray& bytes) {
-    const Bytes decode{&platform::gameCodePage()};
+ClubExportsParse parseClubExportBytes(const QByteArray& bytes, const platform::CodePage& page) {
+    const Bytes decode{&page};
     ByteLines lines(bytes, decode);
     return parseSections<char>(lines, decode);
 }
@@ -556,26 +557,45 @@ void notLoadedBox(const QString& why) {
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Club squads not loaded"));
 }
 
-}  // namespace
+ClubExportsFile readClubExports(const QString& path, const platform::CodePage& page) {
+    ClubExportsFile file;
+    if (const auto bytes = platform::readGameBytes(path, &file.why)) {
+        file.parsed = parseClubExportBytes(*bytes, page);
+    }
+    return file;
+}
 
-void LoadClubExports() {
+void takeClubExports(ClubExportsFile file) {
     WeeklyData& data = weeklyData();
     data.ClubExports.clear();
     data.ClubExportsRead = false;
-    QString why;
-    const auto bytes = platform::readGameBytes(ClubExportsPath(), &why);
-    if (!bytes) {
-        notLoadedBox(why);
+    if (!file.parsed) {
+        notLoadedBox(file.why);
+    } else if (file.parsed->ok()) {
+        data.ClubExports = std::move(file.parsed->clubs);
+        data.ClubExportsRead = true;
     } else {
-        ClubExportsParse parsed = parseClubExportBytes(*bytes);
-        if (parsed.ok()) {
-            data.ClubExports = std::move(parsed.clubs);
-            data.ClubExportsRead = true;
-        } else {
-            notLoadedBox(QStringLiteral("line %1 is not as expected (%2)")
-                             .arg(parsed.errorLine)
-                             .arg(parsed.error));
-        }
+        notLoadedBox(QStringLiteral("line %1 is not as expected (%2)")
+                         .arg(file.parsed->errorLine)
+                         .arg(file.parsed->error));
     }
     emit clientModel().clubExportsLoaded();
+}
+
+}  // namespace
+
+void LoadClubExports() {
+    takeClubExports(readClubExports(ClubExportsPath(), platform::gameCodePage()));
+}
+
+std::future<ClubExportsFile> ReadClubExportsAhead() {
+    // The path and the code page are resolved here: both read the program's state.
+    return platform::startOnPool(platform::readAheadPool(),
+                                 [path = ClubExportsPath(), &page = platform::gameCodePage()] {
+                                     return readClubExports(path, page);
+                                 });
+}
+
+void LoadClubExports(std::future<ClubExportsFile> ahead) {
+    takeClubExports(ahead.get());
 }

@@ -5,6 +5,8 @@
 #include <QTime>
 
 #include <cstdint>
+#include <future>
+#include <utility>
 
 #include "client/fixtures/PortraitIndex.h"
 #include "client/loading/ClubExports.h"
@@ -61,14 +63,14 @@ void firstRun() {
                                  FirstRunTitle(settings.GameName));
 }
 
-void clubPath() {
+void clubPath(std::future<ClubExportsFile> clubExports) {
     ClientModel& model = clientModel();
     autoTurnSettings().reset(state().ClubCount());
 
     model.progress(QStringLiteral("Setting Portraits"));
     InitPictureIndex();
     model.progress(QStringLiteral("Loading Club Squad Details"));
-    LoadClubExports();
+    LoadClubExports(std::move(clubExports));
     model.progress(QStringLiteral("Loading News"));
     LoadWeeklyNewsList();
     model.progress(QStringLiteral("Loading Profiles"));
@@ -186,12 +188,14 @@ LoadOutcome LoadAllTurnData() {
 
     // The records are rebuilt from the sheets found now.
     s.ManagedClubs.clear();
+    // Nothing the load does before the club squads are taken changes their file.
+    std::future<ClubExportsFile> clubExports = ReadClubExportsAhead();
     model.progress(QStringLiteral("Loading Squadsheets"));
     LoadSquadSheets();
 
     const bool clubs = s.ClubCount() > 0;
     if (clubs) {
-        clubPath();
+        clubPath(std::move(clubExports));
     } else {
         firstRun();
     }

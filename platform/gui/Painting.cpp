@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/Pool.h"
+
 namespace platform {
 
 qreal pictureDevicePixelRatio() {
@@ -62,11 +64,9 @@ QImage OpaqueWhenNoPixelIsTransparent(QImage image) {
 std::future<QImage> PaintOnPool(std::function<QImage()> paint) {
     // The pass over the pixels that making a pixmap of the picture would take on the GUI thread is
     // taken here.
-    auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [paint = std::move(paint)] { return OpaqueWhenNoPixelIsTransparent(paint()); });
-    std::future<QImage> painted = task->get_future();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
-    return painted;
+    return startOnPool(*QThreadPool::globalInstance(), [paint = std::move(paint)] {
+        return OpaqueWhenNoPixelIsTransparent(paint());
+    });
 }
 
 void LoadPictureReadersAhead() {
