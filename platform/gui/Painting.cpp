@@ -5,7 +5,6 @@
 #include <QThreadPool>
 
 #include <cmath>
-#include <memory>
 
 #include "platform/Pool.h"
 

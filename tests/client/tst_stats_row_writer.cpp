@@ -99,6 +99,16 @@ std::optional<QStringList> storeInFiles(
     return got;
 }
 
+// The columns of a test of rows from before the refresh and this refresh's: `earlier`, rows
+// already in the table; `stores`, this refresh's rows, "--" starting the next file; `results`
+// per row; `rows`, the week's rows afterwards.
+void addEarlierAndStoredColumns() {
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<QStringList>("stores");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("rows");
+}
+
 // The week's rows that `select` gives (the week bound to its one parameter), each row's columns
 // joined by '|'.
 QStringList weekRows(platform::SqlDatabase& db, const QString& select) {
@@ -118,13 +128,8 @@ QStringList weekRows(platform::SqlDatabase& db, const QString& select) {
 }  // namespace
 
 void TestStatsRowWriter::storesEachFactOnce_data() {
-    // `earlier`: the rows an earlier refresh of the week left; `stores`: this refresh's rows in
-    // order, "--" starting the next file of the table; `results` per row; `rows`: the table
-    // afterwards in rowid order.
-    QTest::addColumn<QStringList>("earlier");
-    QTest::addColumn<QStringList>("stores");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QStringList>("rows");
+    // `earlier`: the rows an earlier refresh of the week left; the week's rows in rowid order.
+    addEarlierAndStoredColumns();
     QTest::newRow("new facts") << QStringList{} << QStringList{"Smith|RCL|12", "Jones|OT|7"}
                                << QStringList{"stored", "stored"}
                                << QStringList{"Smith|RCL|12", "Jones|OT|7"};
@@ -308,6 +313,27 @@ QVariant rowDate(const QStringList& parts, qsizetype at) {
                                   : QVariant(given);
 }
 
+// The current row of a test of addEarlierAndStoredColumns' columns: `earlier` put in with
+// `insert`, `stores` stored through `writerOf`'s writers, then the results and the rows
+// `select` gives compared.
+void checkEarlierAndStored(const QString& insert, QVariantList (*valuesOf)(const QString& row),
+                           StatsRowWriter (*writerOf)(StatsSession&), const QString& select) {
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, stores);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, rows);
+    EmptyDatabase fixture;
+    QVERIFY(fixture.db);
+    platform::SqlDatabase& db = *fixture.db;
+    for (const QString& row : earlier) {
+        QVERIFY(db.exec(insert, valuesOf(row)));
+    }
+    const std::optional<QStringList> got = storeInFiles(db, stores, valuesOf, writerOf);
+    QVERIFY(got);
+    QCOMPARE(*got, results);
+    QCOMPARE(weekRows(db, select), rows);
+}
+
 // "name|club|skill|value", with "|date" for a date given as text or "|@date" for another
 // week's date: a coaching row (type 1).
 QVariantList coachingSkillValues(const QString& row) {
@@ -319,12 +345,8 @@ QVariantList coachingSkillValues(const QString& row) {
 }  // namespace
 
 void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers_data() {
-    // `earlier`: rows from before the refresh; `stores`: this refresh's rows, "--" starting the
-    // next file; `results` per row; `rows`: the week's rows afterwards (name|club|skill|value).
-    QTest::addColumn<QStringList>("earlier");
-    QTest::addColumn<QStringList>("stores");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QStringList>("rows");
+    // The week's rows as name|club|skill|value.
+    addEarlierAndStoredColumns();
     QTest::newRow("a player's other skill, then the skill he had")
         << QStringList{"Smith|RCL|5|10"} << QStringList{"Smith|RCL|6|4", "Smith|RCL|5|12"}
         << QStringList{"stored", "replaced"} << QStringList{"Smith|RCL|5|12", "Smith|RCL|6|4"};
@@ -378,24 +400,11 @@ void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers_data() {
 }
 
 void TestStatsRowWriter::findsEarlierFactsBesideAPlayersOthers() {
-    QFETCH(QStringList, earlier);
-    QFETCH(QStringList, stores);
-    QFETCH(QStringList, results);
-    QFETCH(QStringList, rows);
-    EmptyDatabase fixture;
-    QVERIFY(fixture.db);
-    platform::SqlDatabase* db = fixture.db.get();
-    for (const QString& row : earlier) {
-        QVERIFY(db->exec(QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
-                                        "Value, Type) VALUES (?, ?, ?, ?, ?, ?)"),
-                         coachingSkillValues(row)));
-    }
-    const std::optional<QStringList> got = storeInFiles(*db, stores, coachingSkillValues);
-    QVERIFY(got);
-    QCOMPARE(*got, results);
-    QCOMPARE(weekRows(*db, QStringLiteral("SELECT TruncatedName, Club, Skill, Value FROM "
-                                          "Coaching WHERE Date = ? ORDER BY rowid")),
-             rows);
+    checkEarlierAndStored(QStringLiteral("INSERT INTO Coaching (Date, TruncatedName, Club, Skill, "
+                                         "Value, Type) VALUES (?, ?, ?, ?, ?, ?)"),
+                          coachingSkillValues, coachingWriter,
+                          QStringLiteral("SELECT TruncatedName, Club, Skill, Value FROM Coaching "
+                                         "WHERE Date = ? ORDER BY rowid"));
 }
 
 namespace {
@@ -417,12 +426,8 @@ StatsRowWriter managersWriter(StatsSession& session) {
 }  // namespace
 
 void TestStatsRowWriter::findsAManagersEarlierRowOfTheWeek_data() {
-    // `earlier`: rows from before the refresh; `stores`: this refresh's rows, "--" starting the
-    // next file; `results` per row; `rows`: the week's rows afterwards (club|manager).
-    QTest::addColumn<QStringList>("earlier");
-    QTest::addColumn<QStringList>("stores");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QStringList>("rows");
+    // The week's rows as club|manager.
+    addEarlierAndStoredColumns();
     QTest::newRow("a new week after others")
         << QStringList{"RCL|Old Hand|@2026-02-25", "OT|New Man|@2026-03-11"}
         << QStringList{"RCL|Old Hand", "OT|New Man", "OT|New Man"}
@@ -443,24 +448,10 @@ void TestStatsRowWriter::findsAManagersEarlierRowOfTheWeek_data() {
 }
 
 void TestStatsRowWriter::findsAManagersEarlierRowOfTheWeek() {
-    QFETCH(QStringList, earlier);
-    QFETCH(QStringList, stores);
-    QFETCH(QStringList, results);
-    QFETCH(QStringList, rows);
-    EmptyDatabase fixture;
-    QVERIFY(fixture.db);
-    platform::SqlDatabase& db = *fixture.db;
-    for (const QString& row : earlier) {
-        QVERIFY(
-            db.exec(QStringLiteral("INSERT INTO Managers (Club, Manager, Date) VALUES (?, ?, ?)"),
-                    managerValues(row)));
-    }
-    const std::optional<QStringList> got = storeInFiles(db, stores, managerValues, managersWriter);
-    QVERIFY(got);
-    QCOMPARE(*got, results);
-    QCOMPARE(weekRows(db, QStringLiteral(
-                              "SELECT Club, Manager FROM Managers WHERE Date = ? ORDER BY rowid")),
-             rows);
+    checkEarlierAndStored(
+        QStringLiteral("INSERT INTO Managers (Club, Manager, Date) VALUES (?, ?, ?)"),
+        managerValues, managersWriter,
+        QStringLiteral("SELECT Club, Manager FROM Managers WHERE Date = ? ORDER BY rowid"));
 }
 
 QTEST_GUILESS_MAIN(TestStatsRowWriter)
