@@ -38,6 +38,15 @@ QVariant boundValue(const QVariant& value) {
     return value;
 }
 
+// Nothing commits on its own between beginTransaction() and the commit() or rollback() that ends
+// the transaction. A full disk makes SQLite take the whole transaction back by itself when the
+// statement that met it kept no journal of its own; every statement after it would then be a
+// transaction of its own, kept at once, and the caller's work would be kept in part.
+int refuseCommitInTransaction(void* handle) {
+    const auto* h = static_cast<const detail::SqlHandle*>(handle);
+    return h->inOwnTransaction && !h->committing ? 1 : 0;
+}
+
 bool isIdentifier(const QString& name) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return identifier.match(name).hasMatch();
@@ -345,6 +354,14 @@ bool SqlStatement::exec(const QVariantList& values) {
     return ok_;
 }
 
+bool SqlDatabase::setTriggersEnabled(bool enabled) {
+    int now = -1;
+    return handle_->db != nullptr &&
+           sqlite3_db_config(handle_->db, SQLITE_DBCONFIG_ENABLE_TRIGGER, enabled ? 1 : 0, &now) ==
+               SQLITE_OK &&
+           now == (enabled ? 1 : 0);
+}
+
 std::unique_ptr<SqlDatabase> SqlDatabase::openExisting(const QString& path, QString* error) {
     return open(path, false, error);
 }
@@ -411,6 +428,7 @@ SqlDatabase::SqlDatabase(QString connectionName, QString path)
     const QVariant handle = QSqlDatabase::database(connectionName_, false).driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         handle_->db = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3_commit_hook(handle_->db, refuseCommitInTransaction, handle_.get());
     }
 }
 
@@ -501,15 +519,27 @@ bool SqlDatabase::beginTransaction() {
         exec(QStringLiteral("ROLLBACK"));
         lastError_ = why;
     }
+    handle_->inOwnTransaction = writable;
     return writable;
 }
 
 bool SqlDatabase::commit() {
-    return exec(QStringLiteral("COMMIT"));
+    handle_->committing = true;
+    const bool committed = exec(QStringLiteral("COMMIT"));
+    handle_->committing = false;
+    endedTransaction();
+    return committed;
 }
 
 bool SqlDatabase::rollback() {
-    return exec(QStringLiteral("ROLLBACK"));
+    const bool rolledBack = exec(QStringLiteral("ROLLBACK"));
+    endedTransaction();
+    return rolledBack;
+}
+
+void SqlDatabase::endedTransaction() {
+    // A commit the database refused (another program reading) leaves the transaction open.
+    handle_->inOwnTransaction = handle_->db != nullptr && sqlite3_get_autocommit(handle_->db) == 0;
 }
 
 bool SqlDatabase::savepoint(const QString& name) {

@@ -29,6 +29,9 @@ struct SqlHandle {
     std::unordered_set<sqlite3_stmt*> statements;
     QDate lastDate;
     QByteArray lastDateText;
+    // Between beginTransaction() and the commit() or rollback() that ends it.
+    bool inOwnTransaction = false;
+    bool committing = false;
 };
 }  // namespace detail
 
@@ -171,9 +174,14 @@ public:
     // The message of the last statement that failed through exec() or the transaction calls.
     QString lastError() const { return lastError_; }
 
+    // Whether this connection runs the database's triggers; for statements prepared after the
+    // call. False when the connection refused the setting.
+    bool setTriggersEnabled(bool enabled);
+
 private:
     SqlDatabase(QString connectionName, QString path);
     static std::unique_ptr<SqlDatabase> open(const QString& path, bool readOnly, QString* error);
+    void endedTransaction();
     QString connectionName_;
     QString path_;
     QString lastError_;

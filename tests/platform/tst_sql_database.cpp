@@ -21,6 +21,7 @@ private slots:
     void refusedSqlSaysWhy();
     void transactionCommitAndRollback();
     void savepointUndoesOnlyItsPart();
+    void transactionTakenBackKeepsNothingAfter();
     void badSavepointName();
     void twoProgramsAtOnce();
     void rowStatementStoresAsQtSql_data();
@@ -169,6 +170,36 @@ void TestSqlDatabase::transactionCommitAndRollback() {
     // The committed row is in the file for another connection.
     const auto other = platform::SqlDatabase::openExisting(path_);
     QCOMPARE(clubCount(*other), 1);
+}
+
+// A full disk makes SQLite take back the whole transaction of a statement that keeps no journal
+// of its own; every statement after it would be a transaction of its own, kept at once. None is
+// kept until the transaction's owner has ended it.
+void TestSqlDatabase::transactionTakenBackKeepsNothingAfter() {
+    const auto db = platform::SqlDatabase::openExisting(path_);
+    QVERIFY(db);
+    // The table's trim trigger would give each insert a journal of its own.
+    QVERIFY(db->setTriggersEnabled(false));
+    platform::SqlStatement pages = db->run(QStringLiteral("PRAGMA page_count"));
+    QVERIFY(pages.next());
+    // The file may not grow: the first page more it needs is a full disk.
+    QVERIFY(db->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt())));
+    const QString add = QStringLiteral("INSERT INTO Clubs (Club, ClubName) VALUES (?, ?)");
+    platform::SqlTransaction transaction(*db);
+    QVERIFY(transaction.isActive());
+    bool full = false;
+    for (int i = 0; i < 1000 && !full; ++i) {
+        full = !db->exec(add, {QString::number(i), QString(250, u'x')});
+    }
+    QVERIFY(full);
+    QVERIFY2(db->lastError().contains(QStringLiteral("full")), qPrintable(db->lastError()));
+    // A row that fits in the pages the file has.
+    QVERIFY(!db->exec(add, {QStringLiteral("AFTER"), QStringLiteral("After")}));
+    QVERIFY(!transaction.commit());
+    QCOMPARE(clubCount(*db), 0);
+    // Once it is ended, the connection writes as before.
+    QVERIFY(db->exec(add, {QStringLiteral("NEXT"), QStringLiteral("Next")}));
+    QCOMPARE(clubCount(*db), 1);
 }
 
 void TestSqlDatabase::savepointUndoesOnlyItsPart() {
