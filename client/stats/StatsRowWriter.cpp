@@ -12,12 +12,7 @@ void bindTrimmed(platform::SqlRowStatement& statement, int index, const QVariant
         statement.bind(index, value);
         return;
     }
-    const QStringView text(*static_cast<const QString*>(value.constData()));
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ') {
-        --end;
-    }
-    statement.bind(index, text.left(end));
+    statement.bind(index, withoutTrailingBlanks(*static_cast<const QString*>(value.constData())));
 }
 
 QStringList conditions(const QStringList& columns, const QList<int>& indexes) {

@@ -19,6 +19,8 @@ private slots:
     void refreshBringsEarlierDatabaseUp();
     void laterVersionIsLeftAlone();
     void upgradeGoesOnlyWithTheTransaction();
+    void triggersTheRefreshMayLeaveOff_data();
+    void triggersTheRefreshMayLeaveOff();
 };
 
 namespace {
@@ -183,6 +185,34 @@ void TestStatsSchemaUpgrade::upgradeGoesOnlyWithTheTransaction() {
     }
     QCOMPARE(version(f), QStringLiteral("0"));
     QCOMPARE(indexes(f), before);
+}
+
+// The refresh trims its texts itself and leaves the schema's trim triggers off; a database with
+// a trigger of anyone else's must still have it run.
+void TestStatsSchemaUpgrade::triggersTheRefreshMayLeaveOff_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("onlyTrims");
+    QTest::newRow("the schema's own") << "" << true;
+    QTest::newRow("one of them dropped") << "DROP TRIGGER Coaching_TrimUpdate" << true;
+    QTest::newRow("someone else's") << "CREATE TRIGGER Audit AFTER INSERT ON Trades "
+                                       "BEGIN SELECT 1; END"
+                                    << false;
+    QTest::newRow("a trim's name on a table the schema trims nothing of")
+        << "CREATE TRIGGER Summary_Trim AFTER INSERT ON Summary BEGIN SELECT 1; END" << false;
+}
+
+void TestStatsSchemaUpgrade::triggersTheRefreshMayLeaveOff() {
+    QFETCH(QString, change);
+    QFETCH(bool, onlyTrims);
+    StatsWeekFolder f;
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    QVERIFY(db);
+    QVERIFY(f.rows("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'").value(0).toInt() >
+            0);
+    if (!change.isEmpty()) {
+        QVERIFY2(db->exec(change), qPrintable(db->lastError()));
+    }
+    QCOMPARE(onlyTrimTriggers(*db), onlyTrims);
 }
 
 QTEST_MAIN(TestStatsSchemaUpgrade)
