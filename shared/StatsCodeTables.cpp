@@ -199,6 +199,18 @@ QString TrimBlanks(const QString& text) {
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
+QStringView TrimTrailingBlanksView(QStringView text) {
+    while (!text.isEmpty() && text.back() == u' ') {
+        text.chop(1);
+    }
+    return text;
+}
+
+QString TrimTrailingBlanks(const QString& text) {
+    const QStringView trimmed = TrimTrailingBlanksView(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
 QString GetBetween(const QString& text, const QString& start, const QString& end) {
     return TextBetween(text, start, end, kStatsLastPosition);
 }

@@ -30,14 +30,6 @@ bool holdsAnyCase(const QString& line, const QString& marker) {
     return IndexOfIgnoringCase(line, marker) >= 0;
 }
 
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.left(end);
-}
-
 // A title in the middle of a match: " v ", no bracket, and no lower-case letter right after
 // the " v " (commentary such as "... v a wall of defenders" is not a title).
 bool isStrictTitle(const QString& line) {
@@ -662,11 +654,11 @@ Flow ReportParser::fullTime(QString& line) {
 Flow ReportParser::clubStatistics(const QString& title) {
     // Names are compared without trailing blanks: a report that pads the block's title still
     // gives the block to its own side.
-    const QString name = withoutTrailingBlanks(
-        GetBetween(title, QStringLiteral("Finishing Club statistics for "), {}));
-    const int s = name == withoutTrailingBlanks(home())   ? 1
-                  : name == withoutTrailingBlanks(away()) ? 2
-                                                          : 1;
+    const QString name =
+        TrimTrailingBlanks(GetBetween(title, QStringLiteral("Finishing Club statistics for "), {}));
+    const int s = name == TrimTrailingBlanks(home())   ? 1
+                  : name == TrimTrailingBlanks(away()) ? 2
+                                                       : 1;
     ReportSide& side = match_.sides[s];
 
     QString line;

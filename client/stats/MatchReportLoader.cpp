@@ -33,12 +33,6 @@ int formation(const QString& code) {
     return ok ? n : 0;
 }
 
-// A club code as the match tables keep it (see withoutTrailingBlanks): the codes of the club
-// table come padded. The sides of a match and the venues come without blanks already.
-QString stored(const QString& text) {
-    return text.endsWith(u' ') ? withoutTrailingBlanks(text).toString() : text;
-}
-
 QString placeholders(int count) {
     QStringList marks;
     for (int i = 0; i < count; ++i) {
@@ -72,7 +66,7 @@ const QStringList kSummaryColumns = {"MatchCode", "Summary"};
 QVariantList teamValues(std::int32_t code, const stats::MatchTeamRow& t) {
     const stats::Blends end = t.endBlends.value_or(stats::Blends{});
     return {code,
-            stored(t.club),
+            TrimTrailingBlanks(t.club),
             t.venue,
             t.startTactic,
             value(t.endTactic),
@@ -101,7 +95,9 @@ void bindPlayer(platform::SqlRowStatement& statement, std::int32_t code,
     int column = 0;
     const auto whole = [&](qint64 v) { statement.bind(column++, v); };
     const auto figure = [&](double v) { statement.bind(column++, v); };
-    const auto text = [&](const QString& v) { statement.bind(column++, withoutTrailingBlanks(v)); };
+    const auto text = [&](const QString& v) {
+        statement.bind(column++, TrimTrailingBlanksView(v));
+    };
     whole(code);
     text(p.club);
     text(p.playerName);
@@ -129,7 +125,7 @@ void bindPlayer(platform::SqlRowStatement& statement, std::int32_t code,
 }
 
 QVariantList goalValues(std::int32_t code, const stats::MatchGoalRow& g) {
-    return {code, stored(g.club), g.time, g.type, value(g.scorer), value(g.assist)};
+    return {code, TrimTrailingBlanks(g.club), g.time, g.type, value(g.scorer), value(g.assist)};
 }
 
 bool run(platform::SqlRowStatement& statement, const QVariantList& values) {

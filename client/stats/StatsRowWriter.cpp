@@ -1,6 +1,7 @@
 #include "client/stats/StatsRowWriter.h"
 
 #include "client/stats/StatsSession.h"
+#include "shared/StatsCodeTables.h"
 
 #include <cstring>
 
@@ -12,7 +13,7 @@ void bindTrimmed(platform::SqlRowStatement& statement, int index, const QVariant
         statement.bind(index, value);
         return;
     }
-    statement.bind(index, withoutTrailingBlanks(*static_cast<const QString*>(value.constData())));
+    statement.bind(index, TrimTrailingBlanksView(*static_cast<const QString*>(value.constData())));
 }
 
 QStringList conditions(const QStringList& columns, const QList<int>& indexes) {
@@ -273,10 +274,7 @@ std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
                 // ASCII alone (COLLATE NOCASE); a text the database reads in another way (a
                 // NUL, a surrogate, or a number in a column of numbers) is left to it.
                 const QString& text = *static_cast<const QString*>(value.constData());
-                qsizetype end = text.size();
-                while (end > 0 && text[end - 1] == u' ') {
-                    --end;
-                }
+                const qsizetype end = TrimTrailingBlanksView(text).size();
                 ok = ok && textKeys_[static_cast<size_t>(k)];
                 const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
                 qsizetype i = 0;
@@ -412,9 +410,7 @@ bool StatsRowWriter::makeLeadKey(const QVariantList& values) {
             if (text.isNull()) {
                 return false;
             }
-            while (!text.isEmpty() && text.back() == u' ') {
-                text.chop(1);
-            }
+            text = TrimTrailingBlanksView(text);
             // The length first, so that no two lists of texts give one key.
             key.append(QChar(u'T'));
             key.append(QChar(static_cast<char16_t>(text.size() & 0xFFFF)));
@@ -443,10 +439,7 @@ std::optional<quint64> StatsRowWriter::leadHash(const QVariantList& values) cons
             if (text.isNull()) {
                 return std::nullopt;
             }
-            qsizetype end = text.size();
-            while (end > 0 && text[end - 1] == u' ') {
-                --end;
-            }
+            const qsizetype end = TrimTrailingBlanksView(text).size();
             hash = mixIn(hash, 0x20000 + static_cast<quint64>(end));
             const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
             qsizetype i = 0;
@@ -477,10 +470,8 @@ bool StatsRowWriter::leadKeyMatches(const QString& key, const QVariantList& valu
     for (int index : leadIndexes_) {
         const QVariant& value = values.at(index);
         if (value.typeId() == QMetaType::QString) {
-            QStringView text(*static_cast<const QString*>(value.constData()));
-            while (!text.isEmpty() && text.back() == u' ') {
-                text.chop(1);
-            }
+            const QStringView text =
+                TrimTrailingBlanksView(*static_cast<const QString*>(value.constData()));
             if (rest.size() - at < 3 + text.size() || rest[at] != u'T' ||
                 rest[at + 1] != QChar(static_cast<char16_t>(text.size() & 0xFFFF)) ||
                 rest[at + 2] != QChar(static_cast<char16_t>(text.size() >> 16)) ||

@@ -15,15 +15,6 @@
 #include <unordered_set>
 #include <vector>
 
-// A text as the statistics tables keep it: without its trailing blanks. The schema's triggers
-// trim what any writer stores; the refresh, which runs without them, binds its texts so.
-inline QStringView withoutTrailingBlanks(QStringView text) {
-    while (!text.isEmpty() && text.back() == u' ') {
-        text.chop(1);
-    }
-    return text;
-}
-
 // One statistics refresh as its loaders see it: the open database (inside the refresh's
 // transaction), the week date every row carries, and the account of what did not load.
 class StatsSession {
