@@ -2,7 +2,8 @@
 
 #include <zlib.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -55,23 +56,55 @@ const platform::CodePage& compressedTextCodePage() {
     return platform::CodePage::windows1252();
 }
 
-QString CompressString(const QString& text) {
-    const QByteArray plain = platform::gameCodePage().encode(text);
-    // Larger than zlib's worst case for any input, so the buffer never runs short.
-    const double wanted = std::nearbyint(static_cast<double>(plain.size()) * 1.01 + 13.0);
-    if (wanted > static_cast<double>(std::numeric_limits<int>::max())) {
+struct Compressor::Stream {
+    z_stream z{};
+    bool ready = false;
+};
+
+Compressor::Compressor() : stream_(std::make_unique<Stream>()) {}
+
+Compressor::~Compressor() {
+    if (stream_->ready) {
+        deflateEnd(&stream_->z);
+    }
+}
+
+QByteArray Compressor::compress(const QString& text) {
+    z_stream& z = stream_->z;
+    if (!stream_->ready) {
+        // compress()'s own settings, so that the bytes are the same.
+        const int made = deflateInit(&z, Z_DEFAULT_COMPRESSION);
+        if (made != Z_OK) {
+            raiseCompress(made);
+        }
+        stream_->ready = true;
+    } else if (deflateReset(&z) != Z_OK) {
+        raiseCompress(Z_STREAM_ERROR);
+    }
+    plain_ = platform::gameCodePage().encode(text);
+    if (plain_.size() > std::numeric_limits<uInt>::max() / 2) {
         raiseCompress(Z_MEM_ERROR);
     }
-    QByteArray packed(static_cast<qsizetype>(wanted), Qt::Uninitialized);
-    uLongf packedLength = static_cast<uLongf>(packed.size());
-    const int result = compress(reinterpret_cast<Bytef*>(packed.data()), &packedLength,
-                                reinterpret_cast<const Bytef*>(plain.constData()),
-                                static_cast<uLong>(plain.size()));
-    if (result != Z_OK) {
-        raiseCompress(result);
+    const QByteArray length = QByteArray::number(text.size()) + ':';
+    const uLong bound = deflateBound(&z, static_cast<uLong>(plain_.size()));
+    QByteArray out(length.size() + static_cast<qsizetype>(bound), Qt::Uninitialized);
+    std::copy(length.begin(), length.end(), out.begin());
+    z.next_in = reinterpret_cast<Bytef*>(plain_.data());
+    z.avail_in = static_cast<uInt>(plain_.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data() + length.size());
+    z.avail_out = static_cast<uInt>(bound);
+    const int result = deflate(&z, Z_FINISH);
+    if (result != Z_STREAM_END) {
+        raiseCompress(result == Z_OK ? Z_BUF_ERROR : result);
     }
-    packed.truncate(static_cast<qsizetype>(packedLength));
-    return QString::number(text.size()) + u':' + compressedTextCodePage().decode(packed);
+    out.truncate(length.size() + static_cast<qsizetype>(z.total_out));
+    return out;
+}
+
+QString CompressString(const QString& text) {
+    // A refresh compresses every match's summary in turn, and a viewer thread may compress too.
+    thread_local Compressor compressor;
+    return compressedTextCodePage().decode(compressor.compress(text));
 }
 
 QString UncompressString(const QString& compressed) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 #include "platform/CodePage.h"
 
@@ -47,6 +48,25 @@ inline constexpr std::int64_t kMaxUncompressedLength = 16 * 1024 * 1024;
 // The compressed text of `text`. Throws CompressedTextError (source "CompressString") when zlib
 // fails.
 QString CompressString(const QString& text);
+
+// The compressed text of plain texts as bytes, carried through compressedTextCodePage(): byte for
+// byte what CompressString makes, through one zlib stream made once and reset for each text. A
+// stream is a quarter of a megabyte that zlib allocates and partly clears, which for a match
+// summary costs more than compressing it.
+class Compressor {
+public:
+    Compressor();
+    ~Compressor();
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+    // Throws CompressedTextError as CompressString does.
+    QByteArray compress(const QString& text);
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> stream_;
+    QByteArray plain_;
+};
 
 // The plain text of a compressed text. Throws CompressedTextError (source "UncompressString")
 // when the text is not one: zlib refuses the data ("Cannot uncompress corrupt data" for a broken

@@ -101,7 +101,7 @@ void TestPackFile::compressorMatchesCompress_data() {
 
 void TestPackFile::compressorMatchesCompress() {
     QFETCH(QString, text);
-    pack::Compressor compressor;
+    Compressor compressor;
     // The stream is reused: every text after the first goes through a reset one.
     for (const QString& t : {QString("warm-up text"), text, text.left(10), text}) {
         const QByteArray expected = zlibCompressed(t);
@@ -257,7 +257,7 @@ void TestPackFile::tooLongValuesShortened() {
     QCOMPARE(back, kept);
     if (shortened) {
         // The longest that fits: one more character does not.
-        pack::Compressor compressor;
+        Compressor compressor;
         QVERIFY(compressor.compress(text.left(back.size() + 1)).size() > 35);
     }
 }

@@ -4,10 +4,7 @@
 #include <QFile>
 #include <QLocale>
 
-#include <zlib.h>
-
 #include <algorithm>
-#include <limits>
 
 #include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
@@ -20,15 +17,6 @@ const QString kDateForm = QStringLiteral("dd/MM/yyyy");
 
 // Bytes are handed to the sink in pieces of about this size, not record by record.
 constexpr qsizetype kSinkChunk = 1 << 20;
-
-[[noreturn]] void raiseCompress(int code) {
-    const char* text = code == Z_BUF_ERROR
-                           ? "Insufficient space in output buffer to compress string"
-                       : code == Z_MEM_ERROR ? "Insufficient memory to compress string"
-                                             : "Unknown error during compress operation";
-    throw CompressedTextError(compressedTextErrorNumber(code), QStringLiteral("CompressString"),
-                              QString::fromLatin1(text));
-}
 
 ColumnKind kindOf(const QString& name, const QString& type) {
     const QString t = type.toUpper();
@@ -174,51 +162,6 @@ QVariant valueFromText(const QString& text, ColumnKind kind) {
             break;
     }
     return text;
-}
-
-struct Compressor::Stream {
-    z_stream z{};
-    bool ready = false;
-};
-
-Compressor::Compressor() : stream_(std::make_unique<Stream>()) {}
-
-Compressor::~Compressor() {
-    if (stream_->ready) {
-        deflateEnd(&stream_->z);
-    }
-}
-
-QByteArray Compressor::compress(const QString& text) {
-    z_stream& z = stream_->z;
-    if (!stream_->ready) {
-        // compress()'s own settings, so that the bytes are the same.
-        const int made = deflateInit(&z, Z_DEFAULT_COMPRESSION);
-        if (made != Z_OK) {
-            raiseCompress(made);
-        }
-        stream_->ready = true;
-    } else if (deflateReset(&z) != Z_OK) {
-        raiseCompress(Z_STREAM_ERROR);
-    }
-    plain_ = platform::gameCodePage().encode(text);
-    if (plain_.size() > std::numeric_limits<uInt>::max() / 2) {
-        raiseCompress(Z_MEM_ERROR);
-    }
-    const QByteArray length = QByteArray::number(text.size()) + ':';
-    const uLong bound = deflateBound(&z, static_cast<uLong>(plain_.size()));
-    QByteArray out(length.size() + static_cast<qsizetype>(bound), Qt::Uninitialized);
-    std::copy(length.begin(), length.end(), out.begin());
-    z.next_in = reinterpret_cast<Bytef*>(plain_.data());
-    z.avail_in = static_cast<uInt>(plain_.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data() + length.size());
-    z.avail_out = static_cast<uInt>(bound);
-    const int result = deflate(&z, Z_FINISH);
-    if (result != Z_STREAM_END) {
-        raiseCompress(result == Z_OK ? Z_BUF_ERROR : result);
-    }
-    out.truncate(length.size() + static_cast<qsizetype>(z.total_out));
-    return out;
 }
 
 Writer::Writer(Sink sink) : sink_(std::move(sink)) {}

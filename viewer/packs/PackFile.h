@@ -63,23 +63,6 @@ QString valueText(const QVariant& value, ColumnKind kind);
 // then takes or refuses).
 QVariant valueFromText(const QString& text, ColumnKind kind);
 
-// The compressed text of plain texts, byte for byte what CompressString makes (carried through
-// compressedTextCodePage()), through one zlib stream made once and reset for each text.
-class Compressor {
-public:
-    Compressor();
-    ~Compressor();
-    Compressor(const Compressor&) = delete;
-    Compressor& operator=(const Compressor&) = delete;
-    // Throws CompressedTextError as CompressString does.
-    QByteArray compress(const QString& text);
-
-private:
-    struct Stream;
-    std::unique_ptr<Stream> stream_;
-    QByteArray plain_;
-};
-
 // Writes a pack from start to end into `sink`, in order: the table blocks, the marker, the
 // summaries. Nothing is ever cut: a text too long for its record is shortened to the longest
 // beginning that fits, any other value that does not fit is written as the empty text, and a
