@@ -17,9 +17,9 @@ StatsSession::StatsSession(platform::SqlDatabase& db, const QDate& weekDate)
 
 platform::SqlStatement StatsSession::statement(const QString& sql) {
     const auto pooled = statements_.find(sql);
-    if (pooled != statements_.end() && !pooled->empty()) {
-        platform::SqlStatement statement = std::move(pooled->back());
-        pooled->pop_back();
+    if (pooled != statements_.end() && !pooled->second.empty()) {
+        platform::SqlStatement statement = std::move(pooled->second.back());
+        pooled->second.pop_back();
         return statement;
     }
     return db_.prepare(sql);

@@ -95,7 +95,7 @@ private:
     QElapsedTimer sinceYield_;
     StatsUndo undo_;
     QString failure_;
-    QHash<QString, std::vector<platform::SqlStatement>> statements_;
+    std::unordered_map<QString, std::vector<platform::SqlStatement>> statements_;
     std::unordered_map<QString, std::vector<platform::SqlRowStatement>> rowStatements_;
 };
 
