@@ -1,6 +1,7 @@
 #include "client/stats/StatsUndo.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/SqlDatabase.h"
 
@@ -33,13 +34,26 @@ bool inTransaction(platform::SqlDatabase& db) {
     return false;
 }
 
+int StatsUndo::tableNumber(const QString& table) {
+    // The tables a refresh writes to are few.
+    for (qsizetype i = tables_.size() - 1; i >= 0; --i) {
+        if (tables_.at(i) == table) {
+            return static_cast<int>(i);
+        }
+    }
+    tables_.append(table);
+    return static_cast<int>(tables_.size() - 1);
+}
+
 void StatsUndo::inserted(const QString& table, qint64 rowid) {
-    changes_.push_back({Kind::Inserted, table, rowid, {}, {}});
+    changes_.push_back({Kind::Inserted, tableNumber(table), -1, rowid});
 }
 
 void StatsUndo::updated(const QString& table, qint64 rowid, const QStringList& columns,
                         const QVariantList& before) {
-    changes_.push_back({Kind::Updated, table, rowid, columns, before});
+    details_.push_back({columns, before});
+    changes_.push_back(
+        {Kind::Updated, tableNumber(table), static_cast<int>(details_.size() - 1), rowid});
 }
 
 bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QString& where,
@@ -55,7 +69,7 @@ bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QS
         *error = rows.error();
         return false;
     }
-    std::vector<Change> gone;
+    std::vector<std::pair<qint64, QVariantList>> gone;
     QStringList columns;
     while (rows.next()) {
         if (columns.isEmpty()) {
@@ -63,11 +77,11 @@ bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QS
                 columns.append(rows.columnName(c));
             }
         }
-        Change change{Kind::Deleted, table, rows.int64(0), columns, {}};
+        QVariantList values;
         for (int c = 1; c < rows.columnCount(); ++c) {
-            change.values.append(rows.value(c));
+            values.append(rows.value(c));
         }
-        gone.push_back(std::move(change));
+        gone.emplace_back(rows.int64(0), std::move(values));
     }
     if (!rows.error().isEmpty()) {
         *error = rows.error();
@@ -82,8 +96,10 @@ bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QS
         *error = db.lastError();
         return false;
     }
-    for (Change& change : gone) {
-        changes_.push_back(std::move(change));
+    const int number = tableNumber(table);
+    for (auto& [rowid, before] : gone) {
+        details_.push_back({columns, std::move(before)});
+        changes_.push_back({Kind::Deleted, number, static_cast<int>(details_.size() - 1), rowid});
     }
     return true;
 }
@@ -91,6 +107,8 @@ bool StatsUndo::remove(platform::SqlDatabase& db, const QString& table, const QS
 bool StatsUndo::undo(platform::SqlDatabase& db, QString* error) {
     std::vector<Change> changes;
     changes.swap(changes_);
+    std::vector<Detail> details;
+    details.swap(details_);
     if (changes.empty() || !inTransaction(db)) {
         return true;
     }
@@ -105,23 +123,28 @@ bool StatsUndo::undo(platform::SqlDatabase& db, QString* error) {
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         QString sql;
         QVariantList values;
+        const QString& table = tables_.at(change->table);
         switch (change->kind) {
             case Kind::Inserted:
-                sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(change->table);
+                sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table);
                 values = {change->rowid};
                 break;
-            case Kind::Updated:
+            case Kind::Updated: {
+                const Detail& detail = details.at(static_cast<size_t>(change->detail));
                 sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                          .arg(change->table, assignments(change->columns));
-                values = change->values;
+                          .arg(table, assignments(detail.columns));
+                values = detail.values;
                 values.append(change->rowid);
                 break;
-            case Kind::Deleted:
+            }
+            case Kind::Deleted: {
+                const Detail& detail = details.at(static_cast<size_t>(change->detail));
                 sql = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?, %3)")
-                          .arg(change->table, change->columns.join(QStringLiteral(", ")),
-                               marks(change->columns.size()));
-                values = QVariantList{change->rowid} + change->values;
+                          .arg(table, detail.columns.join(QStringLiteral(", ")),
+                               marks(detail.columns.size()));
+                values = QVariantList{change->rowid} + detail.values;
                 break;
+            }
         }
         platform::SqlStatement& run = statement(sql);
         if (!run.exec(values)) {

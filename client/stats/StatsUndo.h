@@ -37,19 +37,31 @@ public:
     // the reason, when the database refused to undo a change.
     bool undo(platform::SqlDatabase& db, QString* error);
     // The unit is kept: its changes are forgotten.
-    void clear() { changes_.clear(); }
+    void clear() {
+        changes_.clear();
+        details_.clear();
+    }
     bool isEmpty() const { return changes_.empty(); }
 
 private:
     enum class Kind { Inserted, Updated, Deleted };
+    // A week's file adds thousands of rows: each is a table's number and a rowid, and only a
+    // change that keeps values has a detail.
     struct Change {
         Kind kind;
-        QString table;
+        int table;
+        int detail;
         qint64 rowid;
+    };
+    struct Detail {
         QStringList columns;
         QVariantList values;
     };
+    int tableNumber(const QString& table);
+
     std::vector<Change> changes_;
+    std::vector<Detail> details_;
+    QStringList tables_;
 };
 
 // True while `db` is inside a transaction. A statement run when it is not is a transaction of

@@ -14,6 +14,8 @@ class TestStatsUndo : public QObject {
 private slots:
     void removedRowsComeBackWhole_data();
     void removedRowsComeBackWhole();
+    void unitOverSeveralTables_data();
+    void unitOverSeveralTables();
 };
 
 namespace {
@@ -41,6 +43,19 @@ QStringList clubRows(platform::SqlDatabase& db) {
             byName.value(0).toInt() != 1) {
             rows.append(QStringLiteral("not in the indexes: ") + club);
         }
+    }
+    return rows;
+}
+
+// "rowid|club|manager|date" rows of the Managers table in rowid order.
+QStringList managerRows(platform::SqlDatabase& db) {
+    QStringList rows;
+    platform::SqlStatement all =
+        db.run(QStringLiteral("SELECT rowid, Club, Manager, Date FROM Managers ORDER BY rowid"));
+    while (all.next()) {
+        rows.append(QStringLiteral("%1|%2|%3|%4")
+                        .arg(all.value(0).toString(), all.value(1).toString(),
+                             all.value(2).toString(), all.value(3).toString()));
     }
     return rows;
 }
@@ -113,6 +128,72 @@ void TestStatsUndo::removedRowsComeBackWhole() {
     platform::SqlStatement check = db->run(QStringLiteral("PRAGMA integrity_check"));
     QVERIFY(check.next());
     QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+}
+
+void TestStatsUndo::unitOverSeveralTables_data() {
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QStringList>("clubs");
+    QTest::addColumn<QStringList>("managers");
+    QTest::newRow("kept") << true << QStringList{"3|A|Alpha Town", "7|B|Beta", "8|N|New"}
+                          << QStringList{"2|B|Bo|2026-02-25", "5|A|Cy|2026-03-04"};
+    QTest::newRow("taken back") << false << QStringList{"3|A|Alpha", "7|B|Beta"}
+                                << QStringList{"1|A|Al|2026-02-25", "2|B|Bo|2026-02-25"};
+}
+
+// Changes of every kind to two tables, interleaved, a row changed after the unit added it: taken
+// back, each comes back in its own table, the last first.
+void TestStatsUndo::unitOverSeveralTables() {
+    QFETCH(bool, kept);
+    QFETCH(QStringList, clubs);
+    QFETCH(QStringList, managers);
+    ProgramFolderFixture folder;
+    const QString path = folder.file(QStringLiteral("main.mdb"));
+    QVERIFY(demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace));
+    const std::unique_ptr<platform::SqlDatabase> db = platform::SqlDatabase::openExisting(path);
+    QVERIFY(db);
+    QVERIFY(
+        db->exec(QStringLiteral("INSERT INTO Clubs (rowid, Club, ClubName, Truncated) VALUES "
+                                "(3, 'A', 'Alpha', 'Alpha'), (7, 'B', 'Beta', 'Beta')")));
+    QVERIFY(
+        db->exec(QStringLiteral("INSERT INTO Managers (rowid, Club, Manager, Date) VALUES "
+                                "(1, 'A', 'Al', '2026-02-25'), (2, 'B', 'Bo', "
+                                "'2026-02-25')")));
+    {
+        platform::SqlTransaction transaction(*db);
+        QVERIFY(transaction.isActive());
+        StatsSession session(*db, kWeek);
+        {
+            StatsUnit unit(session);
+            StatsUndo& undo = session.undo();
+            QVERIFY(
+                db->exec(QStringLiteral("UPDATE Clubs SET ClubName = 'Alpha Town' WHERE "
+                                        "rowid = 3")));
+            undo.updated(QStringLiteral("Clubs"), 3, {QStringLiteral("ClubName")}, {"Alpha"});
+            QString error;
+            QVERIFY2(undo.remove(*db, QStringLiteral("Managers"), QStringLiteral("Club = ?"),
+                                 {QStringLiteral("A")}, &error),
+                     qPrintable(error));
+            platform::SqlStatement manager = db->run(
+                QStringLiteral("INSERT INTO Managers (rowid, Club, Manager, Date) VALUES (5, 'A', "
+                               "'Ann', '2026-03-04')"));
+            QVERIFY2(manager.ok(), qPrintable(manager.error()));
+            undo.inserted(QStringLiteral("Managers"), 5);
+            platform::SqlStatement club = db->run(QStringLiteral(
+                "INSERT INTO Clubs (rowid, Club, ClubName, Truncated) VALUES (8, 'N', 'New', "
+                "'New')"));
+            QVERIFY2(club.ok(), qPrintable(club.error()));
+            undo.inserted(QStringLiteral("Clubs"), 8);
+            QVERIFY(db->exec(QStringLiteral("UPDATE Managers SET Manager = 'Cy' WHERE rowid = 5")));
+            undo.updated(QStringLiteral("Managers"), 5, {QStringLiteral("Manager")}, {"Ann"});
+            if (kept) {
+                unit.keep();
+            }
+        }
+        QVERIFY(session.failure().isEmpty());
+        QVERIFY(transaction.commit());
+    }
+    QCOMPARE(clubRows(*db), clubs);
+    QCOMPARE(managerRows(*db), managers);
 }
 
 QTEST_GUILESS_MAIN(TestStatsUndo)
