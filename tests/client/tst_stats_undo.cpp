@@ -22,6 +22,15 @@ namespace {
 
 const QDate kWeek(2026, 3, 4);
 
+// An empty statistics database in `folder`, open; none when it could not be made.
+std::unique_ptr<platform::SqlDatabase> emptyDatabase(ProgramFolderFixture& folder) {
+    const QString path = folder.file(QStringLiteral("main.mdb"));
+    if (!demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace)) {
+        return nullptr;
+    }
+    return platform::SqlDatabase::openExisting(path);
+}
+
 // "rowid|club|name" rows of the Clubs table in rowid order, with what its indexes find.
 QStringList clubRows(platform::SqlDatabase& db) {
     QStringList rows;
@@ -93,9 +102,7 @@ void TestStatsUndo::removedRowsComeBackWhole() {
     QFETCH(bool, kept);
     QFETCH(QStringList, after);
     ProgramFolderFixture folder;
-    const QString path = folder.file(QStringLiteral("main.mdb"));
-    QVERIFY(demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace));
-    const std::unique_ptr<platform::SqlDatabase> db = platform::SqlDatabase::openExisting(path);
+    const std::unique_ptr<platform::SqlDatabase> db = emptyDatabase(folder);
     QVERIFY(db);
     for (const QString& row : before) {
         const QStringList parts = row.split(u'|');
@@ -147,9 +154,7 @@ void TestStatsUndo::unitOverSeveralTables() {
     QFETCH(QStringList, clubs);
     QFETCH(QStringList, managers);
     ProgramFolderFixture folder;
-    const QString path = folder.file(QStringLiteral("main.mdb"));
-    QVERIFY(demo::makeStatsDatabase(path, demo::ExistingDatabase::Replace));
-    const std::unique_ptr<platform::SqlDatabase> db = platform::SqlDatabase::openExisting(path);
+    const std::unique_ptr<platform::SqlDatabase> db = emptyDatabase(folder);
     QVERIFY(db);
     QVERIFY(
         db->exec(QStringLiteral("INSERT INTO Clubs (rowid, Club, ClubName, Truncated) VALUES "
