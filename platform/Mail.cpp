@@ -148,6 +148,7 @@ bool MailSession::signOn(QString* error) {
     const HookState& h = hook();
     program_ = h.set ? h.program : findMailProgram();
     arguments_ = h.set ? h.arguments : QStringList();
+    answering_ = true;
     if (program_.isEmpty() || !QFileInfo(program_).isExecutable()) {
         program_.clear();
         if (error) {
@@ -167,6 +168,11 @@ bool MailSession::send(const MailMessage& message, QString* error) {
     };
     if (program_.isEmpty()) {
         return fail(noMailProgramText());
+    }
+    if (!answering_) {
+        return fail(
+            QStringLiteral("Not tried: the mail program %1 did not answer an earlier message.")
+                .arg(program_));
     }
     if (const QString refusal = mailRefusal(message); !refusal.isEmpty()) {
         return fail(refusal);
@@ -208,7 +214,10 @@ bool MailSession::send(const MailMessage& message, QString* error) {
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(1000);
-        return fail(QStringLiteral("The mail program %1 did not finish.").arg(program_));
+        answering_ = false;
+        return fail(QStringLiteral("The mail program %1 did not finish within %2 seconds.")
+                        .arg(program_)
+                        .arg(hook().timeLimitMs / 1000.0));
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
@@ -221,7 +230,10 @@ bool MailSession::send(const MailMessage& message, QString* error) {
 
 namespace MailHook {
 void setProgram(const QString& program, const QStringList& arguments) {
-    hook() = HookState{true, program, arguments};
+    HookState& h = hook();
+    h.set = true;
+    h.program = program;
+    h.arguments = arguments;
 }
 void reset() {
     hook() = HookState{};

@@ -34,13 +34,17 @@ class MailSession {
 public:
     // Finds the mail program; false with a reason when none is installed.
     bool signOn(QString* error);
-    // Hands one message to the mail program; true only when the program accepted it.
+    // Hands one message to the mail program; true only when the program accepted it. Once the
+    // program has let a message pass the time limit, the session hands it no more: a program
+    // that hangs on one message hangs on the next, and the manager would wait out the limit
+    // again for each of them.
     bool send(const MailMessage& message, QString* error);
     void signOff() { program_.clear(); }
 
 private:
     QString program_;
     QStringList arguments_;
+    bool answering_ = true;
 };
 
 // How long the mail program may take over one message before it is stopped and the message

@@ -24,7 +24,7 @@ QString handSendingHint() {
 }  // namespace
 
 OrderformMail BuildOrderformMail(const QStringList& lines, const QString& gameName) {
-    OrderformMail mail{gameName + QStringLiteral(" Orderform"), QString()};
+    OrderformMail mail{gameName + QStringLiteral(" Orderform"), QString(), QString()};
     QString league;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
@@ -41,6 +41,7 @@ OrderformMail BuildOrderformMail(const QStringList& lines, const QString& gameNa
                 break;
             }
             line = lines[i];
+            mail.club = line;
             mail.subject = league + QStringLiteral(" - ") + gameName +
                            QStringLiteral(" Orderform For ") + line;
         }
@@ -91,8 +92,15 @@ SendOutcome SendOrderforms() {
                 continue;
             }
             const OrderformMail mail = BuildOrderformMail(*lines, game.GameName);
+            // Once the mail program stops answering the session tries none of the files left,
+            // and says so for each of them.
             if (!session.send({game.GameMasterEmail, mail.subject, mail.body}, &error)) {
-                outcome.notSent << name + QStringLiteral(": ") + error;
+                const QString club = mail.club.trimmed();
+                outcome.notSent << name +
+                                       (club.isEmpty()
+                                            ? QString()
+                                            : QStringLiteral(" (") + club + QStringLiteral(")")) +
+                                       QStringLiteral(": ") + error;
             } else {
                 outcome.sent << name;
             }

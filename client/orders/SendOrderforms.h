@@ -12,13 +12,14 @@
 struct OrderformMail {
     QString subject;
     QString body;
+    QString club;  // the club the file names, empty when it names none
 };
 OrderformMail BuildOrderformMail(const QStringList& lines, const QString& gameName);
 
 // What a sending did, and the message that ends it.
 struct SendOutcome {
     QStringList sent;     // the orderform files the mail program accepted
-    QStringList notSent;  // "file: why" for every file it did not
+    QStringList notSent;  // "file (club): why" for every file it did not
     // The closing message; no title when there is none to show (the manager chose not to
     // send incomplete orderforms).
     QString title;

@@ -240,6 +240,10 @@ void TestAdminText::mailFailureClaimsNothing_data() {
     QTest::newRow("address taken for an option") << "/bin/true"
                                                  << "-oQ/tmp gm@valmora.example"
                                                  << "not a valid e-mail address";
+    // Stopped at the limit (no program given: one that never answers).
+    QTest::newRow("mail program never answers") << ""
+                                                << "gm@valmora.example"
+                                                << "did not finish";
 }
 
 void TestAdminText::mailFailureClaimsNothing() {
@@ -247,7 +251,13 @@ void TestAdminText::mailFailureClaimsNothing() {
     QFETCH(QString, address);
     QFETCH(QString, reason);
     gameSettings().GameMasterEmail = address;
-    platform::MailHook::setProgram(program);
+    const FakeMailProgram silent(FakeMailProgram::Behaviour::NeverAnswers);
+    if (program.isEmpty()) {
+        QVERIFY(silent.ready());
+        silent.useForMail(300);
+    } else {
+        platform::MailHook::setProgram(program);
+    }
     const HandOverOutcome outcome = EmailAdminText(expectedText());
     QVERIFY(!outcome.done);
     QCOMPARE(outcome.title, QString("No E-mail system found, or problem sending file"));

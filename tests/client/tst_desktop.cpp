@@ -122,7 +122,7 @@ void TestDesktop::hungMailProgramIsStoppedWhileTheWindowPaints() {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(child<QPushButton>(menu, "Command3"), Qt::LeftButton);
-    // Each of the two orderforms waited for the limit, not for the program.
+    // The first orderform waited for the limit, not for the program; the others were not tried.
     QVERIFY(clock.elapsed() < 10000);
     QVERIFY2(ticker.ticks > 10, qPrintable(QString::number(ticker.ticks)));
     QCOMPARE(ticker.enabledTicks, 0);

@@ -102,6 +102,7 @@ private slots:
     void windowFailuresLeaveItOpen();
     void subjectLosesLineBreaks();
     void rowNamingNoPlayerBuildsNothing();
+    void hungMailProgramIsNoSend();
     void unwritableFileKeepsTheOldOne();
 
 private:
@@ -330,6 +331,24 @@ void TestPlayerDetails::rowNamingNoPlayerBuildsNothing() {
     QCOMPARE(shown().last().title, QString("No manager selected"));
     QTest::mouseClick(child<QPushButton>(w, "btnClose"), Qt::LeftButton);
     QVERIFY(!w.isVisible());
+}
+
+// A mail program that never answers is stopped at the limit, and the details are not called
+// sent: the window stays open for saving them instead.
+void TestPlayerDetails::hungMailProgramIsNoSend() {
+    FakeMailProgram program(FakeMailProgram::Behaviour::NeverAnswers);
+    QVERIFY(program.ready());
+    program.useForMail(300);
+    EmailPlayer& w = open();
+    auto* to = child<QComboBox>(w, "EmailTo");
+    QVERIFY(choose(to, to->itemText(0)));  // every manager: still one message
+    QTest::mouseClick(child<QPushButton>(w, "btnEmailDetails"), Qt::LeftButton);
+    QCOMPARE(program.starts(), 1);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().last().title, QString("Problem in emailing file"));
+    QCOMPARE(shown().last().icon, platform::Icon::Critical);
+    QVERIFY2(shown().last().text.contains("did not finish"), qPrintable(shown().last().text));
+    QVERIFY(w.isVisible());
 }
 
 void TestPlayerDetails::unwritableFileKeepsTheOldOne() {

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QPushButton>
+
 #include "client/loading/SquadSheet.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
@@ -7,6 +9,8 @@
 #include "client/orders/OrderformFile.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/CodePage.h"
 #include "platform/Mail.h"
@@ -40,6 +44,7 @@ private slots:
     void mailProgramFailureNamesTheFiles_data();
     void mailProgramFailureNamesTheFiles();
     void noOrderformFileSaysNothingWasSent();
+    void hungMailProgramIsWaitedForOnce();
     void unusableGameMasterAddressIsRefused();
     void saveQuestionComesOnce_data();
     void saveQuestionComesOnce();
@@ -225,6 +230,44 @@ void TestSendOrderforms::noOrderformFileSaysNothingWasSent() {
     sendFromAScreen();
     QCOMPARE(shown().size(), 1);
     QVERIFY(shown().first().text.startsWith("Nothing was sent"));
+}
+
+// A mail program that never answers holds the manager for one limit: the first orderform waits
+// it out, the others are not tried, and every club is named as not sent, its orderform left in
+// the folder for sending by hand.
+void TestSendOrderforms::hungMailProgramIsWaitedForOnce() {
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+    QVERIFY(placeDemoGame(folder_->path()));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(state().ClubCount(), 3);
+    FakeMailProgram program(FakeMailProgram::Behaviour::NeverAnswers);
+    QVERIFY(program.ready());
+    program.useForMail(300);
+    platform::MessageBoxHook().clear();
+    // The demo's team sheets are incomplete: send them all the same.
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+
+    QTest::mouseClick(child<QPushButton>(menu, "Command3"), Qt::LeftButton);
+    QCOMPARE(program.starts(), 1);
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown().first().title, QString("Warning of incomplete orderform"));
+    const platform::ShownMessage box = shown().last();
+    QCOMPARE(box.title, QString("Orderform not sent"));
+    QCOMPARE(box.icon, platform::Icon::Critical);
+    QVERIFY2(box.text.startsWith("These orderforms were NOT sent:"), qPrintable(box.text));
+    QVERIFY2(!box.text.contains("were sent"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("did not finish"), qPrintable(box.text));
+    QCOMPARE(box.text.count("Not tried"), 2);
+    QVERIFY(box.text.contains("saved in the folder Orderform"));
+    for (const ClubRec& club : state().ManagedClubs) {
+        const QString line = club.Code + ".txt (" + club.Name.trimmed() + "): ";
+        QVERIFY2(box.text.contains(line), qPrintable(line + "\n" + box.text));
+        const auto written = platform::readLines(OrderformPath(club.Code));
+        QVERIFY2(written && written->contains("Club Name:"), qPrintable(club.Code));
+    }
+    QVERIFY(menu.isEnabled());
 }
 
 void TestSendOrderforms::unusableGameMasterAddressIsRefused() {

@@ -15,6 +15,7 @@ private slots:
     void refusals();
     void refusedRecipientIsAFailure();
     void missingProgramIsReported();
+    void programThatNeverAnswersIsTriedOncePerSession();
 };
 
 void TestMail::deliversSubjectAndBodyExactly() {
@@ -117,6 +118,28 @@ void TestMail::missingProgramIsReported() {
     QString error;
     QVERIFY(!session.signOn(&error));
     QCOMPARE(error, platform::noMailProgramText());
+}
+
+// Stopped at the limit, the program gets no further message of the same sign-on; the next
+// sign-on tries it again.
+void TestMail::programThatNeverAnswersIsTriedOncePerSession() {
+    const FakeMailProgram silent(FakeMailProgram::Behaviour::NeverAnswers);
+    QVERIFY(silent.ready());
+    silent.useForMail(300);
+    platform::MailSession session;
+    QString error;
+    QVERIFY(session.signOn(&error));
+    QVERIFY(!session.send({"gm@example.org", "first", "b"}, &error));
+    QVERIFY2(error.contains("did not finish within 0.3 seconds"), qPrintable(error));
+    QVERIFY(!session.send({"gm@example.org", "second", "b"}, &error));
+    QVERIFY2(error.startsWith("Not tried"), qPrintable(error));
+    QCOMPARE(silent.starts(), 1);
+    session.signOff();
+
+    QVERIFY(session.signOn(&error));
+    QVERIFY(!session.send({"gm@example.org", "again", "b"}, &error));
+    QVERIFY2(error.contains("did not finish"), qPrintable(error));
+    QCOMPARE(silent.starts(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestMail)

@@ -106,6 +106,33 @@ void MailSinkFixture::useForMail() const {
     platform::MailHook::setProgram(QStringLiteral("/usr/bin/msmtp"), {"-C", config_});
 }
 
+FakeMailProgram::FakeMailProgram(Behaviour behaviour) {
+    program_ = dir_.path() + QStringLiteral("/sendmail");
+    // exec: the mail layer's kill reaches the waiting program itself, not only its shell.
+    const QByteArray script =
+        "#!/bin/sh\n"
+        "echo started >> '" +
+        QFile::encodeName(dir_.path()) +
+        "/starts'\n"
+        "cat > /dev/null\n" +
+        (behaviour == Behaviour::NeverAnswers ? "exec sleep 600\n" : "exit 0\n");
+    QFile file(program_);
+    ready_ = dir_.isValid() && file.open(QIODevice::WriteOnly) &&
+             file.write(script) == script.size() && file.flush();
+    file.close();
+    ready_ = ready_ && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void FakeMailProgram::useForMail(int limitMs) const {
+    platform::MailHook::setProgram(program_);
+    platform::MailHook::setTimeLimit(limitMs);
+}
+
+int FakeMailProgram::starts() const {
+    QFile log(dir_.path() + QStringLiteral("/starts"));
+    return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : 0;
+}
+
 QList<QByteArray> MailSinkFixture::messages(int count) const {
     QElapsedTimer timer;
     timer.start();

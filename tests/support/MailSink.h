@@ -29,6 +29,24 @@ private:
     QString error_;
 };
 
+// A mail program of the test's own: it notes each start, takes in the message, and then either
+// accepts it at once or never answers, waiting until the mail layer stops it.
+class FakeMailProgram {
+public:
+    enum class Behaviour { Accepts, NeverAnswers };
+    explicit FakeMailProgram(Behaviour behaviour);
+    bool ready() const { return ready_; }
+    // Points the mail layer at it, with `limitMs` for each message.
+    void useForMail(int limitMs) const;
+    // How many times the mail layer started it.
+    int starts() const;
+
+private:
+    QTemporaryDir dir_;
+    QString program_;
+    bool ready_ = false;
+};
+
 struct DecodedMail {
     QString to;              // the first recipient
     QStringList recipients;  // every address of the To: header, in its order
