@@ -102,6 +102,7 @@ private slots:
     void windowFailuresLeaveItOpen();
     void subjectLosesLineBreaks();
     void rowNamingNoPlayerBuildsNothing();
+    void recipientIsTheManagersChoice();
     void hungMailProgramIsNoSend();
     void unwritableFileKeepsTheOldOne();
 
@@ -331,6 +332,46 @@ void TestPlayerDetails::rowNamingNoPlayerBuildsNothing() {
     QCOMPARE(shown().last().title, QString("No manager selected"));
     QTest::mouseClick(child<QPushButton>(w, "btnClose"), Qt::LeftButton);
     QVERIFY(!w.isVisible());
+}
+
+// The list opens with nobody chosen, and a new week's address book leaves nobody chosen: the
+// details go nowhere until the manager picks a recipient.
+void TestPlayerDetails::recipientIsTheManagersChoice() {
+    FakeMailProgram program(FakeMailProgram::Behaviour::Accepts);
+    QVERIFY(program.ready());
+    program.useForMail(platform::kMailProgramTimeLimitMs);
+    EmailPlayer& w = open();
+    auto* to = child<QComboBox>(w, "EmailTo");
+    QCOMPARE(to->count(), 4);
+    QCOMPARE(to->currentIndex(), -1);
+    QCOMPARE(to->currentText(), QString());
+    QVERIFY(w.grab().save(testOutputFolder() + "/email_player_no_recipient.png"));
+
+    const auto pressSend = [&] {
+        platform::MessageBoxHook().clear();
+        QTest::mouseClick(child<QPushButton>(w, "btnEmailDetails"), Qt::LeftButton);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown().last().title, QString("No manager selected"));
+        QCOMPARE(shown().last().text,
+                 QString("Please choose who you want to email the details to"));
+        QCOMPARE(shown().last().icon, platform::Icon::Critical);
+        QVERIFY(w.isVisible());
+        QCOMPARE(program.starts(), 0);
+    };
+    pressSend();
+
+    QVERIFY(choose(to, to->itemText(3)));
+    loadClubAndBook();  // the next week's address book
+    QCOMPARE(to->count(), 4);
+    QCOMPARE(to->currentIndex(), -1);
+    pressSend();
+
+    // Chosen by the manager, it goes.
+    QVERIFY(choose(to, to->itemText(1)));
+    platform::MessageBoxHook().clear();
+    QTest::mouseClick(child<QPushButton>(w, "btnEmailDetails"), Qt::LeftButton);
+    QCOMPARE(shown().last().title, QString("Email sent"));
+    QCOMPARE(program.starts(), 1);
 }
 
 // A mail program that never answers is stopped at the limit, and the details are not called

@@ -105,6 +105,9 @@ void EmailPlayer::ShowRecipients() {
     for (const ManagerRec& manager : data.ManagerBook) {
         EmailTo->addItem(ManagerListName(manager));
     }
+    // Qt makes the first line added current, and the first line is every manager: the details
+    // go to nobody until the manager picks a recipient.
+    EmailTo->setCurrentIndex(-1);
 }
 
 void EmailPlayer::ShowForPlayer(const QString& playerName, QWidget* beside,
