@@ -10,6 +10,12 @@ constexpr int kLastOutfieldSlot = 11;
 // ("E").
 constexpr std::array<Long, 3> kLineRow = {4920, 2760, 600};
 
+// The line sizes the eleven formations use, smallest and largest. A line of another size (a
+// squad without enough fit players for it) is no formation's line and has no place of its own
+// on the pitch: its markers stay where they were.
+constexpr std::array<int, 3> kFewestInLine = {3, 2, 1};
+constexpr std::array<int, 3> kMostInLine = {5, 5, 5};
+
 }  // namespace
 
 std::array<int, 2> PickSubstitutes(const ClubRec& club, const Ranking& ranking,
@@ -78,8 +84,10 @@ SlotTable PlaceTeamSheet(const ClubRec& club, const Ranking& ranking, const Line
     int first = 2;  // the first slot of the line
     for (Line line : {Defence, Midfield, Attack}) {
         const std::vector<int> ordered = LeftToRight(club, team.Lines[line]);
-        // Every line of one to five is placed, whatever formation it makes.
-        const std::vector<Long> columns = LineColumns(static_cast<int>(ordered.size()));
+        const int size = static_cast<int>(ordered.size());
+        const std::vector<Long> columns = size >= kFewestInLine[line] && size <= kMostInLine[line]
+                                              ? LineColumns(size)
+                                              : std::vector<Long>{};
         for (size_t i = 0; i < ordered.size(); ++i) {
             const int n = first + static_cast<int>(i);
             if (n > kLastOutfieldSlot) {

@@ -21,8 +21,9 @@ std::vector<Long> LineColumns(int count);
 std::vector<int> LeftToRight(const ClubRec& club, const std::vector<int>& line);
 
 // The fixture's team sheet. Always builds the slot table; only when `write` is set does it put
-// the names on the markers, place every outfield line on its row of the pitch and take away
-// every movement arrow (the keeper and the substitutes keep where they stand). With `write` off
-// the fixture is not touched.
+// the names on the markers, place each outfield line of a formation's size on its row of the
+// pitch (3 to 5 defenders, 2 to 5 midfielders, 1 to 5 attackers; a line of another size keeps
+// its markers where they were) and take away every movement arrow (the keeper and the
+// substitutes keep where they stand). With `write` off the fixture is not touched.
 SlotTable PlaceTeamSheet(const ClubRec& club, const Ranking& ranking, const LineUp& team,
                          FixtureRec& fixture, bool write);

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/fixtures/FieldArea.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/model/ClientModel.h"
@@ -131,6 +132,8 @@ private slots:
     void bestBlendStaysOffWithoutStatistics();
     void demoBestBlendRun();
     void unreadableDatabaseStopsBeforeWriting();
+    void lineOfNoFormationKeepsItsPlaces_data();
+    void lineOfNoFormationKeepsItsPlaces();
 
 private:
     AutoTurn& start();
@@ -442,6 +445,77 @@ void TestAutoTurnScreen::unreadableDatabaseStopsBeforeWriting() {
     for (const ClubRec& club : state().ManagedClubs) {
         QVERIFY2(QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
     }
+}
+
+void TestAutoTurnScreen::lineOfNoFormationKeepsItsPlaces_data() {
+    QTest::addColumn<QList<int>>("fit");    // defenders, midfielders, attackers left fit
+    QTest::addColumn<QString>("expected");  // slots 2 to 11: the player's line and the area
+    QTest::newRow("two defenders")
+        << QList<int>{2, 5, 3} << "D@B5 D@B5 M@C1 M@C2 M@C3 M@C4 M@C5 S@E2 S@E3 S@E4";
+    QTest::newRow("one midfielder")
+        << QList<int>{5, 1, 3} << "D@A1 D@A2 D@A3 D@A4 D@A5 M@B5 S@E2 S@E3 S@E4 -@B5";
+}
+
+// A squad short of fit players for a formation's line: that line is no formation's and its
+// markers stay where they stood; the other lines take their places as usual.
+void TestAutoTurnScreen::lineOfNoFormationKeepsItsPlaces() {
+    QFETCH(QList<int>, fit);
+    QFETCH(QString, expected);
+    AutoTurn& screen = start();
+    ClubRec& club = state().ManagedClubs.at(0);
+    // The first players of each line fit, in squad order; the others injured.
+    const QStringList lines = {"DEF", "MID", "STR"};
+    QList<int> kept = {0, 0, 0};
+    for (int p = 1; p <= club.playerCount(); ++p) {
+        PlayerRec& player = club.player(p);
+        const qsizetype line = lines.indexOf(player.Position.left(3));
+        if (line < 0) {
+            continue;
+        }
+        const bool fitToPlay = kept[line] < fit[line];
+        kept[line] += fitToPlay ? 1 : 0;
+        player.SU = 0;
+        player.INJ = fitToPlay ? 0 : 10;
+    }
+    QCOMPARE(kept, fit);
+    // Every marker of the club's team sheets at "B5", where the auto turn puts none, and
+    // nameless.
+    for (FixtureRec& fixture : club.Fixtures) {
+        for (PitchSlot& slot : fixture.Slots) {
+            slot = {QString(), 7800, 3840, 0, 0};
+        }
+    }
+
+    child<QComboBox>(screen, "TeamList")->setCurrentIndex(1);  // Ash Vale
+    click(screen, "Go");
+    QCOMPARE(shownTitled(QStringLiteral("Complete")).size(), 1);
+
+    const auto lineOf = [&club](const QString& name) {
+        for (int p = 1; p <= club.playerCount(); ++p) {
+            if (!name.isEmpty() && club.player(p).Name == name) {
+                return club.player(p).Position.left(1);
+            }
+        }
+        return QStringLiteral("-");
+    };
+    QVERIFY(club.FixtureCount > 0);
+    for (int n = 1; n <= club.FixtureCount; ++n) {
+        const FixtureRec& fixture = club.fixture(n);
+        QStringList got;
+        for (int s = 2; s <= 11; ++s) {
+            const PitchSlot& slot = fixture.slot(s);
+            got << lineOf(slot.Label) + u'@' + FieldAreaText(slot.X1, slot.Y1);
+        }
+        QCOMPARE(got.join(u' '), expected);
+    }
+    // The pitch shows the short line where it stood.
+    click(screen, "BtnReturnToMain");
+    click(MainMenu::instance(), "BtnFixtures");
+    click(Fixt::instance(), "Command1");
+    PitchGrid& grid = PitchGrid::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.grab().save(testOutputFolder() + "/auto_turn_short_line_" +
+                     QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + ".png");
 }
 
 QTEST_MAIN(TestAutoTurnScreen)

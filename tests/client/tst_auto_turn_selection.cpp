@@ -419,23 +419,24 @@ void TestAutoTurnSelection::placement_data() {
         << "ml mc mc2 mr"
         << "sl sr"
         << "dl@A1 dc1@A2 dr@A4 @A5 ml@C1 mc@C2 mc2@C4 mr@C5 sl@E2 sr@E4";
-    // Two defenders are no formation, yet they stand on their own row, not at the places the
-    // next line's players left behind.
-    QTest::newRow("a back two stands at the back")
+    // Lines of a size no formation has (fewer than 3 defenders or 2 midfielders) get their
+    // names but keep the places their markers had; the other lines are placed by their own
+    // sizes.
+    QTest::newRow("a back two keeps its places")
         << everyone << "dc1 dl"
         << "ml mc mc2 mr mr2"
         << "sl sc sr"
-        << "dl@A2 dc1@A4 ml@C1 mc@C2 mc2@C3 mr@C4 mr2@C5 sl@E2 sc@E3 sr@E4";
-    QTest::newRow("a lone defender at the back, centre")
+        << "dl@F1 dc1@F1 ml@C1 mc@C2 mc2@C3 mr@C4 mr2@C5 sl@E2 sc@E3 sr@E4";
+    QTest::newRow("a lone defender keeps his place")
         << everyone << "dr"
         << "ml mc mc2 mr mr2"
         << "sl sc sr sc2"
-        << "dr@A3 ml@C1 mc@C2 mc2@C3 mr@C4 mr2@C5 sl@E1 sc@E2 sc2@E4 sr@E5";
-    QTest::newRow("lines shorter than ten leave the last slotIdx alone")
+        << "dr@F1 ml@C1 mc@C2 mc2@C3 mr@C4 mr2@C5 sl@E1 sc@E2 sc2@E4 sr@E5";
+    QTest::newRow("a lone midfielder keeps his place, the slots past the line-up too")
         << everyone << "dl dr dc1"
         << "mc"
         << "sc"
-        << "dl@A2 dc1@A3 dr@A4 mc@C3 sc@E3 old@F1 old@F1 old@F1 old@F1 old@F1";
+        << "dl@A2 dc1@A3 dr@A4 mc@F1 sc@E3 old@F1 old@F1 old@F1 old@F1 old@F1";
 }
 
 void TestAutoTurnSelection::placement() {
