@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/TextFile.h"
@@ -86,8 +87,11 @@ const ReportTeam kEastbrook = {QStringLiteral("Eastbrook"),
                                  {"Ken Bell", "MIDC"},
                                  {"Len Carr", "STRC"}}}};
 
+// An attempts and successes pair as the player lines write it, attempts first. Nobody succeeds
+// more often than he tries: the viewer shows successes over attempts as a rate.
 QString pairText(int attempts, int successes) {
-    return QString::number(attempts) + QStringLiteral(" / ") + QString::number(successes);
+    return QString::number(attempts) + QStringLiteral(" / ") +
+           QString::number(std::min(successes, attempts));
 }
 
 // One line of a side's player statistics: name and position, the skill after "/ ", then the
