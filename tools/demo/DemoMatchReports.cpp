@@ -467,6 +467,7 @@ QStringList demoMatchReport(const DemoMatch& m) {
                u' ' + a.name
         << m.ending << QString();
 
+    // The passing, crossing and tackling figures (fields 3 to 5) are read by nobody.
     const auto values = [](const DemoSide& side) {
         return QStringList{QString::number(side.style),
                            QString::number(side.movement),

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <QList>
 
 #include <array>
 
 // The demo game's match reports: last week's matches of the managed club Ash Vale, one of them
 // against the other managed club, Kingsmoor Rovers, written into the squad sheets folder as the
-// game master's archive brings them.
+// game master's archive brings them; and the writer of any demo match's report, which the
+// second week's matches are told with.
 namespace demo {
 
 // A side of a demo report: the club's name and its 13 players (name, position code) in the
