@@ -645,8 +645,9 @@ void TestWeekImport::secondDemoWeek() {
         QCOMPARE(sheetsNow.value(name), bytes);
     }
     QVERIFY(sheetsNow.contains("ASHVSQUA.TXT") && sheetsNow.contains("KMRSQUAD.TXT") &&
-            sheetsNow.contains("OKCSQUAD.TXT"));
-    QCOMPARE(sheetsNow.size(), backedUp.size() + 4);  // the folder and the three sheets
+            sheetsNow.contains("OKCSQUAD.TXT") && sheetsNow.contains("ASHV#PREM13.TXT"));
+    // The folder, the three sheets and the reports of the week's six matches.
+    QCOMPARE(sheetsNow.size(), backedUp.size() + 10);
     const auto weeklyNow = folderSnapshot(folder_->file("Weekly"));
     for (auto [name, bytes] : lastWeekWeekly.asKeyValueRange()) {
         QCOMPARE(weeklyNow.value(today() + "/" + name), bytes);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/TextFile.h"
@@ -86,8 +87,16 @@ const ReportTeam kEastbrook = {QStringLiteral("Eastbrook"),
                                  {"Ken Bell", "MIDC"},
                                  {"Len Carr", "STRC"}}}};
 
+// An attempts and successes pair as the player lines write it, attempts first. Nobody succeeds
+// more often than he tries: the viewer shows successes over attempts as a rate.
 QString pairText(int attempts, int successes) {
-    return QString::number(attempts) + QStringLiteral(" / ") + QString::number(successes);
+    return QString::number(attempts) + QStringLiteral(" / ") +
+           QString::number(std::min(successes, attempts));
+}
+
+int perfOf(const ReportTeam& team, int slot) {
+    const int seed = slot * 7 + static_cast<int>(team.name.size());
+    return slot == 1 ? 5 + seed % 4 : 4 + seed % 5;
 }
 
 // One line of a side's player statistics: name and position, the skill after "/ ", then the
@@ -100,10 +109,10 @@ QString playerLine(const ReportTeam& team, int slot, int subMinute) {
     figures << pairText(10 + seed % 20, 8 + seed % 11) << pairText(seed % 6, seed % 4)
             << pairText(2 + seed % 5, 1 + seed % 3);
     if (slot == 1) {
-        figures << pairText(4 + seed % 4, 3 + seed % 3) << QString::number(5 + seed % 4);
+        figures << pairText(4 + seed % 4, 3 + seed % 3) << QString::number(perfOf(team, slot));
     } else {
         figures << pairText(seed % 7, seed % 5) << pairText(seed % 5, seed % 3)
-                << pairText(seed % 4, seed % 2) << QString::number(4 + seed % 5);
+                << pairText(seed % 4, seed % 2) << QString::number(perfOf(team, slot));
         if (subMinute > 0) {
             figures << QString::number(subMinute);
         }
@@ -113,10 +122,13 @@ QString playerLine(const ReportTeam& team, int slot, int subMinute) {
            figures.join(QStringLiteral("  "));
 }
 
+// The minute at which each slot (1 to 13) came on; 0 for none.
+using SubMinutes = std::array<int, 14>;
+
 // The finishing statistics of one side: the club block with its values line, then the player
 // block opened by the man of the match.
-QStringList statsBlock(const ReportTeam& team, const QString& values, int momSlot, int subSlot = 0,
-                       int subMinute = 0) {
+QStringList statsBlock(const ReportTeam& team, const QString& values, int momSlot,
+                       const SubMinutes& subMinutes) {
     QStringList out;
     out << QStringLiteral("Finishing Club statistics for ") + team.name << QString()
         << QStringLiteral(
@@ -130,10 +142,17 @@ QStringList statsBlock(const ReportTeam& team, const QString& values, int momSlo
                "Name                 Pos/Skill  Passes   Crosses  Tackles  Dribbles  "
                "Shots    Headers  Perf  Sub");
     for (int slot = 1; slot <= 13; ++slot) {
-        out << playerLine(team, slot, slot == subSlot ? subMinute : 0);
+        out << playerLine(team, slot, subMinutes[static_cast<size_t>(slot)]);
     }
     out << QString() << QStringLiteral("Finishing player strength 151");
     return out;
+}
+
+QStringList statsBlock(const ReportTeam& team, const QString& values, int momSlot, int subSlot = 0,
+                       int subMinute = 0) {
+    SubMinutes subMinutes{};
+    subMinutes[static_cast<size_t>(subSlot)] = subMinute;
+    return statsBlock(team, values, momSlot, subMinutes);
 }
 
 QStringList header(const ReportTeam& home, const ReportTeam& away, const QString& competition,
@@ -160,6 +179,9 @@ QString minute(int m, const ReportTeam& home, int hs, const ReportTeam& away, in
 }
 
 const QString kDashes = QString(43, u'-');
+
+// The characters of a report line that the replay shows in one row.
+constexpr qsizetype kReplayRowWidth = 106;
 
 // Colour pairs of the commentary: the background, then the text, blue, green and red from high
 // to low.
@@ -330,6 +352,148 @@ QStringList demoGoallessFriendly(const ReportTeam& home, const ReportTeam& away,
     };
     out << statsBlock(home, values(homeShape), 6);
     out << statsBlock(away, values(awayShape), 6);
+    return out;
+}
+
+int DemoMatch::homeScore() const {
+    return static_cast<int>(
+        std::count_if(goals.begin(), goals.end(), [](const DemoGoal& g) { return g.home; }));
+}
+
+int DemoMatch::awayScore() const {
+    return static_cast<int>(goals.size()) - homeScore();
+}
+
+int demoReportPerf(const ReportTeam& team, int slot) {
+    return perfOf(team, slot);
+}
+
+QStringList demoMatchReport(const DemoMatch& m) {
+    const ReportTeam& h = m.home.team;
+    const ReportTeam& a = m.away.team;
+    const auto sideOf = [&m](bool home) -> const DemoSide& { return home ? m.home : m.away; };
+    const auto name = [&](bool home, int slot) {
+        return sideOf(home).team.players[static_cast<size_t>(slot - 1)].name;
+    };
+    // A player as the commentary names him: his name, his side's letter and his position.
+    const auto who = [&](bool home, int slot) {
+        const ReportPlayer& p = sideOf(home).team.players[static_cast<size_t>(slot - 1)];
+        return p.name + (home ? QStringLiteral(" (H ") : QStringLiteral(" (A ")) + p.position +
+               u')';
+    };
+
+    QStringList out =
+        header(h, a, m.competition + QStringLiteral(" played at ") + m.ground, m.attendance,
+               m.home.shape.formation, m.away.shape.formation, m.home.tactic, m.away.tactic,
+               m.home.shape.blends, m.away.shape.blends);
+    out << QString() << kPitchGreen << kWhiteText << QStringLiteral("M") << minute(1, h, 0, a, 0)
+        << who(true, 6) + QStringLiteral(" controls the ball in the centre circle")
+        << who(false, 10) + QStringLiteral(" fires the ball wide of the post");
+
+    // The commentary of each minute with an event, in minute order; each minute line gives the
+    // score before the minute's event.
+    struct Moment {
+        int minute;
+        QStringList lines;
+        bool goalForHome = false;
+        bool goal = false;
+    };
+    QList<Moment> moments;
+    const QStringList flourishes = {QStringLiteral("the keeper beaten"),
+                                    QStringLiteral("nobody near him"),
+                                    QStringLiteral("plenty of power")};
+    const QStringList deliveries = {QStringLiteral("a superb pass"), QStringLiteral("a fine cross"),
+                                    QStringLiteral("a clever flick")};
+    for (qsizetype i = 0; i < m.goals.size(); ++i) {
+        const DemoGoal& g = m.goals[i];
+        Moment moment{g.minute, {}, g.home, true};
+        if (g.assist > 0) {
+            moment.lines << who(g.home, g.assist) + QStringLiteral(" takes the ball out wide");
+        }
+        // The goal's words in one row of the replay, when a flourish is short enough.
+        const auto goalLine = [&](const QString& flourish) {
+            return who(g.home, g.scorer) + QStringLiteral(" SCORED ") + g.how +
+                   QStringLiteral(" for ") + sideOf(g.home).team.name + QStringLiteral(" with ") +
+                   flourish + QStringLiteral(" after ") + QString::number(g.minute) +
+                   QStringLiteral(" minutes");
+        };
+        QString line = goalLine(QStringLiteral("ease"));
+        for (qsizetype f = 0; f < flourishes.size(); ++f) {
+            const QString longer = goalLine(flourishes[(i + f) % flourishes.size()]);
+            if (longer.size() <= kReplayRowWidth) {
+                line = longer;
+                break;
+            }
+        }
+        moment.lines << kGoalYellow << kBlackText << line;
+        if (g.assist > 0) {
+            moment.lines << QStringLiteral("And set up by ") + name(g.home, g.assist) +
+                                QStringLiteral(" which was ") + deliveries[i % deliveries.size()];
+        }
+        moment.lines << kPitchGreen << kWhiteText
+                     << (g.home ? QStringLiteral("HG") : QStringLiteral("AG"));
+        moments << moment;
+    }
+    for (const DemoBooking& b : m.bookings) {
+        moments << Moment{b.minute,
+                          {who(b.home, b.player) + QStringLiteral(" fouls ") +
+                               who(!b.home, b.fouled) + QStringLiteral(" from behind"),
+                           name(b.home, b.player) + QStringLiteral(" has been booked"),
+                           QStringLiteral("The referee had no hesitation at all.")}};
+    }
+    for (const DemoSubstitution& sub : m.substitutions) {
+        const QString club = sideOf(sub.home).team.name;
+        moments << Moment{sub.minute,
+                          {club + QStringLiteral(" SUBSTITUTION. ") + name(sub.home, sub.on) +
+                               QStringLiteral(" comes on for ") + name(sub.home, sub.off),
+                           name(sub.home, sub.on) + QStringLiteral(" replaced ") +
+                               name(sub.home, sub.off) + QStringLiteral(" for the last minutes")}};
+    }
+    if (!m.injury.isEmpty()) {
+        moments << Moment{m.injuryMinute, {m.injury}};
+    }
+    std::stable_sort(moments.begin(), moments.end(),
+                     [](const Moment& x, const Moment& y) { return x.minute < y.minute; });
+    int hs = 0;
+    int as = 0;
+    for (const Moment& moment : moments) {
+        out << minute(moment.minute, h, hs, a, as) << moment.lines;
+        if (moment.goal) {
+            (moment.goalForHome ? hs : as) += 1;
+        }
+    }
+    out << minute(90, h, hs, a, as) << QStringLiteral("REFEREE BLOWS FOR FULL TIME") << kDashes
+        << h.name + u' ' + QString::number(hs) + QStringLiteral(" - ") + QString::number(as) +
+               u' ' + a.name
+        << m.ending << QString();
+
+    // The passing, crossing and tackling figures (fields 3 to 5) are read by nobody.
+    const auto values = [](const DemoSide& side) {
+        return QStringList{QString::number(side.style),
+                           QString::number(side.movement),
+                           QString::number(side.performance - 2),
+                           QString::number(side.performance - 30),
+                           QString::number(side.performance - 20),
+                           side.endBlends,
+                           side.tactic,
+                           QString::number(side.shotsOn),
+                           QString::number(side.shotsOff),
+                           QString::number(side.performance)}
+            .join(QStringLiteral("   "));
+    };
+    const auto subMinutes = [&m](bool home) {
+        SubMinutes minutes{};
+        for (const DemoSubstitution& sub : m.substitutions) {
+            if (sub.home == home) {
+                minutes[static_cast<size_t>(sub.on)] = sub.minute;
+            }
+        }
+        return minutes;
+    };
+    out << statsBlock(h, values(m.home), m.home.manOfTheMatch, subMinutes(true));
+    out << QString() << QString();
+    out << statsBlock(a, values(m.away), m.away.manOfTheMatch, subMinutes(false));
+    out << QString() << QStringLiteral("End of the report.");
     return out;
 }
 

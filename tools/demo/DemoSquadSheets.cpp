@@ -2,12 +2,14 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "platform/TextFile.h"
 #include "tools/demo/DemoMatchReports.h"
 #include "tools/demo/DemoPortraits.h"
+#include "tools/demo/DemoSecondWeekMatches.h"
 
 namespace demo {
 namespace {
@@ -30,6 +32,9 @@ struct DemoPlayer {
     std::array<QString, 5> lastPerfs = {"7", "6", "8", "7", "6"};
     QString special = QStringLiteral("-");
     std::array<QString, 5> career = {"120", "14", "7", "3", "1"};
+    int bookings = 0;  // this season
+    int goals = 0;     // this season
+    int value = 0;
 };
 
 struct DemoClub {
@@ -40,6 +45,7 @@ struct DemoClub {
     QStringList report;
     QStringList schedule;
     int portraitSet = 0;  // tells the clubs' portrait codes apart
+    QString turnId = demoTurnId();
 };
 
 int sum(const std::array<int, 11>& skills) {
@@ -68,6 +74,9 @@ std::vector<DemoPlayer> squad(const QStringList& names, const QString& nationali
         }
         p.career = {QString::number(40 + i * 9), QString::number(i % 7), QString::number(6 + i % 3),
                     QString::number(i % 4), QString::number(i % 2)};
+        p.bookings = i % 3;
+        p.goals = i % 9;
+        p.value = 25000 * (i + 2);
         players.push_back(p);
     }
     return players;
@@ -116,11 +125,11 @@ QStringList sheetLines(const DemoClub& club) {
         const DemoPlayer& p = club.players[i];
         const int n = static_cast<int>(i);
         lines << row(p.name, 27,
-                     {QString::number(n % 3), QString::number(n % 2 == 0 && n % 5 == 0 ? 1 : 0),
-                      QString::number(n % 4), p.listed, p.international,
-                      QString::number(p.international == u"Yes" ? 9 : 0), QString::number(n % 6),
-                      QString::number(n % 2), QString::number(1 + n % 5), p.seasonPerf,
-                      QString::number(n % 9), QString::number(25000 * (n + 2))});
+                     {QString::number(p.bookings),
+                      QString::number(n % 2 == 0 && n % 5 == 0 ? 1 : 0), QString::number(n % 4),
+                      p.listed, p.international, QString::number(p.international == u"Yes" ? 9 : 0),
+                      QString::number(n % 6), QString::number(n % 2), QString::number(1 + n % 5),
+                      p.seasonPerf, QString::number(p.goals), QString::number(p.value)});
     }
     lines << QStringLiteral("CONTRACT AND STATUS DETAILS");
     lines << QStringLiteral("NAME                      MONTHS WAGES LOAN RESERVES/LOANED FROM")
@@ -165,7 +174,7 @@ QStringList sheetLines(const DemoClub& club) {
         }
         lines << row(club.players[i].name, 47, v);
     }
-    lines << QString(40, u'*') + u' ' + demoTurnId();
+    lines << QString(40, u'*') + u' ' + club.turnId;
     lines << club.report;
     lines << QStringLiteral("SCHEDULED MATCHES FOR NEXT WEEK");
     lines << club.schedule;
@@ -174,7 +183,8 @@ QStringList sheetLines(const DemoClub& club) {
 
 // One side's two team lines of a result block: players 1 to 6, then 7 to 13, each entry
 // "( number place)name SK skill PF performance ".
-QStringList teamLines(const QStringList& names) {
+// The performances are the match report's when given.
+QStringList teamLines(const QStringList& names, const QList<int>& perfs = {}) {
     static const char* places[13] = {"GK", "DF", "DF", "DF", "DF", "MF", "MF",
                                      "MF", "MF", "FW", "FW", "SB", "SB"};
     QStringList lines = {QString(), QString()};
@@ -183,9 +193,17 @@ QStringList teamLines(const QStringList& names) {
                                     .arg(i + 1)
                                     .arg(QLatin1String(places[i]), names[i])
                                     .arg(10 + (i * 3) % 9)
-                                    .arg(5 + i % 4);
+                                    .arg(perfs.value(i, 5 + i % 4));
     }
     return lines;
+}
+
+// One side's part of a result block: its team, its scorers and its man of the match.
+QStringList sideLines(const QStringList& team, const QString& club, const QStringList& scorers,
+                      const QString& best, const QList<int>& perfs = {}) {
+    return teamLines(team, perfs) + QStringList{QStringLiteral("SCORERS FOR ") + club.toUpper()} +
+           (scorers.isEmpty() ? QStringList{QStringLiteral("None")} : scorers) +
+           QStringList{QStringLiteral("MAN OF THE MATCH ") + best};
 }
 
 // The squad sheet's account of a last result: the result line, the figures line, then each
@@ -195,16 +213,9 @@ QStringList resultBlock(const QString& resultLine, const QString& figuresLine,
                         const QString& ownName, const QStringList& ownScorers,
                         const QString& ownBest, const QString& otherName,
                         const QStringList& otherScorers, const QString& otherBest) {
-    QStringList lines = {resultLine, figuresLine};
-    auto side = [&lines](const QString& name, const QStringList& scorers, const QString& best) {
-        lines << teamLines(demoMatchTeam(name));
-        lines << QStringLiteral("SCORERS FOR ") + name.toUpper();
-        lines << (scorers.isEmpty() ? QStringList{QStringLiteral("None")} : scorers);
-        lines << QStringLiteral("MAN OF THE MATCH ") + best;
-    };
-    side(ownName, ownScorers, ownBest);
-    side(otherName, otherScorers, otherBest);
-    return lines;
+    return QStringList{resultLine, figuresLine} +
+           sideLines(demoMatchTeam(ownName), ownName, ownScorers, ownBest) +
+           sideLines(demoMatchTeam(otherName), otherName, otherScorers, otherBest);
 }
 
 // What the auto turn asks Ash Vale's manager about: a contract about to run out, one that does
@@ -425,10 +436,316 @@ std::vector<DemoClub> demoClubs() {
     return {ashVale(), kingsmoor(), oakham()};
 }
 
+// The second week: each club as the first week's orders, its matches, its coaches and its
+// physio left it.
+
+// Replaces the header line that begins with `start`.
+void replaceHeader(DemoClub& c, const QString& start, const QString& line) {
+    for (QString& h : c.header) {
+        if (h.startsWith(start)) {
+            h = line;
+        }
+    }
+}
+
+QString number(int n) {
+    return QString::number(n);
+}
+
+bool plays(const DemoClub& c, const DemoSide& side) {
+    return side.team.name.compare(c.name.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The slot (1 to 13) of a player in a side, 0 when he was not among the thirteen.
+int slotOf(const DemoSide& side, const QString& name) {
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (side.team.players[static_cast<size_t>(slot - 1)].name == name) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+// The squad sheet's account of a match the club played, told from its side: the venue "H" at
+// home, "A" away, "N" on neutral ground; the home shots are the opponent's unless the club
+// played at home, and the home support is always the club's own, as the statistics read them.
+QStringList playedResultBlock(const DemoMatch& m, bool ownHome) {
+    const DemoSide& own = ownHome ? m.home : m.away;
+    const DemoSide& other = ownHome ? m.away : m.home;
+    const QString venue = m.neutral ? QStringLiteral("N")
+                          : ownHome ? QStringLiteral("H")
+                                    : QStringLiteral("A");
+    const int ownScore = ownHome ? m.homeScore() : m.awayScore();
+    const int otherScore = ownHome ? m.awayScore() : m.homeScore();
+    const DemoSide& homeShots = venue == u"H" ? own : other;
+    const DemoSide& awayShots = venue == u"H" ? other : own;
+    const QString result =
+        own.team.name + QStringLiteral("   ") + venue + u' ' + number(ownScore) +
+        QStringLiteral(" - ") + number(otherScore) + QStringLiteral("  ") + other.team.name +
+        QStringLiteral("   Performance  ") + number(own.performance) + QStringLiteral(" - ") +
+        number(other.performance) + QStringLiteral(" Possession % ") + number(own.possession) +
+        u' ' + number(other.possession) + QStringLiteral(" Home shots On/Off target ") +
+        number(homeShots.shotsOn) + QStringLiteral(" / ") + number(homeShots.shotsOff) +
+        QStringLiteral(" Away shots On/Off target ") + number(awayShots.shotsOn) +
+        QStringLiteral(" / ") + number(awayShots.shotsOff);
+    const QString figures =
+        QStringLiteral("Movement  ") + number(own.movement) + QStringLiteral(" - ") +
+        number(other.movement) + QStringLiteral(" Style  ") + number(own.style) +
+        QStringLiteral(" - ") + number(other.style) + QStringLiteral(" Attendance - ") +
+        number(m.attendance) + QStringLiteral(" Home support was ") + number(own.support) +
+        QStringLiteral(" away support was ") + number(other.support) + u' ';
+    // One goal a line: the scorer, the minute and the goal's figure in brackets.
+    const auto scorers = [&m](bool home) {
+        const DemoSide& side = home ? m.home : m.away;
+        QStringList lines;
+        for (const DemoGoal& g : m.goals) {
+            if (g.home == home) {
+                lines << side.team.players[static_cast<size_t>(g.scorer - 1)].name + u' ' +
+                             number(g.minute) + QStringLiteral(" ( ") + number(5 + g.minute % 5) +
+                             QStringLiteral(" )");
+            }
+        }
+        return lines;
+    };
+    const auto names = [](const DemoSide& side) {
+        QStringList list;
+        for (const ReportPlayer& p : side.team.players) {
+            list << p.name;
+        }
+        return list;
+    };
+    const auto perfs = [](const DemoSide& side) {
+        QList<int> list;
+        for (int slot = 1; slot <= 13; ++slot) {
+            list << demoReportPerf(side.team, slot);
+        }
+        return list;
+    };
+    const auto best = [](const DemoSide& side) {
+        return side.team.players[static_cast<size_t>(side.manOfTheMatch - 1)].name +
+               QStringLiteral("  ") + side.setPieces;
+    };
+    return QStringList{result, figures} +
+           sideLines(names(own), own.team.name, scorers(ownHome), best(own), perfs(own)) +
+           sideLines(names(other), other.team.name, scorers(!ownHome), best(other), perfs(other));
+}
+
+// What the week's matches leave on the squad, match by match: a game a player took part in
+// comes first among his last five performances (one he missed as "#NULL#") and counts among his
+// career games; his goals count for the season and the career and raise his value; a booking
+// counts for the season.
+void playWeek(DemoClub& c, const QList<DemoMatch>& matches) {
+    for (const DemoMatch& m : matches) {
+        const bool home = plays(c, m.home);
+        const DemoSide& own = home ? m.home : m.away;
+        for (DemoPlayer& p : c.players) {
+            const int slot = slotOf(own, p.name);
+            const bool cameOn = std::any_of(
+                m.substitutions.begin(), m.substitutions.end(),
+                [&](const DemoSubstitution& s) { return s.home == home && s.on == slot; });
+            const bool played = slot >= 1 && (slot <= 11 || cameOn);
+            std::rotate(p.lastPerfs.rbegin(), p.lastPerfs.rbegin() + 1, p.lastPerfs.rend());
+            p.lastPerfs[0] =
+                played ? number(demoReportPerf(own.team, slot)) : QStringLiteral("#NULL#");
+            const auto addToCareer = [&p](size_t column, int n) {
+                if (p.career[column] != u"#NULL#") {
+                    p.career[column] = number(p.career[column].toInt() + n);
+                }
+            };
+            if (played) {
+                addToCareer(0, 1);
+            }
+            const int goals = static_cast<int>(std::count_if(
+                m.goals.begin(), m.goals.end(),
+                [&](const DemoGoal& g) { return g.home == home && g.scorer == slot && slot > 0; }));
+            p.goals += goals;
+            p.value += 25000 * goals;
+            addToCareer(1, goals);
+            for (const DemoBooking& b : m.bookings) {
+                if (b.home == home && b.player == slot && slot > 0) {
+                    ++p.bookings;
+                }
+            }
+        }
+    }
+}
+
+// The report of the week: the orderform line, then the departments' and the coach's lines
+// given, each result block with the four lines that close it, and the lines that end it.
+QStringList secondWeekReport(const DemoClub& c, const QStringList& departments,
+                             const QStringList& closing) {
+    static const char* const referees[] = {"J Marsh", "P Kettle", "R Oldham"};
+    QStringList report = {QStringLiteral("Orderform processed for the week of 19/06/2026")};
+    report << departments;
+    const QList<DemoMatch> matches = demoSecondWeekMatchesOf(c.name);
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+        const DemoMatch& m = matches[i];
+        const bool home = plays(c, m.home);
+        report << playedResultBlock(m, home)
+               << QStringLiteral("Referee: ") + QLatin1String(referees[i % 3])
+               << QStringLiteral("Weather: dry") << QStringLiteral("Pitch: good")
+               << QStringLiteral("Crowd trouble: none");
+    }
+    report << closing;
+    for (const DemoMatch& m : matches) {
+        const bool home = plays(c, m.home);
+        for (const DemoBooking& b : m.bookings) {
+            if (b.home == home) {
+                report << (home ? m.home : m.away)
+                                  .team.players[static_cast<size_t>(b.player - 1)]
+                                  .name +
+                              QStringLiteral(" was BOOKED");
+            }
+        }
+    }
+    return report;
+}
+
+QString coachedUp(const DemoPlayer& p, int skill, const char* code) {
+    return p.name + QStringLiteral(" (") + p.position + QStringLiteral(") increases his ") +
+           QLatin1String(code) + QStringLiteral(" to ") +
+           number(p.skills[static_cast<size_t>(skill)]);
+}
+
+DemoClub ashValeSecondWeek() {
+    DemoClub c = ashVale();
+    c.turnId = demoSecondTurnId();
+    replaceHeader(c, QStringLiteral("CLUB COLOURS"),
+                  QStringLiteral("CLUB COLOURS - Claret and Sky Blue / Number of credits = 11 / "
+                                 "Stamp credits = 3"));
+    replaceHeader(c, QStringLiteral("Games played"),
+                  QStringLiteral("Games played - 14 Average gate - 17,600 Recent Performance "
+                                 "average - 6.6"));
+    replaceHeader(c, QStringLiteral("Weeks until"),
+                  QStringLiteral("Weeks until Physio coach upgrade is complete - 2"));
+    replaceHeader(c, QStringLiteral("Blend averages"),
+                  QStringLiteral("Blend averages - Defence 12 Passing - 14.8 Crossing - 9.4"));
+    replaceHeader(c, QStringLiteral("Wage bill"),
+                  QStringLiteral("Wage bill - 41,250 Costs - 5,300 Gate Money - 71,600 "
+                                 "Merchandise - 8,400"));
+    replaceHeader(c, QStringLiteral("Money bet"),
+                  QStringLiteral("Money bet - 0 Betting winnings - 0 Transfers recouped - 0 "
+                                 "Transfers spent - 0"));
+    replaceHeader(
+        c, QStringLiteral("BALANCE"),
+        QStringLiteral("BALANCE - 1,293,917 PLEASE NOTE - an overdraft costs 10% a week"));
+    DemoPlayer& crane = c.players[2];
+    DemoPlayer& pryor = c.players[4];
+    DemoPlayer& jensen = c.players[8];
+    crane.inj = 2;         // treated
+    c.players[5].inj = 9;  // Dale Whitcombe, on the mend
+    pryor.inj = 6;         // hurt in the Charity Shield
+    pryor.value -= 25000;
+    c.players[9].su = 1;    // Niall Rourke has served one match of two
+    jensen.age += 1;        // his birthday
+    jensen.skills[0] += 1;  // coached in passing
+    c.players[12].loanWeeks = 5;
+    c.players[13].loanWeeks = 0;  // his loan ends this week
+    c.players[14].fourth = QStringLiteral("2");
+    playWeek(c, demoSecondWeekMatchesOf(c.name));
+    c.report = secondWeekReport(
+        c,
+        {coachedUp(jensen, 0, "PA"),
+         QStringLiteral("Attempt to coach Owen Lisle (DEFC) in TA failed"),
+         crane.name + QStringLiteral(" was treated with 2 physio points"),
+         pryor.name + QStringLiteral(" will be unable to play for 2 weeks"),
+         QStringLiteral("V Wolde (STRR) Port Vale Rovers was scouted and reported as follows"),
+         QStringLiteral("Age 22  TS 080  ELEVEN MAIN SKILLS : 7 8 4 9 9 8 3 8 8 7 9"),
+         QStringLiteral("POTENTIAL 86 PERF 71 GLS 9 TL FIGURE 3 SIGNING FIGURE 3 VALUE 1650000 "
+                        "International? Y Retiring? N Flinging? N"),
+         QStringLiteral("Your team's blend figure is now 66"),
+         QStringLiteral("Niall Rourke is UNHAPPY with his place in the team")},
+        {QStringLiteral("The club paid 41250 in wages"),
+         QStringLiteral("Bonus money of 3000 was paid to the squad"),
+         QStringLiteral("Gate receipts were 71600")});
+    c.schedule = {
+        QString(),
+        QStringLiteral("Away versus Northbridge United in the Premier Division"),
+        QStringLiteral("This team's matches are played on Saturday"),
+        QStringLiteral("Home versus Real Club in the Champions League"),
+        QStringLiteral("If a club cannot field eleven players the match is forfeited"),
+    };
+    return c;
+}
+
+DemoClub kingsmoorSecondWeek() {
+    DemoClub c = kingsmoor();
+    c.turnId = demoSecondTurnId();
+    replaceHeader(c, QStringLiteral("Games played"),
+                  QStringLiteral("Games played - 2 Average gate - 3,950 Recent Performance "
+                                 "average - 5.9"));
+    replaceHeader(c, QStringLiteral("Capacity upgrade"),
+                  QStringLiteral("Capacity upgrade pending? - 1 week to completion Facility "
+                                 "upgrade pending? - "));
+    replaceHeader(c, QStringLiteral("Wage bill"),
+                  QStringLiteral("Wage bill - 18,400 Costs - 2,300 Gate Money - 31,600 "
+                                 "Merchandise - 1,300"));
+    replaceHeader(c, QStringLiteral("Money bet"),
+                  QStringLiteral("Money bet - 0 Betting winnings - 0 Transfers recouped - 0 "
+                                 "Transfers spent - 0"));
+    replaceHeader(c, QStringLiteral("BALANCE"),
+                  QStringLiteral("BALANCE - 8,250 PLEASE NOTE - an overdraft costs 10% a week"));
+    DemoPlayer& cole = c.players[14];
+    c.players[4].su = 0;  // Lee Carver sat out the league match
+    cole.inj = 7;
+    c.players[3].loanWeeks = 3;
+    c.players[10].age += 1;  // Shaun Rudd's birthday
+    playWeek(c, demoSecondWeekMatchesOf(c.name));
+    c.report = secondWeekReport(
+        c,
+        {QStringLiteral("Attempt to coach Jon Everitt (STRC) in SH failed, potential reached"),
+         cole.name + QStringLiteral(" was treated with 3 physio points"),
+         QStringLiteral("Lee Carver has served his suspension")},
+        {QStringLiteral("The club paid 18400 in wages")});
+    c.schedule = {QStringLiteral("Home versus Eastgate Town in the Premier Division")};
+    return c;
+}
+
+DemoClub oakhamSecondWeek() {
+    DemoClub c = oakham();
+    c.turnId = demoSecondTurnId();
+    replaceHeader(c, QStringLiteral("Games played"),
+                  QStringLiteral("Games played - 12 Average gate - 11,920 Recent Performance "
+                                 "average - 6.3"));
+    replaceHeader(c, QStringLiteral("Wage bill"),
+                  QStringLiteral("Wage bill - 27,300 Costs - 3,400 Gate Money - 36,300 "
+                                 "Merchandise - 2,600"));
+    replaceHeader(c, QStringLiteral("Money bet"),
+                  QStringLiteral("Money bet - 0 Betting winnings - 0 Transfers recouped - 0 "
+                                 "Transfers spent - 0"));
+    replaceHeader(c, QStringLiteral("BALANCE"),
+                  QStringLiteral("BALANCE - 205,450 PLEASE NOTE - an overdraft costs 10% a week"));
+    DemoPlayer& beynon = c.players[13];
+    DemoPlayer& davies = c.players[14];
+    c.players[4].su = 0;  // Emyr Vaughan has served his suspension
+    davies.inj = 8;
+    beynon.age += 1;
+    beynon.skills[4] += 1;  // coached in shooting
+    playWeek(c, demoSecondWeekMatchesOf(c.name));
+    c.report = secondWeekReport(c,
+                                {coachedUp(beynon, 4, "SH"),
+                                 davies.name + QStringLiteral(" was treated with 2 physio points")},
+                                {QStringLiteral("The club paid 27300 in wages")});
+    c.schedule = {
+        QString(),
+        QStringLiteral("Away versus Harbour City in the Premier Division"),
+        QStringLiteral("This team's matches are played on Saturday"),
+    };
+    return c;
+}
+
+std::vector<DemoClub> secondWeekClubs() {
+    return {ashValeSecondWeek(), kingsmoorSecondWeek(), oakhamSecondWeek()};
+}
+
 }  // namespace
 
 QString demoTurnId() {
     return QStringLiteral("12/06/2026 Turn 23 VDL");
+}
+
+QString demoSecondTurnId() {
+    return QStringLiteral("19/06/2026 Turn 24 VDL");
 }
 
 QStringList demoSquadSheetNames() {
@@ -454,6 +771,28 @@ bool writeDemoSquadSheets(const QString& folder) {
         return false;
     }
     for (const DemoClub& club : demoClubs()) {
+        if (!platform::writeLines(sheets + u'/' + club.fileName, sheetLines(club))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList demoSecondWeekSheetLines(const QString& fileName) {
+    for (const DemoClub& club : secondWeekClubs()) {
+        if (club.fileName == fileName) {
+            return sheetLines(club);
+        }
+    }
+    return {};
+}
+
+bool writeDemoSecondWeekSquadSheets(const QString& folder) {
+    const QString sheets = folder + QStringLiteral("/Squadsheets");
+    if (!QDir().mkpath(sheets)) {
+        return false;
+    }
+    for (const DemoClub& club : secondWeekClubs()) {
         if (!platform::writeLines(sheets + u'/' + club.fileName, sheetLines(club))) {
             return false;
         }

@@ -9,6 +9,8 @@ namespace demo {
 
 // The turn identifier every demo squad sheet carries.
 QString demoTurnId();
+// The turn identifier of the second week's squad sheets.
+QString demoSecondTurnId();
 
 // The file names of the demo squad sheets, in the order a load finds them.
 QStringList demoSquadSheetNames();
@@ -18,5 +20,11 @@ QStringList demoSquadSheetLines(const QString& fileName);
 
 // Writes every demo squad sheet into `folder`/Squadsheets.
 bool writeDemoSquadSheets(const QString& folder);
+
+// The squad sheets of the second week: the clubs as the first week's orders, the week's matches
+// (DemoSecondWeekMatches), coaching and physio left them, each with its report of the week and
+// its next fixtures. Lines by file name, empty for an unknown name.
+QStringList demoSecondWeekSheetLines(const QString& fileName);
+bool writeDemoSecondWeekSquadSheets(const QString& folder);
 
 }  // namespace demo

@@ -107,38 +107,60 @@ enum TableColumn {
 };
 
 QStringList leagueTable(int league, int week, const QStringList& names, int firstClub, int count) {
-    struct Entry {
-        QString name;
-        int played, won, drawn, lost, goalsFor, against, points;
-    };
-    QList<Entry> entries;
+    return statsLeagueTable(week, statsLeagueRows(league, week, names, firstClub, count));
+}
+
+QString tradeLine(const QString& player, const QString& to, const QString& from, int contract,
+                  int fee, int incentive) {
+    QString line;
+    place(line, 0, fixed(player, 15));
+    place(line, 15, fixed(QStringLiteral(" age 24  value rating 7"), 35));
+    place(line, 50, fixed(to, 15));
+    place(line, 66, fixed(from, 15));
+    place(line, 83, QStringLiteral("%1").arg(contract, 2));
+    place(line, 85, QStringLiteral("%1 + %2").arg(fee).arg(incentive));
+    return line;
+}
+
+}  // namespace
+
+void LeagueRow::add(int scored, int conceded) {
+    ++played;
+    goalsFor += scored;
+    against += conceded;
+    if (scored > conceded) {
+        ++won;
+    } else if (scored == conceded) {
+        ++drawn;
+    } else {
+        ++lost;
+    }
+}
+
+QList<LeagueRow> statsLeagueRows(int league, int week, const QStringList& names, int firstClub,
+                                 int count) {
+    QList<LeagueRow> rows;
     const int played = std::min(week, 38);
     for (int i = 0; i < count; ++i) {
         const int club = firstClub + i;
         std::mt19937 rng(static_cast<unsigned>(club * 7919 + league));
         const int strength = static_cast<int>(rng() % 4);
-        Entry e{names[club], played, 0, 0, 0, 0, 0, 0};
+        LeagueRow row;
+        row.name = names[club];
         for (int w = 1; w <= played; ++w) {
             std::mt19937 match(static_cast<unsigned>(club * 104729 + w * 31 + league));
             const int roll = static_cast<int>(match() % 6) + strength;
-            const int scored = roll / 2;
-            const int conceded = static_cast<int>(match() % 4);
-            e.goalsFor += scored;
-            e.against += conceded;
-            if (scored > conceded) {
-                ++e.won;
-            } else if (scored == conceded) {
-                ++e.drawn;
-            } else {
-                ++e.lost;
-            }
+            row.add(roll / 2, static_cast<int>(match() % 4));
         }
-        e.points = e.won * 3 + e.drawn;
-        entries.append(e);
+        rows.append(row);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.points != b.points ? a.points > b.points
-                                    : a.goalsFor - a.against > b.goalsFor - b.against;
+    return rows;
+}
+
+QStringList statsLeagueTable(int week, QList<LeagueRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const LeagueRow& a, const LeagueRow& b) {
+        return a.points() != b.points() ? a.points() > b.points()
+                                        : a.goalsFor - a.against > b.goalsFor - b.against;
     });
     QString heading;
     place(heading, kPos, QStringLiteral("Pos"));
@@ -155,8 +177,8 @@ QStringList leagueTable(int league, int week, const QStringList& names, int firs
     place(heading, kPts, QStringLiteral("PTS"));
     QStringList lines = {QStringLiteral("League table after week %1").arg(week), QString(), heading,
                          QString(kPts + 3, u'-')};
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const LeagueRow& e = rows[i];
         QString row;
         place(row, kPos, QStringLiteral("%1.").arg(i + 1, 3));
         // In capitals, as the week's results files name the clubs.
@@ -170,27 +192,19 @@ QStringList leagueTable(int league, int week, const QStringList& names, int firs
         place(row, kFor, QStringLiteral("%1").arg(e.goalsFor, 3));
         place(row, kAgainst, QStringLiteral("%1").arg(e.against, 3));
         place(row, kGd, QStringLiteral("%1").arg(e.goalsFor - e.against, 3));
-        place(row, kPts, QStringLiteral("%1").arg(e.points, 3));
+        place(row, kPts, QStringLiteral("%1").arg(e.points(), 3));
         lines.append(row);
     }
+    // A legend after the rows, which the readers pass over: the statistics take only lines that
+    // begin with a position, the vidiprinter only the 20 lines of a full league.
     lines.append(QString());
     lines.append(QStringLiteral("Mgd = managed club"));
     return lines;
 }
 
-QString tradeLine(const QString& player, const QString& to, const QString& from, int contract,
-                  int fee, int incentive) {
-    QString line;
-    place(line, 0, fixed(player, 15));
-    place(line, 15, fixed(QStringLiteral(" age 24  value rating 7"), 35));
-    place(line, 50, fixed(to, 15));
-    place(line, 66, fixed(from, 15));
-    place(line, 83, QStringLiteral("%1").arg(contract, 2));
-    place(line, 85, QStringLiteral("%1 + %2").arg(fee).arg(incentive));
-    return line;
+QString statsLeagueTableFile(int league) {
+    return text(kTableFiles[static_cast<size_t>(std::clamp(league, 1, 9) - 1)]);
 }
-
-}  // namespace
 
 StatsWeekShape heavyStatsWeek() {
     StatsWeekShape shape;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +12,10 @@
 namespace demo {
 
 struct StatsWeekShape {
-    int leagues = 3;          // league table files, from ENGTABS.TXT on (1 to 9)
-    int clubsPerLeague = 12;  // rows per league table (a full league has 20)
+    int leagues = 3;  // league table files, from ENGTABS.TXT on (1 to 9)
+    // Rows per league table. A full league has 20, and the vidiprinter reads tables only of full
+    // leagues: what follows the rows would be taken for clubs.
+    int clubsPerLeague = 12;
     int otherClubs = 4;       // clubs in the club codes file that play in no league table
     int coachingPerClub = 2;  // coaching result lines per club
     int newsPerFile = 6;      // lines per skill news file
@@ -31,6 +34,30 @@ QDate statsWeekDate(int week);
 // names longer than 15 characters are among them.
 QStringList statsClubNames(int count);
 QStringList statsClubCodes(int count);
+
+// One club's line of a league table.
+struct LeagueRow {
+    QString name;
+    int played = 0;
+    int won = 0;
+    int drawn = 0;
+    int lost = 0;
+    int goalsFor = 0;
+    int against = 0;
+    int points() const { return won * 3 + drawn; }
+    // Counts one more match, in which the club scored `scored` and let in `conceded`.
+    void add(int scored, int conceded);
+};
+
+// The clubs `firstClub` to `firstClub` + `count` - 1 of `names` after week `week` of league
+// `league` (1 to 9), in club order.
+QList<LeagueRow> statsLeagueRows(int league, int week, const QStringList& names, int firstClub,
+                                 int count);
+// A league table file of `rows` after week `week`: the rows in table order (points, then goal
+// difference; clubs level on both keep their order), then a legend.
+QStringList statsLeagueTable(int week, QList<LeagueRow> rows);
+// The file name of league `league`'s table (1 to 9): "ENGTABS.TXT" to "SPATABS.TXT".
+QString statsLeagueTableFile(int league);
 
 // Writes week `week` into `folder`/Weekly (made when missing), replacing the files of the
 // previous week; CODES.TXT is dated statsWeekDate(week).

@@ -11,4 +11,11 @@ namespace demo {
 // Writes them into `folder`/Weekly; false when a file could not be written.
 bool writeDemoVidiprinter(const QString& folder);
 
+// The second week's: the results of the three leagues, in which every club plays once (the
+// matches of the week's reports among them), the League Cup's quarter finals, the Elite Cup,
+// the friendlies with the Charity Shield, a match in each Champions League group and each
+// African qualifying group; the league and group tables are the first week's with these results
+// counted in. Written after the statistics week, whose league tables they replace.
+bool writeDemoSecondWeekVidiprinter(const QString& folder);
+
 }  // namespace demo

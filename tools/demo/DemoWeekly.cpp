@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "tools/demo/DemoPortraits.h"
+#include "tools/demo/DemoSecondWeekMatches.h"
 #include "tools/demo/DemoSquadSheets.h"
 
 namespace demo {
@@ -201,6 +202,37 @@ bool writeDemoWeekly(const QString& folder) {
         ok = addDemoReport(sheet) && ok;
     }
     return ok;
+}
+
+QStringList demoSecondWeekNewsLines() {
+    QStringList lines = {QStringLiteral("Valmora Weekly News"), QString(),
+                         QStringLiteral("RESULTS OF THE WEEK")};
+    for (const DemoPlayedMatch& played : demoSecondWeekMatches()) {
+        const DemoMatch& m = played.match;
+        lines << QStringLiteral("%1 %2 - %3 %4, %5 at %6")
+                     .arg(m.home.team.name)
+                     .arg(m.homeScore())
+                     .arg(m.awayScore())
+                     .arg(m.away.team.name, m.competition, m.ground);
+    }
+    lines << QString() << QStringLiteral("CHARITY SHIELD")
+          << QStringLiteral(
+                 "Ash Vale took the shield on penalties after a 1 - 1 draw with "
+                 "Eastbrook.")
+          << QString() << QStringLiteral("LEAGUE CUP")
+          << QStringLiteral(
+                 "Colm Deasy came off the bench to win the quarter final at Harbour "
+                 "Park for Ash Vale.")
+          << QString() << QStringLiteral("TRANSFER WINDOW")
+          << QStringLiteral("Port Vale Rovers' striker V Wolde was watched by Ash Vale's scout.");
+    return lines;
+}
+
+bool writeDemoSecondWeekly(const QString& folder) {
+    const QString weekly = folder + QStringLiteral("/Weekly");
+    return QDir().mkpath(weekly) &&
+           platform::writeLines(weekly + QStringLiteral("/CLUBSQUA.TXT"), demoClubSquadsLines()) &&
+           platform::writeLines(weekly + QStringLiteral("/NEWS.TXT"), demoSecondWeekNewsLines());
 }
 
 bool writeDemoScoutHistory(const QString& folder) {

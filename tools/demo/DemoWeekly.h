@@ -28,4 +28,11 @@ bool writeDemoScoutHistory(const QString& folder);
 // into every squad sheet of its Squadsheets folder.
 bool writeDemoWeekly(const QString& folder);
 
+// The second week's news: the results of the week's reported matches and what the papers made
+// of them.
+QStringList demoSecondWeekNewsLines();
+// Writes the second week's Weekly/CLUBSQUA.TXT (the other clubs' squads as in the first week)
+// and NEWS.TXT into `folder`. Its squad sheets carry their own reports.
+bool writeDemoSecondWeekly(const QString& folder);
+
 }  // namespace demo

@@ -1,0 +1,492 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTableWidget>
+
+#include "client/loading/model/ClientModel.h"
+#include "client/loading/model/ProgramState.h"
+#include "client/reports/VidiFiles.h"
+#include "client/reports/forms/Kickscope.h"
+#include "client/reports/forms/LastWk.h"
+#include "client/reports/forms/MemoForm.h"
+#include "client/reports/forms/ReplayPopups.h"
+#include "client/reports/forms/Vidi.h"
+#include "client/shell/forms/ExitRoutine.h"
+#include "client/shell/forms/LoadTurn.h"
+#include "client/shell/forms/MainMenu.h"
+#include "client/stats/StatsRefresh.h"
+#include "platform/Clock.h"
+#include "platform/SqlDatabase.h"
+#include "platform/TextFile.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoArchives.h"
+#include "tools/demo/DemoSquadSheets.h"
+
+namespace {
+
+constexpr int kTick = 1700;
+
+void click(QWidget& window, const char* button) {
+    QTest::mouseClick(child<QAbstractButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+QStringList textLines(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+QStringList boxLines(QWidget& window, const char* box) {
+    return textLines(child<QPlainTextEdit>(window, QString::fromLatin1(box))->toPlainText());
+}
+
+QString chooserEntries(Vidi& vidi) {
+    auto* box = child<QComboBox>(vidi, "CboCountry");
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) {
+        entries << box->itemText(i).trimmed() + u'=' + box->itemData(i).toString();
+    }
+    return entries.join(u';');
+}
+
+QStringList gridRows(const QTableWidget* grid) {
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QTableWidgetItem* item = grid->item(r, 0);
+        rows << (item ? item->text() : QString());
+    }
+    return rows;
+}
+
+QStringList fileLines(const QString& path) {
+    return platform::readLines(path).value_or(QStringList{});
+}
+
+// The clubs of a week's club codes file, in capitals as the results and tables name them.
+QStringList clubsOfTheWeek(const QString& weekly) {
+    QStringList clubs;
+    for (const QString& line : fileLines(weekly + QStringLiteral("/CODES.TXT"))) {
+        if (line.contains(QStringLiteral(" - "))) {
+            clubs << line.section(QStringLiteral(" - "), 0, 0).trimmed().toUpper();
+        }
+    }
+    return clubs;
+}
+
+// A table as "NAME points gd" per used row, in row order.
+QStringList tableText(const VidiTable& table, int rows) {
+    QStringList text;
+    for (int r = 1; r <= rows; ++r) {
+        const VidiRow& row = table.Rows[static_cast<size_t>(r)];
+        text << QStringLiteral("%1 %2 %3").arg(row.Name.trimmed()).arg(row.Points).arg(row.GD);
+    }
+    return text;
+}
+
+// The rows of a query on the statistics database, each as its values joined by "|".
+QStringList statsRows(const QString& sql, const QVariantList& values = {}) {
+    QStringList result;
+    const auto db = platform::SqlDatabase::openExisting(platform::programPath("main.mdb"));
+    if (!db) {
+        return {QStringLiteral("no database")};
+    }
+    platform::SqlStatement query = db->prepare(sql);
+    if (!query.exec(values)) {
+        return {query.error()};
+    }
+    while (query.next()) {
+        QStringList row;
+        for (int c = 0; c < query.query().record().count(); ++c) {
+            row << query.value(c).toString();
+        }
+        result << row.join(u'|');
+    }
+    return result;
+}
+
+QWidget* shownPopup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName().startsWith(QStringLiteral("frmSplash"))) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The demo game's second week as the README has a new manager import it: the two archives of
+// Archives/ chosen in Load Turn, then every screen that shows last week.
+class TestDemoSecondWeek : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menuAndReportsShowTheSecondWeek();
+    void vidiprinterPlaysTheWeek();
+    void tablesMovedOnByTheWeeksResults();
+    void replayPlaysAReportOfTheWeek();
+    void statisticsHoldTheWeek();
+    void ratesNeverPassOneHundred_data();
+    void ratesNeverPassOneHundred();
+
+private:
+    // The demo game started, then its second week imported through the dialog; last week's
+    // files backed up or overwritten.
+    void importSecondWeek(bool backup);
+    std::unique_ptr<ProgramFolderFixture> folder_;
+    std::unique_ptr<platform::SteppedClock> clock_;
+};
+
+void TestDemoSecondWeek::init() {
+    ClientModel::instance().reset();
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+    AskSaveOrderformsHook() = [] {};
+    RouteMainScreensThroughExitRoutine();
+    platform::MessageBoxHook().clear();
+    folder_ = std::make_unique<ProgramFolderFixture>();
+    clock_ = std::make_unique<platform::SteppedClock>();
+}
+
+void TestDemoSecondWeek::cleanup() {
+    platform::FormRegistry::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clock_.reset();
+    folder_.reset();
+}
+
+void TestDemoSecondWeek::importSecondWeek(bool backup) {
+    QVERIFY(placeDemoGame(folder_->path()));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    platform::MessageBoxHook().clear();
+
+    click(menu, "BtnLoadTurn");
+    LoadTurn& dialog = LoadTurn::instance();
+    QVERIFY(dialog.isVisible());
+    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
+    click(dialog, "btnSquad");
+    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
+    click(dialog, "btnWeek");
+    click(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1");
+    click(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1");
+    click(dialog, "OKButton");
+    QVERIFY(!shown().isEmpty());
+    QCOMPARE(shown().first().title, QString("New turn loaded !"));
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    QVERIFY(menu.isVisible());
+}
+
+// The figures of the second week's squad sheets on the main menu, its reports in the memos and
+// on the last-week screen.
+void TestDemoSecondWeek::menuAndReportsShowTheSecondWeek() {
+    importSecondWeek(false);
+    MainMenu& menu = MainMenu::instance();
+    QCOMPARE(state().ManagedClubs[state().CurClub].Code, QString("ASHV"));
+    QCOMPARE(child<QLineEdit>(menu, "txtGames")->text(), QString(" Games played: 14"));
+    QCOMPARE(child<QLineEdit>(menu, "txtAveGate")->text(), QString(" Average gate: 17600"));
+    QCOMPARE(child<QLineEdit>(menu, "txtBank")->text(), QString(" Bank Balance: $ 1293917"));
+    QCOMPARE(child<QLineEdit>(menu, "txtCredit")->text(), QString(" Number of credits: 11"));
+    menu.grab().save(testOutputFolder() + "/main_menu_second_week.png");
+
+    // A new week: its first memo is in front.
+    MemoForm& memo = MemoForm::instance();
+    QVERIFY(memo.isVisible());
+    QCOMPARE(child<QLabel>(memo, "From")->text(), QString("From: Coaching department"));
+    QCOMPARE(child<QPlainTextEdit>(memo, "txtMemo")->toPlainText(),
+             QString("Karl Jensen (MIDC) increases his PA to 18"));
+
+    click(menu, "BtnLastWeek");
+    LastWk& lastWeek = LastWk::instance();
+    QVERIFY(lastWeek.isVisible());
+    const QStringList results = boxLines(lastWeek, "txtRes");
+    QStringList resultLines;
+    for (const QString& line : results) {
+        if (line.contains("Home shots On/Off")) {
+            resultLines << line.section(QStringLiteral("   Performance"), 0, 0);
+        }
+    }
+    QCOMPARE(resultLines,
+             QStringList({"Ash Vale   H 2 - 1  Kingsmoor Rovers",
+                          "Ash Vale   A 2 - 1  Harbour Town", "Ash Vale   N 1 - 1  Eastbrook"}));
+    QCOMPARE(boxLines(lastWeek, "txtCoach"),
+             QStringList({"Karl Jensen (MIDC) increases his PA to 18",
+                          "Attempt to coach Owen Lisle (DEFC) in TA failed"}));
+    QCOMPARE(boxLines(lastWeek, "txtInj"),
+             QStringList{"Sam Pryor will be unable to play for 2 weeks"});
+    lastWeek.grab().save(testOutputFolder() + "/last_week_second_week.png");
+}
+
+// The vidiprinter lists the week's competitions and prints its goals as they come; no table
+// holds anything but clubs.
+void TestDemoSecondWeek::vidiprinterPlaysTheWeek() {
+    importSecondWeek(false);
+    MainMenu& menu = MainMenu::instance();
+    click(menu, "btnVidi");
+    Vidi& vidi = Vidi::instance();
+    QVERIFY(vidi.isVisible());
+    click(vidi, "btnStart");
+    QCOMPARE(chooserEntries(vidi),
+             QString("Premier Division=1;Premier Division League Cup=44;Premier Elite Cup=87;"
+                     "First Division=2;Second Division=3;Friendlies=15;"
+                     "Champions League Group 1=17;Champions League Group 2=18;"
+                     "World Cup Qual - Africa 1=25;World Cup Qual - Africa 2=26"));
+
+    const QStringList clubs = clubsOfTheWeek(folder_->file("Weekly"));
+    auto* chooser = child<QComboBox>(vidi, "CboCountry");
+    for (int i = 0; i < chooser->count(); ++i) {
+        chooser->setCurrentIndex(i);
+        const int competition = chooser->itemData(i).toInt();
+        const QStringList table = boxLines(vidi, "txtTable");
+        if (competition > 9 && competition != 17 && competition != 18) {
+            continue;  // no table, or the countries of a qualifying group
+        }
+        QCOMPARE(table.size(), 1 + (competition <= 9 ? 20 : 4));
+        for (const QString& row : table.mid(1)) {
+            const QString name = row.mid(5, 20).trimmed();
+            QVERIFY2(clubs.contains(name), qPrintable(chooser->itemText(i) + ": " + row));
+        }
+        QVERIFY2(!boxLines(vidi, "txtResult").isEmpty(), qPrintable(chooser->itemText(i)));
+    }
+    chooser->setCurrentIndex(0);
+
+    for (int i = 0; i < 400 && child<QLabel>(vidi, "LblTime")->text() != "All Games Completed";
+         ++i) {
+        clock_->advance(kTick);
+        if (i == 30) {
+            vidi.grab().save(testOutputFolder() + "/vidiprinter_second_week.png");
+        }
+    }
+    QCOMPARE(child<QLabel>(vidi, "LblTime")->text(), QString("All Games Completed"));
+    const QStringList goals = boxLines(vidi, "Scores");
+    QVERIFY2(goals.contains("PREM      ASH VALE              1   kingsmoor rovers      0"
+                            "          Colm Deasy    (17)"),
+             qPrintable(goals.join(u'\n')));
+    QVERIFY2(goals.contains("Eng L.C.  harbour town          1   ASH VALE              2"
+                            "          Colm Deasy    (84)"),
+             qPrintable(goals.join(u'\n')));
+    // Every goal of the week's results files was printed: the leagues, cups and friendlies
+    // are watched.
+    int expected = 0;
+    for (const char* file : {"Eng.txt", "Eng1.txt", "Eng2.txt", "EngLC.txt", "EngEC.txt", "FR.txt",
+                             "CL G1.txt", "CL G2.txt", "AFR G1.txt", "AFR G2.txt"}) {
+        for (const QString& line : fileLines(folder_->file("Weekly/" + QLatin1String(file)))) {
+            if (IsVidiMatchLine(line)) {
+                const VidiMatchLine match = ParseVidiMatchLine(line);
+                expected += match.HomeGoals + match.AwayGoals;
+            }
+        }
+    }
+    QVERIFY(expected > 40);
+    QCOMPARE(int(goals.size()), expected);
+    while (shownPopup()) {
+        clock_->advance(100);
+    }
+    // At the end the Premier Division's table is the file's.
+    const auto file = ReadVidiLeagueTable(fileLines(folder_->file("Weekly/ENGTABS.TXT")));
+    QVERIFY(file);
+    QStringList fromFile;
+    for (const QString& row : tableText(*file, 20)) {
+        fromFile << row.section(u' ', 0, -3);
+    }
+    QStringList shownNames;
+    for (const QString& row : boxLines(vidi, "txtTable").mid(1)) {
+        shownNames << row.mid(5, 20).trimmed();
+    }
+    QCOMPARE(QSet<QString>(shownNames.begin(), shownNames.end()),
+             QSet<QString>(fromFile.begin(), fromFile.end()));
+    vidi.grab().save(testOutputFolder() + "/vidiprinter_second_week_completed.png");
+}
+
+// The second week's tables are the first week's with the second week's results counted in: the
+// vidiprinter, which takes each result out again, starts from last week's tables.
+void TestDemoSecondWeek::tablesMovedOnByTheWeeksResults() {
+    importSecondWeek(true);
+    const QString now = folder_->file("Weekly");
+    const QStringList backups = QDir(now).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(backups.size(), 1);
+    const QString before = now + u'/' + backups.first();
+    const QStringList clubs = clubsOfTheWeek(now);
+
+    struct League {
+        const char* table;
+        const char* results;
+    };
+    for (const League& league :
+         {League{"ENGTABS.TXT", "Eng.txt"}, League{"ENG1TABS.TXT", "Eng1.txt"},
+          League{"ENG2TABS.TXT", "Eng2.txt"}}) {
+        const QString name = QLatin1String(league.table);
+        const auto last = ReadVidiLeagueTable(fileLines(before + u'/' + name));
+        auto moved = ReadVidiLeagueTable(fileLines(now + u'/' + name));
+        QVERIFY(last && moved);
+        for (int r = 1; r <= 20; ++r) {
+            QVERIFY2(clubs.contains(moved->Rows[size_t(r)].Name.trimmed()),
+                     qPrintable(name + ": " + moved->Rows[size_t(r)].Name));
+        }
+        VidiComp comp;
+        ReadVidiResults(fileLines(now + u'/' + QLatin1String(league.results)), "x", comp, &*moved,
+                        20);
+        QCOMPARE(comp.Results[10].Home.isEmpty(), false);  // every club played
+        QStringList lastRows = tableText(*last, 20);
+        QStringList unplayed = tableText(*moved, 20);
+        lastRows.sort();
+        unplayed.sort();
+        QCOMPARE(unplayed, lastRows);
+    }
+
+    // The group tables the same way, each group with its results file.
+    const auto groups = [](const QString& folder, bool international) {
+        const QStringList lines =
+            fileLines(folder + (international ? "/INT_TABL.TXT" : "/CL_TABLE.TXT"));
+        return international ? ReadVidiInternationalGroups(lines) : ReadVidiClubGroups(lines);
+    };
+    for (bool international : {false, true}) {
+        const QList<VidiTable> last = groups(before, international);
+        QList<VidiTable> moved = groups(now, international);
+        QCOMPARE(moved.size(), last.size());
+        QVERIFY(moved.size() >= 2);
+        for (int g = 0; g < 2; ++g) {
+            VidiComp comp;
+            const QString results =
+                (international ? QStringLiteral("/AFR G%1.txt") : QStringLiteral("/CL G%1.txt"))
+                    .arg(g + 1);
+            ReadVidiResults(fileLines(now + results), "x", comp, &moved[g], 4);
+            QVERIFY(!comp.Results[1].Home.isEmpty());
+            QStringList lastRows = tableText(last[g], 4);
+            QStringList unplayed = tableText(moved[g], 4);
+            lastRows.sort();
+            unplayed.sort();
+            QCOMPARE(unplayed, lastRows);
+        }
+    }
+}
+
+// The replay finds the week's reports where the import put them and plays one to its end.
+void TestDemoSecondWeek::replayPlaysAReportOfTheWeek() {
+    importSecondWeek(false);
+    QStringList reports = QDir(folder_->file("Squadsheets"))
+                              .entryList({QStringLiteral("*#*")}, QDir::Files, QDir::Name);
+    QCOMPARE(reports, QStringList({"ASHV#LCUPQF.TXT", "ASHV#PREM13.TXT", "ASHV#SHIELD.TXT",
+                                   "KMR#LCUPQF.TXT", "NBU#PREM13.TXT", "OKC#PREM13.TXT"}));
+
+    MainMenu& menu = MainMenu::instance();
+    click(menu, "btnViewer");
+    Kickscope& replay = Kickscope::instance();
+    QVERIFY(replay.isVisible());
+    const QString chosen = folder_->file("Squadsheets/ASHV#PREM13.TXT");
+    platform::FileDialogHook().setNextAnswer(chosen);
+    click(replay, "cmdB");
+    QCOMPARE(platform::FileDialogHook().shown().last().folder, folder_->file("Squadsheets"));
+    QCOMPARE(child<QLineEdit>(replay, "txtF")->text(), chosen);
+    platform::MessageBoxHook().clear();
+    click(replay, "cmdView");
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].text, QString("Press to start the game"));
+
+    auto* grid = child<QTableWidget>(replay, "msfGrid");
+    auto* play = child<QPushButton>(replay, "cmdView");
+    // Each pop-up as it opens; the replay waits while one is shown.
+    QStringList popups;
+    QWidget* open = nullptr;
+    for (int i = 0; i < 20000 && !play->isEnabled(); ++i) {
+        clock_->advance(50);
+        QWidget* now = shownPopup();
+        if (now && now != open) {
+            popups << now->objectName();
+            if (popups.size() == 4) {
+                replay.grab().save(testOutputFolder() + "/kickscope_second_week.png");
+            }
+        }
+        open = now;
+    }
+    QVERIFY(play->isEnabled());
+    const QStringList rows = gridRows(grid);
+    QCOMPARE(rows.value(0), QString("Ash Vale v Kingsmoor Rovers"));
+    QVERIFY(rows.contains("English Premier Match 13 played at Mill Lane"));
+    // A line longer than a row goes on in the next one.
+    QVERIFY(rows.indexOf(QRegularExpression("Colm Deasy \\(H STRC\\) SCORED with a low shot .*")) >
+            0);
+    QVERIFY(rows.indexOf(QRegularExpression("Jon Everitt \\(A STRC\\) SCORED with a placed .*")) >
+            0);
+    QVERIFY(rows.contains("Ash Vale 2 - 1 Kingsmoor Rovers"));
+    // Three goals, a booking, a substitution, half and full time.
+    QCOMPARE(popups.count("frmSplash2"), 3);
+    QCOMPARE(popups.count("frmSplash"), 1);
+    QCOMPARE(popups.count("frmSplash4"), 1);
+    QCOMPARE(popups.count("frmSplash6"), 2);
+}
+
+// The statistics refresh of the import stores the week's matches, and the squad sheets' results
+// find them.
+void TestDemoSecondWeek::statisticsHoldTheWeek() {
+    importSecondWeek(false);
+    const QDate week = StatsWeekDate();
+    QCOMPARE(statsRows("SELECT HomeSide, AwaySide, GameType, RoundType FROM MatchMain "
+                       "WHERE Date = ? ORDER BY HomeSide, AwaySide",
+                       {week}),
+             QStringList({"ASHV|EBK|19|27", "ASHV|KMR|2|63", "HBT|ASHV|13|21", "KMR|HBT|13|21",
+                          "NBU|HBC|2|63", "OKC|EGT|2|63"}));
+    // Possession and the goals' figures come from the squad sheets: every side of a managed
+    // club's match has them, the other clubs' match none.
+    QCOMPARE(
+        statsRows("SELECT m.HomeSide, t.Club, t.Possession FROM MatchTeam t JOIN MatchMain "
+                  "m ON m.MatchCode = t.MatchCode WHERE m.Date = ? AND t.Possession > 0 "
+                  "ORDER BY m.HomeSide, m.AwaySide, t.Venue DESC, t.rowid",
+                  {week}),
+        QStringList({"ASHV|ASHV|50", "ASHV|EBK|50", "ASHV|ASHV|55", "ASHV|KMR|45", "HBT|HBT|48",
+                     "HBT|ASHV|52", "KMR|KMR|44", "KMR|HBT|56", "OKC|OKC|57", "OKC|EGT|43"}));
+    QCOMPARE(statsRows("SELECT count(*) FROM MatchGoal g JOIN MatchMain m ON m.MatchCode = "
+                       "g.MatchCode WHERE m.Date = ? AND g.Value > 0 AND g.Scorer > 0",
+                       {week}),
+             QStringList{"13"});
+    QCOMPARE(statsRows("SELECT count(*) FROM Skills WHERE Date = ?", {week}), QStringList{"48"});
+}
+
+void TestDemoSecondWeek::ratesNeverPassOneHundred_data() {
+    QTest::addColumn<bool>("secondWeek");
+    QTest::newRow("the first week, at the demo's first start") << false;
+    QTest::newRow("the second week, imported") << true;
+}
+
+// No player of the demo's matches succeeds more often than he tries: the viewer's rates stay
+// at 100 % or below.
+void TestDemoSecondWeek::ratesNeverPassOneHundred() {
+    QFETCH(bool, secondWeek);
+    if (secondWeek) {
+        importSecondWeek(false);
+    } else {
+        QVERIFY(placeDemoGame(folder_->path()));
+        QVERIFY(MainMenu::instance().StartUp());
+    }
+    const QStringList players = statsRows(
+        "SELECT count(*) FROM MatchPlayer p JOIN MatchMain m ON m.MatchCode = p.MatchCode "
+        "WHERE m.Date = ? AND p.PlayerName <> 'Unknown'",
+        {StatsWeekDate()});
+    QVERIFY2(players.value(0).toInt() >= 13 * 2 * 3, qPrintable(players.join(u',')));
+    const QStringList over = statsRows(
+        "SELECT PlayerName, PassSuccess, PassAttempts, CrossSuccess, CrossAttempts, "
+        "TackleSuccess, TackleAttempts, DribbleSuccess, DribbleAttempts, ShotSuccess, "
+        "ShotAttempts, HeaderSuccess, HeaderAttempts, ControlSuccess, ControlAttempts "
+        "FROM MatchPlayer WHERE PassSuccess > PassAttempts OR CrossSuccess > CrossAttempts OR "
+        "TackleSuccess > TackleAttempts OR DribbleSuccess > DribbleAttempts OR "
+        "ShotSuccess > ShotAttempts OR HeaderSuccess > HeaderAttempts OR "
+        "ControlSuccess > ControlAttempts");
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
+}
+
+QTEST_MAIN(TestDemoSecondWeek)
+#include "tst_demo_second_week.moc"
