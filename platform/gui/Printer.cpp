@@ -1,6 +1,7 @@
 #include "platform/gui/Printer.h"
 
 #include "platform/Modules.h"
+#include "platform/gui/FixedPitchFont.h"
 #include "platform/print/PrintModule.h"
 
 namespace platform {
@@ -15,7 +16,10 @@ PrintOutcome printText(QWidget* parent, const TextPrintJob& job, QString* error)
         }
         return PrintOutcome::Failed;
     }
-    return layer.function(parent, job, error, PrinterHook());
+    // The module takes the family as it is given.
+    TextPrintJob fixed = job;
+    fixed.fontFamily = fixedPitchFamily(job.fontFamily);
+    return layer.function(parent, fixed, error, PrinterHook());
 }
 
 AnswerQueue<PrinterAnswer, PrintedJob>& PrinterHook() {

@@ -13,7 +13,7 @@ namespace platform {
 
 struct TextPrintJob {
     QString document;    // the job's name in the printer queue
-    QString fontFamily;  // asked for; the nearest fixed-pitch font of the system stands in
+    QString fontFamily;  // asked for; printed in fixedPitchFamily(fontFamily)
     qreal pointSize = 10;
     QStringList lines;  // printed as they are: a line too wide for the page is cut at its edge
 };
@@ -29,7 +29,6 @@ struct PrintedJob {
     QString document;
     int copies = 0;      // 0 when the dialog was cancelled
     QString fontFamily;  // the font taken
-    bool fixedPitch = false;
     qreal pointSize = 0;
     QStringList lines;  // the lines sent to the printer, in order; none on a cancel
 };

@@ -1,7 +1,6 @@
 // The module the printer layer loads on first use (see PrintModule.h).
 #include "platform/print/PrintModule.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -19,14 +18,12 @@ namespace {
 // Narrow margins: a squad sheet's widest lines need nearly the whole width of an A4 page.
 constexpr qreal kMarginMillimetres = 5;
 
-QFont fixedPitchFont(const QString& family, qreal pointSize) {
-    QFont font(family);
+// The job's family is a fixed-pitch one already (printText chose it).
+QFont jobFont(const TextPrintJob& job) {
+    QFont font(job.fontFamily);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    }
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(job.pointSize);
     return font;
 }
 
@@ -37,9 +34,7 @@ bool choosePrinter(QWidget* parent, QPrinter& printer, const TextPrintJob& job, 
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
-    PrintedJob shown{
-        job.document,      0,        QFontInfo(font).family(), QFontInfo(font).fixedPitch(),
-        font.pointSizeF(), job.lines};
+    PrintedJob shown{job.document, 0, QFontInfo(font).family(), font.pointSizeF(), job.lines};
     const PrinterAnswer answer =
         hook.take(shown, PrinterAnswer{}, [](PrintedJob& seen, const PrinterAnswer& a) {
             seen.copies = std::max(a.copies, 0);
@@ -100,7 +95,7 @@ PrintOutcome printWithHook(QWidget* parent, const TextPrintJob& job, QString* er
     printer.setPageMargins(
         QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
         QPageLayout::Millimeter);
-    const QFont font = fixedPitchFont(job.fontFamily, job.pointSize);
+    const QFont font = jobFont(job);
     if (!choosePrinter(parent, printer, job, font, hook)) {
         return PrintOutcome::Cancelled;
     }

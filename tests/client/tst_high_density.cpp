@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include "client/loading/model/ClientModel.h"
@@ -57,6 +58,15 @@ void TestHighDensity::mainMenuAtTwiceThePixels() {
     const QPixmap shot = menu.grab();
     QCOMPARE(shot.size(), menu.size() * 2);
     shot.save(testOutputFolder() + "/main_menu@2x.png");
+    // On a large screen the background is drawn for the window's size, twice its pixels.
+    menu.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    const QImage background = child<QLabel>(menu, "Background")->grab().toImage();
+    QCOMPARE(background.size(), QSize(3840, 2160));
+    QVERIFY(background.convertToFormat(QImage::Format_RGB32) ==
+            PaintDefaultBackground(DefaultBackgrounds::kMainMenu, QSize(1920, 1080), 2.0)
+                .convertToFormat(QImage::Format_RGB32));
+    menu.grab().save(testOutputFolder() + "/main_menu_1920x1080@2x.png");
     const QIcon icon = child<QPushButton>(menu, "btnSquad")->icon();
     QCOMPARE(icon.pixmap(QSize(kMenuButtonPictureSize, kMenuButtonPictureSize), 2.0).size(),
              QSize(2 * kMenuButtonPictureSize, 2 * kMenuButtonPictureSize));

@@ -18,6 +18,7 @@
 #include "client/loading/model/WeeklyRecords.h"
 #include "client/orders/OrderformFile.h"
 #include "client/orders/OrderformWriter.h"
+#include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"
@@ -25,6 +26,7 @@
 #include "client/reports/forms/News.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/reports/forms/Vidi.h"
+#include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
@@ -66,6 +68,8 @@ private slots:
     void notepadKeepsItsText();
     void refreshQuestion();
     void saveWritesOrderforms();
+    void backgroundFillsAnyWindow_data();
+    void backgroundFillsAnyWindow();
 
 private:
     void startDemo();
@@ -507,6 +511,97 @@ void TestMainMenu::saveWritesOrderforms() {
     QVERIFY(!state().OrdersChanged);
     const QByteArray form = readTestFile(OrderformPath(state().ManagedClubs[0].Code));
     QVERIFY(form.contains("Bet this week"));
+}
+
+namespace {
+
+// The points of a 10-pixel grid over the label that show the window's plain colour.
+int bareCount(QLabel* background) {
+    const QImage shown = background->grab().toImage();
+    const QColor plain = background->parentWidget()->palette().color(QPalette::Window);
+    int bare = 0;
+    for (int y = 0; y < shown.height(); y += 10) {
+        for (int x = 0; x < shown.width(); x += 10) {
+            bare += shown.pixelColor(x, y) == plain;
+        }
+    }
+    return bare;
+}
+
+QImage opaque(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void TestMainMenu::backgroundFillsAnyWindow_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("size");  // an empty size: the screen's own
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("main menu, full HD") << "MainMenu" << QSize(1920, 1080) << false;
+    QTest::newRow("main menu, its own size") << "MainMenu" << QSize() << false;
+    QTest::newRow("main menu, laptop") << "MainMenu" << QSize(1280, 800) << false;
+    QTest::newRow("main menu, a picture file") << "MainMenu" << QSize(1920, 1080) << true;
+    QTest::newRow("squad screen") << "SquadScr" << QSize() << false;
+    QTest::newRow("squad screen, full HD") << "SquadScr" << QSize(1920, 1080) << false;
+    QTest::newRow("scouting, a picture file") << "Scout" << QSize(1920, 1080) << true;
+}
+
+// The background lies behind the whole window at any size; a built-in picture is drawn for the
+// size it is shown at rather than enlarged from its design size, so it stays sharp.
+void TestMainMenu::backgroundFillsAnyWindow() {
+    QFETCH(QString, screen);
+    QFETCH(QSize, size);
+    QFETCH(bool, fromFile);
+    startDemo();
+    MainMenu& menu = MainMenu::instance();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    if (fromFile) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(30, 90, 200));
+        const QString file = folder_->file("picture.bmp");
+        QVERIFY(picture.save(file, "BMP"));
+        Prefs().MainPic = 2;
+        Prefs().MainPicFile = file;
+        Prefs().ScoutPic = 2;
+        Prefs().ScoutPicFile = file;
+        ApplyPreferences();
+    }
+    QWidget* window = &menu;
+    if (screen == u"SquadScr") {
+        QTest::mouseClick(child<QPushButton>(menu, "btnSquad"), Qt::LeftButton);
+        window = &SquadScr::instance();
+    } else if (screen == u"Scout") {
+        QTest::mouseClick(child<QPushButton>(menu, "BtnScouting"), Qt::LeftButton);
+        window = &Scout::instance();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (!size.isEmpty()) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), size);
+    }
+    const QString shot = QStringLiteral("%1/background_%2_%3x%4%5.png")
+                             .arg(testOutputFolder(), screen)
+                             .arg(window->width())
+                             .arg(window->height())
+                             .arg(fromFile ? "_file" : "");
+    QVERIFY(window->grab().save(shot));
+
+    auto* background = child<QLabel>(*window, "Background");
+    QCOMPARE(background->geometry(), window->rect());
+    QCOMPARE(bareCount(background), 0);
+    if (fromFile) {
+        const QImage shown = background->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), QColor(30, 90, 200));
+    } else {
+        const int position =
+            screen == u"MainMenu" ? DefaultBackgrounds::kMainMenu : DefaultBackgrounds::kGeneral;
+        QVERIFY(opaque(background->grab().toImage()) ==
+                opaque(PaintDefaultBackground(position, window->size(),
+                                              background->devicePixelRatio())));
+    }
 }
 
 QTEST_MAIN(TestMainMenu)

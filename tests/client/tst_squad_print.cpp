@@ -194,7 +194,6 @@ void TestSquadPrint::printedThroughTheDialog() {
     QCOMPARE(PrinterHook().shown().size(), 1);
     const platform::PrintedJob job = PrinterHook().shown().first();
     QCOMPARE(job.copies, 1);
-    QVERIFY(job.fixedPitch);
     QCOMPARE(job.pointSize, 6.0);
     // The demo's own lines are split as the cases above check; the added ones are spelt out.
     const QStringList expected =
@@ -202,6 +201,12 @@ void TestSquadPrint::printedThroughTheDialog() {
         QStringList{l200.left(154), l200.mid(154),      QStringLiteral("last line"),
                     l400.left(154), l400.mid(154, 154), l400.mid(308)};
     QCOMPARE(job.lines, expected);
+    // The sheet's columns are made with blanks: they line up only when every character of it
+    // is as wide as a blank.
+    QFont font(job.fontFamily);
+    font.setPointSizeF(job.pointSize);
+    const QString uneven = unevenCharacter(font, job.lines);
+    QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
     // The PDF holds the same text in the same order, every piece whole on its page.
     QCOMPARE(simplifiedLines(pdfText(pdf).split(u'\n')), simplifiedLines(expected));
 

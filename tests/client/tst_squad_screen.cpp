@@ -14,6 +14,7 @@
 #include "client/fixtures/PortraitIndex.h"
 #include "client/fixtures/forms/PitchPictures.h"
 #include "client/loading/LoadAllTurnData.h"
+#include "client/loading/WeeklyReports.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/loading/model/WeeklyRecords.h"
@@ -162,6 +163,8 @@ private slots:
     void everyLineRemoves();
     void savedOrdersComeBack();
     void dialogsKeepTheirPlayer();
+    void actionCaptionsShowWhole_data();
+    void actionCaptionsShowWhole();
     void playerDetailsByEmail();
     void returnToTheMenu();
 
@@ -870,7 +873,7 @@ void TestSquadScreen::dialogsKeepTheirPlayer() {
     clickPlayer(QStringLiteral("Marco Vitti"));
     press(squad, QStringLiteral("btnAction_3"));
     PlayerAct& act = PlayerAct::instance();
-    QVERIFY(child<QLineEdit>(act, "txtPlayerAct")
+    QVERIFY(child<QLabel>(act, "txtPlayerAct")
                 ->text()
                 .startsWith(QStringLiteral("Secretly list Marco Vitti.")));
     QVERIFY(!child<QListView>(act, "lvwActionTeams")->isVisible());
@@ -925,6 +928,126 @@ void TestSquadScreen::dialogsKeepTheirPlayer() {
     press(talk, QStringLiteral("OKButton"));
     QCOMPARE(club.OneToOneOrder, 2);
     QCOMPARE(club.OneToOnePlayer, QStringLiteral("Colm Deasy"));
+}
+
+namespace {
+
+// Karl Jensen renamed in Ash Vale's squad sheet, in every line that gives him the whole
+// 20-character name field, so that the sheet's columns stay where they are.
+bool renameKarlJensen(const QString& name) {
+    const QString path = SquadSheetPath(QStringLiteral("ASHV"));
+    QByteArray bytes = readTestFile(path);
+    const QByteArray field = QByteArray("Karl Jensen").leftJustified(20, ' ');
+    if (name.size() != 20 || !bytes.contains(field)) {
+        return false;
+    }
+    bytes.replace(field, name.toLatin1());
+    return writeTestFile(path, bytes);
+}
+
+QRect cursorAt(const QLineEdit* edit) {
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
+// Why a caption does not show whole in its window, or nothing.
+QString cutOff(const QWidget& window, QWidget* caption) {
+    const QString name = caption->objectName();
+    if (!window.rect().contains(caption->geometry())) {
+        return name + QStringLiteral(" lies outside the window");
+    }
+    const QFontMetrics metrics(caption->font());
+    if (auto* label = qobject_cast<QLabel*>(caption)) {
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            metrics.boundingRect(QRect(QPoint(0, 0), QSize(room.width(), 10000)),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+            return QStringLiteral("%1 needs %2x%3 for \"%4\", has %5x%6")
+                .arg(name)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(label->text())
+                .arg(room.width())
+                .arg(room.height());
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(caption)) {
+        // A text wider than its box scrolls to show the cursor at its end: the end is then
+        // nearer its start than the whole text is wide, or beyond the box.
+        const auto cursorX = [edit](int position) {
+            edit->setCursorPosition(position);
+            edit->repaint();  // the box scrolls as it paints
+            return cursorAt(edit).center().x();
+        };
+        const int start = cursorX(0);
+        const int end = cursorX(int(edit->text().size()));
+        cursorX(0);
+        if (end - start < metrics.horizontalAdvance(edit->text()) - 1 ||
+            end > edit->contentsRect().right()) {
+            return name + QStringLiteral(" scrolls \"") + edit->text() + u'"';
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(caption)) {
+        if (button->sizeHint().width() > button->width()) {
+            return name + QStringLiteral(" is narrower than its caption");
+        }
+    }
+    // Nothing else covers it.
+    for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != caption && other->isVisible() &&
+            other->geometry().intersects(caption->geometry())) {
+            return name + QStringLiteral(" runs into ") + other->objectName();
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+void TestSquadScreen::actionCaptionsShowWhole_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("player");  // 20 characters, the most a squad sheet holds
+    QTest::addColumn<QString>("shot");
+    const QString longest = QStringLiteral("Wawrzyniec Wojtowicz");
+    const QString widest = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+    QTest::newRow("contract, longest name")
+        << "btnAction_4" << longest << "player_action_contract.png";
+    QTest::newRow("contract, widest name")
+        << "btnAction_4" << widest << "player_action_contract_widest.png";
+    QTest::newRow("secret listing") << "btnAction_3" << longest << "player_action_secret.png";
+    QTest::newRow("secret listing, widest name") << "btnAction_3" << widest << "";
+    QTest::newRow("sale to a club") << "btnAction_2" << longest << "player_action_sale.png";
+    QTest::newRow("sale to a club, widest name") << "btnAction_2" << widest << "";
+}
+
+// The player action dialog as the manager sees it: every caption whole, none running into
+// another control, for the longest name a squad sheet holds.
+void TestSquadScreen::actionCaptionsShowWhole() {
+    QFETCH(QString, button);
+    QFETCH(QString, player);
+    QFETCH(QString, shot);
+    QVERIFY(renameKarlJensen(player));
+    SquadScr& squad = openSquad();
+    clickPlayer(player);
+    press(squad, button);
+    PlayerAct& act = PlayerAct::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&act));
+    auto* instruction = act.findChild<QWidget*>(QStringLiteral("txtPlayerAct"));
+    QVERIFY(instruction);
+    QVERIFY(instruction->property("text").toString().contains(player));
+    int captions = 0;
+    for (const char* name :
+         {"txtPlayerAct", "lblAmount", "lblContract", "lblClub", "OKButton", "CancelButton"}) {
+        auto* caption = act.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(caption, name);
+        if (caption->isVisible()) {
+            ++captions;
+            const QString fault = cutOff(act, caption);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
+    QCOMPARE(captions, button == u"btnAction_3" ? 4 : 5);
+    if (!shot.isEmpty()) {
+        QVERIFY(act.grab().save(testOutputFolder() + u'/' + shot));
+    }
 }
 
 void TestSquadScreen::playerDetailsByEmail() {

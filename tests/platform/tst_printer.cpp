@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QFontDatabase>
 
 #include "platform/gui/Printer.h"
 #include "support/TestSupport.h"
@@ -83,6 +84,17 @@ void TestPrinter::linesInOrderOverPages() {
     const QString text = pdfText(pdf);
     QCOMPARE(printedText(text), lines);
     QCOMPARE(text.count(u'\f'), pages);
+    // A page is filled before the next one starts.
+    QStringList onPages = text.split(u'\f');
+    onPages.removeLast();  // after the last page's form feed
+    QList<qsizetype> perPage;
+    for (const QString& page : onPages) {
+        perPage << printedText(page).size();
+    }
+    for (qsizetype i = 0; i + 1 < perPage.size(); ++i) {
+        QCOMPARE(perPage.at(i), perPage.first());
+    }
+    QVERIFY(perPage.last() <= perPage.first());
 }
 
 void TestPrinter::copiesAreAllPrinted() {
@@ -112,21 +124,37 @@ void TestPrinter::cancelPrintsNothing() {
     QVERIFY(!QFile::exists(folder_->file(QStringLiteral("never.pdf"))));
 }
 
+// The family asked for where it is installed and fixed-pitch, else the one the set-up installs,
+// whatever monospace fonts the machine has besides (fontconfig's first choice among them differs
+// from one desktop to the next).
 void TestPrinter::fixedPitchFontTaken_data() {
+    const QString standard = QStringLiteral("DejaVu Sans Mono");
+    const QString courier = QStringLiteral("Courier New");
     QTest::addColumn<QString>("asked");
-    QTest::newRow("a fixed-pitch family") << QStringLiteral("Courier New");
-    QTest::newRow("a proportional family") << QStringLiteral("DejaVu Sans");
-    QTest::newRow("no such family") << QStringLiteral("No Such Font At All");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("the sheets' family")
+        << courier << (QFontDatabase::hasFamily(courier) ? courier : standard);
+    QTest::newRow("the standard family") << standard << standard;
+    QTest::newRow("a proportional family") << QStringLiteral("DejaVu Sans") << standard;
+    QTest::newRow("no such family") << QStringLiteral("No Such Font At All") << standard;
 }
 
 void TestPrinter::fixedPitchFontTaken() {
     QFETCH(QString, asked);
+    QFETCH(QString, taken);
     PrinterHook().setNextAnswer({1, folder_->file(QStringLiteral("font.pdf"))});
-    QCOMPARE(platform::printText(nullptr, {"Sheet", asked, 6, numberedLines(1)}),
-             PrintOutcome::Printed);
+    const QStringList lines{
+        QStringLiteral("Name                 Pos Age  PA CO TA  Value"),
+        QStringLiteral("Will Mill-Iliffe     GK   19   9 11  4  £1,250,000"),
+        QStringLiteral("Rui Falcão (Mgd)     ST   31 [W] {i} |l| ~@#%&*_=+?!\"/;:")};
+    QCOMPARE(platform::printText(nullptr, {"Sheet", asked, 6, lines}), PrintOutcome::Printed);
     const platform::PrintedJob job = PrinterHook().shown().first();
-    QVERIFY2(job.fixedPitch, qPrintable(job.fontFamily));
     QCOMPARE(job.pointSize, 6.0);
+    QFont font(job.fontFamily);
+    font.setPointSizeF(job.pointSize);
+    const QString uneven = unevenCharacter(font, lines);
+    QVERIFY2(uneven.isEmpty(), qPrintable(job.fontFamily + QStringLiteral(": ") + uneven));
+    QCOMPARE(job.fontFamily, taken);
 }
 
 void TestPrinter::unwritableOutputFails() {

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 
 #include <fcntl.h>
@@ -48,6 +49,24 @@ QString pdfText(const QString& pdf) {
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString unevenCharacter(const QFont& font, const QStringList& lines) {
+    const QFontMetricsF metrics(font);
+    const qreal blank = metrics.horizontalAdvance(QStringLiteral(" "));
+    for (const QString& line : lines) {
+        for (const QChar c : line) {
+            const qreal width = metrics.horizontalAdvance(QString(c));
+            if (!qFuzzyCompare(width, blank)) {
+                return QStringLiteral("'%1' (U+%2) is %3 wide, a blank %4")
+                    .arg(c)
+                    .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                    .arg(width)
+                    .arg(blank);
+            }
+        }
+    }
+    return QString();
 }
 
 bool writeTestFile(const QString& path, const QByteArray& bytes) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -30,6 +32,11 @@ QString testOutputFolder();
 // The text of a PDF file as pdftotext (poppler-utils) lays it out, pages ending in a form feed;
 // empty when the file cannot be read.
 QString pdfText(const QString& pdf);
+
+// Empty when every character of `lines` has the same advance width in `font` (fallback fonts
+// included, as the text is laid out), so that columns made with blanks line up; else the first
+// character whose width differs, with both widths.
+QString unevenCharacter(const QFont& font, const QStringList& lines);
 
 // Writes `bytes` to a file, creating its folder.
 bool writeTestFile(const QString& path, const QByteArray& bytes);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -330,11 +331,17 @@ void TestMatchDetails::summaryWindow() {
     QCOMPARE(summary->windowTitle(), QString("Match Summary"));
     auto* text = child<QPlainTextEdit>(*summary, "txtSummary");
     QVERIFY(text->isReadOnly());
-    QVERIFY(QFontInfo(text->font()).fixedPitch());
     QCOMPARE(text->font().pointSizeF(), 9.75);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(text->toPlainText(), QString(kStoredSummary).replace("\r\n", "\n"));
+    // The commentary's columns line up: every character as wide as a blank, in the same family
+    // on any machine (Courier New where it is installed, else the one the set-up installs).
+    const QString uneven = unevenCharacter(text->font(), text->toPlainText().split(u'\n'));
+    QVERIFY2(uneven.isEmpty(), qPrintable(uneven));
+    QCOMPARE(QFontInfo(text->font()).family(), QFontDatabase::hasFamily("Courier New")
+                                                   ? QString("Courier New")
+                                                   : QString("DejaVu Sans Mono"));
     QVERIFY(summary->grab().save(testOutputFolder() + "/viewer_match_summary_fixture.png"));
 
     // A second match in the same window: its summary alone.

@@ -6,6 +6,7 @@
 
 #include "client/autoturn/AutoTurnSettings.h"
 
+class BackgroundLabel;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -45,9 +46,9 @@ private:
     template <typename T>
     void storeForChosenRows(std::vector<T>& rows, const T& value);
 
-    QLabel* Background = nullptr;   // the screen's background picture
-    QPushButton* Go = nullptr;      // "Run Auto Turn"
-    QComboBox* TeamList = nullptr;  // row 0 "All Teams", then club i at row i + 1
+    BackgroundLabel* Background = nullptr;  // the screen's background picture
+    QPushButton* Go = nullptr;              // "Run Auto Turn"
+    QComboBox* TeamList = nullptr;          // row 0 "All Teams", then club i at row i + 1
     // Help texts, written by the start-up at every load.
     QLabel* lblHelp = nullptr;
     QLabel* lblSelHelp = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class BackgroundLabel;
 class QLabel;
 class QComboBox;
 class QPlainTextEdit;
@@ -24,7 +25,7 @@ public:
     void ShowLastWeekSummary();
 
 private:
-    QLabel* Background = nullptr;            // the screen's background picture
+    BackgroundLabel* Background = nullptr;   // the screen's background picture
     QComboBox* TeamList = nullptr;           // the managed clubs, row i = club i
     QPushButton* Command2 = nullptr;         // "Save Orderform"
     QPushButton* Command3 = nullptr;         // "Send Orderform"

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class BackgroundLabel;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,7 +26,7 @@ public:
     void BtnReturnToMain_Click();
 
 private:
-    QLabel* Background = nullptr;            // the screen's background picture
+    BackgroundLabel* Background = nullptr;   // the screen's background picture
     QTreeWidget* lvwNewsFiles = nullptr;     // the week's files by their first line
     QPushButton* BtnReturnToMain = nullptr;  // "Main Menu"
     QPlainTextEdit* NewsText = nullptr;      // the chosen file

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/Twips.h"
+#include "platform/gui/FixedPitchFont.h"
 
 using platform::twipsToPixels;
 
@@ -16,14 +17,15 @@ void sizeTwips(QWidget* window, int width, int height) {
 }
 
 QFont screenFont(const QString& family, double points, bool bold) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
+    QFont font;
     if (family.startsWith(QStringLiteral("Courier"))) {
-        // Where the family is not installed, a fixed-pitch font stands in.
-        font.setStyleHint(QFont::TypeWriter);
+        // Where the family is not installed, the same fixed-pitch font stands in on any machine.
+        font = platform::fixedPitchFont(family, points);
     } else {
+        font = QFont(family);
+        font.setPointSizeF(points);
         font.setStyleHint(QFont::SansSerif);
     }
+    font.setBold(bold);
     return font;
 }

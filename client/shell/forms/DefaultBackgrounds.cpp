@@ -42,46 +42,51 @@ void drawPitch(QPainter& p, const QRectF& area, qreal lineAlpha) {
     p.drawRect(QRectF(field.right() - goalW, cy - goalH / 2, goalW, goalH));
 }
 
-QImage mainMenuPicture(qreal ratio) {
-    QImage image = platform::paintableImageAt(QSize(kWidth, kHeight), ratio);
+// Each picture is drawn for the size it is shown at: the lines and rings keep their width, the
+// pitch and the shading span the whole size.
+QImage mainMenuPicture(const QSize& size, qreal ratio) {
+    QImage image = platform::paintableImageAt(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawPitch(p, QRect(0, 0, kWidth, kHeight), 0.9);
+    const QRect all(QPoint(0, 0), size);
+    drawPitch(p, all, 0.9);
     // A soft light over the middle keeps the report boxes readable.
-    QRadialGradient glow(QPointF(kWidth / 2.0, kHeight / 2.0), kWidth * 0.6);
+    QRadialGradient glow(QRectF(all).center(), size.width() * 0.6);
     glow.setColorAt(0, QColor(255, 255, 255, 150));
     glow.setColorAt(1, QColor(255, 255, 255, 40));
-    p.fillRect(QRect(0, 0, kWidth, kHeight), glow);
+    p.fillRect(all, glow);
     return image;
 }
 
-QImage generalPicture(qreal ratio) {
-    QImage image = platform::paintableImageAt(QSize(kWidth, kHeight), ratio);
+QImage generalPicture(const QSize& size, qreal ratio) {
+    QImage image = platform::paintableImageAt(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shade(0, 0, 0, kHeight);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    QLinearGradient shade(0, 0, 0, h);
     shade.setColorAt(0, QColor(236, 242, 234));
     shade.setColorAt(1, QColor(214, 228, 212));
-    p.fillRect(QRect(0, 0, kWidth, kHeight), shade);
+    p.fillRect(QRect(QPoint(0, 0), size), shade);
     // Faint touchline markings in the lower right corner.
     p.setPen(QPen(QColor(255, 255, 255, 200), 4));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(kWidth - 60, kHeight - 40), 170, 170);
-    p.drawLine(QPointF(kWidth - 60, kHeight - 260), QPointF(kWidth - 60, kHeight + 10));
-    p.drawRect(QRectF(-10, kHeight - 150, 130, 170));
+    p.drawEllipse(QPointF(w - 60, h - 40), 170, 170);
+    p.drawLine(QPointF(w - 60, h - 260), QPointF(w - 60, h + 10));
+    p.drawRect(QRectF(-10, h - 150, 130, 170));
     return image;
 }
 
-QImage scoutingPicture(qreal ratio) {
-    QImage image = platform::paintableImageAt(QSize(kWidth, kHeight), ratio);
+QImage scoutingPicture(const QSize& size, qreal ratio) {
+    QImage image = platform::paintableImageAt(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shade(0, 0, kWidth, kHeight);
+    QLinearGradient shade(0, 0, size.width(), size.height());
     shade.setColorAt(0, QColor(232, 240, 248));
     shade.setColorAt(1, QColor(210, 224, 238));
-    p.fillRect(QRect(0, 0, kWidth, kHeight), shade);
+    p.fillRect(QRect(QPoint(0, 0), size), shade);
     // A scope's rings and cross hairs, off to one side.
-    const QPointF centre(kWidth * 0.78, kHeight * 0.7);
+    const QPointF centre(size.width() * 0.78, size.height() * 0.7);
     p.setBrush(Qt::NoBrush);
     for (int ring = 1; ring <= 5; ++ring) {
         p.setPen(QPen(QColor(255, 255, 255, 210), 3));
@@ -111,13 +116,20 @@ platform::PicturesAhead<Key>& paintings() {
 }  // namespace
 
 QImage PaintDefaultBackground(int position, qreal ratio) {
+    return PaintDefaultBackground(position, QSize(kWidth, kHeight), ratio);
+}
+
+QImage PaintDefaultBackground(int position, const QSize& size, qreal ratio) {
+    if (size.isEmpty()) {
+        return QImage();
+    }
     switch (position) {
         case kMainMenu:
-            return mainMenuPicture(ratio);
+            return mainMenuPicture(size, ratio);
         case kGeneral:
-            return generalPicture(ratio);
+            return generalPicture(size, ratio);
         case kScouting:
-            return scoutingPicture(ratio);
+            return scoutingPicture(size, ratio);
         default:
             return QImage();
     }

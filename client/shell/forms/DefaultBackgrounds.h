@@ -24,3 +24,6 @@ void PaintDefaultBackgroundAhead(int position);
 // The picture at `position` painted anew at `ratio` on the calling thread, any thread; a null
 // image for a position that holds none.
 QImage PaintDefaultBackground(int position, qreal ratio);
+// The same drawn for a screen of `size` logical pixels: sharp at any size, where the picture of
+// kWidth x kHeight enlarged would be blurred. Null for an empty size.
+QImage PaintDefaultBackground(int position, const QSize& size, qreal ratio);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "client/orders/GameSettings.h"
+#include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MenuPictures.h"
 #include "client/shell/forms/ScreenControls.h"
@@ -134,9 +135,7 @@ QPixmap MainMenu::PortImagePicture(int n) const {
 }
 
 void MainMenu::buildControls() {
-    Background = new platform::ScaledPictureLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->setScaledContents(true);
+    Background = AddBackground(*this);
 
     // Heading: the game's logo, the club list, the club's badge and shirt.
     ValmoraLogoImage = pictureBox(this, "ValmoraLogoImage", 200, 100);

@@ -8,6 +8,7 @@
 
 #include "platform/Mail.h"
 
+class BackgroundLabel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -104,7 +105,7 @@ private:
     // The current club has been shown since the load began.
     bool clubShownInLoad_ = false;
     bool menuIconsShown_ = false;
-    platform::ScaledPictureLabel* Background = nullptr;  // the screen's background picture
+    BackgroundLabel* Background = nullptr;  // the screen's background picture
     platform::ScaledPictureLabel* ValmoraLogoImage = nullptr;
     platform::ScaledPictureLabel* BadgeImage = nullptr;
     platform::ScaledPictureLabel* ShirtImage = nullptr;

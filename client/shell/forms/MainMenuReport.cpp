@@ -11,6 +11,7 @@
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/WeeklyChoices.h"
+#include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/LogoPicture.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
@@ -41,8 +42,9 @@ void showChoice(QComboBox* combo, const QString& text) {
 void MainMenu::FollowModel() {
     FollowClubs(TeamList);
     FollowBackground(*this, Background, kMainMenuBackground);
-    // Scaled to the menu on the thread pool while the week loads, ready for the first paint.
-    platform::ScalePictureAhead(*Background);
+    // Drawn for the menu's size on the thread pool while the week loads, ready for the first
+    // paint.
+    Background->paintAhead();
     ClientModel& model = clientModel();
     connect(&model, &ClientModel::loadStarted, this, [this] {
         clubShownInLoad_ = false;

@@ -21,6 +21,7 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
+#include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
@@ -114,8 +115,7 @@ void Preferences::Form_Load() {
     RunFormLoadStep(*this);
     setWindowTitle(ScreenCaption(QStringLiteral("Edit Preferences")));
 
-    Background = new QLabel(this);
-    Background->setObjectName(QStringLiteral("Background"));
+    Background = AddBackground(*this);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(14, 12, 14, 12);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class BackgroundLabel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -58,7 +59,7 @@ private:
     void BackgroundChoice(const BackgroundRow& row, int Index);
     void FileChoice(const QString& title, const QString& filter, QString& field, QLineEdit* box);
 
-    QLabel* Background = nullptr;  // the screen's background picture
+    BackgroundLabel* Background = nullptr;  // the screen's background picture
     QLineEdit* txtScoutFile = nullptr;
     QPushButton* btnBrowse = nullptr;
     QLineEdit* txtStatsFile = nullptr;

@@ -9,6 +9,7 @@
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
+#include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "platform/gui/MessageBox.h"
 
@@ -72,27 +73,23 @@ private:
 };
 
 // "From File" pictures are read from disk every time the preferences take effect.
-void showBackground(QLabel* label, const BackgroundPreference& choice) {
+void showBackground(BackgroundLabel* label, const BackgroundPreference& choice) {
     // A screen not shown yet has had no resize event since it took its size.
     label->setGeometry(label->parentWidget()->rect());
     label->lower();
     const PrefsRec& prefs = Prefs();
     const Integer mode = prefs.*choice.mode;
     const QString& file = prefs.*choice.file;
-    QPixmap picture;
     if (mode == 0) {
-        picture = DefaultBackground(choice.defaultPicture);
-    } else if (mode != 1 && !file.isEmpty()) {
+        label->showBuiltIn(choice.defaultPicture);
+        return;
+    }
+    QPixmap picture;
+    if (mode != 1 && !file.isEmpty()) {
         // A picture that is gone or unreadable leaves the screen without one.
         picture.load(file);
     }
-    if (picture.isNull()) {
-        label->clear();
-    } else if (label->pixmap().cacheKey() != picture.cacheKey()) {
-        // The same picture again (every load applies the preferences) would only make the label
-        // scale and examine it anew at its next paint.
-        label->setPixmap(picture);
-    }
+    label->showPicture(picture);
 }
 
 void fillClubList(QComboBox* list, ClubListRows rows) {
@@ -113,16 +110,15 @@ void fillClubList(QComboBox* list, ClubListRows rows) {
 
 }  // namespace
 
-void FollowBackground(QWidget& screen, QLabel* label, const BackgroundPreference& choice) {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+void FollowBackground(QWidget& screen, BackgroundLabel* label, const BackgroundPreference& choice) {
     new BackgroundFitter(&screen, label);
     showBackground(label, choice);
     QObject::connect(&clientModel(), &ClientModel::preferencesChanged, label,
                      [label, choice] { showBackground(label, choice); });
 }
 
-QLabel* AddBackground(QWidget& screen) {
-    auto* background = new QLabel(&screen);
+BackgroundLabel* AddBackground(QWidget& screen) {
+    auto* background = new BackgroundLabel(&screen);
     background->setObjectName(QStringLiteral("Background"));
     background->lower();
     return background;

@@ -2,6 +2,7 @@
 
 #include "client/loading/model/ClubRecords.h"
 
+class BackgroundLabel;
 class QComboBox;
 class QLabel;
 class QString;
@@ -34,11 +35,11 @@ extern const BackgroundPreference kPreferencesBackground;
 extern const BackgroundPreference kAutoTurnBackground;
 
 // The screen's background picture `Background`, behind every other control.
-QLabel* AddBackground(QWidget& screen);
+BackgroundLabel* AddBackground(QWidget& screen);
 // From now on the background label covers the whole screen as it is resized and shows what
 // the preferences choose for the screen. Called at the end of the screen's load step, once the
 // screen has its size.
-void FollowBackground(QWidget& screen, QLabel* label, const BackgroundPreference& choice);
+void FollowBackground(QWidget& screen, BackgroundLabel* label, const BackgroundPreference& choice);
 
 // The rows of a club list: the managed clubs, row i = club i, moved to the current club
 // whenever it changes; or "All Teams" first and club i at row i + 1, never moved.

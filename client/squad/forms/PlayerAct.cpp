@@ -1,5 +1,6 @@
 #include "client/squad/forms/PlayerAct.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -46,8 +47,13 @@ void PlayerAct::Form_Load() {
     setWindowTitle(QStringLiteral("  Player Actions"));
     resize(kWidth, platform::twipsToPixels(2370));
 
-    txtPlayerAct =
-        box(this, "txtPlayerAct", QStringLiteral(" Player"), TwipsRect(120, 240, 6015, 315), true);
+    // The instruction names the player: with a long name it takes a second line, down to just
+    // above the figures.
+    txtPlayerAct = new QLabel(QStringLiteral(" Player"), this);
+    txtPlayerAct->setObjectName(QStringLiteral("txtPlayerAct"));
+    txtPlayerAct->setWordWrap(true);
+    txtPlayerAct->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtPlayerAct->setGeometry(TwipsRect(120, 240, 6015, 510));
     lblAmount =
         box(this, "lblAmount", QStringLiteral("Amount"), TwipsRect(240, 880, 1400, 315), true);
     txtAmount = box(this, "txtAmount", QStringLiteral("0"), TwipsRect(1680, 840, 1335, 375), false);
@@ -101,7 +107,6 @@ void PlayerAct::Open(int mode, const QString& player) {
                               QStringLiteral(" to another club. Enter amount and club name"));
         resize(width(), platform::twipsToPixels(6555));
     }
-    txtPlayerAct->setCursorPosition(0);
     for (QWidget* w : {static_cast<QWidget*>(lblContract), static_cast<QWidget*>(txtContract),
                        static_cast<QWidget*>(UpContract)}) {
         w->setVisible(contract);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -29,7 +30,7 @@ public:
 private:
     int mode_ = 0;
     QString player_;
-    QLineEdit* txtPlayerAct = nullptr;  // the instruction line
+    QLabel* txtPlayerAct = nullptr;  // the instruction
     QLineEdit* lblAmount = nullptr;
     QLineEdit* txtAmount = nullptr;  // the fee, or a contract offer's incentive
     platform::UpDown* UpAmount = nullptr;

@@ -5,6 +5,7 @@
 #include "client/squad/forms/MarketOrders.h"
 #include "client/squad/forms/PortraitBox.h"
 
+class BackgroundLabel;
 class QLabel;
 class QComboBox;
 class QLineEdit;
@@ -46,9 +47,9 @@ private:
     MarketSelection selection() const;
     void sortPlayers();
 
-    QLabel* Background = nullptr;        // the screen's background picture
-    QComboBox* TeamList = nullptr;       // the managed clubs, row i = club i
-    QListView* lvwScoutTeams = nullptr;  // every club of the week, item data = its section
+    BackgroundLabel* Background = nullptr;  // the screen's background picture
+    QComboBox* TeamList = nullptr;          // the managed clubs, row i = club i
+    QListView* lvwScoutTeams = nullptr;     // every club of the week, item data = its section
     // The chosen club's players, shown from the week's export.
     MarketPlayerList* players = nullptr;
     QTreeView* lvwScoutPlayers = nullptr;

@@ -6,6 +6,7 @@
 
 #include "client/loading/ScoutHistoryTable.h"
 
+class BackgroundLabel;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -45,8 +46,8 @@ private:
     // 3 numeric ascending; 0 before the first. A refill of the grid keeps it.
     int ScoutHistSortMode = 0;
 
-    QLabel* Background = nullptr;  // the screen's background picture
-    QGroupBox* Frame1 = nullptr;   // holds the filters
+    BackgroundLabel* Background = nullptr;  // the screen's background picture
+    QGroupBox* Frame1 = nullptr;            // holds the filters
     QComboBox* cboPos = nullptr;
     QComboBox* cboSign = nullptr;
     QComboBox* cboPA = nullptr;

@@ -7,6 +7,7 @@
 #include "client/squad/SquadOrders.h"
 #include "client/squad/forms/PortraitBox.h"
 
+class BackgroundLabel;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -82,8 +83,8 @@ private:
     // Shows a refusal, or takes an accepted order into the order views.
     void report(const Outcome& outcome);
 
-    QLabel* Background = nullptr;   // the screen's background picture
-    QComboBox* TeamList = nullptr;  // the managed clubs, row i = club i
+    BackgroundLabel* Background = nullptr;  // the screen's background picture
+    QComboBox* TeamList = nullptr;          // the managed clubs, row i = club i
     // The squad table: the club report fills it, one row per player the filters let through.
     QTableWidget* grdSquad = nullptr;
     QPlainTextEdit* CoachText = nullptr;    // the coaching departments' levels

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/Twips.h"
+#include "platform/gui/FixedPitchFont.h"
 #include "platform/gui/FormRegistry.h"
 
 using platform::twipsToPixels;
@@ -23,11 +24,7 @@ void Summary::Form_Load() {
     txtSummary->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(9.75);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    txtSummary->setFont(font);
+    txtSummary->setFont(platform::fixedPitchFont(QStringLiteral("Courier New"), 9.75));
 }
 
 void Summary::Clear() {
