@@ -168,7 +168,7 @@ bool isAtomicTemporaryName(const QString& fileName) {
 int removeAtomicLeftovers(const QString& folder) {
     int removed = 0;
     const QDir dir(folder);
-    // Hidden names; links are listed as themselves and left alone.
+    // Hidden names included; a link is not listed, so neither it nor what it names goes.
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
