@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -18,6 +19,13 @@ namespace {
 // Of the 255 bytes a file name may have, what is left for the file's own name once the dot and
 // the random ending of the temporary name are added.
 constexpr qsizetype kTemporaryNameRoom = 255 - 24;
+
+constexpr QLatin1StringView kTemporaryMark(".new-");
+
+// The name of the temporary file for a file of name `name`, with the random ending `number`.
+QString temporaryName(const QString& name, quint32 number) {
+    return u'.' + name + kTemporaryMark + QString::number(number, 36);
+}
 
 QString systemReason(int code) {
     return qt_error_string(code);
@@ -67,11 +75,9 @@ bool AtomicFileWriter::open() {
     while (QFile::encodeName(name).size() > kTemporaryNameRoom) {
         name.chop(1);
     }
-    const QString stem =
-        targetInfo.absolutePath() + QStringLiteral("/.") + name + QStringLiteral(".new-");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate =
-            stem + QString::number(QRandomGenerator::global()->generate(), 36);
+        const QString candidate = targetInfo.absolutePath() + u'/' +
+                                  temporaryName(name, QRandomGenerator::global()->generate());
         fd_ = ::open(QFile::encodeName(candidate).constData(),
                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
@@ -143,6 +149,35 @@ void AtomicFileWriter::cancel() {
         ::unlink(QFile::encodeName(temporary_).constData());
         temporary_.clear();
     }
+}
+
+bool isAtomicTemporaryName(const QString& fileName) {
+    const qsizetype mark = fileName.lastIndexOf(kTemporaryMark);
+    // A dot, a name of at least one character, the mark and the number.
+    if (!fileName.startsWith(u'.') || mark < 2) {
+        return false;
+    }
+    const QStringView number = QStringView(fileName).mid(mark + kTemporaryMark.size());
+    bool ok = false;
+    const qulonglong value = number.toULongLong(&ok, 36);
+    // Written back the same way: small letters, no sign, no leading zero, no blank.
+    return ok && value <= 0xFFFFFFFFull &&
+           number == QString::number(static_cast<quint32>(value), 36);
+}
+
+int removeAtomicLeftovers(const QString& folder) {
+    int removed = 0;
+    const QDir dir(folder);
+    // Hidden names included; a link is not listed, so neither it nor what it names goes.
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isFile() && !entry.isSymLink() && isAtomicTemporaryName(entry.fileName()) &&
+            ::unlink(QFile::encodeName(entry.filePath()).constData()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error) {

@@ -50,4 +50,14 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
 bool writeFileAtomicIfChanged(const QString& path, const QByteArray& data,
                               QString* error = nullptr);
 
+// True when `fileName` is a name an AtomicFileWriter gives its temporary file: a dot, the name of
+// the file being written (cut to fit), ".new-" and a random number of at most 32 bits in base 36
+// as QString::number writes it (small letters, no leading zero).
+bool isAtomicTemporaryName(const QString& fileName);
+
+// Removes from `folder` the temporary files that writes cut short (the program killed, the power
+// gone) left there: plain files whose name isAtomicTemporaryName, and nothing else: no folder, no
+// link, no file of another name, nothing in a folder below. The number removed.
+int removeAtomicLeftovers(const QString& folder);
+
 }  // namespace platform

@@ -23,6 +23,7 @@
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/NotepadFile.h"
 #include "client/stats/StatsRefresh.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "shared/StatsCodeTables.h"
@@ -40,6 +41,15 @@ void newWeekTest() {
     if (Prefs().LastTurnId != s.TurnId) {
         Prefs().LastTurnId = s.TurnId;
         s.SameTurn = false;
+    }
+}
+
+// Saves cut short (the program killed, the power gone) leave their temporary files beside the
+// files they were writing. The files themselves kept their last whole content; the leftovers go.
+void removeLeftoversOfCutSaves() {
+    platform::removeAtomicLeftovers(platform::programFolder());
+    for (const char* folder : {"Orderform", "Profiles"}) {
+        platform::removeAtomicLeftovers(platform::programPath(QString::fromLatin1(folder)));
     }
 }
 
@@ -177,6 +187,7 @@ LoadOutcome LoadAllTurnData() {
                              QStringLiteral("Missing game.ini file"));
         return LoadOutcome::MissingGameIni;
     }
+    removeLeftoversOfCutSaves();
 
     model.StatusLines.clear();
     emit model.loadStarted();

@@ -439,6 +439,22 @@ QString checkedScoutFile() {
     return prefs.ScoutFile;
 }
 
+// A new week starts without administration entries. Entries left from last week would be shown
+// and sent as this week's, so a file that stays is told.
+void removeLastWeeksAdminEntries() {
+    QFile file(platform::programPath(QStringLiteral("adm.vlm")));
+    if (!file.exists() || file.remove()) {
+        return;
+    }
+    clientModel().prompter().ask(
+        QStringLiteral("Last week's administration entries could not be removed from adm.vlm: "
+                       "%1\r\n\r\nUntil the file is removed they stand as this week's entries, "
+                       "and they would be sent with this week's administration.")
+            .arg(file.errorString()),
+        platform::Buttons::Ok, platform::Icon::Warning,
+        QStringLiteral("Administration entries not removed"));
+}
+
 }  // namespace
 
 void ProcessWeeklyReports() {
@@ -536,7 +552,7 @@ void ProcessWeeklyReports() {
         }
     }
     if (!s.SameTurn) {
-        QFile::remove(platform::programPath(QStringLiteral("adm.vlm")));
+        removeLastWeeksAdminEntries();
         RefreshStatsForNewWeek();
     }
 }

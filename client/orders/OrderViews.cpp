@@ -1,6 +1,9 @@
 #include "client/orders/OrderViews.h"
 
+#include "client/fixtures/FixtureList.h"
+#include "client/fixtures/FixtureShowing.h"
 #include "client/loading/model/ClientModel.h"
+#include "client/orders/AdminEntryLoader.h"
 #include "client/orders/SkillNames.h"
 
 namespace {
@@ -117,5 +120,14 @@ QList<OrderLine> ScoutRequestLines(const ClubRec& club) {
 }
 
 void RefreshOrderViews() {
+    // The same club shows its current fixture again; another club's fixture lists are refilled,
+    // and its fixture is shown once one is chosen. Either way the markers follow the current
+    // fixture, and the club's stored administration entry is taken up.
+    if (state().SameClub) {
+        ShowCurrentFixture();
+    } else if (const FixtureRec* fixture = ShownFixture()) {
+        PlaceMarkers(*fixture);
+    }
+    LoadAdminRecord();
     emit clientModel().ordersChanged();
 }

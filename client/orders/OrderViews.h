@@ -31,5 +31,8 @@ QList<OrderLine> OneToOneLines(const ClubRec& club, const QString& instruction);
 QList<OrderLine> ScoutRequestLines(const ClubRec& club);
 
 // Rebuilds every view of the current club's orders: the order lists, the fixture view and
-// pitch, the last-week panels and the administration entry. Each screen rebuilds its own.
+// pitch, the last-week panels and the administration entry. What that display does to the
+// model happens here, screens or none: the same club's current fixture is shown again
+// (ShowCurrentFixture), the pitch grid's markers follow the current fixture and the club's
+// stored administration entry is read into AdminBuf. Each screen then rebuilds its own view.
 void RefreshOrderViews();

@@ -1,6 +1,7 @@
 #include "client/orders/OrderformWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -89,4 +90,19 @@ bool WriteOrderforms() {
                           : QStringLiteral("Orderform not saved"));
     }
     return ordersWritten;
+}
+
+QStringList ClearOrderforms(bool allClubs) {
+    const ProgramState& s = state();
+    QStringList failures;
+    for (int i = 0; i < s.ClubCount(); ++i) {
+        if (!allClubs && i != s.CurClub) {
+            continue;
+        }
+        QFile file(OrderformPath(s.ManagedClubs[static_cast<std::size_t>(i)].Code));
+        if (QFileInfo(file).isFile() && !file.remove()) {
+            failures << file.fileName() + QStringLiteral(": ") + file.errorString();
+        }
+    }
+    return failures;
 }

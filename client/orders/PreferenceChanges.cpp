@@ -1,5 +1,6 @@
 #include "client/orders/PreferenceChanges.h"
 
+#include "client/fixtures/FixtureShowing.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/AtomicFile.h"
@@ -30,7 +31,8 @@ bool SavePreferences() {
 
 void ApplyPreferences() {
     state().InjuryLimit = Prefs().Physio;
-    // The screens' backgrounds, and the fixture view's lists of available players, which follow
-    // the new threshold at once.
+    // The current fixture is shown again under the new threshold: whoever can no longer play
+    // leaves its team sheet. The screens then repaint their backgrounds and player lists.
+    ShowCurrentFixture();
     emit clientModel().preferencesChanged();
 }

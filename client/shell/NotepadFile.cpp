@@ -1,5 +1,6 @@
 #include "client/shell/NotepadFile.h"
 
+#include "client/loading/model/ClientModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -20,6 +21,23 @@ bool WriteNotepad(const QString& notes, QString* error) {
     text.replace(u'\n', QStringLiteral("\r\n"));
     return platform::writeFileAtomic(notepadPath(), platform::gameCodePage().encode(text + "\r\n"),
                                      error);
+}
+
+bool SaveNotepad(const QString& notes) {
+    ClientModel& model = clientModel();
+    QString error;
+    const bool saved = WriteNotepad(notes, &error);
+    if (saved) {
+        model.NotesSaveFailureReported = false;
+    } else if (!model.NotesSaveFailureReported) {
+        model.NotesSaveFailureReported = true;
+        model.prompter().ask(
+            QStringLiteral("The notes could not be saved to notepad.vlm:\n%1\n\nThey stay in the "
+                           "notepad while it is open, and each change tries again to save them.")
+                .arg(error),
+            platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Notes not saved"));
+    }
+    return saved;
 }
 
 bool NotepadHasNotes() {

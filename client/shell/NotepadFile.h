@@ -14,5 +14,9 @@ QString ReadNotepad();
 // the earlier file had to stay.
 bool WriteNotepad(const QString& notes, QString* error = nullptr);
 
+// Saves the notes as a change in the notepad does. A failure is told to the manager once, not at
+// every keystroke, until a save succeeds again. False when the earlier file had to stay.
+bool SaveNotepad(const QString& notes);
+
 // True when notepad.vlm holds a line with something on it.
 bool NotepadHasNotes();

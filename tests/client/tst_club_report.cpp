@@ -212,6 +212,10 @@ void TestClubReport::weeklyChoiceLocks() {
         deptUpgrade.startsWith(u"No") ? QString() : QStringLiteral("Physio Department increase");
     club.BettingOrder.clear();
     club.FacilityOrder.clear();
+    // Without fixtures: showing a club's first fixture counts as a change of its orders, which
+    // is not what this test looks at.
+    club.Fixtures.clear();
+    club.FixtureCount = 0;
     report(club);
     MainMenu& m = MainMenu::instance();
     QCOMPARE(child<QComboBox>(m, "ComboCap")->isEnabled(), capEnabled);

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -15,6 +16,7 @@
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/Notepad.h"
 #include "client/shell/forms/Preferences.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
@@ -100,6 +102,11 @@ void TestDiskFull::writeOnAFullDisk_data() {
     QTest::newRow("preferences save") << "preferences" << QStringList{"Preferences not saved"}
                                       << "The preferences could not be saved to valmora.ini:\n%1"
                                          "\n\nThey stay in effect until the program ends.";
+    // Saved at every keystroke: told once.
+    QTest::newRow("notepad") << "notepad" << QStringList{"Notes not saved"}
+                             << "The notes could not be saved to notepad.vlm:\n%1\n\nThey stay "
+                                "in the notepad while it is open, and each change tries again to "
+                                "save them.";
     QTest::newRow("administration entry")
         << "admin" << QStringList{"Administration entry not saved"}
         << "The administration entry could not be saved in adm.vlm: %1";
@@ -126,6 +133,10 @@ void TestDiskFull::writeOnAFullDisk() {
         child<QRadioButton>(admin, "optAdmin_5")->setChecked(true);
         QVERIFY(admin.SaveAdminRecord());
         child<QLineEdit>(admin, "LPO_Weeks")->setText(QStringLiteral("12"));
+    } else if (action == u"notepad") {
+        OpenNotepad();
+        QTest::keyClicks(child<QPlainTextEdit>(Notepad::instance(), "txtNotes"), "Sell ");
+        QCOMPARE(readTestFile(folder_->file("notepad.vlm")), QByteArray("Sell \r\n"));
     } else if (action == u"history") {
         QFile::remove(folder_->file("adm.vlm"));  // a new week removes it, full disk or not
         state().SameTurn = false;
@@ -150,6 +161,8 @@ void TestDiskFull::writeOnAFullDisk() {
         click(child<QPushButton>(menu, "Command3"));
     } else if (action == u"preferences") {
         child<QLineEdit>(Preferences::instance(), "txtPhysio")->setText(QStringLiteral("7"));
+    } else if (action == u"notepad") {
+        QTest::keyClicks(child<QPlainTextEdit>(Notepad::instance(), "txtNotes"), "the keeper");
     } else if (action == u"admin") {
         QVERIFY(!Admin::instance().SaveAdminRecord());
     } else if (action == u"history") {
@@ -167,7 +180,8 @@ void TestDiskFull::writeOnAFullDisk() {
         seen.removeAll(QStringLiteral("Stats database not updated"));
         seen.removeAll(QStringLiteral("Stats load incomplete"));
     }
-    QVERIFY2(seen == titles, qPrintable(seen.join(" | ") + "\n" + shown().last().text));
+    QVERIFY2(seen == titles,
+             qPrintable(seen.join(" | ") + "\n" + (shown().isEmpty() ? "" : shown().last().text)));
     const QString expected = QString(text).replace("%1", reason).replace("%2", folder_->path());
     if (action == u"import") {
         // One line per entry that could not be written, each with the reason.

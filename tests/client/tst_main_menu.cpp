@@ -39,6 +39,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
+#include "support/FileFaults.h"
 #include "support/TestSupport.h"
 
 // The main menu's controls as a manager finds them.
@@ -59,6 +60,7 @@ private slots:
     void clubListSwitchesClub();
     void clearTurns_data();
     void clearTurns();
+    void clearThatCannotRemoveIsTold();
     void clubPictures_data();
     void clubPictures();
     void logoDrawsAsAPlainLabel_data();
@@ -288,6 +290,33 @@ void TestMainMenu::clubListSwitchesClub() {
     state().Filling = true;
     child<QComboBox>(menu, "TeamList")->setCurrentIndex(0);
     QCOMPARE(state().CurClub, 1);
+}
+
+// An orderform that stays is read back by the reload: the manager is told his turn was not
+// cleared, and which file stayed.
+void TestMainMenu::clearThatCannotRemoveIsTold() {
+    startDemo();
+    QVERIFY(WriteOrderforms());
+    const QString first = OrderformPath(state().ManagedClubs[0].Code);
+    const QString second = OrderformPath(state().ManagedClubs[1].Code);
+    const QByteArray kept = readTestFile(first);
+    platform::MessageBoxHook().clear();
+    {
+        PinnedFile held(first);
+        QVERIFY(held.active());
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+        QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "btnClear", 1), Qt::LeftButton);
+        QCOMPARE(shown().size(), 2);
+        QCOMPARE(shown()[1].title, QString("Turn not cleared"));
+        QCOMPARE(shown()[1].icon, platform::Icon::Warning);
+        QCOMPARE(shown()[1].text, "These orderforms could not be removed:\r\n\r\n" + first + ": " +
+                                      held.reason() + "\r\n\r\nTheir orders are loaded again.");
+    }
+    QCOMPARE(readTestFile(first), kept);
+    QVERIFY(!QFileInfo::exists(second));
+    // Reloaded all the same.
+    QCOMPARE(state().ClubCount(), 3);
+    QVERIFY(MainMenu::instance().isVisible());
 }
 
 void TestMainMenu::clearTurns_data() {

@@ -130,6 +130,7 @@ void TestPlayerLists::unavailablePlayerLeavesTheTeamSheet() {
     fixture.slot(3).X1 = 2400;
     club.fixture(2).slot(3).Label = QStringLiteral("Sam Pry");  // another fixture: not shown
 
+    RemoveUnavailablePlayers(club, fixture, {});
     const PlayerLists lists =
         BuildPlayerLists(club, &fixture, {}, AgeFilter::AllAges, PositionFilter::All);
     QCOMPARE(fixture.slot(3).Label, QString());

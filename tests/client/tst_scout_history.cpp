@@ -143,6 +143,8 @@ private slots:
     void refreshAppliesTheFilters();
     void headingSorts_data();
     void headingSorts();
+    void headingPressSortsOnlyNearItsTop_data();
+    void headingPressSortsOnlyNearItsTop();
     void removeTakesTheChosenRow_data();
     void removeTakesTheChosenRow();
     void removeWithoutAPlayer();
@@ -487,6 +489,31 @@ void TestScoutHistory::headingSorts() {
     // A click on a row below the heading does not sort.
     clickCell(grid, 2, 3);
     QCOMPARE(names(grid), order);
+}
+
+void TestScoutHistory::headingPressSortsOnlyNearItsTop_data() {
+    QTest::addColumn<double>("yTwips");  // below the heading's top; -1 its last pixel row
+    QTest::addColumn<bool>("sorts");
+    QTest::newRow("top") << 0.0 << true;
+    QTest::newRow("210 twips") << 210.0 << true;
+    QTest::newRow("211 twips") << 211.0 << false;
+    QTest::newRow("the heading's bottom") << -1.0 << false;
+}
+
+void TestScoutHistory::headingPressSortsOnlyNearItsTop() {
+    QFETCH(double, yTwips);
+    QFETCH(bool, sorts);
+    // File order: Bob, anna, Carl.
+    QTableView& grid = showHistory({scouted("Bob", "STRC", 1, 5), scouted("anna", "DEFR", 1, 5),
+                                    scouted("Carl", "AGKP", 1, 5)});
+    QHeaderView& header = *grid.horizontalHeader();
+    const double y = yTwips < 0 ? header.height() - 1 : yTwips / 15.0;
+    QVERIFY2(y < header.height(), "the press must land on the heading");
+    const int x = header.sectionViewportPosition(0) + header.sectionSize(0) / 2;
+    clickAt(header.viewport(), QPointF(x, y));
+    const QStringList sorted{"Carl", "Bob", "anna"};
+    const QStringList fileOrder{"Bob", "anna", "Carl"};
+    QCOMPARE(names(grid), sorts ? sorted : fileOrder);
 }
 
 void TestScoutHistory::removeTakesTheChosenRow_data() {

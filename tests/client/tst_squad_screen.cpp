@@ -155,6 +155,8 @@ private slots:
 
     void controlsAndCaptions();
     void headerSorts();
+    void headingPressSortsOnlyNearItsTop_data();
+    void headingPressSortsOnlyNearItsTop();
     void detailsOfADemoPlayer();
     void portraitLayers_data();
     void portraitLayers();
@@ -349,6 +351,30 @@ void TestSquadScreen::controlsAndCaptions() {
     for (const auto& [name, text] : buttons) {
         QVERIFY(squad.rect().contains(child<QPushButton>(squad, QLatin1String(name))->geometry()));
     }
+}
+
+void TestSquadScreen::headingPressSortsOnlyNearItsTop_data() {
+    QTest::addColumn<double>("yTwips");  // below the heading's top; -1 its last pixel row
+    QTest::addColumn<bool>("sorts");
+    QTest::newRow("top") << 0.0 << true;
+    QTest::newRow("210 twips") << 210.0 << true;
+    QTest::newRow("211 twips") << 211.0 << false;
+    QTest::newRow("the heading's bottom") << -1.0 << false;
+}
+
+void TestSquadScreen::headingPressSortsOnlyNearItsTop() {
+    QFETCH(double, yTwips);
+    QFETCH(bool, sorts);
+    openSquad();
+    QHeaderView* header = grid()->horizontalHeader();
+    const double y = yTwips < 0 ? header->height() - 1 : yTwips / 15.0;
+    QVERIFY2(y < header->height(), "the press must land on the heading");
+    const QStringList before = columnTexts(1);
+    const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+    clickAt(header->viewport(), QPointF(x, y));
+    QStringList descending = before;
+    std::sort(descending.begin(), descending.end(), std::greater<>());
+    QCOMPARE(columnTexts(1), sorts ? descending : before);
 }
 
 void TestSquadScreen::headerSorts() {

@@ -51,6 +51,7 @@ private slots:
     void firstRunPreparesTheFolder();
     void firstRunLeavesNoClubToTouch();
     void demoGameStarts();
+    void leftoversOfCutSavesAreRemoved();
     void sameWeekShowsNoReports();
     void clubPicturesAfterTheLoad();
     void notesReminder_data();
@@ -270,6 +271,33 @@ void TestStartUp::demoGameStarts() {
         QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(" Season ticket holders: "
                                                                       "$ -12345678"),
                  qPrintable(box->objectName()));
+    }
+}
+
+// Saves killed midway leave their temporary files beside the files they were writing: the next
+// start removes them from the folders the program writes, and leaves every other file alone.
+void TestStartUp::leftoversOfCutSavesAreRemoved() {
+    ProgramFolderFixture folder;
+    ClientModel::instance().reset();
+    QVERIFY(placeDemoGame(folder.path()));
+    const QStringList leftovers = {".valmora.ini.new-1a2b", ".notepad.vlm.new-z",
+                                   "Orderform/.ASHV.txt.new-3k9z", "Profiles/.Plan.txt.new-7"};
+    const QStringList kept = {
+        ".valmora.ini.bak",              // the manager's own hidden file
+        "Orderform/.ASHV.txt.new-KEEP",  // a name of the kind, but not one the program makes
+        "Orderform/ASHV.txt.new-3k9z",
+        "Squadsheets/.ASHVSQUA.TXT.new-1a",  // a folder the program does not write into
+    };
+    for (const QString& name : leftovers + kept) {
+        QVERIFY(writeTestFile(folder.file(name), "half"));
+    }
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(state().ClubCount(), 3);
+    for (const QString& name : leftovers) {
+        QVERIFY2(!QFileInfo::exists(folder.file(name)), qPrintable(name));
+    }
+    for (const QString& name : kept) {
+        QCOMPARE(readTestFile(folder.file(name)), QByteArray("half"));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/FileFaults.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoSquadSheets.h"
@@ -152,6 +153,7 @@ private slots:
     void coachingHistoryFoundInAnyCase();
     void newWeekSteps_data();
     void newWeekSteps();
+    void lastWeeksAdminFileThatCannotGo();
     void presentation_data();
     void presentation();
     void scoutFileRepaired_data();
@@ -614,6 +616,27 @@ void TestWeeklyReports::newWeekSteps() {
     }
     // The load goes on to present the reports.
     QCOMPARE(MemoForm::instance().isVisible(), !sameTurn);
+}
+
+// Last week's entries left in adm.vlm would stand as this week's: the manager is told.
+void TestWeeklyReports::lastWeeksAdminFileThatCannotGo() {
+    addClub("Northbridge United", "NBU", demo::demoReportLines());
+    const QByteArray entries(3524, 'a');
+    QVERIFY(writeTestFile(folder_->file("adm.vlm"), entries));
+    Prefs().Warnings = 2;
+    state().SameTurn = false;
+    PinnedFile held(folder_->file("adm.vlm"));
+    QVERIFY(held.active());
+    ProcessWeeklyReports();
+    QCOMPARE(readTestFile(folder_->file("adm.vlm")), entries);
+    QVERIFY(!shown().isEmpty());
+    QCOMPARE(shown().first().title, QString("Administration entries not removed"));
+    QCOMPARE(shown().first().icon, platform::Icon::Warning);
+    QCOMPARE(
+        shown().first().text,
+        "Last week's administration entries could not be removed from adm.vlm: " + held.reason() +
+            "\r\n\r\nUntil the file is removed they stand as this week's entries, and "
+            "they would be sent with this week's administration.");
 }
 
 void TestWeeklyReports::presentation_data() {

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/FileLimits.h"
@@ -46,6 +49,9 @@ private slots:
     void unchangedFileIsNotRewritten();
     void fileLargerThanAnyGameFileIsNotRead();
     void movesAreTakenBackInReverse();
+    void leftoverOfAKilledWriteIsRemoved();
+    void onlyLeftoversAreRemoved_data();
+    void onlyLeftoversAreRemoved();
 };
 
 void TestFiles::everyByteRoundTrips_data() {
@@ -507,6 +513,89 @@ void TestFiles::movesAreTakenBackInReverse() {
     QCOMPARE(readTestFile(dir.file("a/1.txt")), QByteArray("a/1.txt"));
     QVERIFY(QDir(dir.file("b")).isEmpty());
     QCOMPARE(moves.undo(), QStringList());  // nothing twice
+}
+
+// A write killed midway leaves its temporary file beside the file; the next start removes it
+// and the file keeps its last whole content.
+void TestFiles::leftoverOfAKilledWriteIsRemoved() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ASHV.txt"));
+    QVERIFY(writeTestFile(path, "whole\r\n"));
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        auto* cut = new platform::AtomicFileWriter(path);
+        const bool written = cut->open() && cut->write(QByteArray("half"));
+        ::_exit(written ? 0 : 1);  // gone before the commit, as a kill would leave it
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 2);
+    const QString temporary = left[0] == u"ASHV.txt" ? left[1] : left[0];
+    QVERIFY2(platform::isAtomicTemporaryName(temporary), qPrintable(temporary));
+
+    QCOMPARE(platform::removeAtomicLeftovers(dir.path()), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("ASHV.txt")});
+    QCOMPARE(readTestFile(path), QByteArray("whole\r\n"));
+}
+
+void TestFiles::onlyLeftoversAreRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");  // "file", "folder" or "link"
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a leftover") << ".ASHV.txt.new-1x3k9z"
+                                << "file" << true;
+    QTest::newRow("the smallest ending") << ".valmora.ini.new-0"
+                                         << "file" << true;
+    QTest::newRow("the largest ending") << ".notepad.vlm.new-1z141z3"
+                                        << "file" << true;
+    QTest::newRow("a hidden file's") << "..hidden.new-9"
+                                     << "file" << true;
+    QTest::newRow("an ending past 32 bits") << ".ASHV.txt.new-1z141z4"
+                                            << "file" << false;
+    QTest::newRow("capital letters") << ".ASHV.txt.new-1X3K9Z"
+                                     << "file" << false;
+    QTest::newRow("a leading zero") << ".ASHV.txt.new-01a"
+                                    << "file" << false;
+    QTest::newRow("no ending") << ".ASHV.txt.new-"
+                               << "file" << false;
+    QTest::newRow("no mark") << ".ASHV.txt.new"
+                             << "file" << false;
+    QTest::newRow("another mark") << ".ASHV.txt.old-1a2b"
+                                  << "file" << false;
+    QTest::newRow("an extension after") << ".ASHV.txt.new-1a2b.txt"
+                                        << "file" << false;
+    QTest::newRow("no leading dot") << "ASHV.txt.new-1a2b"
+                                    << "file" << false;
+    QTest::newRow("no file's name") << ".new-1a2b"
+                                    << "file" << false;
+    QTest::newRow("a folder") << ".Profiles.new-1a2b"
+                              << "folder" << false;
+    QTest::newRow("a link") << ".ASHV.txt.new-1a2b"
+                            << "link" << false;
+}
+
+void TestFiles::onlyLeftoversAreRemoved() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QString target = dir.filePath(QStringLiteral("ASHV.txt"));
+    QVERIFY(writeTestFile(target, "orders\r\n"));
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"link") {
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QVERIFY(writeTestFile(path, "half"));
+    }
+    QCOMPARE(platform::removeAtomicLeftovers(dir.path()), removed ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+    QCOMPARE(readTestFile(target), QByteArray("orders\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -31,10 +31,11 @@ bool mayMount() {
     return ready;
 }
 
-// The files PinnedFile holds where it cannot mount: the rename below refuses to move them.
+// The files PinnedFile holds where it cannot mount: the rename and unlink below refuse to move
+// or remove them. Never destroyed: files are still removed while the program's statics go.
 QSet<QString>& pinnedPaths() {
-    static QSet<QString> paths;
-    return paths;
+    static auto* paths = new QSet<QString>;
+    return *paths;
 }
 
 // Room for a game folder of the demo game's size and what a test adds to it.
@@ -52,6 +53,18 @@ extern "C" int rename(const char* from, const char* to) {
     using Rename = int (*)(const char*, const char*);
     static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
     return real(from, to);
+}
+
+// And every removal of a file.
+extern "C" int unlink(const char* path) {
+    if (!pinnedPaths().isEmpty() && pinnedPaths().contains(QDir::cleanPath(
+                                        QFileInfo(QFile::decodeName(path)).absoluteFilePath()))) {
+        errno = EBUSY;
+        return -1;
+    }
+    using Unlink = int (*)(const char*);
+    static const auto real = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
+    return real(path);
 }
 
 FullDisk::FullDisk(const QString& folder) : folder_(QDir::cleanPath(folder)) {

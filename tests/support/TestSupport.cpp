@@ -1,11 +1,14 @@
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QWidget>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -135,4 +138,16 @@ std::unique_ptr<ResourceLimit> ResourceLimit::noFreeFileHandles() {
 
 QList<platform::ShownMessage> shown() {
     return platform::MessageBoxHook().shown();
+}
+
+void clickAt(QWidget* widget, const QPointF& pos) {
+    const QPointF fraction = pos - pos.toPoint();
+    const QPointF scene = QPointF(widget->mapTo(widget->window(), pos.toPoint())) + fraction;
+    const QPointF global = QPointF(widget->mapToGlobal(pos.toPoint())) + fraction;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, pos, scene, global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
 }

@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QMap>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+
+class QWidget;
 
 #include "platform/Prompt.h"
 
@@ -72,6 +75,10 @@ private:
 
 // The message boxes the hook took since it was last cleared.
 QList<platform::ShownMessage> shown();
+
+// A left-button press and release at `pos` of `widget`, a place between pixels included (a
+// position in twips seldom falls on a whole pixel), as the window system delivers them.
+void clickAt(QWidget* widget, const QPointF& pos);
 
 // The control called `name` of a window, found as a user finds it: by its name. A control that
 // is not there ends the test program with its name, rather than crashing it later.

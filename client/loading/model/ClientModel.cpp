@@ -17,6 +17,7 @@ void ClientModel::reset() {
     Stats = StatsRefreshState{};
     Random = platform::RandomSource{};
     PreferencesSaveFailureReported = false;
+    NotesSaveFailureReported = false;
     StatusLines.clear();
     // The game's files are read in the code page of its character set.
     platform::setGameCharset(Game.Charset);

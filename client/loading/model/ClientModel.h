@@ -46,6 +46,8 @@ public:
     platform::RandomSource Random;
     // A preferences file that could not be written is reported once until a save succeeds.
     bool PreferencesSaveFailureReported = false;
+    // The same for the notepad, which is saved at every keystroke.
+    bool NotesSaveFailureReported = false;
     // Every status line the start-up showed since it began.
     QStringList StatusLines;
 

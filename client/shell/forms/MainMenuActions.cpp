@@ -1,7 +1,6 @@
 // The main menu's start-up and handlers.
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +19,6 @@
 #include "client/orders/ClubPictures.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
-#include "client/orders/OrderformFile.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
@@ -289,13 +287,13 @@ void MainMenu::btnClear_Click(int Index) {
                              QStringLiteral("Clear turn"), this) == platform::Answer::No) {
         return;
     }
-    for (int i = 0; i < s.ClubCount(); ++i) {
-        if (Index == 1 || (Index == 0 && i == s.CurClub)) {
-            const QString path = OrderformPath(s.ManagedClubs[static_cast<size_t>(i)].Code);
-            if (QFileInfo(path).isFile()) {
-                QFile::remove(path);
-            }
-        }
+    const QStringList stayed = ClearOrderforms(Index == 1);
+    if (!stayed.isEmpty()) {
+        platform::messageBox(QStringLiteral("These orderforms could not be removed:") + kCrLf +
+                                 kCrLf + stayed.join(kCrLf) + kCrLf + kCrLf +
+                                 QStringLiteral("Their orders are loaded again."),
+                             platform::Buttons::Ok, platform::Icon::Warning,
+                             QStringLiteral("Turn not cleared"), this);
     }
     ReloadWeek();
 }

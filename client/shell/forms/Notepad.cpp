@@ -36,8 +36,8 @@ void Notepad::txtNotes_Change() {
     if (state().Filling) {
         return;
     }
-    // A failed write keeps the earlier file; the next keystroke tries again.
-    WriteNotepad(txtNotes->toPlainText());
+    // A failed write keeps the earlier file and is told once; the next keystroke tries again.
+    SaveNotepad(txtNotes->toPlainText());
 }
 
 void OpenNotepad() {

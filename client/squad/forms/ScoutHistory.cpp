@@ -16,6 +16,7 @@
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
+#include "client/squad/forms/GridHeading.h"
 #include "client/squad/forms/Scout.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -125,8 +126,9 @@ void ScoutHistory::Form_Load() {
 
     connect(btnRefresh, &QPushButton::clicked, this, &ScoutHistory::btnRefresh_Click);
     connect(BtnRemove, &QPushButton::clicked, this, &ScoutHistory::BtnRemove_Click);
-    connect(grdScout->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            &ScoutHistory::grdScout_MouseDown);
+    ForwardHeadingPresses(*grdScout->horizontalHeader(), [this](int column, double yTwips) {
+        grdScout_MouseDown(column, yTwips);
+    });
     connect(BtnReturnToScout, &QPushButton::clicked, this, &ScoutHistory::BtnReturnToScout_Click);
     connect(BtnReturnToMain, &QPushButton::clicked, this, &ScoutHistory::BtnReturnToMain_Click);
 
@@ -210,7 +212,10 @@ void ScoutHistory::BtnRemove_Click() {
     ShowScoutHistory();
 }
 
-void ScoutHistory::grdScout_MouseDown(int column) {
+void ScoutHistory::grdScout_MouseDown(int column, double yTwips) {
+    if (yTwips > kHeadingPressTwips || column < 0) {
+        return;
+    }
     bool descending = false;
     if (column <= 2) {
         descending = ScoutHistSortMode != 6;

@@ -26,9 +26,10 @@ public:
     void btnRefresh_Click();
     // Removes the report of the grid's current row from the history, once the manager agrees.
     void BtnRemove_Click();
-    // A press on the grid's heading: sorts the rows by the column, text and numeric columns each
-    // toggling between descending and ascending.
-    void grdScout_MouseDown(int column);
+    // A press on the grid's heading, `yTwips` below its top: sorts the rows by the column, text
+    // and numeric columns each toggling between descending and ascending; nothing for a press
+    // deeper than 210 twips.
+    void grdScout_MouseDown(int column, double yTwips);
     void BtnReturnToScout_Click();
     void BtnReturnToMain_Click();
 

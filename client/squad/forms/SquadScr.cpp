@@ -29,6 +29,7 @@
 #include "client/squad/SquadPrint.h"
 #include "client/squad/forms/CoachScr.h"
 #include "client/squad/forms/Compare.h"
+#include "client/squad/forms/GridHeading.h"
 #include "client/squad/forms/OneToOne.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/PlayerAct.h"
@@ -172,8 +173,9 @@ void SquadScr::Form_Load() {
             btnTeam_Click(id);
         }
     });
-    connect(grdSquad->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            &SquadScr::grdSquad_MouseDown);
+    ForwardHeadingPresses(*grdSquad->horizontalHeader(), [this](int column, double yTwips) {
+        grdSquad_MouseDown(column, yTwips);
+    });
     connect(grdSquad, &QTableWidget::cellClicked, this, [this] { grdSquad_Click(); });
     connectOrderButtons();
 
@@ -377,10 +379,10 @@ void SquadScr::connectOrderButtons() {
     connect(BtnPrint, &QPushButton::clicked, this, &SquadScr::BtnPrint_Click);
 }
 
-void SquadScr::grdSquad_MouseDown(int column) {
+void SquadScr::grdSquad_MouseDown(int column, double yTwips) {
     QTableWidget* grid = grdSquad;
     // Without players the heading is an ordinary row and there is nothing to sort.
-    if (column < 1 || grid->horizontalHeader()->isHidden()) {
+    if (yTwips > kHeadingPressTwips || column < 1 || grid->horizontalHeader()->isHidden()) {
         return;
     }
     const bool text = column == 1;

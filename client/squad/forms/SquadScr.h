@@ -48,9 +48,10 @@ public:
     void AddPlayerMoveLines();
     void AddOneToOneLine();
 
-    // A press on the table's heading row: sorts the player rows by the column, text columns
-    // and numeric columns each toggling between descending and ascending; never column 0.
-    void grdSquad_MouseDown(int column);
+    // A press on the table's heading row, `yTwips` below its top: sorts the player rows by the
+    // column, text columns and numeric columns each toggling between descending and ascending;
+    // never column 0, and nothing for a press deeper than 210 twips.
+    void grdSquad_MouseDown(int column, double yTwips);
     // The clicked player's details and portrait.
     void grdSquad_Click();
     // Draws the portrait of the player ActPlayer names, and leaves his bare name there.
