@@ -107,6 +107,13 @@ QString CompressString(const QString& text) {
     return compressedTextCodePage().decode(compressor.compress(text));
 }
 
+QString storedCompressedText(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QByteArray) {
+        return compressedTextCodePage().decode(stored.toByteArray());
+    }
+    return stored.toString();
+}
+
 QString UncompressString(const QString& compressed) {
     // The length part: plain decimal digits up to the first colon.
     const qsizetype colon = compressed.indexOf(u':');
@@ -138,10 +145,9 @@ QString UncompressString(const QString& compressed) {
     if (static_cast<std::int64_t>(plainLength) > length) {
         raiseUncompress(Z_BUF_ERROR);
     }
-    // A text shorter than its declared length has lost data or lies about it.
-    if (static_cast<std::int64_t>(plainLength) < length) {
-        raiseUncompress(Z_DATA_ERROR);
-    }
-    plain.truncate(static_cast<qsizetype>(length));
+    // A whole stream shorter than its declared length reads as its text followed by blanks up
+    // to that length, as every reader of the form has always read it.
+    plain.truncate(static_cast<qsizetype>(plainLength));
+    plain.append(QByteArray(static_cast<qsizetype>(length) - plain.size(), ' '));
     return platform::gameCodePage().decode(plain);
 }
