@@ -62,6 +62,9 @@ public:
     Compressor& operator=(const Compressor&) = delete;
     // Throws CompressedTextError as CompressString does.
     QByteArray compress(const QString& text);
+    // The same for a text that is bytes already (a stored compressed text, one character per
+    // byte): its length is its number of bytes.
+    QByteArray compressBytes(const QByteArray& plain);
 
 private:
     struct Stream;
@@ -81,3 +84,6 @@ QString storedCompressedText(const QVariant& stored);
 // declared length), or the length part is missing or above kMaxUncompressedLength (as corrupt
 // data).
 QString UncompressString(const QString& compressed);
+// The same for a compressed text as its bytes, giving the plain text's bytes as they were
+// compressed (for a text that is bytes itself, such as a stored compressed text).
+QByteArray UncompressBytes(const QByteArray& compressed);

@@ -7,6 +7,7 @@
 #include <QTreeView>
 
 #include "pack_fixture.h"
+#include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -33,6 +34,8 @@ private slots:
     void playerWithoutRows();
     void namesBoundAsStored();
     void tooLongValuesCounted();
+    void summaryCarriedAsItsBytes_data();
+    void summaryCarriedAsItsBytes();
     void answeredNo();
     void clubNameMissing();
     void unwritableFolder();
@@ -118,7 +121,7 @@ void addMatchBlocks(PackBuilder& pack, bool listedMatches) {
                                          {15, "3"}})});
 }
 
-QByteArray expectedClubPack() {
+QByteArray expectedClubPack(const QString& summary = "17:a stored summary") {
     PackBuilder pack;
     pack.block("Clubs", {{"ASH", "Ash Vale", "Ash Vale"},
                          {"BRK", "Brook Town", "Brook Town"},
@@ -129,7 +132,7 @@ QByteArray expectedClubPack() {
     pack.block("Tables", {{"02/08/2025", "1", "1", "ASH", "10", "3", "20"},
                           {"02/08/2025", "1", "2", "BRK", "10", "3", "20"}});
     pack.block("Trades", {{"03/08/2025", "Cal Trader", "BRK", "CRS", "2", "1500.5", "0", "1"}});
-    pack.summary(1, "17:a stored summary");
+    pack.summary(1, summary);
     return pack.bytes();
 }
 
@@ -208,6 +211,7 @@ void TestPackExport::init() {
 
 void TestPackExport::cleanup() {
     viewerwindow::unloadViewer();
+    platform::setGameCharset(0);
 }
 
 void TestPackExport::clubPackByteForByte() {
@@ -352,6 +356,35 @@ void TestPackExport::tooLongValuesCounted() {
     QCOMPARE(reader.value(managers, 8), QString("08/08/2025"));
     QCOMPARE(reader.summaryCount(), 1);
     QCOMPARE(reader.summary(0).matchCode, 1);
+}
+
+// A stored summary is a compressed text: its characters are zlib's bytes, which the pack
+// carries as they are, whatever the game's character set and however the database holds them.
+void TestPackExport::summaryCarriedAsItsBytes_data() {
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<bool>("blob");
+    QTest::newRow("text") << 0 << false;
+    QTest::newRow("BLOB") << 0 << true;
+    QTest::newRow("text, Cyrillic game") << 204 << false;
+    QTest::newRow("BLOB, Greek game") << 161 << true;
+}
+
+void TestPackExport::summaryCarriedAsItsBytes() {
+    QFETCH(int, charset);
+    QFETCH(bool, blob);
+    platform::setGameCharset(charset);
+    // zlib's bytes of a summary take most values above 127.
+    const QString stored = CompressString(noRepeats(600));
+    StatsDbFolder f;
+    fillDatabase(f);
+    const QVariant value = blob ? QVariant(compressedTextCodePage().encode(stored)) : stored;
+    f.exec("UPDATE Summary SET Summary = ? WHERE MatchCode = 1", {value});
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    const PackExportResult result = WriteClubPack(*db, "Ash Vale", f.path());
+    QCOMPARE(result.outcome, PackExportResult::Outcome::Written);
+    const QString difference =
+        firstDifference(readTestFile(f.file("Pack.tvp")), expectedClubPack(stored));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestPackExport::answeredNo() {
