@@ -31,6 +31,7 @@ private slots:
     void cleanup();
     void clubPackByteForByte();
     void playerPackByteForByte();
+    void playerPackWhileFramesHidden();
     void playerWithoutRows();
     void namesBoundAsStored();
     void tooLongValuesCounted();
@@ -157,8 +158,7 @@ void showClub(Main& main, const QString& club) {
 
 void showPlayer(Main& main, const QString& player) {
     viewerwindow::pickPlayer(main, player);
-    // The player's records show the button; they are not what is tested here.
-    child<QPushButton>(main, "btnPlyExport")->show();
+    QVERIFY(child<QPushButton>(main, "btnPlyExport")->isVisible());
 }
 
 void click(Main& main, const char* button) {
@@ -282,6 +282,64 @@ void TestPackExport::playerPackByteForByte() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     compareWithDatabase(pack::Reader(bytes), *viewerModel().database(), PlayerPackQueries(kPlayer));
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_pack.png"));
+}
+
+// The player pack is offered on the "Players" tab whatever its frames show: before any player,
+// for a player without games, and while a run has hidden the frames to rebuild them.
+void TestPackExport::playerPackWhileFramesHidden() {
+    StatsDbFolder f;
+    fillDatabase(f);
+    // A row without its match: the player has no games to show.
+    f.exec("INSERT INTO MatchPlayer (MatchCode, Club, PlayerName) VALUES (99, 'ASH', 'Gil Ghost')");
+    Main& main = openWindow();
+    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
+    auto* button = child<QPushButton>(main, "btnPlyExport");
+    auto* frame = child<QWidget>(main, "lstPlayFrame");
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+
+    viewerwindow::pickPlayer(main, "Gil Ghost");
+    QCOMPARE(child<QLabel>(main, "Status2")->text(), QString("No games found for Gil Ghost"));
+    QVERIFY(!frame->isVisible());
+    QVERIFY(button->isVisible());
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[1].text,
+             "Pack created for Gil Ghost\n\nFilename is " + f.path() + "/Pack.tvp");
+    QCOMPARE(pack::Reader(readTestFile(f.file("Pack.tvp"))).blocks().size(), 1);
+
+    // A run of the next player: the button is pressed once the run has hidden the frames.
+    bool offered = false;
+    std::function<void()> pressWhenHidden = [&] {
+        if (!main.Busy() || frame->isVisible()) {
+            QTimer::singleShot(0, &main, pressWhenHidden);
+            return;
+        }
+        offered = button->isVisible() && button->isEnabled() &&
+                  !child<QComboBox>(main, "Combo2")->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, &main, pressWhenHidden);
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    viewerwindow::pickPlayer(main, kPlayer);
+    QVERIFY(offered);
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[0].title, QString("Create player pack"));
+    QCOMPARE(shown()[1].text,
+             "Pack created for " + kPlayer + "\n\nFilename is " + f.path() + "/Pack.tvp");
+    const QString difference =
+        firstDifference(readTestFile(f.file("Pack.tvp")), expectedPlayerPack());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // The run went on to its end.
+    QVERIFY(frame->isVisible());
+    QCOMPARE(child<QTreeView>(main, "lstPlayRes")->model()->rowCount(), 1);
+    QCOMPARE(child<QLabel>(main, "Status2")->text(), QString("Click on a game to view in detail"));
+    QVERIFY(main.cursor().shape() != Qt::WaitCursor);
+    QVERIFY(button->isEnabled());
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_export.png"));
 }
 
 void TestPackExport::playerWithoutRows() {
