@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "pack_fixture.h"
 #include "platform/CodePage.h"
@@ -42,6 +43,7 @@ private slots:
     void hostilePack();
     void missingFileAndNo();
     void emptyDatabaseListsClub();
+    void windowAsAtStartAfterImport();
 };
 
 namespace {
@@ -608,6 +610,69 @@ void TestPackImport::emptyDatabaseListsClub() {
     // The club's results, read from the imported rows.
     viewerwindow::pickClub(main, "Ash Vale");
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_after_import.png"));
+}
+
+namespace {
+
+// What the window shows of itself: each named control of either tab shown or hidden, and the
+// texts of its labels and boxes.
+QStringList windowState(Main& main) {
+    auto* tabs = child<QTabWidget>(main, "SSTab1");
+    QStringList state;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QWidget* page = tabs->widget(tab);
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) {
+                continue;
+            }
+            QString line = w->objectName() + (w->isVisibleTo(page) ? " shown" : " hidden");
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                line += " \"" + label->text() + '"';
+            } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+                line += " \"" + box->currentText() + '"';
+            }
+            state.append(line);
+        }
+    }
+    state.sort();
+    return state;
+}
+
+}  // namespace
+
+// After an import the window stands as it did at start: no club's results, no player's records,
+// nothing that names what the database held before.
+void TestPackImport::windowAsAtStartAfterImport() {
+    StatsDbFolder f;
+    fillSource(f);
+    Main& main = openWindow();
+    const QStringList atStart = windowState(main);
+    viewerwindow::pickPlayer(main, kPlayer);
+    QTRY_VERIFY(child<QWidget>(main, "lstPlayFrame")->isVisible());
+    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(0);
+    viewerwindow::pickClub(main, "Ash Vale");
+    QVERIFY(child<QPushButton>(main, "btnManager")->isVisible());
+    QVERIFY(windowState(main) != atStart);
+
+    QVERIFY(writeTestFile(f.file("pack.tvp"), exportedPack(true)));
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    const QStringList afterImport = windowState(main);
+    QCOMPARE(afterImport, atStart);
+    QVERIFY(!child<QPushButton>(main, "btnManager")->isVisible());
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_after_import_reset.png"));
+
+    // The club chosen again is read afresh, and its pack is its own.
+    viewerwindow::pickClub(main, "Ash Vale");
+    QVERIFY(child<QPushButton>(main, "btnManager")->isVisible());
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(main, "btnManager"), Qt::LeftButton);
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[0].text,
+             QString("Are you sure that you want to create the pack for Ash Vale ?"));
+    QCOMPARE(shown()[1].title, QString("Done"));
 }
 
 QTEST_MAIN(TestPackImport)
