@@ -38,6 +38,13 @@ struct BadPack {
     QString problem;
 };
 
+// A record of the pack as the messages name it; the text is made only for a message.
+struct Where {
+    qint64 record = 0;
+    QStringView table;
+    QString text() const { return QStringLiteral("Record %1 (table %2)").arg(record).arg(table); }
+};
+
 // Where a record's compressed text splits into its declared length and its zlib stream.
 struct Declared {
     qsizetype colon = 0;
@@ -46,23 +53,23 @@ struct Declared {
 
 // The declared length of the compressed text at the start of `record`. Throws BadPack, `where`
 // naming the record, when the record holds none or declares more than `cap`.
-Declared declaredLength(QByteArrayView record, qint64 cap, const QString& where) {
+Declared declaredLength(QByteArrayView record, qint64 cap, const Where& where) {
     qsizetype colon = 0;
     while (colon < record.size() && colon <= 9 && record[colon] >= '0' && record[colon] <= '9') {
         ++colon;
     }
     if (colon > 9) {
-        throw BadPack{where + QStringLiteral(" gives its length in more than nine digits.")};
+        throw BadPack{where.text() + QStringLiteral(" gives its length in more than nine digits.")};
     }
     if (colon == 0 || colon >= record.size() || record[colon] != ':') {
-        throw BadPack{where + QStringLiteral(" is neither a table name nor a value.")};
+        throw BadPack{where.text() + QStringLiteral(" is neither a table name nor a value.")};
     }
     const qint64 length = record.first(colon).toLongLong();
     if (length > cap) {
-        throw BadPack{where + QStringLiteral(" declares a text of %1 characters; at most %2 "
-                                             "are taken.")
-                                  .arg(length)
-                                  .arg(cap)};
+        throw BadPack{where.text() + QStringLiteral(" declares a text of %1 characters; at most %2 "
+                                                    "are taken.")
+                                         .arg(length)
+                                         .arg(cap)};
     }
     return Declared{colon, length};
 }
@@ -83,7 +90,7 @@ public:
     // declares `declared`: all of the declared length, the bytes its stream lacks being blanks.
     // The filler after the stream is not read. Throws BadPack, `where` naming the record.
     void appendTo(QByteArray& out, QByteArrayView record, const Declared& declared,
-                  const QString& where) {
+                  const Where& where) {
         if (!ready_) {
             if (inflateInit(&z_) != Z_OK) {
                 throw BadPack{QStringLiteral("There is not memory enough to read the pack.")};
@@ -116,18 +123,19 @@ public:
             throw tooLong(where, declared.length);
         }
         if (result == Z_BUF_ERROR) {
-            throw BadPack{where + QStringLiteral(" is cut short.")};
+            throw BadPack{where.text() + QStringLiteral(" is cut short.")};
         }
         if (result == Z_MEM_ERROR) {
             throw BadPack{QStringLiteral("There is not memory enough to read the pack.")};
         }
-        throw BadPack{where + QStringLiteral(" cannot be uncompressed: its data is corrupt.")};
+        throw BadPack{where.text() +
+                      QStringLiteral(" cannot be uncompressed: its data is corrupt.")};
     }
 
 private:
-    static BadPack tooLong(const QString& where, qint64 length) {
+    static BadPack tooLong(const Where& where, qint64 length) {
         return BadPack{
-            where +
+            where.text() +
             QStringLiteral(" holds more than the %1 characters its length says.").arg(length)};
     }
 
@@ -362,10 +370,6 @@ struct CheckedPack {
     }
 };
 
-QString recordName(qint64 record, const QString& table) {
-    return QStringLiteral("Record %1 (table %2)").arg(record).arg(table);
-}
-
 void tick(const PackImportProgress& progress) {
     if (progress.tick) {
         progress.tick();
@@ -400,6 +404,16 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
                      1)};
     }
 
+    // The records as they stand in the file's bytes, which the reader has found whole.
+    const auto tableRecord = [&](qint64 record) {
+        return QByteArrayView(bytes).sliced((record - 1) * pack::kTableRecordLength,
+                                            pack::kTableRecordLength);
+    };
+    const auto summaryRecord = [&](qint64 record) {
+        return QByteArrayView(bytes).sliced((record - 1) * pack::kSummaryRecordLength,
+                                            pack::kSummaryRecordLength);
+    };
+
     CheckedPack checked;
     for (const pack::Reader::Block& found : reader.blocks()) {
         if (!checked.fieldsOf.contains(found.table)) {
@@ -432,16 +446,15 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
     for (const pack::Reader::Block& found : reader.blocks()) {
         for (qint64 i = 0; i < found.valueCount; ++i) {
             const qint64 record = found.firstValueRecord() + i;
-            count(declaredLength(QByteArrayView(reader.tableRecord(record)), kValueCap,
-                                 recordName(record, found.table)),
+            count(declaredLength(tableRecord(record), kValueCap, Where{record, found.table}),
                   record);
         }
     }
     for (qint64 i = 0; i < reader.summaryCount(); ++i) {
         const qint64 record = reader.firstSummary() + i;
-        const QByteArray bytesOf = reader.summaryRecord(record);
-        const QString where = recordName(record, kSummaryTable);
-        const QByteArrayView code = QByteArrayView(bytesOf).first(pack::kMatchCodeDigits);
+        const QByteArrayView bytesOf = summaryRecord(record);
+        const Where where{record, kSummaryTable};
+        const QByteArrayView code = bytesOf.first(pack::kMatchCodeDigits);
         bool digits = true;
         for (const char c : code) {
             digits = digits && c >= '0' && c <= '9';
@@ -449,19 +462,18 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
         const qint64 matchCode = digits ? code.toLongLong() : 0;
         if (matchCode < kLowestMatchCode || matchCode > kHighestMatchCode) {
             throw BadPack{
-                where + QStringLiteral(": \"%1\" is no match code").arg(QString::fromLatin1(code))};
+                where.text() +
+                QStringLiteral(": \"%1\" is no match code").arg(QString::fromLatin1(code))};
         }
         summaryCodes.append(matchCode);
-        count(declaredLength(QByteArrayView(bytesOf).sliced(pack::kMatchCodeDigits), kSummaryCap,
-                             where),
-              record);
+        count(declaredLength(bytesOf.sliced(pack::kMatchCodeDigits), kSummaryCap, where), record);
     }
 
     // The texts themselves: room for all of them at once, so the store never grows twice over.
     checked.texts.reserve(static_cast<qsizetype>(total) + 1);
     Inflater inflater;
     const platform::CodePage& page = platform::gameCodePage();
-    const auto inflateText = [&](QByteArrayView record, qint64 cap, const QString& where) {
+    const auto inflateText = [&](QByteArrayView record, qint64 cap, const Where& where) {
         inflater.appendTo(checked.texts, record, declaredLength(record, cap, where), where);
         checked.ends.push_back(static_cast<quint32>(checked.texts.size()));
         return static_cast<qint64>(checked.ends.size()) - 1;
@@ -473,8 +485,8 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
             Block{found.table, found.nameRecord, qint64(checked.ends.size()), rows});
         for (qint64 i = 0; i < found.valueCount; ++i) {
             const qint64 record = found.firstValueRecord() + i;
-            const qint64 at = inflateText(QByteArrayView(reader.tableRecord(record)), kValueCap,
-                                          recordName(record, found.table));
+            const qint64 at =
+                inflateText(tableRecord(record), kValueCap, Where{record, found.table});
             fieldValue(page.decode(checked.text(at)),
                        fields[static_cast<qsizetype>(i % fields.size())], record, found.table);
             if ((i + 1) % fields.size() == 0) {
@@ -484,9 +496,8 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
     }
     for (qint64 i = 0; i < reader.summaryCount(); ++i) {
         const qint64 record = reader.firstSummary() + i;
-        const qint64 at =
-            inflateText(QByteArrayView(reader.summaryRecord(record)).sliced(pack::kMatchCodeDigits),
-                        kSummaryCap, recordName(record, kSummaryTable));
+        const qint64 at = inflateText(summaryRecord(record).sliced(pack::kMatchCodeDigits),
+                                      kSummaryCap, Where{record, kSummaryTable});
         checked.summaries.append(SummaryRow{record, summaryCodes[i], at});
         tick(progress);
     }
@@ -571,7 +582,7 @@ public:
         for (const char* table : {"Coaching", "Managers", "Skills", "Tables", "Trades"}) {
             platform::SqlStatement last = prepare(
                 QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1").arg(quoted(table)));
-            exec(last, {}, QString());
+            exec(last, {});
             last.next();
             storedUpTo_.insert(QString::fromLatin1(table), last.value(0).toLongLong());
         }
@@ -611,15 +622,16 @@ private:
         return statement;
     }
 
-    void exec(platform::SqlStatement& statement, const QVariantList& values, const QString& where) {
+    void exec(platform::SqlStatement& statement, const QVariantList& values,
+              const Where& where = {}) {
         if (!statement.exec(values)) {
             throw DatabaseFailure{
-                (where.isEmpty() ? QString() : where + QStringLiteral(" was refused: ")) +
+                (where.record == 0 ? QString() : where.text() + QStringLiteral(" was refused: ")) +
                 statement.error()};
         }
     }
 
-    bool found(platform::SqlStatement& query, const QVariantList& values, const QString& where) {
+    bool found(platform::SqlStatement& query, const QVariantList& values, const Where& where) {
         exec(query, values, where);
         return query.next();
     }
@@ -645,7 +657,7 @@ private:
 
     void replaceClubs(const Block& block) {
         platform::SqlStatement empty = prepare(QStringLiteral("DELETE FROM Clubs"));
-        exec(empty, {}, QString());
+        exec(empty, {});
         given_.forget(block.table);
         platform::SqlStatement insert = insertInto(block.table, columnsOf(block));
         for (qint64 r = 0; r < block.rows; ++r) {
@@ -653,7 +665,7 @@ private:
             if (given_.givenBefore(block.table, row)) {
                 ++result_.skippedRows;
             } else {
-                exec(insert, row, recordName(pack_.firstRecord(block, r), block.table));
+                exec(insert, row, Where{pack_.firstRecord(block, r), block.table});
             }
             tick(progress_);
         }
@@ -673,7 +685,7 @@ private:
                         .arg(allEqual(columns.mid(1))));
         for (qint64 r = 0; r < block.rows; ++r) {
             const QVariantList row = pack_.row(block, r);
-            const QString where = recordName(pack_.firstRecord(block, r), block.table);
+            const Where where{pack_.firstRecord(block, r), block.table};
             const qint64 code = row[0].toLongLong();
             if (found(byCode, {code}, where)) {
                 ++result_.refusedMatches;
@@ -706,7 +718,7 @@ private:
         const qint64 upTo = storedUpTo_.value(block.table);
         for (qint64 r = 0; r < block.rows; ++r) {
             const QVariantList row = pack_.row(block, r);
-            const QString where = recordName(pack_.firstRecord(block, r), block.table);
+            const Where where{pack_.firstRecord(block, r), block.table};
             if ((ofMatches && refused_.contains(row[0].toLongLong())) ||
                 given_.givenBefore(block.table, row) ||
                 (stored && found(*stored, row + QVariantList{upTo}, where))) {
@@ -735,7 +747,7 @@ private:
             if (refused_.contains(summary.matchCode) || given_.givenBefore(kSummaryTable, row)) {
                 ++result_.skippedRows;
             } else {
-                exec(insert, row, recordName(summary.record, kSummaryTable));
+                exec(insert, row, Where{summary.record, kSummaryTable});
             }
             tick(progress_);
         }
