@@ -247,8 +247,33 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return std::nullopt;
 }
 
+// The date of a text written exactly dd/MM/yyyy, as packs write every date; an invalid date
+// for any other text. Read by hand: Qt's parser of a format costs more than storing the row.
+QDate dayFirstDate(QStringView text) {
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9') {
+                return -1;
+            }
+            value = value * 10 + (text[i].unicode() - u'0');
+        }
+        return value;
+    };
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/') {
+        return QDate();
+    }
+    const int day = digits(0, 2);
+    const int month = digits(3, 2);
+    const int year = digits(6, 4);
+    return day < 0 || month < 0 || year < 0 ? QDate() : QDate(year, month, day);
+}
+
 std::optional<QDate> dateValue(const QString& text) {
-    QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    QDate date = dayFirstDate(text);
+    if (!date.isValid()) {
+        date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    }
     if (!date.isValid() && text.size() == 10) {
         date = QDate::fromString(text, Qt::ISODate);
     }
