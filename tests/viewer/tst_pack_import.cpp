@@ -649,6 +649,8 @@ void TestPackImport::windowAsAtStartAfterImport() {
     const QStringList atStart = windowState(main);
     viewerwindow::pickPlayer(main, kPlayer);
     QTRY_VERIFY(child<QWidget>(main, "lstPlayFrame")->isVisible());
+    auto* perf = child<QComboBox>(main, "plyPerf");
+    viewerwindow::pickWithKeys(perf, perf->itemText(1));
     child<QTabWidget>(main, "SSTab1")->setCurrentIndex(0);
     viewerwindow::pickClub(main, "Ash Vale");
     QVERIFY(child<QPushButton>(main, "btnManager")->isVisible());

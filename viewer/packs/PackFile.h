@@ -133,7 +133,7 @@ public:
 
     struct Summary {
         std::optional<qint64> matchCode;  // none when the ten characters are not a number
-        QString summary;  // the stored summary (a compressed text itself, one byte a character)
+        QString summary;  // the stored summary: a compressed text, one character per byte
     };
     // Summary record `index` (from 0). Throws CompressedTextError as value() does.
     Summary summary(qint64 index) const;

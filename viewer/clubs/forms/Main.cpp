@@ -21,6 +21,7 @@
 #include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ViewerControls.h"
 #include "viewer/clubs/forms/Welcome.h"
+#include "viewer/players/forms/PlayerSections.h"
 
 using platform::twipsToPixels;
 
@@ -109,7 +110,7 @@ void Main::Form_Load() {
     BusyGuard::Job job(busy_);
     ViewerModel& model = viewerModel();
     // No view is left showing what the database held before the load step runs again.
-    ShowAsAtStart();
+    showAsAtStart();
     Welcome::instance().show();
     SetSize();
     SetStatusBusy(QStringLiteral("Opening database"));
@@ -334,7 +335,7 @@ void Main::hidePlayerViews() {
     grdSkills->setUpdatesEnabled(true);
 }
 
-void Main::ShowAsAtStart() {
+void Main::showAsAtStart() {
     hideClubViews();
     hidePlayerViews();
     for (QWidget* hidden : std::initializer_list<QWidget*>{Progress, PlProgress}) {
@@ -345,6 +346,8 @@ void Main::ShowAsAtStart() {
         box->clear();
         box->clearEditText();
     }
+    plySections_->perfBox()->setCurrentIndex(0);
+    plySections_->perfBox()->setEditText(plySections_->perfBox()->itemText(0));
     for (QLabel* label : std::initializer_list<QLabel*>{Detail[0], Detail[1], Detail[2], Detail[3],
                                                         Status, Status2, lblWins, lblPerf}) {
         label->clear();

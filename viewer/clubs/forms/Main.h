@@ -126,7 +126,7 @@ private:
     void hidePlayerViews();
     // Both tabs as the window first shows them: no club's results, no match, no table, no
     // player's records, empty status lines.
-    void ShowAsAtStart();
+    void showAsAtStart();
     void buildFilters();
     void buildPlayersTab(QWidget* page);
     void connectPlayersTab();
