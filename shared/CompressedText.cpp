@@ -70,6 +70,11 @@ Compressor::~Compressor() {
 }
 
 QByteArray Compressor::compress(const QString& text) {
+    plain_ = platform::gameCodePage().encode(text);
+    return compressBytes(plain_);
+}
+
+QByteArray Compressor::compressBytes(const QByteArray& plain) {
     z_stream& z = stream_->z;
     if (!stream_->ready) {
         // compress()'s own settings, so that the bytes are the same.
@@ -81,16 +86,15 @@ QByteArray Compressor::compress(const QString& text) {
     } else if (deflateReset(&z) != Z_OK) {
         raiseCompress(Z_STREAM_ERROR);
     }
-    plain_ = platform::gameCodePage().encode(text);
-    if (plain_.size() > std::numeric_limits<uInt>::max() / 2) {
+    if (plain.size() > std::numeric_limits<uInt>::max() / 2) {
         raiseCompress(Z_MEM_ERROR);
     }
-    const QByteArray length = QByteArray::number(text.size()) + ':';
-    const uLong bound = deflateBound(&z, static_cast<uLong>(plain_.size()));
+    const QByteArray length = QByteArray::number(plain.size()) + ':';
+    const uLong bound = deflateBound(&z, static_cast<uLong>(plain.size()));
     QByteArray out(length.size() + static_cast<qsizetype>(bound), Qt::Uninitialized);
     std::copy(length.begin(), length.end(), out.begin());
-    z.next_in = reinterpret_cast<Bytef*>(plain_.data());
-    z.avail_in = static_cast<uInt>(plain_.size());
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
+    z.avail_in = static_cast<uInt>(plain.size());
     z.next_out = reinterpret_cast<Bytef*>(out.data() + length.size());
     z.avail_out = static_cast<uInt>(bound);
     const int result = deflate(&z, Z_FINISH);
@@ -107,41 +111,53 @@ QString CompressString(const QString& text) {
     return compressedTextCodePage().decode(compressor.compress(text));
 }
 
-QString UncompressString(const QString& compressed) {
+QString storedCompressedText(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QByteArray) {
+        return compressedTextCodePage().decode(stored.toByteArray());
+    }
+    return stored.toString();
+}
+
+QByteArray UncompressBytes(const QByteArray& compressed) {
     // The length part: plain decimal digits up to the first colon.
-    const qsizetype colon = compressed.indexOf(u':');
+    const qsizetype colon = compressed.indexOf(':');
     if (colon <= 0 || colon > 9) {
         raiseUncompress(Z_DATA_ERROR);
     }
     std::int64_t length = 0;
     for (qsizetype i = 0; i < colon; ++i) {
-        const QChar c = compressed[i];
-        if (c < u'0' || c > u'9') {
+        const char c = compressed[i];
+        if (c < '0' || c > '9') {
             raiseUncompress(Z_DATA_ERROR);
         }
-        length = length * 10 + (c.unicode() - u'0');
+        length = length * 10 + (c - '0');
     }
     if (length > kMaxUncompressedLength) {
         raiseUncompress(Z_DATA_ERROR);
     }
-    const QByteArray packed = compressedTextCodePage().encode(compressed.mid(colon + 1));
+    const char* packed = compressed.constData() + colon + 1;
+    const qsizetype packedSize = compressed.size() - colon - 1;
     // One byte more than declared: a stream cut short then always leaves room unfilled, which
     // zlib reports as corrupt data, and a text longer than declared shows as such.
     QByteArray plain(static_cast<qsizetype>(length) + 1, Qt::Uninitialized);
     uLongf plainLength = static_cast<uLongf>(plain.size());
-    const int result = uncompress(reinterpret_cast<Bytef*>(plain.data()), &plainLength,
-                                  reinterpret_cast<const Bytef*>(packed.constData()),
-                                  static_cast<uLong>(packed.size()));
+    const int result =
+        uncompress(reinterpret_cast<Bytef*>(plain.data()), &plainLength,
+                   reinterpret_cast<const Bytef*>(packed), static_cast<uLong>(packedSize));
     if (result != Z_OK) {
         raiseUncompress(result);
     }
     if (static_cast<std::int64_t>(plainLength) > length) {
         raiseUncompress(Z_BUF_ERROR);
     }
-    // A text shorter than its declared length has lost data or lies about it.
-    if (static_cast<std::int64_t>(plainLength) < length) {
-        raiseUncompress(Z_DATA_ERROR);
-    }
-    plain.truncate(static_cast<qsizetype>(length));
-    return platform::gameCodePage().decode(plain);
+    // A whole stream shorter than its declared length reads as its text followed by blanks up
+    // to that length, as every reader of the form has always read it.
+    plain.truncate(static_cast<qsizetype>(plainLength));
+    plain.append(QByteArray(static_cast<qsizetype>(length) - plain.size(), ' '));
+    return plain;
+}
+
+QString UncompressString(const QString& compressed) {
+    return platform::gameCodePage().decode(
+        UncompressBytes(compressedTextCodePage().encode(compressed)));
 }

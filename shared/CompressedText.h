@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <exception>
@@ -61,6 +62,9 @@ public:
     Compressor& operator=(const Compressor&) = delete;
     // Throws CompressedTextError as CompressString does.
     QByteArray compress(const QString& text);
+    // The same for a text that is bytes already (a stored compressed text, one character per
+    // byte): its length is its number of bytes.
+    QByteArray compressBytes(const QByteArray& plain);
 
 private:
     struct Stream;
@@ -68,9 +72,18 @@ private:
     QByteArray plain_;
 };
 
-// The plain text of a compressed text. Throws CompressedTextError (source "UncompressString")
-// when the text is not one: zlib refuses the data ("Cannot uncompress corrupt data" for a broken
-// stream, "Insufficient space in output buffer to uncompress string" when the data holds more
-// than the declared length), the length part is missing or above kMaxUncompressedLength, or the
-// data holds fewer characters than declared (both as corrupt data).
+// A compressed text as a database column holds it: a text as it stands, a BLOB (as another tool
+// may store it) from its bytes, one character per byte through compressedTextCodePage().
+// QVariant::toString() would read the BLOB as UTF-8, which loses most zlib bytes above 127.
+QString storedCompressedText(const QVariant& stored);
+
+// The plain text of a compressed text: all of its declared length, the characters the data
+// lacks being blanks. Throws CompressedTextError (source "UncompressString") when the text is
+// not one: zlib refuses the data ("Cannot uncompress corrupt data" for a broken or cut stream,
+// "Insufficient space in output buffer to uncompress string" when the data holds more than the
+// declared length), or the length part is missing or above kMaxUncompressedLength (as corrupt
+// data).
 QString UncompressString(const QString& compressed);
+// The same for a compressed text as its bytes, giving the plain text's bytes as they were
+// compressed (for a text that is bytes itself, such as a stored compressed text).
+QByteArray UncompressBytes(const QByteArray& compressed);

@@ -17,6 +17,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void everyByteValueInGameCharset();
+    void longerLengthPadded_data();
+    void longerLengthPadded();
     void refusedTexts_data();
     void refusedTexts();
     void truncatedStream();
@@ -106,13 +108,35 @@ void TestCompressedText::everyByteValueInGameCharset() {
     QCOMPARE(UncompressString(written).size(), 7);
 }
 
+// A declared length above the text's own gives the text followed by blanks up to that length,
+// as the other side's reader does.
+void TestCompressedText::longerLengthPadded_data() {
+    QTest::addColumn<QString>("compressed");
+    QTest::addColumn<QString>("text");
+    const QString data = CompressString(QStringLiteral("Hello world!")).mid(3);
+    QTest::newRow("one more") << "13:" + data << "Hello world! ";
+    QTest::newRow("eight more") << "20:" + data << "Hello world!        ";
+    QTest::newRow("the empty text") << "3:" + CompressString(QString()).mid(2) << "   ";
+    QTest::newRow("filler after the stream") << "14:" + data + "     "
+                                             << "Hello world!  ";
+}
+
+void TestCompressedText::longerLengthPadded() {
+    QFETCH(QString, compressed);
+    QFETCH(QString, text);
+    QCOMPARE(UncompressString(compressed), text);
+}
+
 void TestCompressedText::refusedTexts_data() {
     QTest::addColumn<QString>("compressed");
     QTest::addColumn<int>("code");
     const QString data = CompressString(QStringLiteral("Hello world!")).mid(3);
-    QTest::newRow("length larger than the text") << "13:" + data << Z_DATA_ERROR;
+    QTest::newRow("length larger, stream cut short")
+        << "20:" + data.left(data.size() - 2) << Z_DATA_ERROR;
     QTest::newRow("length smaller than the text") << "11:" + data << Z_BUF_ERROR;
     QTest::newRow("huge length") << "99999999:" + data << Z_DATA_ERROR;
+    QTest::newRow("one above the longest text")
+        << QString::number(kMaxUncompressedLength + 1) + u':' + data << Z_DATA_ERROR;
     QTest::newRow("length past 32 bits") << "99999999999999999999:" + data << Z_DATA_ERROR;
     QTest::newRow("negative length") << "-12:" + data << Z_DATA_ERROR;
     QTest::newRow("no colon") << "12" + data << Z_DATA_ERROR;

@@ -17,7 +17,10 @@ QByteArray padded(const QByteArray& text, qsizetype length) {
 }  // namespace
 
 QByteArray zlibCompressed(const QString& text) {
-    const QByteArray plain = platform::CodePage::windows1252().encode(text);
+    return zlibDeclaring(text.size(), platform::CodePage::windows1252().encode(text));
+}
+
+QByteArray zlibDeclaring(qint64 length, const QByteArray& plain) {
     QByteArray out(static_cast<qsizetype>(compressBound(static_cast<uLong>(plain.size()))), '\0');
     uLongf size = static_cast<uLongf>(out.size());
     if (compress(reinterpret_cast<Bytef*>(out.data()), &size,
@@ -26,7 +29,7 @@ QByteArray zlibCompressed(const QString& text) {
         qFatal("zlib failed");
     }
     out.truncate(static_cast<qsizetype>(size));
-    return QByteArray::number(text.size()) + ':' + out;
+    return QByteArray::number(length) + ':' + out;
 }
 
 QString noRepeats(int length) {
@@ -58,9 +61,20 @@ PackBuilder& PackBuilder::block(const QString& table, const QList<QStringList>& 
 }
 
 PackBuilder& PackBuilder::summary(qint64 matchCode, const QString& stored) {
-    summaries_.append(padded((QByteArray("0000000000") + QByteArray::number(matchCode)).right(10) +
-                                 zlibCompressed(stored),
-                             5000));
+    return rawSummary(matchCode, zlibCompressed(stored));
+}
+
+PackBuilder& PackBuilder::rawBlock(const QString& table, const QList<QByteArray>& values) {
+    table_ += padded(table.toLatin1(), 35);
+    for (const QByteArray& value : values) {
+        table_ += padded(value, 35);
+    }
+    return *this;
+}
+
+PackBuilder& PackBuilder::rawSummary(qint64 matchCode, const QByteArray& compressed) {
+    summaries_.append(padded(
+        (QByteArray("0000000000") + QByteArray::number(matchCode)).right(10) + compressed, 5000));
     return *this;
 }
 

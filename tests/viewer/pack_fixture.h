@@ -13,6 +13,9 @@ public:
     // A table-name record and then one value record per text.
     PackBuilder& block(const QString& table, const QList<QStringList>& rows);
     PackBuilder& summary(qint64 matchCode, const QString& stored);
+    // The same with each value's or summary's compressed text as given, declared length and all.
+    PackBuilder& rawBlock(const QString& table, const QList<QByteArray>& values);
+    PackBuilder& rawSummary(qint64 matchCode, const QByteArray& compressed);
     QByteArray bytes() const;
 
 private:
@@ -22,6 +25,9 @@ private:
 
 // A text's length, ":" and zlib's compress() of its windows-1252 bytes.
 QByteArray zlibCompressed(const QString& text);
+// `length`, ":" and zlib's compress() of `plain`: a compressed text that may declare another
+// length than its text's.
+QByteArray zlibDeclaring(qint64 length, const QByteArray& plain);
 
 // Printable text without repeated letter groups, which zlib cannot shorten.
 QString noRepeats(int length);

@@ -43,6 +43,8 @@ private slots:
     void windowShowsDetailsAndBack();
     void bigMatchCodeOpensItself();
     void summaryWindow();
+    void summaryAsStored_data();
+    void summaryAsStored();
     void doubleClickOnNothing();
     void demoScreenshots();
 };
@@ -69,6 +71,10 @@ QString storedSummaryBytes() {
     if (!file.open(QIODevice::ReadOnly))
         qFatal("no summary_stored.bin");
     return compressedTextCodePage().decode(file.readAll());
+}
+
+QByteArray storedSummaryFile() {
+    return compressedTextCodePage().encode(storedSummaryBytes());
 }
 
 const QString kStoredSummary = "Kick off: Ash Vale v Brook Town\r\n 10 mins  GOAL  Ann   1 - 0\r\n";
@@ -372,6 +378,39 @@ void TestMatchDetails::summaryWindow() {
     QVERIFY(main.isVisible());
     QVERIFY(child<QPushButton>(main, "btnSummary")->isEnabled());
     QVERIFY(!main.Busy());
+}
+
+// Another tool may store a summary as a BLOB, and may declare more characters than its stream
+// holds: the window shows the same text as from the stored text, then the blanks declared.
+void TestMatchDetails::summaryAsStored_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    const QByteArray bytes = storedSummaryFile();
+    const QString text = QString(kStoredSummary).replace("\r\n", "\n");
+    QTest::newRow("text") << QVariant(storedSummaryBytes()) << text;
+    QTest::newRow("BLOB") << QVariant(bytes) << text;
+    QByteArray longer = bytes;
+    longer.replace(0, 2, "66");
+    QTest::newRow("BLOB declaring four more") << QVariant(longer) << text + "    ";
+    QTest::newRow("text declaring four more")
+        << QVariant(compressedTextCodePage().decode(longer)) << text + "    ";
+}
+
+void TestMatchDetails::summaryAsStored() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    StatsDbFolder f;
+    fill(f);
+    f.exec("INSERT INTO Summary (MatchCode, Summary) VALUES (5001, ?)", {stored});
+    Main& main = showClub(kRovers);
+    openMatch(main, 5001);
+    platform::MessageBoxHook().clear();
+    QTest::mouseClick(child<QPushButton>(main, "btnSummary"), Qt::LeftButton);
+    QVERIFY(platform::MessageBoxHook().shown().isEmpty());
+    QWidget* summary = findSummaryWindow();
+    QVERIFY(summary);
+    QVERIFY(summary->isVisible());
+    QCOMPARE(child<QPlainTextEdit>(*summary, "txtSummary")->toPlainText(), shown);
 }
 
 void TestMatchDetails::doubleClickOnNothing() {

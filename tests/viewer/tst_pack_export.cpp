@@ -7,6 +7,7 @@
 #include <QTreeView>
 
 #include "pack_fixture.h"
+#include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -30,9 +31,12 @@ private slots:
     void cleanup();
     void clubPackByteForByte();
     void playerPackByteForByte();
+    void playerPackWhileFramesHidden();
     void playerWithoutRows();
     void namesBoundAsStored();
     void tooLongValuesCounted();
+    void summaryCarriedAsItsBytes_data();
+    void summaryCarriedAsItsBytes();
     void answeredNo();
     void clubNameMissing();
     void unwritableFolder();
@@ -118,7 +122,7 @@ void addMatchBlocks(PackBuilder& pack, bool listedMatches) {
                                          {15, "3"}})});
 }
 
-QByteArray expectedClubPack() {
+QByteArray expectedClubPack(const QString& summary = "17:a stored summary") {
     PackBuilder pack;
     pack.block("Clubs", {{"ASH", "Ash Vale", "Ash Vale"},
                          {"BRK", "Brook Town", "Brook Town"},
@@ -129,7 +133,7 @@ QByteArray expectedClubPack() {
     pack.block("Tables", {{"02/08/2025", "1", "1", "ASH", "10", "3", "20"},
                           {"02/08/2025", "1", "2", "BRK", "10", "3", "20"}});
     pack.block("Trades", {{"03/08/2025", "Cal Trader", "BRK", "CRS", "2", "1500.5", "0", "1"}});
-    pack.summary(1, "17:a stored summary");
+    pack.summary(1, summary);
     return pack.bytes();
 }
 
@@ -154,8 +158,7 @@ void showClub(Main& main, const QString& club) {
 
 void showPlayer(Main& main, const QString& player) {
     viewerwindow::pickPlayer(main, player);
-    // The player's records show the button; they are not what is tested here.
-    child<QPushButton>(main, "btnPlyExport")->show();
+    QVERIFY(child<QPushButton>(main, "btnPlyExport")->isVisible());
 }
 
 void click(Main& main, const char* button) {
@@ -208,6 +211,7 @@ void TestPackExport::init() {
 
 void TestPackExport::cleanup() {
     viewerwindow::unloadViewer();
+    platform::setGameCharset(0);
 }
 
 void TestPackExport::clubPackByteForByte() {
@@ -278,6 +282,64 @@ void TestPackExport::playerPackByteForByte() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     compareWithDatabase(pack::Reader(bytes), *viewerModel().database(), PlayerPackQueries(kPlayer));
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_pack.png"));
+}
+
+// The player pack is offered on the "Players" tab whatever its frames show: before any player,
+// for a player without games, and while a run has hidden the frames to rebuild them.
+void TestPackExport::playerPackWhileFramesHidden() {
+    StatsDbFolder f;
+    fillDatabase(f);
+    // A row without its match: the player has no games to show.
+    f.exec("INSERT INTO MatchPlayer (MatchCode, Club, PlayerName) VALUES (99, 'ASH', 'Gil Ghost')");
+    Main& main = openWindow();
+    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(1);
+    auto* button = child<QPushButton>(main, "btnPlyExport");
+    auto* frame = child<QWidget>(main, "lstPlayFrame");
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+
+    viewerwindow::pickPlayer(main, "Gil Ghost");
+    QCOMPARE(child<QLabel>(main, "Status2")->text(), QString("No games found for Gil Ghost"));
+    QVERIFY(!frame->isVisible());
+    QVERIFY(button->isVisible());
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[1].text,
+             "Pack created for Gil Ghost\n\nFilename is " + f.path() + "/Pack.tvp");
+    QCOMPARE(pack::Reader(readTestFile(f.file("Pack.tvp"))).blocks().size(), 1);
+
+    // A run of the next player: the button is pressed once the run has hidden the frames.
+    bool offered = false;
+    std::function<void()> pressWhenHidden = [&] {
+        if (!main.Busy() || frame->isVisible()) {
+            QTimer::singleShot(0, &main, pressWhenHidden);
+            return;
+        }
+        offered = button->isVisible() && button->isEnabled() &&
+                  !child<QComboBox>(main, "Combo2")->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, &main, pressWhenHidden);
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    viewerwindow::pickPlayer(main, kPlayer);
+    QVERIFY(offered);
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[0].title, QString("Create player pack"));
+    QCOMPARE(shown()[1].text,
+             "Pack created for " + kPlayer + "\n\nFilename is " + f.path() + "/Pack.tvp");
+    const QString difference =
+        firstDifference(readTestFile(f.file("Pack.tvp")), expectedPlayerPack());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // The run went on to its end.
+    QVERIFY(frame->isVisible());
+    QCOMPARE(child<QTreeView>(main, "lstPlayRes")->model()->rowCount(), 1);
+    QCOMPARE(child<QLabel>(main, "Status2")->text(), QString("Click on a game to view in detail"));
+    QVERIFY(main.cursor().shape() != Qt::WaitCursor);
+    QVERIFY(button->isEnabled());
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_export.png"));
 }
 
 void TestPackExport::playerWithoutRows() {
@@ -352,6 +414,35 @@ void TestPackExport::tooLongValuesCounted() {
     QCOMPARE(reader.value(managers, 8), QString("08/08/2025"));
     QCOMPARE(reader.summaryCount(), 1);
     QCOMPARE(reader.summary(0).matchCode, 1);
+}
+
+// A stored summary is a compressed text: its characters are zlib's bytes, which the pack
+// carries as they are, whatever the game's character set and however the database holds them.
+void TestPackExport::summaryCarriedAsItsBytes_data() {
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<bool>("blob");
+    QTest::newRow("text") << 0 << false;
+    QTest::newRow("BLOB") << 0 << true;
+    QTest::newRow("text, Cyrillic game") << 204 << false;
+    QTest::newRow("BLOB, Greek game") << 161 << true;
+}
+
+void TestPackExport::summaryCarriedAsItsBytes() {
+    QFETCH(int, charset);
+    QFETCH(bool, blob);
+    platform::setGameCharset(charset);
+    // zlib's bytes of a summary take most values above 127.
+    const QString stored = CompressString(noRepeats(600));
+    StatsDbFolder f;
+    fillDatabase(f);
+    const QVariant value = blob ? QVariant(compressedTextCodePage().encode(stored)) : stored;
+    f.exec("UPDATE Summary SET Summary = ? WHERE MatchCode = 1", {value});
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    const PackExportResult result = WriteClubPack(*db, "Ash Vale", f.path());
+    QCOMPARE(result.outcome, PackExportResult::Outcome::Written);
+    const QString difference =
+        firstDifference(readTestFile(f.file("Pack.tvp")), expectedClubPack(stored));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestPackExport::answeredNo() {

@@ -63,7 +63,7 @@ QByteArray written(const QList<std::pair<QString, QList<Value>>>& blocks,
     }
     writer->endTables();
     for (const auto& [code, text] : summaries) {
-        writer->addSummary(code, text);
+        writer->addSummary(code, compressedTextCodePage().encode(text));
     }
     writer->finish();
     if (keep) {

@@ -3,13 +3,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "pack_fixture.h"
+#include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "shared/CompressedText.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
+#include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/Main.h"
 #include "viewer/packs/PackExport.h"
@@ -31,10 +35,15 @@ private slots:
     void committedPack();
     void markerOnly();
     void dayFirstAndCommaDecimals();
+    void longerLengthsPadded();
+    void summaryKeptAsItsBytes_data();
+    void summaryKeptAsItsBytes();
+    void rowsRepeatedInThePack();
     void hostilePack_data();
     void hostilePack();
     void missingFileAndNo();
     void emptyDatabaseListsClub();
+    void windowAsAtStartAfterImport();
 };
 
 namespace {
@@ -188,6 +197,7 @@ void TestPackImport::init() {
 
 void TestPackImport::cleanup() {
     viewerwindow::unloadViewer();
+    platform::setGameCharset(0);
 }
 
 void TestPackImport::clubPackIntoOtherDatabase() {
@@ -204,11 +214,14 @@ void TestPackImport::clubPackIntoOtherDatabase() {
     QCOMPARE(boxes[0].icon, platform::Icon::Question);
     QCOMPARE(boxes[1].title, QString("Import complete"));
     QCOMPARE(boxes[1].icon, platform::Icon::Information);
-    // Match 1 by its code, match 3 by its content; their two team rows each, match 1's player,
-    // goal and summary.
-    QCOMPARE(boxes[1].text, QString("The database was successfully updated\n\n"
-                                    "Matches refused (already stored): 2\n"
-                                    "Rows skipped (already stored or of a refused match): 7"));
+    // Match 1 by its code, which this database uses for another match, and match 3 by its
+    // content; their two team rows each, match 1's player, goal and summary.
+    QCOMPARE(boxes[1].text,
+             QString("The database was successfully updated\n\n"
+                     "Matches refused (already stored): 1\n"
+                     "Matches refused (its match code is already used in this database by "
+                     "another match): 1\n"
+                     "Rows skipped (already stored or of a refused match): 7"));
 
     QCOMPARE(rowsOf(f, "Clubs"),
              QStringList({"'ASH','Ash Vale','Ash Vale'", "'BRK','Brook Town','Brook Town'",
@@ -257,6 +270,8 @@ void TestPackImport::samePackTwice() {
     QCOMPARE(rowsOf(f, "Coaching"), coaching);
     // Every match of the pack is stored by now: 1 and 3 to 53.
     QCOMPARE(second.refusedMatches, 52);
+    // This database's own match 1 still holds that code.
+    QCOMPARE(second.matchCodesInUse, 1);
 }
 
 void TestPackImport::playerPackKeepsClubs() {
@@ -336,6 +351,114 @@ void TestPackImport::dayFirstAndCommaDecimals() {
     QCOMPARE(mains, QStringList({"7,'2025-08-03',0,2,51,'ASH','BRK'"}));
 }
 
+// A value or summary may declare more characters than its text has: it is the text followed
+// by blanks, which a name, a number or a date does not keep.
+void TestPackImport::longerLengthsPadded() {
+    const auto declaring = [](qint64 length, const QByteArray& text) {
+        return zlibDeclaring(length, text);
+    };
+    StatsDbFolder f;
+    const PackImportResult result = importFile(
+        f, PackBuilder()
+               .rawBlock("Clubs",
+                         {declaring(9, "ASH"), declaring(12, "Ash Vale"), declaring(3, "Ash")})
+               .rawBlock("MatchMain", {declaring(4, "7"), declaring(12, "02/08/2025"),
+                                       declaring(3, "0"), declaring(2, "2"), declaring(5, "51"),
+                                       declaring(6, "ASH"), declaring(3, "BRK")})
+               .rawSummary(7, declaring(22, "17:a stored summary"))
+               .bytes());
+    QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
+    QCOMPARE(rowsOf(f, "Clubs"), QStringList({"'ASH','Ash Vale','Ash'"}));
+    QCOMPARE(rowsOf(f, "MatchMain"), QStringList({"7,'2025-08-02',0,2,51,'ASH','BRK'"}));
+    QCOMPARE(rowsOf(f, "Summary"), QStringList({"7,'17:a stored summary   '"}));
+}
+
+// A summary is stored as the bytes the pack carries, whatever the game's character set.
+void TestPackImport::summaryKeptAsItsBytes_data() {
+    QTest::addColumn<int>("charset");
+    QTest::newRow("western") << 0;
+    QTest::newRow("Cyrillic") << 204;
+    QTest::newRow("Greek") << 161;
+}
+
+void TestPackImport::summaryKeptAsItsBytes() {
+    QFETCH(int, charset);
+    platform::setGameCharset(charset);
+    const QString plain = noRepeats(300);
+    // zlib's bytes, one character each: most of them above 127.
+    const QString stored = CompressString(plain);
+    StatsDbFolder f;
+    const PackImportResult result =
+        importFile(f, PackBuilder()
+                          .block("MatchMain", {matchMainRow("5", "02/08/2025")})
+                          .summary(5, stored)
+                          .bytes());
+    QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    platform::SqlStatement read = db->run("SELECT Summary FROM Summary WHERE MatchCode = 5");
+    QVERIFY(read.next());
+    QCOMPARE(read.value(0).toString(), stored);
+    const MatchSummaryText shown = ReadMatchSummary(*db, 5);
+    QCOMPARE(shown.outcome, MatchSummaryText::Outcome::Shown);
+    QCOMPARE(shown.text, plain);
+}
+
+// Rows a pack gives twice go in once; a match given twice under one code, or under the code of
+// another match of the pack, goes in as it came first, with all of its rows.
+void TestPackImport::rowsRepeatedInThePack() {
+    const QStringList club = {"ASH", "Ash Vale", "Ash Vale"};
+    const auto team = [](const QString& code, const QString& club, const QString& venue) {
+        return zerosWith(26, {{0, code}, {1, club}, {2, venue}});
+    };
+    const QStringList skills = zerosWith(16, {{0, kPlayer}, {1, "02/08/2025"}, {2, "ASH"}});
+    const QStringList coaching = {"02/08/2025", "Abel Fairweathe", "ASH", "3", "2", "1"};
+    QStringList otherMatch = matchMainRow("8", "16/08/2025");
+    otherMatch[5] = "BRK";
+    const QByteArray pack =
+        PackBuilder()
+            .block("Clubs", {club, club, {"BRK", "Brook Town", "Brook Town"}})
+            .block("Coaching", {coaching, coaching, coaching})
+            .block("MatchMain", {matchMainRow("7", "02/08/2025"), matchMainRow("7", "02/08/2025"),
+                                 matchMainRow("8", "09/08/2025"), otherMatch})
+            .block("MatchTeam", {team("7", "ASH", "H"), team("7", "ASH", "H"),
+                                 team("7", "BRK", "A"), team("8", "ASH", "H")})
+            .block("Skills", QList<QStringList>(40, skills))
+            .summary(7, "17:a stored summary")
+            .summary(7, "17:a stored summary")
+            .summary(8, "other")
+            .bytes();
+    StatsDbFolder f;
+    fillTarget(f);
+    f.exec("DELETE FROM MatchMain");
+    f.exec("DELETE FROM MatchTeam");
+    f.exec("DELETE FROM Coaching");
+    QVERIFY(writeTestFile(f.file("pack.tvp"), pack));
+    Main& main = openWindow();
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    // A club, a coaching row twice, a team row, 39 skills rows and a summary.
+    QCOMPARE(boxes[1].text,
+             QString("The database was successfully updated\n\n"
+                     "Matches refused (already stored): 1\n"
+                     "Matches refused (its match code is already used in this database by "
+                     "another match): 1\n"
+                     "Rows skipped (already stored or of a refused match): 44"));
+
+    QCOMPARE(rowsOf(f, "Clubs"),
+             QStringList({"'ASH','Ash Vale','Ash Vale'", "'BRK','Brook Town','Brook Town'"}));
+    QCOMPARE(rowsOf(f, "Coaching"), QStringList({"'2025-08-02','Abel Fairweathe','ASH',3,2,1"}));
+    QCOMPARE(rowsOf(f, "MatchMain"), QStringList({"7,'2025-08-02',0,2,51,'ASH','BRK'",
+                                                  "8,'2025-08-09',0,2,51,'ASH','BRK'"}));
+    QStringList teams;
+    for (const QString& row : rowsOf(f, "MatchTeam")) {
+        teams.append(row.section(u',', 0, 2));
+    }
+    QCOMPARE(teams, QStringList({"7,'ASH','H'", "7,'BRK','A'", "8,'ASH','H'"}));
+    QCOMPARE(rowsOf(f, "Skills").size(), 1);
+    QCOMPARE(rowsOf(f, "Summary"), QStringList({"7,'17:a stored summary'", "8,'other'"}));
+}
+
 void TestPackImport::hostilePack_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("problem");
@@ -360,7 +483,6 @@ void TestPackImport::hostilePack_data() {
     flipped[35 * 2 + 8] = static_cast<char>(flipped[35 * 2 + 8] ^ 0x55);
     QTest::newRow("flipped stream byte") << flipped << "Record 3 (table Clubs)";
     QTest::newRow("length says less") << clubsWith("5:" + plain) << "more than the 5 characters";
-    QTest::newRow("length says more") << clubsWith("9:" + plain) << "not the 9";
     QTest::newRow("length of ten digits")
         << clubsWith("0000000008:" + plain) << "more than nine digits";
     QTest::newRow("value above 64 KiB") << clubsWith("70000:" + plain) << "70000 characters";
@@ -394,6 +516,23 @@ void TestPackImport::hostilePack_data() {
                .block("MatchMain", {{"5", "02/08/2025", "0", "2", "256", "ASH", "BRK"}})
                .bytes()
         << "lies outside 0 to 255";
+    // Five million characters of one digit fit a summary record; twenty of them are more text
+    // than any pack holds, and so are values that declare many blanks.
+    PackBuilder bomb;
+    bomb.block("MatchMain", {matchMainRow("5", "02/08/2025")});
+    const QByteArray digits = zlibDeclaring(5000000, QByteArray(5000000, '7'));
+    for (int code = 1; code <= 20; ++code) {
+        bomb.rawSummary(code, digits);
+    }
+    QTest::newRow("summaries inflating past the limit")
+        << bomb.bytes() << "more than 64 MiB of text (record 16 passes that)";
+    QTest::newRow("values padded past the limit")
+        << PackBuilder()
+               .rawBlock("Clubs", QList<QByteArray>(1101, zlibDeclaring(65536, "A")))
+               .bytes()
+        << "more than 64 MiB of text (record 1026 passes that)";
+    QTest::newRow("file past the limit")
+        << QByteArray("<past the limit>") << "more than any real pack (at most 64 MiB)";
     QTest::newRow("empty file") << QByteArray() << "The file is empty";
     QTest::newRow("folder named pack.tvp") << QByteArray("<dir>") << "Cannot find";
 }
@@ -406,6 +545,12 @@ void TestPackImport::hostilePack() {
     fillTarget(f);
     if (bytes == "<dir>") {
         QVERIFY(QDir(f.path()).mkdir("pack.tvp"));
+    } else if (bytes == "<past the limit>") {
+        // A pack's start, then nothing written up to one byte past the limit.
+        QFile file(f.file("Pack.tvp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(readTestFile(TEST_SOURCE_DIR "/data/packs/empty.tvp")) == 35);
+        QVERIFY(file.resize(kMaxPackBytes + 1));
     } else {
         QVERIFY(writeTestFile(f.file("Pack.tvp"), bytes));
     }
@@ -465,6 +610,71 @@ void TestPackImport::emptyDatabaseListsClub() {
     // The club's results, read from the imported rows.
     viewerwindow::pickClub(main, "Ash Vale");
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_after_import.png"));
+}
+
+namespace {
+
+// What the window shows of itself: each named control of either tab shown or hidden, and the
+// texts of its labels and boxes.
+QStringList windowState(Main& main) {
+    auto* tabs = child<QTabWidget>(main, "SSTab1");
+    QStringList state;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QWidget* page = tabs->widget(tab);
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) {
+                continue;
+            }
+            QString line = w->objectName() + (w->isVisibleTo(page) ? " shown" : " hidden");
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                line += " \"" + label->text() + '"';
+            } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+                line += " \"" + box->currentText() + '"';
+            }
+            state.append(line);
+        }
+    }
+    state.sort();
+    return state;
+}
+
+}  // namespace
+
+// After an import the window stands as it did at start: no club's results, no player's records,
+// nothing that names what the database held before.
+void TestPackImport::windowAsAtStartAfterImport() {
+    StatsDbFolder f;
+    fillSource(f);
+    Main& main = openWindow();
+    const QStringList atStart = windowState(main);
+    viewerwindow::pickPlayer(main, kPlayer);
+    QTRY_VERIFY(child<QWidget>(main, "lstPlayFrame")->isVisible());
+    auto* perf = child<QComboBox>(main, "plyPerf");
+    viewerwindow::pickWithKeys(perf, perf->itemText(1));
+    child<QTabWidget>(main, "SSTab1")->setCurrentIndex(0);
+    viewerwindow::pickClub(main, "Ash Vale");
+    QVERIFY(child<QPushButton>(main, "btnManager")->isVisible());
+    QVERIFY(windowState(main) != atStart);
+
+    QVERIFY(writeTestFile(f.file("pack.tvp"), exportedPack(true)));
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    const QStringList afterImport = windowState(main);
+    QCOMPARE(afterImport, atStart);
+    QVERIFY(!child<QPushButton>(main, "btnManager")->isVisible());
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_after_import_reset.png"));
+
+    // The club chosen again is read afresh, and its pack is its own.
+    viewerwindow::pickClub(main, "Ash Vale");
+    QVERIFY(child<QPushButton>(main, "btnManager")->isVisible());
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(main, "btnManager"), Qt::LeftButton);
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[0].text,
+             QString("Are you sure that you want to create the pack for Ash Vale ?"));
+    QCOMPARE(shown()[1].title, QString("Done"));
 }
 
 QTEST_MAIN(TestPackImport)

@@ -22,7 +22,7 @@ MatchSummaryText ReadMatchSummary(platform::SqlDatabase& db, std::int32_t matchC
         return out;
     }
     try {
-        out.text = UncompressString(q.value(0).toString());
+        out.text = UncompressString(storedCompressedText(q.value(0)));
         out.outcome = MatchSummaryText::Outcome::Shown;
     } catch (const CompressedTextError& e) {
         out.outcome = MatchSummaryText::Outcome::Damaged;

@@ -85,7 +85,9 @@ bool WritePackTable(PackRun& run, const PackQuery& query) {
             run.progress();
         }
         if (summaries) {
-            if (!run.writer.addSummary(rows.value(0).toLongLong(), rows.value(1).toString())) {
+            const QByteArray stored =
+                compressedTextCodePage().encode(storedCompressedText(rows.value(1)));
+            if (!run.writer.addSummary(rows.value(0).toLongLong(), stored)) {
                 return false;
             }
             continue;

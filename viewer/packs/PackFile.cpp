@@ -67,7 +67,7 @@ QByteArray trimSpaces(const QByteArray& bytes) {
 }
 
 QString uncompressRecord(const QByteArray& bytes) {
-    return UncompressString(compressedTextCodePage().decode(bytes));
+    return platform::gameCodePage().decode(UncompressBytes(bytes));
 }
 
 }  // namespace
@@ -212,8 +212,8 @@ bool Writer::endTables() {
     return true;
 }
 
-bool Writer::addSummary(qint64 matchCode, const QString& summary) {
-    const QByteArray packed = compressor_.compress(summary);
+bool Writer::addSummary(qint64 matchCode, const QByteArray& summary) {
+    const QByteArray packed = compressor_.compressBytes(summary);
     if (packed.size() > kSummaryRoom) {
         ++leftOut_;
         return true;
@@ -314,7 +314,7 @@ Reader::Summary Reader::summary(qint64 index) const {
     if (ok) {
         out.matchCode = code;
     }
-    out.summary = uncompressRecord(record.mid(kMatchCodeDigits));
+    out.summary = compressedTextCodePage().decode(UncompressBytes(record.mid(kMatchCodeDigits)));
     return out;
 }
 

@@ -76,7 +76,9 @@ public:
     bool beginTable(const QString& table);
     bool addValue(const QVariant& value, ColumnKind kind);
     bool endTables();
-    bool addSummary(qint64 matchCode, const QString& summary);
+    // `summary` is the stored summary's bytes: a compressed text travels as the bytes it is
+    // made of, whatever the game's character set.
+    bool addSummary(qint64 matchCode, const QByteArray& summary);
     // Hands the last bytes to the sink.
     bool finish();
 
@@ -131,7 +133,7 @@ public:
 
     struct Summary {
         std::optional<qint64> matchCode;  // none when the ten characters are not a number
-        QString summary;                  // the stored summary (a compressed text itself)
+        QString summary;  // the stored summary: a compressed text, one character per byte
     };
     // Summary record `index` (from 0). Throws CompressedTextError as value() does.
     Summary summary(qint64 index) const;

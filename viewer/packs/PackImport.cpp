@@ -1,5 +1,6 @@
 #include "viewer/packs/PackImport.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,13 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileLimits.h"
 #include "platform/SqlDatabase.h"
 #include "viewer/packs/PackFile.h"
 
@@ -33,6 +38,42 @@ struct BadPack {
     QString problem;
 };
 
+// A record of the pack as the messages name it; the text is made only for a message.
+struct Where {
+    qint64 record = 0;
+    QStringView table;
+    QString text() const { return QStringLiteral("Record %1 (table %2)").arg(record).arg(table); }
+};
+
+// Where a record's compressed text splits into its declared length and its zlib stream.
+struct Declared {
+    qsizetype colon = 0;
+    qint64 length = 0;
+};
+
+// The declared length of the compressed text at the start of `record`. Throws BadPack, `where`
+// naming the record, when the record holds none or declares more than `cap`.
+Declared declaredLength(QByteArrayView record, qint64 cap, const Where& where) {
+    qsizetype colon = 0;
+    while (colon < record.size() && colon <= 9 && record[colon] >= '0' && record[colon] <= '9') {
+        ++colon;
+    }
+    if (colon > 9) {
+        throw BadPack{where.text() + QStringLiteral(" gives its length in more than nine digits.")};
+    }
+    if (colon == 0 || colon >= record.size() || record[colon] != ':') {
+        throw BadPack{where.text() + QStringLiteral(" is neither a table name nor a value.")};
+    }
+    const qint64 length = record.first(colon).toLongLong();
+    if (length > cap) {
+        throw BadPack{where.text() + QStringLiteral(" declares a text of %1 characters; at most %2 "
+                                                    "are taken.")
+                                         .arg(length)
+                                         .arg(cap)};
+    }
+    return Declared{colon, length};
+}
+
 // One reused inflate stream for every value of a pack.
 class Inflater {
 public:
@@ -45,27 +86,11 @@ public:
     Inflater(const Inflater&) = delete;
     Inflater& operator=(const Inflater&) = delete;
 
-    // The plain bytes of the compressed text at the start of `record`; the filler after its
-    // stream is not read. Throws BadPack, `where` naming the record.
-    QByteArray decode(QByteArrayView record, qint64 cap, const QString& where) {
-        qsizetype colon = 0;
-        while (colon < record.size() && colon <= 9 && record[colon] >= '0' &&
-               record[colon] <= '9') {
-            ++colon;
-        }
-        if (colon > 9) {
-            throw BadPack{where + QStringLiteral(" gives its length in more than nine digits.")};
-        }
-        if (colon == 0 || colon >= record.size() || record[colon] != ':') {
-            throw BadPack{where + QStringLiteral(" is neither a table name nor a value.")};
-        }
-        const qint64 length = record.first(colon).toLongLong();
-        if (length > cap) {
-            throw BadPack{where + QStringLiteral(" declares a text of %1 characters; at most %2 "
-                                                 "are taken.")
-                                      .arg(length)
-                                      .arg(cap)};
-        }
+    // Appends to `out` the plain bytes of the compressed text at the start of `record`, which
+    // declares `declared`: all of the declared length, the bytes its stream lacks being blanks.
+    // The filler after the stream is not read. Throws BadPack, `where` naming the record.
+    void appendTo(QByteArray& out, QByteArrayView record, const Declared& declared,
+                  const Where& where) {
         if (!ready_) {
             if (inflateInit(&z_) != Z_OK) {
                 throw BadPack{QStringLiteral("There is not memory enough to read the pack.")};
@@ -74,41 +99,48 @@ public:
         } else {
             inflateReset(&z_);
         }
+        const qsizetype from = out.size();
+        const qsizetype length = static_cast<qsizetype>(declared.length);
         // One byte more than declared, so that a stream holding more shows as such.
-        plain_.resize(static_cast<qsizetype>(length) + 1);
-        const QByteArrayView data = record.sliced(colon + 1);
+        out.resize(from + length + 1);
+        const QByteArrayView data = record.sliced(declared.colon + 1);
         z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
         z_.avail_in = static_cast<uInt>(data.size());
-        z_.next_out = reinterpret_cast<Bytef*>(plain_.data());
-        z_.avail_out = static_cast<uInt>(plain_.size());
+        z_.next_out = reinterpret_cast<Bytef*>(out.data() + from);
+        z_.avail_out = static_cast<uInt>(length + 1);
         const int result = inflate(&z_, Z_FINISH);
         if (result == Z_STREAM_END) {
-            if (static_cast<qint64>(z_.total_out) != length) {
-                throw BadPack{where + QStringLiteral(" holds %1 characters, not the %2 its "
-                                                     "length says.")
-                                          .arg(z_.total_out)
-                                          .arg(length)};
+            if (static_cast<qint64>(z_.total_out) > declared.length) {
+                throw tooLong(where, declared.length);
             }
-            return plain_.left(static_cast<qsizetype>(length));
+            // A whole stream shorter than its length reads as its text and then blanks.
+            std::fill(out.begin() + from + static_cast<qsizetype>(z_.total_out),
+                      out.begin() + from + length, ' ');
+            out.resize(from + length);
+            return;
         }
         if (result == Z_BUF_ERROR && z_.avail_out == 0) {
-            throw BadPack{
-                where +
-                QStringLiteral(" holds more than the %1 characters its length says.").arg(length)};
+            throw tooLong(where, declared.length);
         }
         if (result == Z_BUF_ERROR) {
-            throw BadPack{where + QStringLiteral(" is cut short.")};
+            throw BadPack{where.text() + QStringLiteral(" is cut short.")};
         }
         if (result == Z_MEM_ERROR) {
             throw BadPack{QStringLiteral("There is not memory enough to read the pack.")};
         }
-        throw BadPack{where + QStringLiteral(" cannot be uncompressed: its data is corrupt.")};
+        throw BadPack{where.text() +
+                      QStringLiteral(" cannot be uncompressed: its data is corrupt.")};
     }
 
 private:
+    static BadPack tooLong(const Where& where, qint64 length) {
+        return BadPack{
+            where.text() +
+            QStringLiteral(" holds more than the %1 characters its length says.").arg(length)};
+    }
+
     z_stream z_{};
     bool ready_ = false;
-    QByteArray plain_;
 };
 
 // A column of a local table, with the limits its definition sets.
@@ -215,16 +247,46 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return std::nullopt;
 }
 
+// The date of a text written exactly dd/MM/yyyy, as packs write every date; an invalid date
+// for any other text. Read by hand: Qt's parser of a format costs more than storing the row.
+QDate dayFirstDate(QStringView text) {
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9') {
+                return -1;
+            }
+            value = value * 10 + (text[i].unicode() - u'0');
+        }
+        return value;
+    };
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/') {
+        return QDate();
+    }
+    const int day = digits(0, 2);
+    const int month = digits(3, 2);
+    const int year = digits(6, 4);
+    return day < 0 || month < 0 || year < 0 ? QDate() : QDate(year, month, day);
+}
+
 std::optional<QDate> dateValue(const QString& text) {
-    QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    QDate date = dayFirstDate(text);
+    if (!date.isValid()) {
+        date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    }
     if (!date.isValid() && text.size() == 10) {
         date = QDate::fromString(text, Qt::ISODate);
     }
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
-// The value to store for a pack's text in `field`.
-QVariant fieldValue(const QString& text, const Field& field, qint64 record, const QString& table) {
+// The value to store for a pack's text in `field`. A number or a date may stand before blanks
+// (a declared length above its text's gives them), which the database would not take.
+QVariant fieldValue(const QString& packText, const Field& field, qint64 record,
+                    const QString& table) {
+    const QString text = field.kind == pack::ColumnKind::Text && !field.matchCode
+                             ? packText
+                             : rightTrimmed(packText);
     const auto refuse = [&](const QString& why) {
         // A hostile text may be long: the message shows its beginning.
         const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
@@ -284,28 +346,54 @@ QVariant fieldValue(const QString& text, const Field& field, qint64 record, cons
     return text;
 }
 
+// A table block of a checked pack: where its rows' texts stand among the pack's texts.
 struct Block {
     QString table;
-    QStringList columns;
     qint64 nameRecord = 0;
-    QList<QVariantList> rows;
-    QList<qint64> firstRecords;  // each row's first value record
+    qint64 firstText = 0;
+    qint64 rows = 0;
 };
 
 struct SummaryRow {
     qint64 record = 0;
     qint64 matchCode = 0;
-    QString summary;
+    qint64 text = 0;
 };
 
+// A pack decoded and checked against the local tables. Only its plain texts are kept, every
+// value's and summary's bytes one after the other, bounded by kMaxPackTextBytes; the rows are
+// made from them again while they are stored.
 struct CheckedPack {
+    QByteArray texts;
+    std::vector<quint32> ends;  // where each text ends in `texts`
     QList<Block> blocks;
     QList<SummaryRow> summaries;
-};
+    QHash<QString, QList<Field>> fieldsOf;
 
-QString recordName(qint64 record, const QString& table) {
-    return QStringLiteral("Record %1 (table %2)").arg(record).arg(table);
-}
+    QByteArrayView text(qint64 index) const {
+        const quint32 from = index == 0 ? 0 : ends[static_cast<size_t>(index - 1)];
+        return QByteArrayView(texts).sliced(from, ends[static_cast<size_t>(index)] - from);
+    }
+    // Row `row` of `block` as the values to store; the values were checked before.
+    QVariantList row(const Block& block, qint64 row) const {
+        const QList<Field> fields = fieldsOf.value(block.table);
+        const qint64 first = block.firstText + row * fields.size();
+        QVariantList values;
+        values.reserve(fields.size());
+        for (qsizetype c = 0; c < fields.size(); ++c) {
+            values.append(fieldValue(platform::gameCodePage().decode(text(first + c)), fields[c],
+                                     block.nameRecord + 1 + row * fields.size() + c, block.table));
+        }
+        return values;
+    }
+    qint64 firstRecord(const Block& block, qint64 row) const {
+        return block.nameRecord + 1 + row * fieldsOf.value(block.table).size();
+    }
+    // The stored summary: a compressed text, one character per byte.
+    QString summary(const SummaryRow& row) const {
+        return compressedTextCodePage().decode(text(row.text));
+    }
+};
 
 void tick(const PackImportProgress& progress) {
     if (progress.tick) {
@@ -313,7 +401,9 @@ void tick(const PackImportProgress& progress) {
     }
 }
 
-// The whole pack decoded and checked against the local tables.
+// The whole pack decoded and checked against the local tables. The lengths its texts declare
+// are added up first, so that a pack that would inflate past kMaxPackTextBytes is refused
+// before any of it is inflated.
 CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
                       const PackImportProgress& progress) {
     if (bytes.isEmpty()) {
@@ -339,53 +429,57 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
                      1)};
     }
 
+    // The records as they stand in the file's bytes, which the reader has found whole.
+    const auto tableRecord = [&](qint64 record) {
+        return QByteArrayView(bytes).sliced((record - 1) * pack::kTableRecordLength,
+                                            pack::kTableRecordLength);
+    };
+    const auto summaryRecord = [&](qint64 record) {
+        return QByteArrayView(bytes).sliced((record - 1) * pack::kSummaryRecordLength,
+                                            pack::kSummaryRecordLength);
+    };
+
     CheckedPack checked;
-    Inflater inflater;
-    const platform::CodePage& page = platform::gameCodePage();
-    QHash<QString, QList<Field>> fieldsOf;
     for (const pack::Reader::Block& found : reader.blocks()) {
-        if (!fieldsOf.contains(found.table)) {
-            fieldsOf.insert(found.table, localFields(db, found.table));
+        if (!checked.fieldsOf.contains(found.table)) {
+            checked.fieldsOf.insert(found.table, localFields(db, found.table));
         }
-        const QList<Field>& fields = fieldsOf[found.table];
-        if (found.valueCount % fields.size() != 0) {
+        const qsizetype columns = checked.fieldsOf[found.table].size();
+        if (found.valueCount % columns != 0) {
             throw BadPack{QStringLiteral("The %1 block from record %2 holds %3 values, which are "
                                          "no whole number of rows of %4 columns.")
                               .arg(found.table)
                               .arg(found.nameRecord)
                               .arg(found.valueCount)
-                              .arg(fields.size())};
+                              .arg(columns)};
         }
-        Block block{found.table, {}, found.nameRecord, {}, {}};
-        for (const Field& field : fields) {
-            block.columns.append(field.name);
-        }
-        block.rows.reserve(static_cast<qsizetype>(found.valueCount / fields.size()));
-        QVariantList row;
-        for (qint64 i = 0; i < found.valueCount; ++i) {
-            const qint64 record = found.firstValueRecord() + i;
-            const QString where = recordName(record, found.table);
-            const Field& field = fields[static_cast<qsizetype>(i % fields.size())];
-            const QString text = page.decode(
-                inflater.decode(QByteArrayView(reader.tableRecord(record)), kValueCap, where));
-            if (row.isEmpty()) {
-                block.firstRecords.append(record);
-            }
-            row.append(fieldValue(text, field, record, found.table));
-            if (row.size() == fields.size()) {
-                block.rows.append(row);
-                row.clear();
-                tick(progress);
-            }
-        }
-        checked.blocks.append(std::move(block));
     }
 
+    // What the texts declare together, and the match codes of the summaries.
+    QList<qint64> summaryCodes;
+    qint64 total = 0;
+    const auto count = [&](const Declared& d, qint64 record) {
+        total += d.length;
+        if (total > kMaxPackTextBytes) {
+            throw BadPack{QStringLiteral("Its values and summaries come to more than %1 of text "
+                                         "(record %2 passes that), more than any real pack "
+                                         "holds.")
+                              .arg(platform::limitText(kMaxPackTextBytes))
+                              .arg(record)};
+        }
+    };
+    for (const pack::Reader::Block& found : reader.blocks()) {
+        for (qint64 i = 0; i < found.valueCount; ++i) {
+            const qint64 record = found.firstValueRecord() + i;
+            count(declaredLength(tableRecord(record), kValueCap, Where{record, found.table}),
+                  record);
+        }
+    }
     for (qint64 i = 0; i < reader.summaryCount(); ++i) {
         const qint64 record = reader.firstSummary() + i;
-        const QByteArray bytesOf = reader.summaryRecord(record);
-        const QString where = recordName(record, kSummaryTable);
-        const QByteArrayView code = QByteArrayView(bytesOf).first(pack::kMatchCodeDigits);
+        const QByteArrayView bytesOf = summaryRecord(record);
+        const Where where{record, kSummaryTable};
+        const QByteArrayView code = bytesOf.first(pack::kMatchCodeDigits);
         bool digits = true;
         for (const char c : code) {
             digits = digits && c >= '0' && c <= '9';
@@ -393,11 +487,43 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
         const qint64 matchCode = digits ? code.toLongLong() : 0;
         if (matchCode < kLowestMatchCode || matchCode > kHighestMatchCode) {
             throw BadPack{
-                where + QStringLiteral(": \"%1\" is no match code").arg(QString::fromLatin1(code))};
+                where.text() +
+                QStringLiteral(": \"%1\" is no match code").arg(QString::fromLatin1(code))};
         }
-        const QString summary = page.decode(inflater.decode(
-            QByteArrayView(bytesOf).sliced(pack::kMatchCodeDigits), kSummaryCap, where));
-        checked.summaries.append(SummaryRow{record, matchCode, summary});
+        summaryCodes.append(matchCode);
+        count(declaredLength(bytesOf.sliced(pack::kMatchCodeDigits), kSummaryCap, where), record);
+    }
+
+    // The texts themselves: room for all of them at once, so the store never grows twice over.
+    checked.texts.reserve(static_cast<qsizetype>(total) + 1);
+    Inflater inflater;
+    const platform::CodePage& page = platform::gameCodePage();
+    const auto inflateText = [&](QByteArrayView record, qint64 cap, const Where& where) {
+        inflater.appendTo(checked.texts, record, declaredLength(record, cap, where), where);
+        checked.ends.push_back(static_cast<quint32>(checked.texts.size()));
+        return static_cast<qint64>(checked.ends.size()) - 1;
+    };
+    for (const pack::Reader::Block& found : reader.blocks()) {
+        const QList<Field>& fields = checked.fieldsOf[found.table];
+        const qint64 rows = found.valueCount / fields.size();
+        checked.blocks.append(
+            Block{found.table, found.nameRecord, qint64(checked.ends.size()), rows});
+        for (qint64 i = 0; i < found.valueCount; ++i) {
+            const qint64 record = found.firstValueRecord() + i;
+            const qint64 at =
+                inflateText(tableRecord(record), kValueCap, Where{record, found.table});
+            fieldValue(page.decode(checked.text(at)),
+                       fields[static_cast<qsizetype>(i % fields.size())], record, found.table);
+            if ((i + 1) % fields.size() == 0) {
+                tick(progress);
+            }
+        }
+    }
+    for (qint64 i = 0; i < reader.summaryCount(); ++i) {
+        const qint64 record = reader.firstSummary() + i;
+        const qint64 at = inflateText(summaryRecord(record).sliced(pack::kMatchCodeDigits),
+                                      kSummaryCap, Where{record, kSummaryTable});
+        checked.summaries.append(SummaryRow{record, summaryCodes[i], at});
         tick(progress);
     }
     return checked;
@@ -421,21 +547,72 @@ QString allEqual(const QStringList& columns) {
     return terms.join(QStringLiteral(" AND "));
 }
 
+// A row's values in few bytes: two rows of a table with the same digest are the same row.
+struct RowDigest {
+    quint64 high = 0;
+    quint64 low = 0;
+    bool operator==(const RowDigest&) const = default;
+};
+
+struct RowDigestHash {
+    size_t operator()(const RowDigest& digest) const { return static_cast<size_t>(digest.low); }
+};
+
+// The rows of each table that the pack has given so far.
+class GivenRows {
+public:
+    // True when an equal row of `table` was given before; the row counts as given from now.
+    bool givenBefore(const QString& table, const QVariantList& row) {
+        hash_.reset();
+        for (const QVariant& value : row) {
+            // The kind of each value, then its bytes: 1 and "1" are not the same value.
+            if (value.isNull()) {
+                hash_.addData("n");
+            } else if (value.typeId() == QMetaType::LongLong) {
+                const qint64 whole = value.toLongLong();
+                hash_.addData("i");
+                hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&whole), sizeof whole));
+            } else if (value.typeId() == QMetaType::Double) {
+                const double real = value.toDouble();
+                hash_.addData("d");
+                hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&real), sizeof real));
+            } else {
+                const QString text = value.toString();
+                const qint64 size = text.size();
+                hash_.addData("s");
+                hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+                hash_.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()),
+                                             text.size() * qsizetype(sizeof(char16_t))));
+            }
+        }
+        const QByteArray sum = hash_.result();
+        RowDigest digest;
+        std::memcpy(&digest.high, sum.constData(), sizeof digest.high);
+        std::memcpy(&digest.low, sum.constData() + sizeof digest.high, sizeof digest.low);
+        return !rows_[table].insert(digest).second;
+    }
+    void forget(const QString& table) { rows_.remove(table); }
+
+private:
+    QCryptographicHash hash_{QCryptographicHash::Sha1};
+    QHash<QString, std::unordered_set<RowDigest, RowDigestHash>> rows_;
+};
+
 class Importer {
 public:
-    Importer(platform::SqlDatabase& db, const PackImportProgress& progress)
-        : db_(db), progress_(progress) {}
+    Importer(platform::SqlDatabase& db, const CheckedPack& pack, const PackImportProgress& progress)
+        : db_(db), pack_(pack), progress_(progress) {}
 
-    PackImportResult run(const CheckedPack& pack) {
+    PackImportResult run() {
         for (const char* table : {"Coaching", "Managers", "Skills", "Tables", "Trades"}) {
             platform::SqlStatement last = prepare(
                 QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1").arg(quoted(table)));
-            exec(last, {}, QString());
+            exec(last, {});
             last.next();
             storedUpTo_.insert(QString::fromLatin1(table), last.value(0).toLongLong());
         }
         // The matches first, so that the rows of a refused match are known before they come.
-        for (const Block& block : pack.blocks) {
+        for (const Block& block : pack_.blocks) {
             reading(block.table);
             if (block.table == u"Clubs") {
                 replaceClubs(block);
@@ -444,14 +621,14 @@ public:
             }
         }
         reading(kSummaryTable);
-        for (const Block& block : pack.blocks) {
+        for (const Block& block : pack_.blocks) {
             reading(block.table);
             if (block.table != u"Clubs" && block.table != u"MatchMain") {
                 addRows(block);
             }
         }
         reading(kSummaryTable);
-        addSummaries(pack.summaries);
+        addSummaries();
         return result_;
     }
 
@@ -470,17 +647,26 @@ private:
         return statement;
     }
 
-    void exec(platform::SqlStatement& statement, const QVariantList& values, const QString& where) {
+    void exec(platform::SqlStatement& statement, const QVariantList& values,
+              const Where& where = {}) {
         if (!statement.exec(values)) {
             throw DatabaseFailure{
-                (where.isEmpty() ? QString() : where + QStringLiteral(" was refused: ")) +
+                (where.record == 0 ? QString() : where.text() + QStringLiteral(" was refused: ")) +
                 statement.error()};
         }
     }
 
-    bool found(platform::SqlStatement& query, const QVariantList& values, const QString& where) {
+    bool found(platform::SqlStatement& query, const QVariantList& values, const Where& where) {
         exec(query, values, where);
         return query.next();
+    }
+
+    QStringList columnsOf(const Block& block) const {
+        QStringList columns;
+        for (const Field& field : pack_.fieldsOf.value(block.table)) {
+            columns.append(field.name);
+        }
+        return columns;
     }
 
     platform::SqlStatement insertInto(const QString& table, const QStringList& columns) {
@@ -496,51 +682,70 @@ private:
 
     void replaceClubs(const Block& block) {
         platform::SqlStatement empty = prepare(QStringLiteral("DELETE FROM Clubs"));
-        exec(empty, {}, QString());
-        platform::SqlStatement insert = insertInto(block.table, block.columns);
-        for (qsizetype r = 0; r < block.rows.size(); ++r) {
-            exec(insert, block.rows[r], recordName(block.firstRecords[r], block.table));
+        exec(empty, {});
+        given_.forget(block.table);
+        platform::SqlStatement insert = insertInto(block.table, columnsOf(block));
+        for (qint64 r = 0; r < block.rows; ++r) {
+            const QVariantList row = pack_.row(block, r);
+            if (given_.givenBefore(block.table, row)) {
+                ++result_.skippedRows;
+            } else {
+                exec(insert, row, Where{pack_.firstRecord(block, r), block.table});
+            }
             tick(progress_);
         }
     }
 
-    // A match whose code is stored, or which is stored under another code, is refused.
+    // A match whose code is stored, or which is stored under another code, is refused; so is a
+    // match whose code an earlier match of the pack took, though the rows of that one stay.
     void addMatches(const Block& block) {
-        platform::SqlStatement insert = insertInto(block.table, block.columns);
-        platform::SqlStatement byCode = prepare(
-            QStringLiteral("SELECT 1 FROM MatchMain WHERE %1 = ?").arg(quoted(block.columns[0])));
+        const QStringList columns = columnsOf(block);
+        platform::SqlStatement insert = insertInto(block.table, columns);
+        platform::SqlStatement byCode =
+            prepare(QStringLiteral("SELECT 1 FROM MatchMain WHERE %1 = ?").arg(quoted(columns[0])));
+        platform::SqlStatement sameByCode =
+            prepare(QStringLiteral("SELECT 1 FROM MatchMain WHERE %1").arg(allEqual(columns)));
         platform::SqlStatement sameMatch =
             prepare(QStringLiteral("SELECT 1 FROM MatchMain WHERE %1 LIMIT 1")
-                        .arg(allEqual(block.columns.mid(1))));
-        for (qsizetype r = 0; r < block.rows.size(); ++r) {
-            const QVariantList& row = block.rows[r];
-            const QString where = recordName(block.firstRecords[r], block.table);
+                        .arg(allEqual(columns.mid(1))));
+        for (qint64 r = 0; r < block.rows; ++r) {
+            const QVariantList row = pack_.row(block, r);
+            const Where where{pack_.firstRecord(block, r), block.table};
             const qint64 code = row[0].toLongLong();
-            if (refused_.contains(code) || found(byCode, {code}, where) ||
-                found(sameMatch, row.mid(1), where)) {
-                refused_.insert(code);
+            if (found(byCode, {code}, where)) {
                 ++result_.refusedMatches;
+                if (!found(sameByCode, row, where)) {
+                    ++result_.matchCodesInUse;
+                }
+                if (!added_.contains(code)) {
+                    refused_.insert(code);
+                }
+            } else if (found(sameMatch, row.mid(1), where)) {
+                ++result_.refusedMatches;
+                refused_.insert(code);
             } else {
                 exec(insert, row, where);
+                added_.insert(code);
             }
             tick(progress_);
         }
     }
 
     void addRows(const Block& block) {
-        platform::SqlStatement insert = insertInto(block.table, block.columns);
-        const bool keyless = isKeylessTable(block.table);
+        const QStringList columns = columnsOf(block);
+        platform::SqlStatement insert = insertInto(block.table, columns);
         const bool ofMatches = isMatchTable(block.table);
         std::optional<platform::SqlStatement> stored;
-        if (keyless) {
+        if (isKeylessTable(block.table)) {
             stored = prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid <= ? LIMIT 1")
-                                 .arg(quoted(block.table), allEqual(block.columns)));
+                                 .arg(quoted(block.table), allEqual(columns)));
         }
         const qint64 upTo = storedUpTo_.value(block.table);
-        for (qsizetype r = 0; r < block.rows.size(); ++r) {
-            const QVariantList& row = block.rows[r];
-            const QString where = recordName(block.firstRecords[r], block.table);
+        for (qint64 r = 0; r < block.rows; ++r) {
+            const QVariantList row = pack_.row(block, r);
+            const Where where{pack_.firstRecord(block, r), block.table};
             if ((ofMatches && refused_.contains(row[0].toLongLong())) ||
+                given_.givenBefore(block.table, row) ||
                 (stored && found(*stored, row + QVariantList{upTo}, where))) {
                 ++result_.skippedRows;
             } else {
@@ -550,8 +755,8 @@ private:
         }
     }
 
-    void addSummaries(const QList<SummaryRow>& summaries) {
-        if (summaries.isEmpty()) {
+    void addSummaries() {
+        if (pack_.summaries.isEmpty()) {
             return;
         }
         const std::optional<QList<pack::Column>> columns = pack::tableColumns(db_, kSummaryTable);
@@ -562,21 +767,25 @@ private:
         }
         platform::SqlStatement insert =
             insertInto(kSummaryTable, {(*columns)[0].name, (*columns)[1].name});
-        for (const SummaryRow& row : summaries) {
-            if (refused_.contains(row.matchCode)) {
+        for (const SummaryRow& summary : pack_.summaries) {
+            const QVariantList row = {summary.matchCode, pack_.summary(summary)};
+            if (refused_.contains(summary.matchCode) || given_.givenBefore(kSummaryTable, row)) {
                 ++result_.skippedRows;
             } else {
-                exec(insert, {row.matchCode, row.summary}, recordName(row.record, kSummaryTable));
+                exec(insert, row, Where{summary.record, kSummaryTable});
             }
             tick(progress_);
         }
     }
 
     platform::SqlDatabase& db_;
+    const CheckedPack& pack_;
     const PackImportProgress& progress_;
     PackImportResult result_;
-    QSet<qint64> refused_;
+    QSet<qint64> refused_;  // codes whose match the database did not take
+    QSet<qint64> added_;    // codes whose match this pack added
     QHash<QString, qint64> storedUpTo_;
+    GivenRows given_;
 };
 
 }  // namespace
@@ -596,28 +805,40 @@ QString FindPackFile(const QString& folder) {
 PackImportResult ImportPack(platform::SqlDatabase& db, const QString& path,
                             const PackImportProgress& progress) {
     PackImportResult result;
+    const auto badPack = [&](const QString& problem) {
+        result.outcome = PackImportResult::Outcome::BadPack;
+        result.error = problem;
+        return result;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.outcome = PackImportResult::Outcome::BadPack;
-        result.error = QStringLiteral("The file cannot be read: ") + file.errorString();
-        return result;
+        return badPack(QStringLiteral("The file cannot be read: ") + file.errorString());
     }
-    const QByteArray bytes = file.readAll();
+    // Nothing of a file past the limit is read: it is no pack a viewer wrote.
+    if (file.size() > kMaxPackBytes) {
+        return badPack(QStringLiteral("The file holds %1 bytes, more than any real pack (at "
+                                      "most %2).")
+                           .arg(file.size())
+                           .arg(platform::limitText(kMaxPackBytes)));
+    }
+    QByteArray bytes = file.read(kMaxPackBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.outcome = PackImportResult::Outcome::BadPack;
-        result.error = QStringLiteral("The file cannot be read: ") + file.errorString();
-        return result;
+        return badPack(QStringLiteral("The file cannot be read: ") + file.errorString());
     }
     file.close();
+    if (bytes.size() > kMaxPackBytes) {
+        return badPack(QStringLiteral("The file grew past %1 while it was read.")
+                           .arg(platform::limitText(kMaxPackBytes)));
+    }
 
     CheckedPack checked;
     try {
         checked = checkPack(db, bytes, progress);
     } catch (const BadPack& bad) {
-        result.outcome = PackImportResult::Outcome::BadPack;
-        result.error = bad.problem;
-        return result;
+        return badPack(bad.problem);
     }
+    // The rows are made from the checked texts; the file's bytes are not needed any more.
+    bytes = QByteArray();
 
     platform::SqlTransaction transaction(db);
     if (!transaction.isActive()) {
@@ -625,7 +846,7 @@ PackImportResult ImportPack(platform::SqlDatabase& db, const QString& path,
         return result;
     }
     try {
-        result = Importer(db, progress).run(checked);
+        result = Importer(db, checked, progress).run();
     } catch (const DatabaseFailure& failure) {
         result = PackImportResult();
         result.error = failure.problem;

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/FileLimits.h"
+
 namespace platform {
 class SqlDatabase;
 }
@@ -12,6 +14,14 @@ class SqlDatabase;
 // managers and from the game master, so the whole file is read and checked before anything is
 // written; then every row goes in through one transaction, which either commits whole or leaves
 // the database as it was.
+
+// The largest pack file taken, and the most text its values and summaries may inflate to
+// together. The busiest club pack of ten seasons of a large game is 21 MB and inflates to under
+// 3 MB; a pack past either limit is refused whole, before anything of it is inflated. The
+// import holds the file while it checks it and the inflated texts until they are stored, so its
+// memory stays within the two limits (and a digest of each row it stores).
+inline constexpr qint64 kMaxPackBytes = platform::kMaxGameFileBytes;
+inline constexpr qint64 kMaxPackTextBytes = platform::kMaxGameFileBytes;
 
 // The pack to import in `folder`: the regular file named pack.tvp in any letter case; empty when
 // there is none (a folder or a link of that name is none).
@@ -26,9 +36,13 @@ struct PackImportResult {
     Outcome outcome = Outcome::Failed;
     // Why the pack or the database failed, naming the record.
     QString error;
-    // Matches whose code or whose content was already stored.
+    // Matches whose code or whose content was already stored (an earlier match of the pack
+    // counting as stored).
     int refusedMatches = 0;
-    // Rows not added: those of refused matches and those equal to a stored row.
+    // Of those, the matches whose code is used in the database by another match.
+    int matchCodesInUse = 0;
+    // Rows not added: those of refused matches, those equal to a stored row and those the pack
+    // gave before.
     int skippedRows = 0;
 };
 

@@ -35,31 +35,58 @@ bool BusyGuard::deferClose() {
     return true;
 }
 
-void BusyGuard::enter() {
-    if (depth_++ > 0) {
-        return;
+bool BusyGuard::leavesFree(const QWidget* command) const {
+    if (jobs_.empty()) {
+        return false;
     }
-    for (QWidget* control : window_.findChildren<QWidget*>()) {
-        // A command that its screen disabled stays so afterwards.
-        if (isCommand(control) && !control->testAttribute(Qt::WA_ForceDisabled) &&
-            control->window() == &window_ && !partOfAnother(control, &window_)) {
-            control->setEnabled(false);
-            disabled_.append(control);
+    for (const QPointer<QWidget>& free : jobs_.back().leftFree) {
+        if (free == command) {
+            return true;
         }
     }
+    return false;
+}
+
+void BusyGuard::enter(const QList<QWidget*>& leftFree) {
+    Running job;
+    const auto disable = [&](QWidget* control) {
+        // A command that its screen disabled stays so afterwards.
+        if (control->testAttribute(Qt::WA_ForceDisabled)) {
+            return;
+        }
+        if (leftFree.contains(control)) {
+            job.leftFree.append(control);
+            return;
+        }
+        control->setEnabled(false);
+        job.disabled.append(control);
+    };
+    if (jobs_.empty()) {
+        for (QWidget* control : window_.findChildren<QWidget*>()) {
+            if (isCommand(control) && control->window() == &window_ &&
+                !partOfAnother(control, &window_)) {
+                disable(control);
+            }
+        }
+    } else {
+        // Inside another job only the commands that one left free are still usable.
+        for (const QPointer<QWidget>& control : jobs_.back().leftFree) {
+            if (control) {
+                disable(control);
+            }
+        }
+    }
+    jobs_.push_back(std::move(job));
 }
 
 void BusyGuard::leave() {
-    if (--depth_ > 0) {
-        return;
-    }
-    for (const QPointer<QWidget>& control : disabled_) {
+    for (const QPointer<QWidget>& control : jobs_.back().disabled) {
         if (control) {
             control->setEnabled(true);
         }
     }
-    disabled_.clear();
-    if (closePending_) {
+    jobs_.pop_back();
+    if (jobs_.empty() && closePending_) {
         closePending_ = false;
         QMetaObject::invokeMethod(&window_, "close", Qt::QueuedConnection);
     }

@@ -21,6 +21,7 @@
 #include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ViewerControls.h"
 #include "viewer/clubs/forms/Welcome.h"
+#include "viewer/players/forms/PlayerSections.h"
 
 using platform::twipsToPixels;
 
@@ -108,6 +109,8 @@ Main& Main::instance() {
 void Main::Form_Load() {
     BusyGuard::Job job(busy_);
     ViewerModel& model = viewerModel();
+    // No view is left showing what the database held before the load step runs again.
+    showAsAtStart();
     Welcome::instance().show();
     SetSize();
     SetStatusBusy(QStringLiteral("Opening database"));
@@ -301,27 +304,54 @@ void Main::SetStatus2(const QString& text) {
 
 void Main::HideAllViews() {
     if (SSTab1->currentIndex() == 0) {
-        for (QWidget* view : std::initializer_list<QWidget*>{
-                 HeadView,   ResView,    HomeTeamView, AwayTeamView, GoalsView,  HomeMOM,
-                 AwayMOM,    BtnBack,    btnTables,    lblHome,      lblAway,    TableView,
-                 CommonView, cboLeague,  cboWeek,      WeekView,     fltLeague,  fltVenue,
-                 fltGoals,   fltTactic,  fltOppTac,    fltOpponent,  fltOppPlay, lblHomeDet,
-                 lblAwayDet, btnManager, fltPlay[0],   fltPlay[1],   fltPlay[2], fltPlay[3],
-                 fltPlay[4], fltForm,    fltOppForm,   TotalView,    ResFrame,   FrameFlt,
-                 btnSummary, fltManager, TotalsFrame}) {
-            view->hide();
-        }
+        hideClubViews();
     } else {
-        for (QWidget* view :
-             std::initializer_list<QWidget*>{PlayerTot, lstPlayRes, lstPlayFrame, GoalsFrame,
-                                             SkillFrame, TradeFrame, PlaySummFrame, TotFrame}) {
-            view->hide();
-        }
-        // The player records stop the grid's painting while they fill it.
-        grdSkills->setUpdatesEnabled(true);
+        hidePlayerViews();
     }
     processWaitingEvents();
     repaint();
+}
+
+void Main::hideClubViews() {
+    for (QWidget* view : std::initializer_list<QWidget*>{
+             HeadView,   ResView,    HomeTeamView, AwayTeamView, GoalsView,  HomeMOM,
+             AwayMOM,    BtnBack,    btnTables,    lblHome,      lblAway,    TableView,
+             CommonView, cboLeague,  cboWeek,      WeekView,     fltLeague,  fltVenue,
+             fltGoals,   fltTactic,  fltOppTac,    fltOpponent,  fltOppPlay, lblHomeDet,
+             lblAwayDet, btnManager, fltPlay[0],   fltPlay[1],   fltPlay[2], fltPlay[3],
+             fltPlay[4], fltForm,    fltOppForm,   TotalView,    ResFrame,   FrameFlt,
+             btnSummary, fltManager, TotalsFrame}) {
+        view->hide();
+    }
+}
+
+void Main::hidePlayerViews() {
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{PlayerTot, lstPlayRes, lstPlayFrame, GoalsFrame,
+                                         SkillFrame, TradeFrame, PlaySummFrame, TotFrame}) {
+        view->hide();
+    }
+    // The player records stop the grid's painting while they fill it.
+    grdSkills->setUpdatesEnabled(true);
+}
+
+void Main::showAsAtStart() {
+    hideClubViews();
+    hidePlayerViews();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Progress, PlProgress}) {
+        hidden->hide();
+    }
+    // The filter boxes of both tabs are filled from the next club's or player's rows.
+    for (QComboBox* box : filterBoxes() + playerFilterBoxes()) {
+        box->clear();
+        box->clearEditText();
+    }
+    plySections_->perfBox()->setCurrentIndex(0);
+    plySections_->perfBox()->setEditText(plySections_->perfBox()->itemText(0));
+    for (QLabel* label : std::initializer_list<QLabel*>{Detail[0], Detail[1], Detail[2], Detail[3],
+                                                        Status, Status2, lblWins, lblPerf}) {
+        label->clear();
+    }
 }
 
 void Main::SSTab1_Click(int previousTab) {

@@ -121,6 +121,12 @@ protected:
 
 private:
     void buildClubsTab(QWidget* page);
+    // The views of each tab hidden, as HideAllViews hides them.
+    void hideClubViews();
+    void hidePlayerViews();
+    // Both tabs as the window first shows them: no club's results, no match, no table, no
+    // player's records, empty status lines.
+    void showAsAtStart();
     void buildFilters();
     void buildPlayersTab(QWidget* page);
     void connectPlayersTab();

@@ -255,10 +255,11 @@ void Main::buildPlayersTab(QWidget* page) {
     PlProgress = newProgressBar(page, QStringLiteral("PlProgress"));
     placeOnTab(tab, PlProgress, 10560, 10215, 4575, 270);
 
-    // The player records show the frames, and the export button, once they are built.
+    // The player records show the frames once they are built; the export button stands beside
+    // the player box throughout.
     for (QWidget* hidden :
-         std::initializer_list<QWidget*>{btnPlyExport, PlaySummFrame, lstPlayFrame, TotFrame,
-                                         GoalsFrame, SkillFrame, TradeFrame, PlProgress}) {
+         std::initializer_list<QWidget*>{PlaySummFrame, lstPlayFrame, TotFrame, GoalsFrame,
+                                         SkillFrame, TradeFrame, PlProgress}) {
         hidden->hide();
     }
 }

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include "platform/Paths.h"
 #include "platform/gui/MessageBox.h"
@@ -44,7 +46,7 @@ void Main::btnManager_Click() {
 }
 
 void Main::btnPlyExport_Click() {
-    if (!Busy()) {
+    if (!Busy() || busy_.leavesFree(btnPlyExport)) {
         ExportPack(Combo2->currentText(), false);
     }
 }
@@ -58,6 +60,12 @@ void Main::ExportPack(const QString& name, bool club) {
             this) != platform::Answer::Yes) {
         return;
     }
+    // A pack made while the player records run hands the hourglass back to the run.
+    const auto hourglassBack = qScopeGuard([this] {
+        if (Busy()) {
+            setCursor(Qt::WaitCursor);
+        }
+    });
     BusyGuard::Job job(busy_);
     SetStatusBusy(QStringLiteral("Creating pack for ") + name);
 

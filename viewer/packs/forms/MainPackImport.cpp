@@ -16,11 +16,21 @@ namespace {
 constexpr qint64 kEventsEveryMs = 50;
 
 QString doneText(const PackImportResult& result) {
-    return QStringLiteral("The database was successfully updated") + QStringLiteral("\n\n") +
-           QStringLiteral("Matches refused (already stored): %1").arg(result.refusedMatches) +
-           u'\n' +
-           QStringLiteral("Rows skipped (already stored or of a refused match): %1")
-               .arg(result.skippedRows);
+    QString text = QStringLiteral("The database was successfully updated") +
+                   QStringLiteral("\n\n") +
+                   QStringLiteral("Matches refused (already stored): %1")
+                       .arg(result.refusedMatches - result.matchCodesInUse) +
+                   u'\n';
+    // Not the same match: its rows are left out all the same, or they would join the other.
+    if (result.matchCodesInUse > 0) {
+        text += QStringLiteral(
+                    "Matches refused (its match code is already used in this database "
+                    "by another match): %1")
+                    .arg(result.matchCodesInUse) +
+                u'\n';
+    }
+    return text + QStringLiteral("Rows skipped (already stored or of a refused match): %1")
+                      .arg(result.skippedRows);
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ void Main::btnPlayRefresh_Click() {
 }
 
 void Main::DoPlayerDet() {
-    BusyGuard::Job job(busy_);
+    // The player pack may be made while the run waits for the window: it reads what the run
+    // reads and changes nothing of it.
+    BusyGuard::Job job(busy_, {btnPlyExport});
     const QString name = Combo2->currentText();
     SetStatus2Busy(QStringLiteral("Please wait - Getting Player information for ") + name);
     PlProgress->setValue(0);
