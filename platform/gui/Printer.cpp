@@ -2,7 +2,6 @@
 
 #include "platform/Modules.h"
 #include "platform/gui/FixedPitchFont.h"
-#include "platform/print/PrintModule.h"
 
 namespace platform {
 
@@ -17,13 +16,17 @@ PrintOutcome printText(QWidget* parent, const TextPrintJob& job, QString* error)
         return PrintOutcome::Failed;
     }
     // The module takes the family as it is given.
-    TextPrintJob fixed = job;
-    fixed.fontFamily = fixedPitchFamily(job.fontFamily);
-    return layer.function(parent, fixed, error, PrinterHook());
+    print::PrintRequest request{parent, job, &PrinterHook()};
+    request.job.fontFamily = fixedPitchFamily(job.fontFamily);
+    const print::PrintResult result = layer.function(request);
+    if (error && result.outcome == PrintOutcome::Failed) {
+        *error = result.error;
+    }
+    return result.outcome;
 }
 
-AnswerQueue<PrinterAnswer, PrintedJob>& PrinterHook() {
-    static AnswerQueue<PrinterAnswer, PrintedJob> hook;
+PrinterAnswers& PrinterHook() {
+    static PrinterAnswers hook;
     return hook;
 }
 

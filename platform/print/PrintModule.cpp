@@ -29,14 +29,14 @@ QFont jobFont(const TextPrintJob& job) {
 
 // True when the manager chose a printer; the hook's answer when tests run.
 bool choosePrinter(QWidget* parent, QPrinter& printer, const TextPrintJob& job, const QFont& font,
-                   AnswerQueue<PrinterAnswer, PrintedJob>& hook) {
-    if (!hook.enabled()) {
+                   PrinterAnswers* hook) {
+    if (!hook || !hook->enabled()) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
     PrintedJob shown{job.document, 0, QFontInfo(font).family(), font.pointSizeF(), job.lines};
     const PrinterAnswer answer =
-        hook.take(shown, PrinterAnswer{}, [](PrintedJob& seen, const PrinterAnswer& a) {
+        hook->take(shown, PrinterAnswer{}, [](PrintedJob& seen, const PrinterAnswer& a) {
             seen.copies = std::max(a.copies, 0);
             if (seen.copies == 0) {
                 seen.lines.clear();
@@ -88,27 +88,29 @@ bool printLines(QPrinter& printer, const TextPrintJob& job, const QFont& font, Q
     return true;
 }
 
-PrintOutcome printWithHook(QWidget* parent, const TextPrintJob& job, QString* error,
-                           AnswerQueue<PrinterAnswer, PrintedJob>& hook) {
+print::PrintResult printJob(const print::PrintRequest& request) {
+    const TextPrintJob& job = request.job;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(job.document);
     printer.setPageMargins(
         QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
         QPageLayout::Millimeter);
     const QFont font = jobFont(job);
-    if (!choosePrinter(parent, printer, job, font, hook)) {
-        return PrintOutcome::Cancelled;
+    if (!choosePrinter(request.parent, printer, job, font, request.hook)) {
+        return {PrintOutcome::Cancelled, {}};
     }
-    return printLines(printer, job, font, error) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    print::PrintResult result;
+    result.outcome = printLines(printer, job, font, &result.error) ? PrintOutcome::Printed
+                                                                   : PrintOutcome::Failed;
+    return result;
 }
 
 }  // namespace
 }  // namespace platform
 
-extern "C" __attribute__((visibility("default"))) platform::PrintOutcome valmora_print_text(
-    QWidget* parent, const platform::TextPrintJob& job, QString* error,
-    platform::AnswerQueue<platform::PrinterAnswer, platform::PrintedJob>& hook) {
-    return platform::printWithHook(parent, job, error, hook);
+extern "C" __attribute__((visibility("default"))) platform::print::PrintResult valmora_print(
+    const platform::print::PrintRequest& request) {
+    return platform::printJob(request);
 }
 
-static_assert(std::is_same_v<decltype(&valmora_print_text), platform::print::PrintFunction>);
+static_assert(std::is_same_v<decltype(&valmora_print), platform::print::PrintFunction>);
