@@ -6,8 +6,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <cctype>
-#include <cstring>
 #include <stdexcept>
 
 #include "platform/CodePage.h"
@@ -45,34 +43,6 @@ std::string charsetName(const CodePage& codePage) {
 
 std::string bytes(const QByteArray& b) {
     return std::string(b.constData(), b.size());
-}
-
-// The Subject: header as RFC 2047 encoded words, so that every character of the subject comes
-// through, blanks at its end and runs of blanks included (a plain header loses them).
-QByteArray encodedSubject(const QByteArray& subject, const std::string& charset) {
-    const QByteArray start = "=?" + QByteArray::fromStdString(charset) + "?Q?";
-    const QByteArray end = "?=";
-    const int room = 75 - static_cast<int>(start.size() + end.size());
-    QList<QByteArray> words;
-    QByteArray word;
-    for (const char ch : subject) {
-        const auto c = static_cast<unsigned char>(ch);
-        QByteArray piece;
-        if (c == ' ') {
-            piece = "_";
-        } else if (std::isalnum(c) || (c > 32 && c < 127 && std::strchr("!*+-/", c))) {
-            piece = QByteArray(1, ch);
-        } else {
-            piece = "=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
-        }
-        if (word.size() + piece.size() > room) {
-            words.append(start + word + end);
-            word.clear();
-        }
-        word += piece;
-    }
-    words.append(start + word + end);
-    return "Subject: " + words.join("\r\n ") + "\r\n";
 }
 
 QString findMailProgram() {
@@ -123,19 +93,18 @@ QByteArray composeMail(const MailMessage& message, const CodePage& codePage) {
     if (!writer.function) {
         throw std::runtime_error(writer.failure.toStdString());
     }
-    mime::MimeParts parts;
+    mime::MimeMessage mime;
     for (const QString& address : mailAddresses(message.to)) {
-        parts.to.push_back(address.toStdString());
+        mime.to.push_back(address.toStdString());
     }
-    parts.charset = charsetName(codePage);
-    parts.body = bytes(codePage.encode(message.body));
-    std::string text;
-    std::string error;
-    if (!writer.function(parts, &text, &error)) {
-        throw std::runtime_error(error);
+    mime.charset = charsetName(codePage);
+    mime.subject = bytes(codePage.encode(message.subject));
+    mime.body = bytes(codePage.encode(message.body));
+    const mime::ComposedMessage composed = writer.function(mime);
+    if (!composed.composed) {
+        throw std::runtime_error(composed.error);
     }
-    return encodedSubject(codePage.encode(message.subject), parts.charset) +
-           QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return QByteArray(composed.bytes.data(), static_cast<qsizetype>(composed.bytes.size()));
 }
 
 QString noMailProgramText() {

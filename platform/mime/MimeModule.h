@@ -8,17 +8,25 @@
 // loaded and relocated at every start of both programs, which send mail rarely or never.
 namespace platform::mime {
 
-struct MimeParts {
+// A message as the mail layer hands it over: its texts already in the bytes of one charset.
+struct MimeMessage {
     std::vector<std::string> to;  // the recipients' addresses
-    std::string charset;          // the name of the body's charset
+    std::string charset;          // the name of the texts' charset
+    std::string subject;          // the subject's bytes in that charset
     std::string body;             // the body's bytes in that charset
 };
 
-// Writes the message's headers (To, Date, MIME-Version and the body's) and its body, encoded
-// quoted-printable, into `out`; false with the reason in `error` when it cannot.
-using ComposeFunction = bool (*)(const MimeParts& parts, std::string* out, std::string* error);
+struct ComposedMessage {
+    bool composed = false;
+    std::string bytes;  // the whole message, when composed
+    std::string error;  // why it could not be, when not
+};
 
-// The name the module exports its ComposeFunction under.
-inline constexpr char kComposeSymbol[] = "valmora_compose_mime";
+// The module's one entry: the message as MIME text, its headers (Subject, To, Date,
+// MIME-Version and the body's) and its body, plain text in the charset, quoted-printable. The
+// subject goes as encoded words, so that every character of it comes through, blanks at its end
+// and runs of blanks included (a plain header loses them).
+using ComposeFunction = ComposedMessage (*)(const MimeMessage& message);
+inline constexpr char kComposeSymbol[] = "valmora_compose";
 
 }  // namespace platform::mime
