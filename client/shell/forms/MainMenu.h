@@ -174,11 +174,12 @@ private:
     // The portrait parts the squad and scouting screens draw from, drawn when a portrait is
     // first shown: the menu itself shows none.
     mutable QList<QPixmap> PortImage;
-    // The mail session and message the orderform, administration and player-details senders
-    // use.
+    // The menu's hidden mail controls. The senders sign on with a mail session of their own in
+    // the logic, which names no window, so these stay unused.
     platform::MailSession mapsess;
     platform::MailMessage mapmess;
-    // Scratch space of the statistics refresh; never shown.
+    // The menu's hidden scratch boxes. The statistics refresh builds its match texts in the
+    // logic, so these stay empty.
     QPlainTextEdit* txtSummary = nullptr;
     QPlainTextEdit* txtHeader = nullptr;
 };
