@@ -1,18 +1,21 @@
-// The match details screen of the "Clubs" tab and its summary window.
+#include "viewer/clubs/forms/MatchDetailsView.h"
 
-#include <QComboBox>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 
-#include "platform/gui/MessageBox.h"
+#include <algorithm>
+#include <array>
+
+#include "platform/Twips.h"
 #include "viewer/clubs/MatchDetails.h"
-#include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ListRowsModel.h"
 #include "viewer/clubs/forms/Main.h"
-#include "viewer/clubs/forms/Summary.h"
+#include "viewer/clubs/forms/ViewerControls.h"
 
 namespace {
 
@@ -37,23 +40,110 @@ void showPlayers(QTreeView* view, const QList<QStringList>& players) {
 
 }  // namespace
 
-void Main::ShowGame(int32_t matchCode) {
+MatchDetailsView::MatchDetailsView(Main& window, const TabControl& tab, QWidget* parent)
+    : QWidget(parent), window_(window), tab_(tab) {
+    setObjectName(QStringLiteral("MatchDetailsView"));
+    HeadView = newListView(this, QStringLiteral("HeadView"));
+    ResView = newListView(this, QStringLiteral("ResView"));
+    HomeTeamView = newListView(this, QStringLiteral("HomeTeamView"));
+    AwayTeamView = newListView(this, QStringLiteral("AwayTeamView"));
+    GoalsView = newListView(this, QStringLiteral("GoalsView"));
+    // Fourteen columns and fourteen rows of a side in half the window's width, and the sides'
+    // fifteen columns in its whole width.
+    for (QTreeView* view : {ResView, HomeTeamView, AwayTeamView}) {
+        QFont small = view->font();
+        small.setPointSizeF(std::min(QFontInfo(small).pointSizeF(), 7.5));
+        view->setFont(small);
+        view->header()->setFont(small);
+    }
+    lblHome = newLabel(this, QStringLiteral("lblHome"));
+    lblAway = newLabel(this, QStringLiteral("lblAway"));
+    HomeMOM = newLabel(this, QStringLiteral("HomeMOM"));
+    AwayMOM = newLabel(this, QStringLiteral("AwayMOM"));
+    lblHomeDet = newLabel(this, QStringLiteral("lblHomeDet"));
+    lblAwayDet = newLabel(this, QStringLiteral("lblAwayDet"));
+    // The man of the match and the set-piece takers stand in overlapping boxes, one line each.
+    for (QLabel* label : {lblHome, lblAway, HomeMOM, AwayMOM, lblHomeDet, lblAwayDet}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    btnTables = newButton(this, QStringLiteral("btnTables"), QStringLiteral("View Tables"));
+    placeOnTab(tab, btnTables, 1920, 9720, 1700, 420);
+    btnSummary = newButton(this, QStringLiteral("btnSummary"), QStringLiteral("View Game"));
+    placeOnTab(tab, btnSummary, 3720, 9720, 1700, 420);
+    btnTables->hide();
+    btnSummary->hide();
+    // Both lead to other screens and windows: the window handles them.
+    connect(btnTables, &QPushButton::clicked, &window, &Main::btnTables_Click);
+    connect(btnSummary, &QPushButton::clicked, &window, &Main::btnSummary_Click);
+}
+
+void MatchDetailsView::SetSize() {
+    struct Place {
+        QWidget* control;
+        int left, top, width, height;  // twips
+    };
+    const std::array<Place, 11> layout = {{
+        {HeadView, 120, 1680, 15015, 855},
+        {ResView, 120, 2640, 15015, 975},
+        {HomeTeamView, 120, 4080, 7500, 3135},
+        {AwayTeamView, 7635, 4080, 7500, 3135},
+        {GoalsView, 120, 7800, 15015, 1815},
+        {lblHome, 120, 3750, 7455, 495},
+        {lblAway, 7680, 3750, 7455, 495},
+        {HomeMOM, 120, 7250, 7455, 615},
+        {AwayMOM, 7680, 7250, 7455, 615},
+        {lblHomeDet, 120, 7500, 7455, 615},
+        {lblAwayDet, 7680, 7500, 7455, 615},
+    }};
+    for (const Place& p : layout) {
+        placeOnTab(tab_, p.control, p.left, p.top, p.width, p.height);
+        p.control->hide();
+    }
+}
+
+void MatchDetailsView::hideViews() {
+    for (QWidget* view : std::initializer_list<QWidget*>{
+             HeadView, ResView, HomeTeamView, AwayTeamView, GoalsView, HomeMOM, AwayMOM, btnTables,
+             lblHome, lblAway, lblHomeDet, lblAwayDet, btnSummary}) {
+        view->hide();
+    }
+}
+
+void MatchDetailsView::followInTabOrder(QWidget* back) {
+    setTabOrder(back, btnTables);
+    setTabOrder(btnTables, btnSummary);
+}
+
+void MatchDetailsView::ShowGame(int32_t matchCode) {
     // Called from the player records too, perhaps inside their own job.
-    BusyGuard::Job job(busy_);
+    BusyGuard::Job job(window_.busyGuard());
     ViewerSelection& selection = viewerModel().Selection;
     selection.CurMatchCode = matchCode;
     const QString shownClub = selection.CurClubCode;
-    HideAllViews();
+    window_.HideAllViews();
     platform::SqlDatabase* db = viewerModel().database();
     if (!db) {
         return;
     }
     const MatchDetails details = ReadMatchDetails(*db, matchCode, shownClub);
     if (!details.ok) {
-        SetStatus(QStringLiteral("The statistics database cannot be read: ") + details.error);
+        window_.SetStatus(QStringLiteral("The statistics database cannot be read: ") +
+                          details.error);
         return;
     }
+    if (!details.sideRows.isEmpty()) {
+        // "View Tables" looks for the home club's league.
+        selection.CurClubCode = details.sides[0].clubCode;
+    }
+    showDetails(details);
+    window_.offerBack();
+    // Set as it stands: the details are complete, nothing waits for the events.
+    window_.SetStatusText(
+        QStringLiteral("Click 'View Tables', 'View Game', or 'Back' Button to Return"));
+}
 
+void MatchDetailsView::showDetails(const MatchDetails& details) {
     setListColumns(HeadView, {{u"Date", 1000},
                               {u"Match Type", 3000},
                               {u"Venue", 1000},
@@ -88,10 +178,6 @@ void Main::ShowGame(int32_t matchCode) {
                              {u"End Blend", 1000}});
     listRows(ResView).setRows(details.sideRows, {});
     fitColumnsToTexts(ResView);
-    if (!details.sideRows.isEmpty()) {
-        // "View Tables" looks for the home club's league.
-        selection.CurClubCode = details.sides[0].clubCode;
-    }
 
     const MatchSide& home = details.sides[0];
     const MatchSide& away = details.sides[1];
@@ -116,63 +202,8 @@ void Main::ShowGame(int32_t matchCode) {
 
     for (QWidget* view : std::initializer_list<QWidget*>{
              HeadView, ResView, lblHome, lblAway, HomeTeamView, AwayTeamView, HomeMOM, AwayMOM,
-             lblHomeDet, lblAwayDet, GoalsView, BtnBack, btnTables, btnSummary}) {
+             lblHomeDet, lblAwayDet, GoalsView, btnTables, btnSummary}) {
         view->show();
     }
-    // Set as it stands: the details are complete, nothing waits for the events.
-    Status->setText(QStringLiteral("Click 'View Tables', 'View Game', or 'Back' Button to Return"));
-}
-
-void Main::CommonView_DblClick(const QModelIndex& index) {
-    if (Busy() || !index.isValid() || !results_) {
-        return;
-    }
-    const QVariantMap row = results_->rowValue(index.row()).toMap();
-    if (row.isEmpty()) {
-        return;
-    }
-    ViewerSelection& selection = viewerModel().Selection;
-    selection.ShownDate = row.value(QStringLiteral("date")).toDate();
-    selection.SqlDate = selection.ShownDate;
-    selection.CurClubCode = ClubCodeFromName(Combo1->currentText());
-    ShowGame(row.value(QStringLiteral("code")).value<std::int32_t>());
-}
-
-void Main::BtnBack_Click() {
-    if (Busy()) {
-        return;
-    }
-    HideAllViews();
-    ShowClubResults();
-    // A club whose results cannot be shown keeps the status that says why.
-    if (CommonView->isVisible()) {
-        SetStatus(QStringLiteral("Click on game to see detail"));
-    }
-}
-
-void Main::btnSummary_Click() {
-    if (Busy()) {
-        return;
-    }
-    BusyGuard::Job job(busy_);
-    Summary& window = Summary::instance();
-    window.hide();
-    window.Clear();
-    platform::SqlDatabase* db = viewerModel().database();
-    const MatchSummaryText summary =
-        db ? ReadMatchSummary(*db, viewerModel().Selection.CurMatchCode) : MatchSummaryText{};
-    if (summary.outcome == MatchSummaryText::Outcome::Shown) {
-        window.SetText(summary.text);
-    }
-    window.show();
-    window.raise();
-    if (summary.outcome == MatchSummaryText::Outcome::Damaged) {
-        platform::messageBox(summary.error, platform::Buttons::Ok, platform::Icon::Warning,
-                             QStringLiteral("Match Summary"), &window);
-    } else if (summary.outcome == MatchSummaryText::Outcome::Failed && db) {
-        platform::messageBox(
-            QStringLiteral("The statistics database cannot be read: ") + summary.error,
-            platform::Buttons::Ok, platform::Icon::Critical, QStringLiteral("Match Summary"),
-            &window);
-    }
+    bringToFront(this);
 }

@@ -1,12 +1,9 @@
-// The player records of the "Players" tab: the run over the chosen player's games, the results
-// list in its game and player views, the totals view and the way from a game to the "Clubs" tab.
+#include "viewer/players/forms/PlayerRecordsView.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -36,11 +33,83 @@ constexpr int PlayResColumnCount = 28;
 
 }  // namespace
 
-void Main::connectPlayersTab() {
-    // A player picked from the list, never one passed over while the list is filled.
-    connect(Combo2, &QComboBox::activated, this, &Main::Combo2_Click);
-    connect(btnPlayRefresh, &QPushButton::clicked, this, &Main::btnPlayRefresh_Click);
-    connect(plySections_->clearButton(), &QPushButton::clicked, this, &Main::btnPlayClear_Click);
+PlayerRecordsView::PlayerRecordsView(Main& window, const TabControl& tab, QWidget* parent)
+    : QWidget(parent), window_(window) {
+    setObjectName(QStringLiteral("PlayerRecordsView"));
+    PlaySummFrame = newFrame(this, QStringLiteral("PlaySummFrame"), QStringLiteral("  Filters  "));
+    placeOnTab(tab, PlaySummFrame, 120, 1080, 15015, 1620);
+    btnPlayRefresh =
+        newButton(PlaySummFrame, QStringLiteral("btnPlayRefresh"), QStringLiteral("Refresh"));
+    placeTwips(btnPlayRefresh, 13200, 330, 1650, 420);
+
+    lstPlayFrame = newFrame(this, QStringLiteral("lstPlayFrame"),
+                            QStringLiteral("  Results.  Click on one to view match details "));
+    placeOnTab(tab, lstPlayFrame, 120, 2760, 15015, 3300);
+    lstPlayRes = newListView(lstPlayFrame, QStringLiteral("lstPlayRes"));
+    placeTwips(lstPlayRes, 120, 330, 12240, 2850);
+    lstPlyTac = newListView(lstPlayFrame, QStringLiteral("lstPlyTac"));
+    placeTwips(lstPlyTac, 120, 330, 12240, 2850);
+    lstPlyTac->hide();
+    lblWins = newLabel(lstPlayFrame, QStringLiteral("lblWins"));
+    placeTwips(lblWins, 12480, 330, 2415, 780);
+    lblWins->setWordWrap(true);
+    lblWins->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblPerf = newLabel(lstPlayFrame, QStringLiteral("lblPerf"));
+    placeTwips(lblPerf, 12480, 1110, 2415, 1080);
+    lblPerf->setWordWrap(true);
+    lblPerf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The three views of the results: one group, one chosen at a time.
+    viewOptions = new QButtonGroup(lstPlayFrame);
+    const std::array<const char*, 3> viewNames = {"optView_0", "optView_1", "btnTac"};
+    const std::array<const char*, 3> viewCaptions = {"Show Game Details", "Show Player Details",
+                                                     "Totals By Tactic"};
+    for (size_t i = 0; i < viewNames.size(); ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(viewCaptions[i]), lstPlayFrame);
+        option->setObjectName(QString::fromLatin1(viewNames[i]));
+        placeTwips(option, 12480, 2220 + 330 * static_cast<int>(i), 2415, 300);
+        viewOptions->addButton(option, static_cast<int>(i));
+        if (i < optView.size()) {
+            optView[i] = option;
+        } else {
+            btnTac = option;
+        }
+    }
+    optView[0]->setChecked(true);
+
+    // The totals across the tab; the goals, the skills and the trades side by side under them.
+    TotFrame = newFrame(this, QStringLiteral("TotFrame"), QStringLiteral("  Player Totals  "));
+    placeOnTab(tab, TotFrame, 120, 6120, 15015, 1440);
+    PlayerTot = newListView(TotFrame, QStringLiteral("PlayerTot"));
+    placeTwips(PlayerTot, 120, 300, 14775, 1080);
+
+    GoalsFrame = newFrame(this, QStringLiteral("GoalsFrame"), QStringLiteral(" Goals summary "));
+    placeOnTab(tab, GoalsFrame, 120, 7620, 2700, 2535);
+    lstGoals = newListView(GoalsFrame, QStringLiteral("lstGoals"));
+    placeTwips(lstGoals, 120, 300, 2460, 2115);
+
+    SkillFrame =
+        newFrame(this, QStringLiteral("SkillFrame"), QStringLiteral(" Player Skill History  "));
+    placeOnTab(tab, SkillFrame, 2880, 7620, 6300, 2535);
+    grdSkills = new QTableWidget(SkillFrame);
+    grdSkills->setObjectName(QStringLiteral("grdSkills"));
+    grdSkills->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    placeTwips(grdSkills, 120, 270, 6060, 1845);
+
+    TradeFrame = newFrame(this, QStringLiteral("TradeFrame"), QStringLiteral(" Trade Summary "));
+    placeOnTab(tab, TradeFrame, 9240, 7620, 5895, 2535);
+    lstTrade = newListView(TradeFrame, QStringLiteral("lstTrade"));
+    placeTwips(lstTrade, 120, 300, 5655, 2115);
+    plySections_ = new PlayerSections(this, PlaySummFrame, SkillFrame);
+
+    // The records show the frames once they are built.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{PlaySummFrame, lstPlayFrame, TotFrame,
+                                                           GoalsFrame, SkillFrame, TradeFrame}) {
+        hidden->hide();
+    }
+
+    connect(btnPlayRefresh, &QPushButton::clicked, this, &PlayerRecordsView::btnPlayRefresh_Click);
+    connect(plySections_->clearButton(), &QPushButton::clicked, this,
+            &PlayerRecordsView::btnPlayClear_Click);
     for (int i = 0; i < static_cast<int>(optView.size()); ++i) {
         connect(optView[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) {
@@ -53,76 +122,70 @@ void Main::connectPlayersTab() {
             btnTac_Click();
         }
     });
-    connect(lstPlayRes, &QTreeView::doubleClicked, this, &Main::lstPlayRes_DblClick);
+    connect(lstPlayRes, &QTreeView::doubleClicked, this, &PlayerRecordsView::lstPlayRes_DblClick);
 }
 
-QList<QComboBox*> Main::playerFilterBoxes() const {
-    return plySections_->emptiedBoxes();
-}
-
-PlayerGameFilters Main::playerFilterTexts() const {
-    return plySections_->gameFilters();
-}
-
-void Main::Combo2_Click() {
-    if (Busy()) {
-        return;
+void PlayerRecordsView::hideViews() {
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{PlayerTot, lstPlayRes, lstPlayFrame, GoalsFrame,
+                                         SkillFrame, TradeFrame, PlaySummFrame, TotFrame}) {
+        view->hide();
     }
-    // A new player starts without filters: the boxes are filled from his games, the
-    // performance bands keep theirs.
-    for (QComboBox* box : playerFilterBoxes()) {
+    // The records stop the grid's painting while they fill it.
+    grdSkills->setUpdatesEnabled(true);
+}
+
+void PlayerRecordsView::emptyFilters() {
+    for (QComboBox* box : plySections_->emptiedBoxes()) {
         box->clear();
         box->clearEditText();
     }
     plySections_->perfBox()->setCurrentIndex(0);
     plySections_->perfBox()->setEditText(plySections_->perfBox()->itemText(0));
-    DoPlayerDet();
 }
 
-void Main::btnPlayClear_Click() {
+void PlayerRecordsView::clearCaptions() {
+    lblWins->clear();
+    lblPerf->clear();
+}
+
+void PlayerRecordsView::repaintGrid() {
+    grdSkills->viewport()->update();
+}
+
+void PlayerRecordsView::btnPlayClear_Click() {
     plySections_->clear();
 }
 
-void Main::btnPlayRefresh_Click() {
-    if (!Busy()) {
+void PlayerRecordsView::btnPlayRefresh_Click() {
+    if (!window_.Busy()) {
         DoPlayerDet();
     }
 }
 
-void Main::DoPlayerDet() {
+void PlayerRecordsView::DoPlayerDet() {
     // The player pack may be made while the run waits for the window: it reads what the run
     // reads and changes nothing of it.
-    BusyGuard::Job job(busy_, {btnPlyExport});
-    const QString name = Combo2->currentText();
-    SetStatus2Busy(QStringLiteral("Please wait - Getting Player information for ") + name);
-    PlProgress->setValue(0);
-    PlProgress->show();
-    HideAllViews();
+    BusyGuard::Job job(window_.busyGuard(), window_.freeDuringPlayerRun());
+    const QString name = window_.playerName();
+    window_.SetStatus2Busy(QStringLiteral("Please wait - Getting Player information for ") + name);
+    ReadProgress progress = window_.StartProgress2();
+    window_.HideAllViews();
     lblPerf->clear();
     // Every run starts in the game view; choosing it switches the old columns at once.
     optView[0]->setChecked(true);
 
     const auto stop = [&](const QString& status) {
-        PlProgress->hide();
-        SetStatus2(status);
+        progress.hide();
+        window_.SetStatus2(status);
     };
     platform::SqlDatabase* db = viewerModel().database();
     if (!db) {
         stop(QStringLiteral("No games found for ") + name.trimmed());
         return;
     }
-    // The window's events and the progress are serviced now and then, not per game.
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
     PlayerRunSteps steps;
-    steps.progress = [&](int read, int stored) {
-        if (sinceEvents.elapsed() >= 30) {
-            PlProgress->setMaximum(std::max(stored, read));
-            PlProgress->setValue(read);
-            QCoreApplication::processEvents();
-            sinceEvents.restart();
-        }
-    };
+    steps.progress = [&](int read, int stored) { progress.step(read, stored); };
     ClubMoveTracker moves;
     TacticTotals tacticTotals;
     PlayerTotals playerTotals;
@@ -134,7 +197,7 @@ void Main::DoPlayerDet() {
     };
     steps.tacticTotals = [&](const PlayerGame& g) { tacticTotals.add(g); };
     steps.playerTotals = [&](const PlayerGame& g) { playerTotals.add(g); };
-    const PlayerRecords records = ReadPlayerRecords(*db, name, playerFilterTexts(), steps);
+    const PlayerRecords records = ReadPlayerRecords(*db, name, plySections_->gameFilters(), steps);
     switch (records.outcome) {
         case PlayerRecords::Outcome::Failed:
             stop(QStringLiteral("The statistics database cannot be read: ") + records.error);
@@ -146,40 +209,48 @@ void Main::DoPlayerDet() {
             break;
     }
     IsKeeper = records.isKeeper;
+    // After the games: the skills and the trades the sections show.
+    const SkillsHistory skills = ReadSkillsHistory(*db, name);
+    if (!skills.ok) {
+        stop(QStringLiteral("The statistics database cannot be read: ") + skills.error);
+        return;
+    }
+    const TradeHistory trades = ReadTradeHistory(*db, name, moves.moves());
+    if (!trades.ok) {
+        stop(QStringLiteral("The statistics database cannot be read: ") + trades.error);
+        return;
+    }
+    showRecords(records, tacticTotals, playerTotals, skills, trades);
+
+    progress.hide();
+    window_.SetStatus2(QStringLiteral("Click on a game to view in detail"));
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{lstPlayRes, lstPlayFrame, PlayerTot, TotFrame, lstGoals,
+                                         GoalsFrame, SkillFrame, grdSkills, PlaySummFrame}) {
+        view->show();
+    }
+    bringToFront(this);
+}
+
+void PlayerRecordsView::showRecords(const PlayerRecords& records, const TacticTotals& tacticTotals,
+                                    const PlayerTotals& playerTotals, const SkillsHistory& skills,
+                                    const TradeHistory& trades) {
     showPlayResRows(records);
     // After the games: the totals lists, the skills grid, the trade list and the filter boxes.
     ShowTacticTotals(lstPlyTac, tacticTotals);
     ShowPlayerTotals(PlayerTot, playerTotals, records.isKeeper, records.lastPosition,
                      records.lastSkill);
     ShowGoalTotals(lstGoals, playerTotals);
-    const SkillsHistory skills = ReadSkillsHistory(*db, name);
-    if (!skills.ok) {
-        stop(QStringLiteral("The statistics database cannot be read: ") + skills.error);
-        return;
-    }
     ShowSkillsGrid(grdSkills, skills);
-    const TradeHistory trades = ReadTradeHistory(*db, name, moves.moves());
-    if (!trades.ok) {
-        stop(QStringLiteral("The statistics database cannot be read: ") + trades.error);
-        return;
-    }
     ShowTradeHistory(lstTrade, trades);
     plySections_->fill(PlayerFilterEntriesOf(records.lists));
     lstTrade->show();
     TradeFrame->show();
     lblPerf->setText(records.bestPerfText);
     lblWins->setText(WinsCaption(records.winCount, records.lossCount, records.drawCount));
-
-    PlProgress->hide();
-    SetStatus2(QStringLiteral("Click on a game to view in detail"));
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{lstPlayRes, lstPlayFrame, PlayerTot, TotFrame, lstGoals,
-                                         GoalsFrame, SkillFrame, grdSkills, PlaySummFrame}) {
-        view->show();
-    }
 }
 
-void Main::showPlayResRows(const PlayerRecords& records) {
+void PlayerRecordsView::showPlayResRows(const PlayerRecords& records) {
     if (!playRes_) {
         playRes_ = new ListRowsModel(lstPlayRes);
         lstPlayRes->setModel(playRes_);
@@ -228,7 +299,7 @@ void Main::showPlayResRows(const PlayerRecords& records) {
     }
 }
 
-void Main::restorePlayResColumn(int column) {
+void PlayerRecordsView::restorePlayResColumn(int column) {
     const int width = PlayResWidths[static_cast<size_t>(column)];
     lstPlayRes->setColumnHidden(column, width == 0);
     if (width > 0) {
@@ -236,7 +307,7 @@ void Main::restorePlayResColumn(int column) {
     }
 }
 
-void Main::optView_Click(int index) {
+void PlayerRecordsView::optView_Click(int index) {
     lstPlayRes->hide();
     lstPlyTac->hide();
     if (playRes_ && (index == 0 || index == 1)) {
@@ -260,13 +331,13 @@ void Main::optView_Click(int index) {
     lstPlayRes->show();
 }
 
-void Main::btnTac_Click() {
+void PlayerRecordsView::btnTac_Click() {
     lstPlayRes->hide();
     lstPlyTac->show();
 }
 
-void Main::lstPlayRes_DblClick() {
-    if (Busy() || !playRes_) {
+void PlayerRecordsView::lstPlayRes_DblClick() {
+    if (window_.Busy() || !playRes_) {
         return;
     }
     const QModelIndexList selected = lstPlayRes->selectionModel()->selectedIndexes();
@@ -275,13 +346,12 @@ void Main::lstPlayRes_DblClick() {
     }
     const int row = selected.first().row();
     const QVariantMap value = playRes_->rowValue(row).toMap();
-    SSTab1->setCurrentIndex(0);
-    repaint();
+    window_.showClubsTab();
     ViewerSelection& selection = viewerModel().Selection;
     selection.ShownDate = value.value(QStringLiteral("date")).toDate();
     selection.SqlDate = selection.ShownDate;
     selection.CurClubCode = value.value(QStringLiteral("club")).toString();
     // The club box names the club without running its results.
-    setClubText(playRes_->text(row, 5));
-    ShowGame(value.value(QStringLiteral("code")).toInt());
+    window_.setClubText(playRes_->text(row, 5));
+    window_.ShowGame(value.value(QStringLiteral("code")).toInt());
 }
