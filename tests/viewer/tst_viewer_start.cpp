@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -454,6 +455,13 @@ void TestViewerStart::screensFitTheWindow() {
     tabs->setCurrentIndex(tab);
     for (const QString& name : shownControls) {
         auto* control = child<QWidget>(main, name);
+        // A control of a screen is seen once its screen is the one its stack shows.
+        for (QWidget* w = control; w->parentWidget(); w = w->parentWidget()) {
+            if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+                stack->setCurrentWidget(w);
+                break;
+            }
+        }
         control->show();
         if (auto* label = qobject_cast<QLabel*>(control)) {
             label->setText(name + " - a line of text as long as a manager's name can make it");

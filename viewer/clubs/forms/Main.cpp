@@ -4,24 +4,29 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QTreeView>
+#include <QStackedWidget>
 
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "shared/StatsCodeTables.h"
+#include "viewer/clubs/LeagueTables.h"
+#include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerLists.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/ViewerSubs.h"
+#include "viewer/clubs/forms/ClubResultsView.h"
+#include "viewer/clubs/forms/LeagueTablesView.h"
+#include "viewer/clubs/forms/MatchDetailsView.h"
+#include "viewer/clubs/forms/Summary.h"
 #include "viewer/clubs/forms/ViewerControls.h"
 #include "viewer/clubs/forms/Welcome.h"
-#include "viewer/players/forms/PlayerSections.h"
+#include "viewer/packs/forms/PackCommands.h"
+#include "viewer/players/forms/PlayerRecordsView.h"
 
 using platform::twipsToPixels;
 
@@ -80,26 +85,74 @@ Main::Main() {
     SSTab1->addTab(players, QStringLiteral("Players"));
     SSTab1->setGeometry(0, 0, twipsToPixels(15255), twipsToPixels(10695));
     setFixedSize(SSTab1->size());
+    // Each tab's controls are made in the order the Tab key visits them: its box, the pack
+    // commands beside it, its screens, then its status row.
+    Label1 = newLabel(clubs, QStringLiteral("Label1"), QStringLiteral("Club Name"));
+    placeOnTab(*SSTab1, Label1, 240, 570, 1260, 315);
+    Combo1 = newViewerCombo(clubs, QStringLiteral("Combo1"));
+    placeOnTab(*SSTab1, Combo1, 1560, 510, 3600);
+    Label2 = newLabel(players, QStringLiteral("Label2"), QStringLiteral("Player Name"));
+    placeOnTab(*SSTab1, Label2, 240, 570, 1260, 315);
+    Combo2 = newViewerCombo(players, QStringLiteral("Combo2"));
+    placeOnTab(*SSTab1, Combo2, 1560, 510, 3600);
+    packCommands_ = new PackCommands(*this, *SSTab1, clubs, players);
     buildClubsTab(clubs);
     buildPlayersTab(players);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Main::SSTab1_Click);
-    // A club picked from the list, never one passed over while the list is filled.
+    // A club or player picked from the list, never one passed over while the list is filled.
     connect(Combo1, &QComboBox::activated, this, &Main::Combo1_Click);
-    connect(btnGo, &QPushButton::clicked, this, &Main::btnGo_Click);
-    connect(btnClear, &QPushButton::clicked, this, &Main::btnClear_Click);
-    connect(btnManager, &QPushButton::clicked, this, &Main::btnManager_Click);
-    connect(btnPlyExport, &QPushButton::clicked, this, &Main::btnPlyExport_Click);
-    connect(btnImport, &QPushButton::clicked, this, &Main::btnImport_Click);
-    connectPlayersTab();
-    connect(CommonView, &QTreeView::doubleClicked, this, &Main::CommonView_DblClick);
+    connect(Combo2, &QComboBox::activated, this, &Main::Combo2_Click);
     connect(BtnBack, &QPushButton::clicked, this, &Main::BtnBack_Click);
-    connect(btnTables, &QPushButton::clicked, this, &Main::btnTables_Click);
-    connect(btnSummary, &QPushButton::clicked, this, &Main::btnSummary_Click);
-    // An entry picked redraws the table; a typed text waits for a pick.
-    connect(cboLeague, &QComboBox::activated, this, &Main::cboLeague_Click);
-    connect(cboWeek, &QComboBox::activated, this, &Main::cboWeek_Click);
-    connect(TableView, &QTreeView::doubleClicked, this, &Main::TableView_DblClick);
-    connect(WeekView, &QTreeView::doubleClicked, this, &Main::WeekView_DblClick);
+}
+
+QStackedWidget* Main::newScreenStack(QWidget* page, int top) {
+    // The screens stand under the tab's box row, which stays clear for its clicks.
+    auto* stack = new QStackedWidget(page);
+    const QRect area = SSTab1->pageRect();
+    const int y = twipsToPixels(top) - area.top();
+    stack->setGeometry(0, y, area.width(), area.height() - y);
+    return stack;
+}
+
+void Main::buildClubsTab(QWidget* page) {
+    const TabControl& tab = *SSTab1;
+    for (int i = 0; i < 4; ++i) {
+        Detail[static_cast<size_t>(i)] = newLabel(page, QStringLiteral("Detail_%1").arg(i));
+        placeOnTab(tab, Detail[static_cast<size_t>(i)], 10080, 450 + 285 * i, 5055, 285);
+    }
+    clubScreens_ = newScreenStack(page, 1620);
+    clubScreens_->setObjectName(QStringLiteral("ClubScreens"));
+    clubResults_ = new ClubResultsView(*this, tab, clubScreens_);
+    matchDetails_ = new MatchDetailsView(*this, tab, clubScreens_);
+    leagueTables_ = new LeagueTablesView(*this, tab, clubScreens_);
+    for (QWidget* screen :
+         std::initializer_list<QWidget*>{clubResults_, matchDetails_, leagueTables_}) {
+        clubScreens_->addWidget(screen);
+    }
+
+    BtnBack = newButton(page, QStringLiteral("BtnBack"), QStringLiteral("Back"));
+    placeOnTab(tab, BtnBack, 120, 9720, 1700, 420);
+    BtnBack->hide();
+    matchDetails_->followInTabOrder(BtnBack);
+    Status = newLabel(page, QStringLiteral("Status"));
+    placeOnTab(tab, Status, 120, 10200, 15015, 300);
+    Progress = newProgressBar(page, QStringLiteral("Progress"));
+    placeOnTab(tab, Progress, 10560, 10215, 4575, 270);
+    Progress->hide();
+}
+
+void Main::buildPlayersTab(QWidget* page) {
+    const TabControl& tab = *SSTab1;
+    playerScreens_ = newScreenStack(page, 1080);
+    playerScreens_->setObjectName(QStringLiteral("PlayerScreens"));
+    playerRecords_ = new PlayerRecordsView(*this, tab, playerScreens_);
+    playerScreens_->addWidget(playerRecords_);
+
+    Status2 = newLabel(page, QStringLiteral("Status2"));
+    placeOnTab(tab, Status2, 120, 10200, 15015, 300);
+    PlProgress = newProgressBar(page, QStringLiteral("PlProgress"));
+    placeOnTab(tab, PlProgress, 10560, 10215, 4575, 270);
+    PlProgress->hide();
 }
 
 Main& Main::instance() {
@@ -118,9 +171,7 @@ void Main::Form_Load() {
     // Every list is rebuilt from empty, whatever the run before found.
     model.closeDatabase();
     model.ClubTable.clear();
-    for (QComboBox* list : {Combo1, Combo2, cboLeague, cboWeek}) {
-        list->clear();
-    }
+    clearLists();
 
     ViewerDatabaseOpening opening = OpenViewerDatabase();
     if (opening.outcome == ViewerDatabaseOpening::Outcome::Missing) {
@@ -147,7 +198,7 @@ void Main::Form_Load() {
         platform::messageBox(emptyDatabaseText(QDir::toNativeSeparators(platform::programFolder())),
                              platform::Buttons::Ok, platform::Icon::Information,
                              QStringLiteral("Welcome to tallyview !"), this);
-        btnImport->show();
+        packCommands_->offerImport();
         unsetCursor();
         return;
     }
@@ -171,7 +222,7 @@ void Main::Form_Load() {
     if (!LoadTeamList()) {
         return;
     }
-    btnImport->show();
+    packCommands_->offerImport();
     Welcome::unload();
     model.announceDatabaseLoaded();
 }
@@ -184,9 +235,7 @@ void Main::ReportDatabaseFailure(const QString& error) {
             ? error
             : QStringLiteral("The statistics database %1 cannot be read: %2").arg(path, error);
     viewerModel().closeDatabase();
-    for (QComboBox* list : {Combo1, Combo2, cboLeague, cboWeek}) {
-        list->clear();
-    }
+    clearLists();
     platform::messageBox(text, platform::Buttons::Ok, platform::Icon::Critical,
                          QStringLiteral("Tallyview database error"), this);
     SetStatus(QString());
@@ -212,15 +261,7 @@ bool Main::LoadLeagueWeekLists() {
         ReportDatabaseFailure(error);
         return false;
     }
-    // Neither list is sorted by its box: the leagues in number order, the weeks oldest first.
-    for (const LeagueEntry& league : lists->leagues) {
-        cboLeague->addItem(league.name, league.league);
-    }
-    for (const QDate& week : lists->weeks) {
-        cboWeek->addItem(ShownDateText(week), week);
-    }
-    cboLeague->setCurrentIndex(-1);
-    cboWeek->setCurrentIndex(-1);
+    leagueTables_->fillLists(*lists);
     return true;
 }
 
@@ -248,32 +289,15 @@ bool Main::LoadTeamList() {
     return true;
 }
 
+void Main::clearLists() {
+    Combo1->clear();
+    Combo2->clear();
+    leagueTables_->clearLists();
+}
+
 void Main::SetSize() {
-    struct Place {
-        QWidget* control;
-        int left, top, width, height;  // twips; a height of -1 keeps the control's own
-    };
-    const std::array<Place, 15> layout = {{
-        {HeadView, 120, 1680, 15015, 855},
-        {ResView, 120, 2640, 15015, 975},
-        {HomeTeamView, 120, 4080, 7500, 3135},
-        {AwayTeamView, 7635, 4080, 7500, 3135},
-        {GoalsView, 120, 7800, 15015, 1815},
-        {lblHome, 120, 3750, 7455, 495},
-        {lblAway, 7680, 3750, 7455, 495},
-        {HomeMOM, 120, 7250, 7455, 615},
-        {AwayMOM, 7680, 7250, 7455, 615},
-        {lblHomeDet, 120, 7500, 7455, 615},
-        {lblAwayDet, 7680, 7500, 7455, 615},
-        {TableView, 4320, 1680, 7095, 4575},
-        {cboWeek, 3960, 6480, 3735, -1},
-        {cboLeague, 8040, 6480, 3735, -1},
-        {WeekView, 120, 7080, 15015, 2535},
-    }};
-    for (const Place& p : layout) {
-        placeOnTab(*SSTab1, p.control, p.left, p.top, p.width, p.height);
-        p.control->hide();
-    }
+    matchDetails_->SetSize();
+    leagueTables_->SetSize();
 }
 
 void Main::setStatusLine(QLabel* line, const QString& text, bool busy) {
@@ -302,66 +326,199 @@ void Main::SetStatus2(const QString& text) {
     setStatusLine(Status2, text, false);
 }
 
+void Main::SetStatusText(const QString& text) {
+    Status->setText(text);
+}
+
+ReadProgress Main::StartProgress() {
+    return ReadProgress(*Progress);
+}
+
+ReadProgress Main::StartProgress2() {
+    return ReadProgress(*PlProgress);
+}
+
 void Main::HideAllViews() {
     if (SSTab1->currentIndex() == 0) {
         hideClubViews();
     } else {
-        hidePlayerViews();
+        playerRecords_->hideViews();
     }
     processWaitingEvents();
     repaint();
 }
 
 void Main::hideClubViews() {
-    for (QWidget* view : std::initializer_list<QWidget*>{
-             HeadView,   ResView,    HomeTeamView, AwayTeamView, GoalsView,  HomeMOM,
-             AwayMOM,    BtnBack,    btnTables,    lblHome,      lblAway,    TableView,
-             CommonView, cboLeague,  cboWeek,      WeekView,     fltLeague,  fltVenue,
-             fltGoals,   fltTactic,  fltOppTac,    fltOpponent,  fltOppPlay, lblHomeDet,
-             lblAwayDet, btnManager, fltPlay[0],   fltPlay[1],   fltPlay[2], fltPlay[3],
-             fltPlay[4], fltForm,    fltOppForm,   TotalView,    ResFrame,   FrameFlt,
-             btnSummary, fltManager, TotalsFrame}) {
-        view->hide();
-    }
-}
-
-void Main::hidePlayerViews() {
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{PlayerTot, lstPlayRes, lstPlayFrame, GoalsFrame,
-                                         SkillFrame, TradeFrame, PlaySummFrame, TotFrame}) {
-        view->hide();
-    }
-    // The player records stop the grid's painting while they fill it.
-    grdSkills->setUpdatesEnabled(true);
+    clubResults_->hideViews();
+    matchDetails_->hideViews();
+    leagueTables_->hideViews();
+    BtnBack->hide();
+    packCommands_->withdrawClubPack();
 }
 
 void Main::showAsAtStart() {
     hideClubViews();
-    hidePlayerViews();
+    playerRecords_->hideViews();
     for (QWidget* hidden : std::initializer_list<QWidget*>{Progress, PlProgress}) {
         hidden->hide();
     }
     // The filter boxes of both tabs are filled from the next club's or player's rows.
-    for (QComboBox* box : filterBoxes() + playerFilterBoxes()) {
-        box->clear();
-        box->clearEditText();
-    }
-    plySections_->perfBox()->setCurrentIndex(0);
-    plySections_->perfBox()->setEditText(plySections_->perfBox()->itemText(0));
+    clubResults_->emptyFilters();
+    playerRecords_->emptyFilters();
+    playerRecords_->clearCaptions();
     for (QLabel* label : std::initializer_list<QLabel*>{Detail[0], Detail[1], Detail[2], Detail[3],
-                                                        Status, Status2, lblWins, lblPerf}) {
+                                                        Status, Status2}) {
         label->clear();
     }
+    bringToFront(clubResults_);
 }
 
 void Main::SSTab1_Click(int previousTab) {
     Q_UNUSED(previousTab);
-    grdSkills->viewport()->update();
+    playerRecords_->repaintGrid();
     processWaitingEvents();
 }
 
-void Main::closeEvent(QCloseEvent* event) {
-    // A job that lets events through must not lose its window under it: the close follows
+void Main::showClubsTab() {
+    SSTab1->setCurrentIndex(0);
+    repaint();
+}
+
+QString Main::clubName() const {
+    return Combo1->currentText();
+}
+
+void Main::setClubText(const QString& clubName) {
+    // The club list holds names without their padding.
+    const QString text = TrimBlanks(clubName);
+    Combo1->setCurrentIndex(Combo1->findText(text));
+    Combo1->setEditText(text);
+}
+
+void Main::Combo1_Click() {
+    if (Busy()) {
+        return;
+    }
+    clubResults_->emptyFilters();
+    ShowClubResults();
+}
+
+void Main::showClubDetails(const std::array<QString, 4>& details) {
+    for (size_t i = 0; i < Detail.size(); ++i) {
+        Detail[i]->setText(details[i]);
+    }
+    packCommands_->offerClubPack();
+}
+
+QString Main::playerName() const {
+    return Combo2->currentText();
+}
+
+void Main::Combo2_Click() {
+    if (Busy()) {
+        return;
+    }
+    // A new player starts without filters: the boxes are filled from his games, the
+    // performance bands keep theirs.
+    playerRecords_->emptyFilters();
+    playerRecords_->DoPlayerDet();
+}
+
+QList<QWidget*> Main::freeDuringPlayerRun() const {
+    return packCommands_->freeDuringPlayerRun();
+}
+
+void Main::ShowClubResults() {
+    clubResults_->ShowClubResults();
+}
+
+void Main::ShowGame(int32_t matchCode) {
+    matchDetails_->ShowGame(matchCode);
+}
+
+void Main::ShowLeagueTable() {
+    leagueTables_->ShowLeagueTable();
+}
+
+void Main::offerBack() {
+    BtnBack->show();
+}
+
+void Main::BtnBack_Click() {
+    if (Busy()) {
+        return;
+    }
+    HideAllViews();
+    ShowClubResults();
+    // A club whose results cannot be shown keeps the status that says why.
+    if (clubResults_->shown()) {
+        SetStatus(QStringLiteral("Click on game to see detail"));
+    }
+}
+
+void Main::btnTables_Click() {
+    if (Busy()) {
+        return;
+    }
+    BusyGuard::Job job(busy_);
+    HideAllViews();
+    platform::SqlDatabase* db = viewerModel().database();
+    if (!db) {
+        return;
+    }
+    const ViewerSelection& selection = viewerModel().Selection;
+    QString error;
+    const std::optional<int> league =
+        LeagueOfClub(*db, selection.CurClubCode, selection.SqlDate, &error);
+    if (!error.isEmpty()) {
+        SetStatus(QStringLiteral("The statistics database cannot be read: ") + error);
+        return;
+    }
+    if (!league) {
+        platform::messageBox(
+            QStringLiteral("Sorry, The information is not available to display these tables"),
+            platform::Buttons::Ok, platform::Icon::Information,
+            QStringLiteral("Error in displaying tables"), this);
+        clubResults_->showLists();
+        SetStatus(QStringLiteral("Click on game to see detail"));
+        return;
+    }
+    const auto& names = StatsTables(StatsProgram::Tallyview).LeagueTableNames;
+    const bool named = *league >= 0 && *league < static_cast<int>(names.size());
+    leagueTables_->chooseWeek(named ? names[static_cast<size_t>(*league)] : QString(),
+                              selection.ShownDate);
+    ShowLeagueTable();
+}
+
+void Main::btnSummary_Click() {
+    if (Busy()) {
+        return;
+    }
+    BusyGuard::Job job(busy_);
+    Summary& window = Summary::instance();
+    window.hide();
+    window.Clear();
+    platform::SqlDatabase* db = viewerModel().database();
+    const MatchSummaryText summary =
+        db ? ReadMatchSummary(*db, viewerModel().Selection.CurMatchCode) : MatchSummaryText{};
+    if (summary.outcome == MatchSummaryText::Outcome::Shown) {
+        window.SetText(summary.text);
+    }
+    window.show();
+    window.raise();
+    if (summary.outcome == MatchSummaryText::Outcome::Damaged) {
+        platform::messageBox(summary.error, platform::Buttons::Ok, platform::Icon::Warning,
+                             QStringLiteral("Match Summary"), &window);
+    } else if (summary.outcome == MatchSummaryText::Outcome::Failed && db) {
+        platform::messageBox(
+            QStringLiteral("The statistics database cannot be read: ") + summary.error,
+            platform::Buttons::Ok, platform::Icon::Critical, QStringLiteral("Match Summary"),
+            &window);
+    }
+}
+
+void Main::closeEvent(QCloseEvent* event) {  // A job that lets events through must not lose its
+                                             // window under it: the close follows
     // when the job ends.
     if (busy_.deferClose()) {
         event->ignore();

@@ -1,8 +1,16 @@
 #include "viewer/clubs/forms/ViewerControls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -12,13 +20,22 @@
 using platform::twipsToPixels;
 
 QPoint TabControl::pageOrigin() const {
+    return pageRect().topLeft();
+}
+
+QRect TabControl::pageRect() const {
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
 }
 
 void placeOnTab(const TabControl& tab, QWidget* control, int left, int top, int width, int height) {
-    const QPoint origin = tab.pageOrigin();
+    // A control of a screen: the screen's place on its page counts.
+    QPoint origin = tab.pageOrigin();
+    for (QWidget* up = control->parentWidget(); up && tab.indexOf(up) < 0;
+         up = up->parentWidget()) {
+        origin += up->pos();
+    }
     control->setGeometry(twipsToPixels(left) - origin.x(), twipsToPixels(top) - origin.y(),
                          twipsToPixels(width),
                          height < 0 ? control->sizeHint().height() : twipsToPixels(height));
@@ -27,6 +44,45 @@ void placeOnTab(const TabControl& tab, QWidget* control, int left, int top, int 
 void placeTwips(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                          height < 0 ? control->sizeHint().height() : twipsToPixels(height));
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+QTreeView* newListView(QWidget* parent, const QString& name) {
+    auto* view = new QTreeView(parent);
+    view->setObjectName(name);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAlternatingRowColors(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->header()->setStretchLastSection(false);
+    return view;
+}
+
+QProgressBar* newProgressBar(QWidget* parent, const QString& name) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setTextVisible(false);
+    return bar;
 }
 
 QComboBox* newViewerCombo(QWidget* parent, const QString& name) {
@@ -58,4 +114,29 @@ void addSorted(QComboBox* combo, const QString& entry) {
         }
     }
     combo->insertItem(low, entry);
+}
+
+void bringToFront(QWidget* screen) {
+    if (auto* stack = qobject_cast<QStackedWidget*>(screen->parentWidget())) {
+        stack->setCurrentWidget(screen);
+    }
+}
+
+ReadProgress::ReadProgress(QProgressBar& bar) : bar_(bar) {
+    bar_.setValue(0);
+    bar_.show();
+    sinceEvents_.start();
+}
+
+void ReadProgress::step(int read, int total) {
+    if (sinceEvents_.elapsed() >= 30) {
+        bar_.setMaximum(std::max(total, read));
+        bar_.setValue(read);
+        QCoreApplication::processEvents();
+        sinceEvents_.restart();
+    }
+}
+
+void ReadProgress::hide() {
+    bar_.hide();
 }

@@ -1,14 +1,10 @@
-// The club results screen of the "Clubs" tab: the results list, its filter boxes, the summary
-// lines and the totals by tactic and formation.
+#include "viewer/clubs/forms/ClubResultsView.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -41,13 +37,70 @@ void fillBox(QComboBox* box, const QStringList& entries, bool sorted) {
 
 }  // namespace
 
-QList<QComboBox*> Main::filterBoxes() const {
+ClubResultsView::ClubResultsView(Main& window, const TabControl& tab, QWidget* parent)
+    : QWidget(parent), window_(window) {
+    setObjectName(QStringLiteral("ClubResultsView"));
+    buildFilters(tab);
+
+    ResFrame = newFrame(this, QStringLiteral("ResFrame"),
+                        QStringLiteral("  Results.  Click on one to view match details "));
+    placeOnTab(tab, ResFrame, 120, 3540, 15015, 3900);
+    CommonView = newListView(ResFrame, QStringLiteral("CommonView"));
+    placeTwips(CommonView, 120, 330, 14775, 3450);
+
+    TotalsFrame = newFrame(this, QStringLiteral("TotalsFrame"),
+                           QStringLiteral("  Totals by Tactic and Formation  - Click on one to "
+                                          "automatically filter the results "));
+    placeOnTab(tab, TotalsFrame, 120, 7500, 15015, 2160);
+    TotalView = newListView(TotalsFrame, QStringLiteral("TotalView"));
+    placeTwips(TotalView, 120, 330, 14775, 1710);
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{FrameFlt, ResFrame, TotalsFrame}) {
+        hidden->hide();
+    }
+    connect(btnGo, &QPushButton::clicked, this, &ClubResultsView::btnGo_Click);
+    connect(btnClear, &QPushButton::clicked, this, &ClubResultsView::btnClear_Click);
+    connect(CommonView, &QTreeView::doubleClicked, this, &ClubResultsView::CommonView_DblClick);
+}
+
+void ClubResultsView::buildFilters(const TabControl& tab) {
+    FrameFlt = newFrame(this, QStringLiteral("FrameFlt"), QStringLiteral("  Filters  "));
+    placeOnTab(tab, FrameFlt, 120, 1620, 15015, 1860);
+    // Three rows of five: the match, the tactics and formations, the club's own players.
+    const std::array<std::array<QComboBox**, 5>, 2> rows = {{
+        {&fltLeague, &fltVenue, &fltOpponent, &fltManager, &fltGoals},
+        {&fltTactic, &fltOppTac, &fltForm, &fltOppForm, &fltOppPlay},
+    }};
+    const std::array<std::array<const char*, 5>, 2> names = {{
+        {"fltLeague", "fltVenue", "fltOpponent", "fltManager", "fltGoals"},
+        {"fltTactic", "fltOppTac", "fltForm", "fltOppForm", "fltOppPlay"},
+    }};
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t column = 0; column < 5; ++column) {
+            QComboBox* combo = newViewerCombo(FrameFlt, QString::fromLatin1(names[row][column]));
+            placeTwips(combo, 150 + 2595 * static_cast<int>(column),
+                       345 + 480 * static_cast<int>(row), 2505);
+            *rows[row][column] = combo;
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        fltPlay[static_cast<size_t>(i)] =
+            newViewerCombo(FrameFlt, QStringLiteral("fltPlay_%1").arg(i));
+        placeTwips(fltPlay[static_cast<size_t>(i)], 150 + 2595 * i, 1305, 2505);
+    }
+    btnGo = newButton(FrameFlt, QStringLiteral("btnGo"), QStringLiteral("Refresh"));
+    placeTwips(btnGo, 13200, 330, 1650, 420);
+    btnClear = newButton(FrameFlt, QStringLiteral("btnClear"), QStringLiteral("Clear"));
+    placeTwips(btnClear, 13200, 810, 1650, 420);
+}
+
+QList<QComboBox*> ClubResultsView::filterBoxes() const {
     return {fltOpponent, fltLeague,  fltVenue,   fltGoals,   fltTactic,
             fltOppTac,   fltForm,    fltOppForm, fltPlay[0], fltPlay[1],
             fltPlay[2],  fltPlay[3], fltPlay[4], fltOppPlay, fltManager};
 }
 
-ClubFilters Main::filterTexts() const {
+ClubFilters ClubResultsView::filterTexts() const {
     ClubFilters f;
     f.opponent = fltOpponent->currentText();
     f.league = fltLeague->currentText();
@@ -65,7 +118,7 @@ ClubFilters Main::filterTexts() const {
     return f;
 }
 
-void Main::fillFilterBoxes(const ClubFilterEntries& e) {
+void ClubResultsView::fillFilterBoxes(const ClubFilterEntries& e) {
     // Only an empty box is filled: a filled one keeps its entries and the user's text.
     const auto fill = [](QComboBox* box, const QStringList& entries, bool sorted) {
         if (box->count() == 0) {
@@ -87,7 +140,7 @@ void Main::fillFilterBoxes(const ClubFilterEntries& e) {
     fill(fltGoals, e.goals, true);
 }
 
-void Main::showResultRows(const ClubResults& results) {
+void ClubResultsView::showResultRows(const ClubResults& results) {
     if (!results_) {
         results_ = &listRows(CommonView);
     }
@@ -119,10 +172,10 @@ void Main::showResultRows(const ClubResults& results) {
     CommonView->setColumnWidth(0, std::max(CommonView->columnWidth(0), dateWidth));
 }
 
-void Main::showTotalsRows(const ClubResults& results) {
+void ClubResultsView::showTotalsRows(const ClubResults& results) {
     if (!totals_) {
         totals_ = &listRows(TotalView);
-        connect(TotalView, &QTreeView::doubleClicked, this, &Main::TotalView_DblClick);
+        connect(TotalView, &QTreeView::doubleClicked, this, &ClubResultsView::TotalView_DblClick);
     }
     setListColumns(TotalView, {{u"SortByWins", 0},
                                {u"Start Tactic", 1500},
@@ -148,85 +201,96 @@ void Main::showTotalsRows(const ClubResults& results) {
     totals_->setRows(texts, values);
 }
 
-void Main::ShowClubResults() {
-    BusyGuard::Job job(busy_);
+void ClubResultsView::ShowClubResults() {
+    BusyGuard::Job job(window_.busyGuard());
     platform::SqlDatabase* db = viewerModel().database();
-    HideAllViews();
-    const QString clubName = Combo1->currentText();
-    Progress->setValue(0);
-    Progress->show();
-    SetStatusBusy(QStringLiteral("Reading match information for ") + clubName);
+    window_.HideAllViews();
+    const QString clubName = window_.clubName();
+    ReadProgress progress = window_.StartProgress();
+    window_.SetStatusBusy(QStringLiteral("Reading match information for ") + clubName);
     if (!db) {
-        Progress->hide();
-        SetStatus(QStringLiteral("Could not find Club Name information for ") + clubName);
+        progress.hide();
+        window_.SetStatus(QStringLiteral("Could not find Club Name information for ") + clubName);
         return;
     }
 
-    // The window's events and the progress are serviced now and then, not per match.
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
     const ClubResults results =
-        ReadClubResults(*db, clubName, filterTexts(), [&](int read, int teamRows) {
-            if (sinceEvents.elapsed() >= 30) {
-                Progress->setMaximum(std::max(teamRows, read));
-                Progress->setValue(read);
-                QCoreApplication::processEvents();
-                sinceEvents.restart();
-            }
-        });
-    Progress->hide();
+        ReadClubResults(*db, clubName, filterTexts(),
+                        [&](int read, int teamRows) { progress.step(read, teamRows); });
+    progress.hide();
     switch (results.outcome) {
         case ClubResults::Outcome::NoClub:
-            SetStatus(QStringLiteral("Could not find Club Name information for ") + clubName);
+            window_.SetStatus(QStringLiteral("Could not find Club Name information for ") +
+                              clubName);
             return;
         case ClubResults::Outcome::NoMatches:
             viewerModel().Selection.CurClubCode = results.clubCode;
-            SetStatus(QStringLiteral("Could not find any matches played for ") + clubName);
+            window_.SetStatus(QStringLiteral("Could not find any matches played for ") + clubName);
             return;
         case ClubResults::Outcome::Failed:
-            SetStatus(QStringLiteral("The statistics database cannot be read: ") + results.error);
+            window_.SetStatus(QStringLiteral("The statistics database cannot be read: ") +
+                              results.error);
             return;
         case ClubResults::Outcome::Shown:
             break;
     }
     viewerModel().Selection.CurClubCode = results.clubCode;
-    showResultRows(results);
-    fillFilterBoxes(results.entries);
-    for (size_t i = 0; i < Detail.size(); ++i) {
-        Detail[i]->setText(results.details[i]);
-    }
-    showTotalsRows(results);
-    for (QWidget* view : std::initializer_list<QWidget*>{
-             fltLeague,  fltVenue,   fltGoals,   fltTactic,  fltOppTac,  fltOpponent,
-             fltOppPlay, fltManager, fltPlay[0], fltPlay[1], fltPlay[2], fltPlay[3],
-             fltPlay[4], fltOppForm, fltForm,    CommonView, TotalView,  TotalsFrame,
-             ResFrame,   FrameFlt,   btnManager}) {
-        view->show();
-    }
-    SetStatus(
+    showResults(results);
+    window_.showClubDetails(results.details);
+    window_.SetStatus(
         QStringLiteral("Click on game to see detail, or double click totals box to auto "
                        "filter"));
 }
 
-void Main::Combo1_Click() {
-    if (Busy()) {
-        return;
+void ClubResultsView::showResults(const ClubResults& results) {
+    showResultRows(results);
+    fillFilterBoxes(results.entries);
+    showTotalsRows(results);
+    for (QWidget* view : std::initializer_list<QWidget*>{
+             fltLeague,  fltVenue,   fltGoals,   fltTactic,   fltOppTac,  fltOpponent, fltOppPlay,
+             fltManager, fltPlay[0], fltPlay[1], fltPlay[2],  fltPlay[3], fltPlay[4],  fltOppForm,
+             fltForm,    CommonView, TotalView,  TotalsFrame, ResFrame,   FrameFlt}) {
+        view->show();
     }
+    bringToFront(this);
+}
+
+void ClubResultsView::showLists() {
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{ResFrame, CommonView, TotalsFrame, TotalView}) {
+        view->show();
+    }
+    bringToFront(this);
+}
+
+bool ClubResultsView::shown() const {
+    return CommonView->isVisible();
+}
+
+void ClubResultsView::hideViews() {
+    for (QWidget* view : std::initializer_list<QWidget*>{
+             CommonView, fltLeague,  fltVenue,   fltGoals,   fltTactic,  fltOppTac,  fltOpponent,
+             fltOppPlay, fltPlay[0], fltPlay[1], fltPlay[2], fltPlay[3], fltPlay[4], fltForm,
+             fltOppForm, TotalView,  ResFrame,   FrameFlt,   fltManager, TotalsFrame}) {
+        view->hide();
+    }
+}
+
+void ClubResultsView::emptyFilters() {
     for (QComboBox* box : filterBoxes()) {
         box->clear();
         box->clearEditText();
     }
-    ShowClubResults();
 }
 
-void Main::btnGo_Click() {
-    if (!Busy()) {
+void ClubResultsView::btnGo_Click() {
+    if (!window_.Busy()) {
         ShowClubResults();
     }
 }
 
-void Main::btnClear_Click() {
-    if (Busy()) {
+void ClubResultsView::btnClear_Click() {
+    if (window_.Busy()) {
         return;
     }
     const ClubFilters first = FirstFilterEntries();
@@ -242,8 +306,8 @@ void Main::btnClear_Click() {
     }
 }
 
-void Main::TotalView_DblClick(const QModelIndex& index) {
-    if (Busy() || !index.isValid() || !totals_) {
+void ClubResultsView::TotalView_DblClick(const QModelIndex& index) {
+    if (window_.Busy() || !index.isValid() || !totals_) {
         return;
     }
     const TotalsRowFilter filter =
@@ -253,4 +317,19 @@ void Main::TotalView_DblClick(const QModelIndex& index) {
     fltForm->setCurrentIndex(fltForm->findText(filter.form));
     fltForm->setEditText(filter.form);
     ShowClubResults();
+}
+
+void ClubResultsView::CommonView_DblClick(const QModelIndex& index) {
+    if (window_.Busy() || !index.isValid() || !results_) {
+        return;
+    }
+    const QVariantMap row = results_->rowValue(index.row()).toMap();
+    if (row.isEmpty()) {
+        return;
+    }
+    ViewerSelection& selection = viewerModel().Selection;
+    selection.ShownDate = row.value(QStringLiteral("date")).toDate();
+    selection.SqlDate = selection.ShownDate;
+    selection.CurClubCode = ClubCodeFromName(window_.clubName());
+    window_.ShowGame(row.value(QStringLiteral("code")).value<std::int32_t>());
 }

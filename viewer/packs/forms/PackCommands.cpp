@@ -1,0 +1,237 @@
+#include "viewer/packs/forms/PackCommands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "platform/Paths.h"
+#include "platform/gui/MessageBox.h"
+#include "viewer/clubs/ViewerModel.h"
+#include "viewer/clubs/forms/Main.h"
+#include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/packs/PackExport.h"
+#include "viewer/packs/PackImport.h"
+
+namespace {
+
+// The window takes its events at most this often while a pack goes in.
+constexpr qint64 kEventsEveryMs = 50;
+
+QString countLine(int count, const QString& one, const QString& many) {
+    return count == 1 ? one : many.arg(count);
+}
+
+QString exportedText(const QString& name, const PackExportResult& result) {
+    QString text = QStringLiteral("Pack created for ") + name + QStringLiteral("\n\n") +
+                   QStringLiteral("Filename is ") + result.path;
+    if (result.shortenedValues > 0) {
+        text += QStringLiteral("\n\n") +
+                countLine(result.shortenedValues,
+                          QStringLiteral("1 value too long for the pack was shortened to fit."),
+                          QStringLiteral("%1 values too long for the pack were shortened to fit."));
+    }
+    if (result.leftOutSummaries > 0) {
+        text +=
+            QStringLiteral("\n\n") +
+            countLine(result.leftOutSummaries,
+                      QStringLiteral("1 match summary too long for the pack was left out."),
+                      QStringLiteral("%1 match summaries too long for the pack were left out."));
+    }
+    return text;
+}
+
+QString importedText(const PackImportResult& result) {
+    QString text = QStringLiteral("The database was successfully updated") +
+                   QStringLiteral("\n\n") +
+                   QStringLiteral("Matches refused (already stored): %1")
+                       .arg(result.refusedMatches - result.matchCodesInUse) +
+                   u'\n';
+    // Not the same match: its rows are left out all the same, or they would join the other.
+    if (result.matchCodesInUse > 0) {
+        text += QStringLiteral(
+                    "Matches refused (its match code is already used in this database "
+                    "by another match): %1")
+                    .arg(result.matchCodesInUse) +
+                u'\n';
+    }
+    return text + QStringLiteral("Rows skipped (already stored or of a refused match): %1")
+                      .arg(result.skippedRows);
+}
+
+}  // namespace
+
+PackCommands::PackCommands(Main& window, const TabControl& tab, QWidget* clubsPage,
+                           QWidget* playersPage)
+    : QObject(&window), window_(window) {
+    btnImport = newButton(clubsPage, QStringLiteral("btnImport"), QStringLiteral("Import pack"));
+    placeOnTab(tab, btnImport, 5340, 510, 1800, 420);
+    btnManager = newButton(clubsPage, QStringLiteral("btnManager"),
+                           QStringLiteral("Export All Club Details"));
+    placeOnTab(tab, btnManager, 7260, 510, 2700, 420);
+    btnPlyExport = newButton(playersPage, QStringLiteral("btnPlyExport"),
+                             QStringLiteral("Export This Players Details"));
+    placeOnTab(tab, btnPlyExport, 5340, 510, 2700, 420);
+    btnImport->hide();
+    btnManager->hide();
+    connect(btnManager, &QPushButton::clicked, this, &PackCommands::btnManager_Click);
+    connect(btnPlyExport, &QPushButton::clicked, this, &PackCommands::btnPlyExport_Click);
+    connect(btnImport, &QPushButton::clicked, this, &PackCommands::btnImport_Click);
+}
+
+void PackCommands::offerImport() {
+    btnImport->show();
+}
+
+void PackCommands::offerClubPack() {
+    btnManager->show();
+}
+
+void PackCommands::withdrawClubPack() {
+    btnManager->hide();
+}
+
+QList<QWidget*> PackCommands::freeDuringPlayerRun() const {
+    return {btnPlyExport};
+}
+
+void PackCommands::btnManager_Click() {
+    if (!window_.Busy()) {
+        ExportPack(window_.clubName(), true);
+    }
+}
+
+void PackCommands::btnPlyExport_Click() {
+    if (!window_.Busy() || window_.busyGuard().leavesFree(btnPlyExport)) {
+        ExportPack(window_.playerName(), false);
+    }
+}
+
+void PackCommands::ExportPack(const QString& name, bool club) {
+    const QString question =
+        QStringLiteral("Are you sure that you want to create the pack for ") + name + " ?";
+    if (platform::messageBox(
+            question, platform::Buttons::YesNo, platform::Icon::Question,
+            club ? QStringLiteral("Create club pack") : QStringLiteral("Create player pack"),
+            &window_) != platform::Answer::Yes) {
+        return;
+    }
+    // A pack made while the player records run hands the hourglass back to the run.
+    const auto hourglassBack = qScopeGuard([this] {
+        if (window_.Busy()) {
+            window_.setCursor(Qt::WaitCursor);
+        }
+    });
+    BusyGuard::Job job(window_.busyGuard());
+    window_.SetStatusBusy(QStringLiteral("Creating pack for ") + name);
+
+    PackExportResult result;
+    if (platform::SqlDatabase* db = viewerModel().database()) {
+        // The window's events are let through now and then, not per row.
+        QElapsedTimer sinceEvents;
+        sinceEvents.start();
+        const PackProgress progress = [&] {
+            if (sinceEvents.elapsed() >= 30) {
+                QCoreApplication::processEvents();
+                sinceEvents.restart();
+            }
+        };
+        const QString folder = platform::programFolder();
+        result = club ? WriteClubPack(*db, name, folder, progress)
+                      : WritePlayerPack(*db, name, folder, progress);
+    } else if (club) {
+        result.outcome = PackExportResult::Outcome::NoClub;
+    } else {
+        result.path = PackFilePath(platform::programFolder());
+        result.error = QStringLiteral("The statistics database is not open.");
+    }
+
+    switch (result.outcome) {
+        case PackExportResult::Outcome::NoClub:
+            window_.SetStatus(QStringLiteral("Could not find Club Name information for ") + name);
+            return;
+        case PackExportResult::Outcome::Failed:
+            window_.unsetCursor();
+            platform::messageBox(QStringLiteral("The pack for %1 could not be written:\n\n%2\n\n"
+                                                "%3 has been left as it was.")
+                                     .arg(name, result.error, result.path),
+                                 platform::Buttons::Ok, platform::Icon::Critical,
+                                 QStringLiteral("Pack not created"), &window_);
+            window_.SetStatus(QString());
+            return;
+        case PackExportResult::Outcome::Written:
+            window_.unsetCursor();
+            platform::messageBox(exportedText(name, result), platform::Buttons::Ok,
+                                 platform::Icon::Information, QStringLiteral("Done"), &window_);
+            window_.SetStatus(QString());
+            return;
+    }
+}
+
+void PackCommands::btnImport_Click() {
+    if (window_.Busy()) {
+        return;
+    }
+    const QString folder = platform::programFolder();
+    const QString path = FindPackFile(folder);
+    const QString paragraph = QStringLiteral("\n\n");
+    if (path.isEmpty()) {
+        platform::messageBox(
+            QStringLiteral("Cannot find ") + QDir::toNativeSeparators(folder + "/pack.tvp") +
+                paragraph +
+                QStringLiteral("Please ensure that you have this file in the correct folder and "
+                               "it has been unzipped") +
+                paragraph + QStringLiteral("For more information, please contact your GM"),
+            platform::Buttons::Ok, platform::Icon::Critical, QStringLiteral("Pack file not found"),
+            &window_);
+        return;
+    }
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (platform::messageBox(
+            QStringLiteral("Are you sure that you want to import ") + shownPath + " ?",
+            platform::Buttons::YesNo, platform::Icon::Question, QStringLiteral("Import Pack ?"),
+            &window_) != platform::Answer::Yes) {
+        return;
+    }
+    // Held until the reload has refilled every list.
+    BusyGuard::Job job(window_.busyGuard());
+    window_.setCursor(Qt::WaitCursor);
+
+    PackImportResult result;
+    if (platform::SqlDatabase* db = viewerModel().database()) {
+        QElapsedTimer sinceEvents;
+        sinceEvents.start();
+        PackImportProgress progress;
+        progress.reading = [&](const QString& table) {
+            window_.SetStatusBusy(QStringLiteral("Reading  ") + table);
+            sinceEvents.restart();
+        };
+        progress.tick = [&] {
+            if (sinceEvents.elapsed() >= kEventsEveryMs) {
+                QCoreApplication::processEvents();
+                sinceEvents.restart();
+            }
+        };
+        result = ImportPack(*db, path, progress);
+    } else {
+        result.error = QStringLiteral("The statistics database is not open.");
+    }
+
+    if (result.outcome != PackImportResult::Outcome::Imported) {
+        window_.SetStatus(QString());
+        const QString why = result.outcome == PackImportResult::Outcome::BadPack
+                                ? QStringLiteral("The pack %1 cannot be imported:")
+                                : QStringLiteral("The database refused the pack %1:");
+        platform::messageBox(why.arg(shownPath) + paragraph + result.error + paragraph +
+                                 QStringLiteral("Nothing has been added to the database."),
+                             platform::Buttons::Ok, platform::Icon::Critical,
+                             QStringLiteral("Pack not imported"), &window_);
+        return;
+    }
+    viewerModel().closeDatabase();
+    window_.unsetCursor();
+    platform::messageBox(importedText(result), platform::Buttons::Ok, platform::Icon::Information,
+                         QStringLiteral("Import complete"), &window_);
+    window_.Form_Load();
+}
