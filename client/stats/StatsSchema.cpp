@@ -32,24 +32,6 @@ const QStringList kToVersion2 = {
 // The changes that bring a database of version N - 1 up to version N, by N - 1.
 const QList<const QStringList*> kSteps = {&kToVersion1, &kToVersion2};
 
-// The tables whose texts the schema's triggers trim, one trigger after an insert and one after an
-// update of each.
-const QStringList kTrimmedTables = {QStringLiteral("Clubs"),       QStringLiteral("Managers"),
-                                    QStringLiteral("Coaching"),    QStringLiteral("Tables"),
-                                    QStringLiteral("Trades"),      QStringLiteral("Skills"),
-                                    QStringLiteral("MatchMain"),   QStringLiteral("MatchTeam"),
-                                    QStringLiteral("MatchPlayer"), QStringLiteral("MatchGoal")};
-
-bool isTrimTrigger(const QString& name) {
-    for (const QString& table : kTrimmedTables) {
-        if (name.compare(table + QStringLiteral("_Trim"), Qt::CaseInsensitive) == 0 ||
-            name.compare(table + QStringLiteral("_TrimUpdate"), Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<int> statsSchemaVersion(platform::SqlDatabase& db, QString* error) {
@@ -84,18 +66,4 @@ bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error) {
         return false;
     }
     return true;
-}
-
-bool onlyTrimTriggers(platform::SqlDatabase& db) {
-    platform::SqlStatement triggers =
-        db.run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
-    if (!triggers.ok()) {
-        return false;
-    }
-    while (triggers.next()) {
-        if (!isTrimTrigger(triggers.value(0).toString())) {
-            return false;
-        }
-    }
-    return triggers.error().isEmpty();
 }

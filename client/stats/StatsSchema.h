@@ -21,7 +21,3 @@ std::optional<int> statsSchemaVersion(platform::SqlDatabase& db, QString* error 
 // touched. A database of this version or a later one is left as it is. On failure `error` says
 // why, and the caller must not commit.
 bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error);
-
-// Whether every trigger of the database is one of the schema's own, each of which stores its
-// table's texts without their trailing blanks; false when the database cannot tell.
-bool onlyTrimTriggers(platform::SqlDatabase& db);

@@ -19,11 +19,19 @@ private slots:
     void refreshBringsEarlierDatabaseUp();
     void laterVersionIsLeftAlone();
     void upgradeGoesOnlyWithTheTransaction();
-    void triggersTheRefreshMayLeaveOff_data();
-    void triggersTheRefreshMayLeaveOff();
+    void triggersOfTheDatabaseRunDuringTheRefresh_data();
+    void triggersOfTheDatabaseRunDuringTheRefresh();
 };
 
 namespace {
+
+void run(const QString& path, const QStringList& statements) {
+    const auto db = platform::SqlDatabase::openExisting(path);
+    QVERIFY(db);
+    for (const QString& sql : statements) {
+        QVERIFY2(db->exec(sql), qPrintable(sql + ": " + db->lastError()));
+    }
+}
 
 // A database of an earlier schema version, as databases of that version were made: the indexes
 // the current version no longer has, or has in another form; `leftOut` names a statement that is
@@ -187,32 +195,37 @@ void TestStatsSchemaUpgrade::upgradeGoesOnlyWithTheTransaction() {
     QCOMPARE(indexes(f), before);
 }
 
-// The refresh trims its texts itself and leaves the schema's trim triggers off; a database with
-// a trigger of anyone else's must still have it run.
-void TestStatsSchemaUpgrade::triggersTheRefreshMayLeaveOff_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("onlyTrims");
-    QTest::newRow("the schema's own") << "" << true;
-    QTest::newRow("one of them dropped") << "DROP TRIGGER Coaching_TrimUpdate" << true;
-    QTest::newRow("someone else's") << "CREATE TRIGGER Audit AFTER INSERT ON Trades "
-                                       "BEGIN SELECT 1; END"
-                                    << false;
+// No trigger of a database is ever switched off: the refresh runs every one it holds.
+void TestStatsSchemaUpgrade::triggersOfTheDatabaseRunDuringTheRefresh_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QStringList>("audited");  // the table and the column its rows give
+    QTest::newRow("a trigger of its own name")
+        << kStatsSchemaVersion << "Audit_Players" << QStringList{"MatchPlayer", "PlayerName"};
+    QTest::newRow("named as the schema's trim triggers were")
+        << kStatsSchemaVersion << "Clubs_Trim" << QStringList{"Clubs", "Club"};
     QTest::newRow("a trim's name on a table the schema trims nothing of")
-        << "CREATE TRIGGER Summary_Trim AFTER INSERT ON Summary BEGIN SELECT 1; END" << false;
+        << kStatsSchemaVersion << "Summary_Trim" << QStringList{"Summary", "MatchCode"};
 }
 
-void TestStatsSchemaUpgrade::triggersTheRefreshMayLeaveOff() {
-    QFETCH(QString, change);
-    QFETCH(bool, onlyTrims);
-    StatsWeekFolder f;
-    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
-    QVERIFY(db);
-    QVERIFY(f.rows("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'").value(0).toInt() >
-            0);
-    if (!change.isEmpty()) {
-        QVERIFY2(db->exec(change), qPrintable(db->lastError()));
+void TestStatsSchemaUpgrade::triggersOfTheDatabaseRunDuringTheRefresh() {
+    QFETCH(int, from);
+    QFETCH(QString, trigger);
+    QFETCH(QStringList, audited);
+    DemoWeekFolder f;
+    QVERIFY(f.placed);
+    if (from < kStatsSchemaVersion) {
+        makeVersion(f.databasePath(), from);
     }
-    QCOMPARE(onlyTrimTriggers(*db), onlyTrims);
+    run(f.databasePath(), {"DROP TRIGGER IF EXISTS " + trigger, "CREATE TABLE Audit (Value)",
+                           QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 "
+                                          "BEGIN INSERT INTO Audit VALUES (NEW.%3); END")
+                               .arg(trigger, audited[0], audited[1])});
+    refreshDemoWeek();
+    const QStringList stored =
+        f.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(audited[1], audited[0]));
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(f.rows("SELECT Value FROM Audit ORDER BY rowid"), stored);
 }
 
 QTEST_MAIN(TestStatsSchemaUpgrade)
