@@ -354,14 +354,6 @@ bool SqlStatement::exec(const QVariantList& values) {
     return ok_;
 }
 
-bool SqlDatabase::setTriggersEnabled(bool enabled) {
-    int now = -1;
-    return handle_->db != nullptr &&
-           sqlite3_db_config(handle_->db, SQLITE_DBCONFIG_ENABLE_TRIGGER, enabled ? 1 : 0, &now) ==
-               SQLITE_OK &&
-           now == (enabled ? 1 : 0);
-}
-
 std::unique_ptr<SqlDatabase> SqlDatabase::openExisting(const QString& path, QString* error) {
     return open(path, false, error);
 }

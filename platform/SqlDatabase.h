@@ -174,10 +174,6 @@ public:
     // The message of the last statement that failed through exec() or the transaction calls.
     QString lastError() const { return lastError_; }
 
-    // Whether this connection runs the database's triggers; for statements prepared after the
-    // call. False when the connection refused the setting.
-    bool setTriggersEnabled(bool enabled);
-
 private:
     SqlDatabase(QString connectionName, QString path);
     static std::unique_ptr<SqlDatabase> open(const QString& path, bool readOnly, QString* error);

@@ -51,9 +51,8 @@ const std::array<QString, 10>& LeagueTableFiles();
 QString TrimBlanks(const QString& text);
 // The same part of the text as a view into it.
 QStringView TrimBlanksView(QStringView text);
-// The text without the blanks at its end, as the statistics tables keep their texts (the
-// schema's triggers trim what any writer stores; the refresh, which runs without them, binds its
-// texts so).
+// The text without the blanks at its end, as the statistics tables keep their texts: every
+// program that writes them stores its texts so.
 QString TrimTrailingBlanks(const QString& text);
 QStringView TrimTrailingBlanksView(QStringView text);
 

@@ -173,13 +173,6 @@ StatsRefreshResult RunStatsRefresh(int flag) {
     // A refresh touches index pages all over a database that grows by a week each time; a
     // larger page cache for this connection keeps the later weeks nearly as fast as the first.
     db->exec(QStringLiteral("PRAGMA cache_size = -65536"));
-    // The schema's triggers store texts without their trailing blanks, whoever writes them. The
-    // refresh binds every text so already, and a trigger run for each row cost it a quarter of
-    // its time (a frame of its own per row, and a statement journal for every insert). A
-    // database that holds triggers of anyone else's runs them all.
-    if (onlyTrimTriggers(*db)) {
-        db->setTriggersEnabled(false);
-    }
     // One transaction for the whole week: the database holds either this refresh or none of
     // it, whatever happens on the way; each file is a unit of its own inside it (StatsUnit).
     platform::SqlTransaction transaction(*db);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -29,26 +30,96 @@ const QStringList kToVersion2 = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS Managers_DateClub ON Managers (Date, Club)"),
 };
 
-// The changes that bring a database of version N - 1 up to version N, by N - 1.
-const QList<const QStringList*> kSteps = {&kToVersion1, &kToVersion2};
+// The tables whose texts the trim triggers of versions 0 to 2 trimmed, after an insert and after
+// an update of each, and the key by which they found the row again.
+struct TrimmedTable {
+    QString table;
+    QStringList columns;
+    QString key;
+};
+const QList<TrimmedTable> kTrimmedTables = {
+    {"Clubs", {"Club", "ClubName", "Truncated"}, "rowid"},
+    {"Managers", {"Club", "Manager"}, "rowid"},
+    {"Coaching", {"TruncatedName", "Club"}, "rowid"},
+    {"Tables", {"Club"}, "rowid"},
+    {"Trades", {"TruncPlayer", "FromClub", "ToClub"}, "rowid"},
+    {"Skills", {"PlayerName", "Club"}, "rowid"},
+    {"MatchMain", {"HomeSide", "AwaySide"}, "MatchCode"},
+    {"MatchTeam", {"Club", "Venue"}, "rowid"},
+    {"MatchPlayer", {"Club", "PlayerName"}, "rowid"},
+    {"MatchGoal", {"Club"}, "rowid"},
+};
 
-// The tables whose texts the schema's triggers trim, one trigger after an insert and one after an
-// update of each.
-const QStringList kTrimmedTables = {QStringLiteral("Clubs"),       QStringLiteral("Managers"),
-                                    QStringLiteral("Coaching"),    QStringLiteral("Tables"),
-                                    QStringLiteral("Trades"),      QStringLiteral("Skills"),
-                                    QStringLiteral("MatchMain"),   QStringLiteral("MatchTeam"),
-                                    QStringLiteral("MatchPlayer"), QStringLiteral("MatchGoal")};
+struct OwnTrigger {
+    QString name;
+    QString text;
+};
 
-bool isTrimTrigger(const QString& name) {
-    for (const QString& table : kTrimmedTables) {
-        if (name.compare(table + QStringLiteral("_Trim"), Qt::CaseInsensitive) == 0 ||
-            name.compare(table + QStringLiteral("_TrimUpdate"), Qt::CaseInsensitive) == 0) {
-            return true;
+// The trim triggers of versions 0 to 2, each with its text as those versions made it, blanks
+// aside.
+QList<OwnTrigger> trimTriggersOfVersion2() {
+    QList<OwnTrigger> triggers;
+    for (const TrimmedTable& t : kTrimmedTables) {
+        QStringList changed;
+        QStringList trimmed;
+        for (const QString& column : t.columns) {
+            changed.append(QStringLiteral("NEW.%1 <> rtrim(NEW.%1)").arg(column));
+            trimmed.append(QStringLiteral("%1 = rtrim(%1)").arg(column));
+        }
+        const QString body =
+            QStringLiteral(" WHEN %1 BEGIN UPDATE %2 SET %3 WHERE %4 = NEW.%4; END")
+                .arg(changed.join(QStringLiteral(" OR ")), t.table,
+                     trimmed.join(QStringLiteral(", ")), t.key);
+        const QString insert = t.table + QStringLiteral("_Trim");
+        const QString update = t.table + QStringLiteral("_TrimUpdate");
+        triggers.append(
+            {insert,
+             QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2").arg(insert, t.table) + body});
+        triggers.append(
+            {update, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3")
+                             .arg(update, t.columns.join(QStringLiteral(", ")), t.table) +
+                         body});
+    }
+    return triggers;
+}
+
+// Version 3: the programs that write the tables store their texts trimmed, and the trim triggers
+// go: run for every row, they cost the refresh a quarter to a third of its time (a frame of its
+// own per row, and a statement journal for every insert). Only the schema's own go, known by
+// their text: a trigger a manager made or changed, under whatever name, stays and runs.
+std::optional<QStringList> toVersion3(platform::SqlDatabase& db, QString* error) {
+    platform::SqlStatement triggers =
+        db.run(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"));
+    const QList<OwnTrigger> own = trimTriggersOfVersion2();
+    QStringList drops;
+    while (triggers.next()) {
+        const QString name = triggers.value(0).toString();
+        const QString text = triggers.value(1).toString().simplified();
+        for (const OwnTrigger& trigger : own) {
+            if (name.compare(trigger.name, Qt::CaseInsensitive) == 0 &&
+                text.compare(trigger.text, Qt::CaseInsensitive) == 0) {
+                // The name as this program spells it: no text of the database goes into SQL.
+                drops.append(QStringLiteral("DROP TRIGGER ") + trigger.name);
+            }
         }
     }
-    return false;
+    if (!triggers.ok() || !triggers.error().isEmpty()) {
+        *error = triggers.error();
+        return std::nullopt;
+    }
+    return drops;
 }
+
+// A change from version N - 1 to N: the statements that make it, read from the database where
+// they depend on what it holds; none when it cannot be read, `error` then saying why.
+using Step = std::optional<QStringList> (*)(platform::SqlDatabase& db, QString* error);
+
+// The changes that bring a database of version N - 1 up to version N, by N - 1.
+const std::array<Step, kStatsSchemaVersion> kSteps = {
+    [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion1); },
+    [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion2); },
+    toVersion3,
+};
 
 }  // namespace
 
@@ -71,8 +142,12 @@ bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error) {
     if (*version >= kStatsSchemaVersion) {
         return true;
     }
-    for (qsizetype step = std::max(*version, 0); step < kSteps.size(); ++step) {
-        for (const QString& statement : *kSteps[step]) {
+    for (size_t step = static_cast<size_t>(std::max(*version, 0)); step < kSteps.size(); ++step) {
+        const std::optional<QStringList> statements = kSteps[step](db, error);
+        if (!statements) {
+            return false;
+        }
+        for (const QString& statement : *statements) {
             if (!db.exec(statement)) {
                 *error = db.lastError();
                 return false;
@@ -84,18 +159,4 @@ bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error) {
         return false;
     }
     return true;
-}
-
-bool onlyTrimTriggers(platform::SqlDatabase& db) {
-    platform::SqlStatement triggers =
-        db.run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
-    if (!triggers.ok()) {
-        return false;
-    }
-    while (triggers.next()) {
-        if (!isTrimTrigger(triggers.value(0).toString())) {
-            return false;
-        }
-    }
-    return triggers.error().isEmpty();
 }

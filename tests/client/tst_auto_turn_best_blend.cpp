@@ -6,6 +6,7 @@
 #include "platform/Prompt.h"
 #include "platform/Random.h"
 #include "platform/SqlDatabase.h"
+#include "shared/StatsCodeTables.h"
 #include "support/TestSupport.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
@@ -40,8 +41,10 @@ ClubRec blendSquad(const QString& unavailable = {}) {
 
 // One past match of ASHV as "code;date;start formation,end formation;start blends;end blends;
 // shirts 1 to 13", blends as "d,m,a" and each shirt "name" or "name@minute" for its TimeSub.
-// The opponent fields a side of its own so that only ASHV's rows may be read.
-bool addMatch(platform::SqlDatabase& db, const QString& text, const QString& club = "ASHV") {
+// The opponent fields a side of its own so that only ASHV's rows may be read. The code is stored
+// as the refresh stores it, without trailing blanks.
+bool addMatch(platform::SqlDatabase& db, const QString& text, const QString& code = "ASHV") {
+    const QString club = TrimTrailingBlanks(code);
     const QStringList f = text.split(u';');
     const QStringList forms = f.value(2).split(u',');
     const QStringList start = f.value(3).split(u',');

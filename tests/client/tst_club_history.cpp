@@ -17,13 +17,14 @@
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "shared/StatsCodeTables.h"
 #include "support/TestSupport.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 namespace {
 
 // A statistics database made from the project's schema, filled row by row as the loaders
-// would have stored them.
+// would have stored them: codes without their trailing blanks.
 class StatsDb {
 public:
     explicit StatsDb(const QString& path) {
@@ -52,18 +53,20 @@ public:
         exec(
             "INSERT INTO Tables (Date, League, Position, Club, Played, GD, Points) "
             "VALUES (?, ?, ?, ?, ?, 0, ?)",
-            {QDate::fromString(date, Qt::ISODate), league, position, club, played, points});
+            {QDate::fromString(date, Qt::ISODate), league, position, TrimTrailingBlanks(club),
+             played, points});
     }
     void match(int code, const char* date, int gameType, int round, const QString& home,
                const QString& away) {
         exec(
             "INSERT INTO MatchMain (MatchCode, Date, Attendance, GameType, RoundType, HomeSide, "
             "AwaySide) VALUES (?, ?, 30000, ?, ?, ?, ?)",
-            {code, QDate::fromString(date, Qt::ISODate), gameType, round, home, away});
+            {code, QDate::fromString(date, Qt::ISODate), gameType, round, TrimTrailingBlanks(home),
+             TrimTrailingBlanks(away)});
     }
     void side(int match, const QString& club, double score) {
         exec("INSERT INTO MatchTeam (MatchCode, Club, Venue, Score) VALUES (?, ?, 'N', ?)",
-             {match, club, score});
+             {match, TrimTrailingBlanks(club), score});
     }
 
 private:

@@ -19,22 +19,54 @@ private slots:
     void refreshBringsEarlierDatabaseUp();
     void laterVersionIsLeftAlone();
     void upgradeGoesOnlyWithTheTransaction();
-    void triggersTheRefreshMayLeaveOff_data();
-    void triggersTheRefreshMayLeaveOff();
+    void refreshDropsOnlyTheSchemasTrimTriggers_data();
+    void refreshDropsOnlyTheSchemasTrimTriggers();
+    void triggersOfTheDatabaseRunDuringTheRefresh_data();
+    void triggersOfTheDatabaseRunDuringTheRefresh();
+    void weekStoredAsTheTrimTriggersStoredIt();
 };
 
 namespace {
 
+// The trim triggers of the schema's versions 0 to 2, as those versions made them.
+QStringList trimTriggersOfVersion2() {
+    const QString text = QString::fromUtf8(
+        readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/stats_schema/trim_triggers_v2.sql")));
+    QStringList statements;
+    QString current;
+    for (const QString& line : text.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("--"))) {
+            continue;
+        }
+        current += line + u'\n';
+        if (line.trimmed() == QStringLiteral("END;")) {
+            statements.append(current.trimmed());
+            current.clear();
+        }
+    }
+    return statements;
+}
+
+void run(const QString& path, const QStringList& statements) {
+    const auto db = platform::SqlDatabase::openExisting(path);
+    QVERIFY(db);
+    for (const QString& sql : statements) {
+        QVERIFY2(db->exec(sql), qPrintable(sql + ": " + db->lastError()));
+    }
+}
+
 // A database of an earlier schema version, as databases of that version were made: the indexes
-// the current version no longer has, or has in another form; `leftOut` names a statement that is
-// not run (an index removed by hand, or one of the new ones already made).
+// the current version no longer has, or has in another form, and the trim triggers; `leftOut`
+// names a statement that is not run (an index removed by hand, or one of the new ones already
+// made).
 void makeVersion(const QString& path, int version, const QString& leftOut = {}) {
     const auto db = platform::SqlDatabase::openExisting(path);
     QVERIFY(db);
-    QStringList statements = {
-        "DROP INDEX Managers_DateClub",
-        "CREATE INDEX Managers_Club ON Managers (Club, Date)",
-    };
+    QStringList statements = trimTriggersOfVersion2();
+    if (version < 2) {
+        statements << "DROP INDEX Managers_DateClub"
+                   << "CREATE INDEX Managers_Club ON Managers (Club, Date)";
+    }
     if (version == 0) {
         statements << "DROP INDEX Managers_Date"
                    << "CREATE INDEX Managers_Manager ON Managers (Manager, Date)"
@@ -87,6 +119,11 @@ QStringList indexes(const StatsWeekFolder& f) {
         QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name"));
 }
 
+QStringList triggers(const StatsWeekFolder& f) {
+    return f.rows(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"));
+}
+
 QString version(const StatsWeekFolder& f) {
     return f.rows(QStringLiteral("PRAGMA user_version")).value(0);
 }
@@ -128,6 +165,7 @@ void TestStatsSchemaUpgrade::refreshBringsEarlierDatabaseUp() {
     QFETCH(QString, leftOut);
     QStringList newRows;
     QStringList newIndexes;
+    QStringList newTriggers;
     {
         DemoWeekFolder fresh;
         QVERIFY(fresh.placed);
@@ -136,6 +174,7 @@ void TestStatsSchemaUpgrade::refreshBringsEarlierDatabaseUp() {
         refreshDemoWeek();
         newRows = allRows(fresh);
         newIndexes = indexes(fresh);
+        newTriggers = triggers(fresh);
     }
     DemoWeekFolder earlier;
     QVERIFY(earlier.placed);
@@ -147,6 +186,7 @@ void TestStatsSchemaUpgrade::refreshBringsEarlierDatabaseUp() {
 
     QCOMPARE(version(earlier), QString::number(kStatsSchemaVersion));
     QCOMPARE(indexes(earlier), newIndexes);
+    QCOMPARE(triggers(earlier), newTriggers);
     QCOMPARE(allRows(earlier), newRows);
     QVERIFY(newRows.contains("1|ASHV|Old Hand|2025-01-02"));
     QCOMPARE(earlier.rows("PRAGMA integrity_check"), QStringList{"ok"});
@@ -165,15 +205,18 @@ void TestStatsSchemaUpgrade::laterVersionIsLeftAlone() {
         QVERIFY(db->exec("PRAGMA user_version = " + QString::number(kStatsSchemaVersion + 1)));
     }
     const QStringList before = indexes(f);
+    const QStringList triggersBefore = triggers(f);
     refreshDemoWeek();
     QCOMPARE(version(f), QString::number(kStatsSchemaVersion + 1));
     QCOMPARE(indexes(f), before);
+    QCOMPARE(triggers(f), triggersBefore);
 }
 
 void TestStatsSchemaUpgrade::upgradeGoesOnlyWithTheTransaction() {
     StatsWeekFolder f;
     makeVersion(f.databasePath(), 0);
     const QStringList before = indexes(f);
+    const QStringList triggersBefore = triggers(f);
     {
         const auto db = platform::SqlDatabase::openExisting(f.databasePath());
         platform::SqlTransaction transaction(*db);
@@ -185,34 +228,115 @@ void TestStatsSchemaUpgrade::upgradeGoesOnlyWithTheTransaction() {
     }
     QCOMPARE(version(f), QStringLiteral("0"));
     QCOMPARE(indexes(f), before);
+    QCOMPARE(triggers(f), triggersBefore);
 }
 
-// The refresh trims its texts itself and leaves the schema's trim triggers off; a database with
-// a trigger of anyone else's must still have it run.
-void TestStatsSchemaUpgrade::triggersTheRefreshMayLeaveOff_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("onlyTrims");
-    QTest::newRow("the schema's own") << "" << true;
-    QTest::newRow("one of them dropped") << "DROP TRIGGER Coaching_TrimUpdate" << true;
-    QTest::newRow("someone else's") << "CREATE TRIGGER Audit AFTER INSERT ON Trades "
-                                       "BEGIN SELECT 1; END"
-                                    << false;
+// Version 3 leaves the trimming of texts to the programs that store them: the first refresh
+// drops the trim triggers the earlier versions made, and only those, whatever their names.
+void TestStatsSchemaUpgrade::refreshDropsOnlyTheSchemasTrimTriggers_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("as the schema made them") << QStringList{} << QStringList{};
+    QTest::newRow("one of them dropped by hand")
+        << QStringList{"DROP TRIGGER Coaching_TrimUpdate"} << QStringList{};
+    QTest::newRow("one of them written in other blanks and capitals")
+        << QStringList{"DROP TRIGGER Skills_Trim",
+                       "create trigger skills_trim after insert on skills when\n"
+                       "  new.PlayerName <> rtrim(new.PlayerName) or\n"
+                       "  new.Club <> rtrim(new.Club)\n"
+                       "begin\n"
+                       "  update skills set PlayerName = rtrim(PlayerName),\n"
+                       "    Club = rtrim(Club) where rowid = new.rowid;\n"
+                       "end"}
+        << QStringList{};
+    QTest::newRow("Clubs_Trim replaced by an audit trigger")
+        << QStringList{"DROP TRIGGER Clubs_Trim", "CREATE TABLE Audit (Value TEXT)",
+                       "CREATE TRIGGER Clubs_Trim AFTER INSERT ON Clubs "
+                       "BEGIN INSERT INTO Audit VALUES (NEW.Club); END"}
+        << QStringList{"Clubs_Trim"};
+    QTest::newRow("one of them changed by hand")
+        << QStringList{"DROP TRIGGER Tables_Trim",
+                       "CREATE TRIGGER Tables_Trim AFTER INSERT ON Tables "
+                       "WHEN NEW.Club <> upper(rtrim(NEW.Club)) "
+                       "BEGIN UPDATE Tables SET Club = upper(rtrim(Club)) WHERE rowid = NEW.rowid; "
+                       "END"}
+        << QStringList{"Tables_Trim"};
+    QTest::newRow("someone else's beside them")
+        << QStringList{"CREATE TRIGGER Audit AFTER INSERT ON Trades BEGIN SELECT 1; END"}
+        << QStringList{"Audit"};
     QTest::newRow("a trim's name on a table the schema trims nothing of")
-        << "CREATE TRIGGER Summary_Trim AFTER INSERT ON Summary BEGIN SELECT 1; END" << false;
+        << QStringList{"CREATE TRIGGER Summary_Trim AFTER INSERT ON Summary BEGIN SELECT 1; END"}
+        << QStringList{"Summary_Trim"};
 }
 
-void TestStatsSchemaUpgrade::triggersTheRefreshMayLeaveOff() {
-    QFETCH(QString, change);
-    QFETCH(bool, onlyTrims);
-    StatsWeekFolder f;
-    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
-    QVERIFY(db);
-    QVERIFY(f.rows("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'").value(0).toInt() >
-            0);
-    if (!change.isEmpty()) {
-        QVERIFY2(db->exec(change), qPrintable(db->lastError()));
+void TestStatsSchemaUpgrade::refreshDropsOnlyTheSchemasTrimTriggers() {
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, kept);
+    DemoWeekFolder f;
+    QVERIFY(f.placed);
+    makeVersion(f.databasePath(), 2);
+    run(f.databasePath(), changes);
+    QCOMPARE(version(f), QStringLiteral("2"));
+    refreshDemoWeek();
+    QCOMPARE(version(f), QString::number(kStatsSchemaVersion));
+    QCOMPARE(triggers(f), kept);
+}
+
+// No trigger of a database is ever switched off: the refresh runs every one it holds, one named
+// as the schema's own trim triggers were in a database of an earlier version included.
+void TestStatsSchemaUpgrade::triggersOfTheDatabaseRunDuringTheRefresh_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QStringList>("audited");  // the table and the column its rows give
+    QTest::newRow("a trigger of its own name")
+        << kStatsSchemaVersion << "Audit_Players" << QStringList{"MatchPlayer", "PlayerName"};
+    QTest::newRow("named as the schema's trim triggers were")
+        << kStatsSchemaVersion << "Clubs_Trim" << QStringList{"Clubs", "Club"};
+    QTest::newRow("Clubs_Trim replaced in a database of version 2")
+        << 2 << "Clubs_Trim" << QStringList{"Clubs", "Club"};
+    QTest::newRow("a trim's name on a table the schema trims nothing of")
+        << kStatsSchemaVersion << "Summary_Trim" << QStringList{"Summary", "MatchCode"};
+}
+
+void TestStatsSchemaUpgrade::triggersOfTheDatabaseRunDuringTheRefresh() {
+    QFETCH(int, from);
+    QFETCH(QString, trigger);
+    QFETCH(QStringList, audited);
+    DemoWeekFolder f;
+    QVERIFY(f.placed);
+    if (from < kStatsSchemaVersion) {
+        makeVersion(f.databasePath(), from);
     }
-    QCOMPARE(onlyTrimTriggers(*db), onlyTrims);
+    run(f.databasePath(), {"DROP TRIGGER IF EXISTS " + trigger, "CREATE TABLE Audit (Value)",
+                           QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 "
+                                          "BEGIN INSERT INTO Audit VALUES (NEW.%3); END")
+                               .arg(trigger, audited[0], audited[1])});
+    refreshDemoWeek();
+    const QStringList stored =
+        f.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(audited[1], audited[0]));
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(f.rows("SELECT Value FROM Audit ORDER BY rowid"), stored);
+}
+
+// The refresh stores every text without its trailing blanks itself, as the trim triggers of the
+// earlier versions stored it: the demo week's match reports, coaching, league tables and trades
+// give club codes padded to five characters.
+void TestStatsSchemaUpgrade::weekStoredAsTheTrimTriggersStoredIt() {
+    QStringList trimmedByTriggers;
+    {
+        DemoWeekFolder withTriggers;
+        QVERIFY(withTriggers.placed);
+        run(withTriggers.databasePath(), trimTriggersOfVersion2());
+        refreshDemoWeek();
+        QCOMPARE(triggers(withTriggers).size(), trimTriggersOfVersion2().size());
+        trimmedByTriggers = allRows(withTriggers);
+    }
+    DemoWeekFolder f;
+    QVERIFY(f.placed);
+    refreshDemoWeek();
+    QCOMPARE(allRows(f), trimmedByTriggers);
+    // "ASHV " in the reports' player lines.
+    QVERIFY(f.rows("SELECT count(*) FROM MatchPlayer WHERE Club = 'ASHV'").value(0).toInt() > 0);
 }
 
 QTEST_MAIN(TestStatsSchemaUpgrade)

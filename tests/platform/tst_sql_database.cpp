@@ -178,8 +178,6 @@ void TestSqlDatabase::transactionCommitAndRollback() {
 void TestSqlDatabase::transactionTakenBackKeepsNothingAfter() {
     const auto db = platform::SqlDatabase::openExisting(path_);
     QVERIFY(db);
-    // The table's trim trigger would give each insert a journal of its own.
-    QVERIFY(db->setTriggersEnabled(false));
     platform::SqlStatement pages = db->run(QStringLiteral("PRAGMA page_count"));
     QVERIFY(pages.next());
     // The file may not grow: the first page more it needs is a full disk.

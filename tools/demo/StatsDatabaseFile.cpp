@@ -65,8 +65,7 @@ QStringList statsSchemaStatements() {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    // A statement ends with the line that ends in ";", except inside a trigger, whose body holds
-    // statements of its own and ends with "END;".
+    // A statement ends with the line that ends in ";".
     QStringList statements;
     QString current;
     for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
@@ -75,8 +74,7 @@ QStringList statsSchemaStatements() {
             continue;
         }
         current += raw + u'\n';
-        const bool trigger = current.trimmed().startsWith(QStringLiteral("CREATE TRIGGER"));
-        if (line.endsWith(u';') && (!trigger || line == QStringLiteral("END;"))) {
+        if (line.endsWith(u';')) {
             statements.append(current.trimmed());
             current.clear();
         }

@@ -20,7 +20,7 @@ enum class ExistingDatabase { Keep, Replace };
 // Rows put into a new database before it takes its name; false, with `error` set, to give up.
 using DatabaseFilling = std::function<bool(platform::SqlDatabase& db, QString* error)>;
 
-// Writes an empty statistics database with every table, index and trigger to `path`, and the
+// Writes an empty statistics database with every table and index to `path`, and the
 // rows of `fill` when one is given. The file is built under a temporary name beside it and
 // renamed into place only when complete. With ExistingDatabase::Keep an existing file is left as
 // it is and the call fails; on failure `error` says why.

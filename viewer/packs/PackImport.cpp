@@ -20,6 +20,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileLimits.h"
 #include "platform/SqlDatabase.h"
+#include "shared/StatsCodeTables.h"
 #include "viewer/packs/PackFile.h"
 
 namespace {
@@ -214,14 +215,6 @@ QList<Field> localFields(platform::SqlDatabase& db, const QString& table) {
     return fields;
 }
 
-QString rightTrimmed(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.left(end);
-}
-
 // A number written with "." or "," before its decimals.
 std::optional<double> realNumber(QString text) {
     text.replace(u',', u'.');
@@ -286,7 +279,7 @@ QVariant fieldValue(const QString& packText, const Field& field, qint64 record,
                     const QString& table) {
     const QString text = field.kind == pack::ColumnKind::Text && !field.matchCode
                              ? packText
-                             : rightTrimmed(packText);
+                             : TrimTrailingBlanks(packText);
     const auto refuse = [&](const QString& why) {
         // A hostile text may be long: the message shows its beginning.
         const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
@@ -302,7 +295,7 @@ QVariant fieldValue(const QString& packText, const Field& field, qint64 record,
         return *code;
     }
     if (field.kind == pack::ColumnKind::Text) {
-        const QString stored = rightTrimmed(text);
+        const QString stored = TrimTrailingBlanks(text);
         if (field.width && stored.size() > *field.width) {
             throw refuse(QStringLiteral("is longer than the %1 characters the column holds")
                              .arg(*field.width));
