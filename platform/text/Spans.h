@@ -43,6 +43,7 @@ struct Bytes {
     }
 };
 
+// The span's units as a text of their own.
 template <typename Unit, typename Decode>
 QString decoded(Span<Unit> s, const Decode& decode) {
     if constexpr (std::is_same_v<Unit, char16_t>) {
