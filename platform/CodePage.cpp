@@ -2,14 +2,12 @@
 
 #include <iconv.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <QHash>
 #include <map>
 #include <memory>
 #include <mutex>
+
+#include "platform/text/DecodeBytes.h"
 
 namespace platform {
 namespace {
@@ -127,56 +125,7 @@ QString CodePage::decode(QByteArrayView bytes) const {
 }
 
 void CodePage::decodeInto(QByteArrayView bytes, char16_t* out) const {
-    const char* in = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Game files are nearly all ASCII, and every byte below 128 stands for itself in every code
-    // page (the table is built that way): sixteen such bytes are widened at once, and only a run
-    // that holds a byte of 128 or more goes through the table. The last run is the sixteen (or,
-    // in a shorter text, eight) bytes that end the text, overlapping the run before: a byte
-    // decoded twice comes out the same.
-    const __m128i zero = _mm_setzero_si128();
-    if (n >= 16) {
-        for (;;) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-            if (_mm_movemask_epi8(chunk) != 0) {
-                for (qsizetype k = i; k < i + 16; ++k) {
-                    out[k] = toUnicode_[static_cast<unsigned char>(in[k])];
-                }
-            } else {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                 _mm_unpacklo_epi8(chunk, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8),
-                                 _mm_unpackhi_epi8(chunk, zero));
-            }
-            if (i + 16 == n) {
-                return;
-            }
-            i = i + 32 <= n ? i + 16 : n - 16;
-        }
-    }
-    if (n >= 8) {
-        for (;;) {
-            const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
-            if ((_mm_movemask_epi8(chunk) & 0xFF) != 0) {
-                for (qsizetype k = i; k < i + 8; ++k) {
-                    out[k] = toUnicode_[static_cast<unsigned char>(in[k])];
-                }
-            } else {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                 _mm_unpacklo_epi8(chunk, zero));
-            }
-            if (i + 8 == n) {
-                return;
-            }
-            i = n - 8;
-        }
-    }
-#endif
-    for (; i < n; ++i) {
-        out[i] = toUnicode_[static_cast<unsigned char>(in[i])];
-    }
+    fieldtext::decodeBytes(bytes.data(), bytes.size(), toUnicode_.data(), out);
 }
 
 char CodePage::toByte(QChar c) const {

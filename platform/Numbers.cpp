@@ -1,5 +1,7 @@
 #include "platform/Numbers.h"
 
+#include "platform/text/PlainDigits.h"
+
 namespace platform {
 namespace {
 
@@ -67,17 +69,8 @@ struct DigitReader {
 }  // namespace
 
 std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min, std::int64_t max) {
-    // Nearly every field is a few plain digits: read straight off. Eighteen digits always fit.
-    if (const qsizetype n = text.size(); n > 0 && n <= 18) {
-        std::int64_t v = 0;
-        qsizetype k = 0;
-        while (k < n && isDigit(text[k])) {
-            v = v * 10 + (text[k].unicode() - u'0');
-            ++k;
-        }
-        if (k == n) {
-            return v < min || v > max ? std::nullopt : std::optional<std::int64_t>(v);
-        }
+    if (const auto plain = fieldtext::plainDigits<std::int64_t>(text.utf16(), text.size())) {
+        return *plain < min || *plain > max ? std::nullopt : plain;
     }
     qsizetype i = 0;
     qsizetype end = text.size();

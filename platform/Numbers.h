@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/text/PlainDigits.h"
+
 // The two readings of numbers in the game master's text files and the form in which the client
 // writes numbers one per line. The files come from the game master, not from the user's desktop,
 // so "." is always the decimal point and "," the digit grouping, whatever the locale says.
@@ -17,22 +19,9 @@ namespace platform {
 std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min, std::int64_t max);
 
 template <typename T>
-[[gnu::always_inline]] inline std::optional<T> wholeNumber(QStringView text) {
-    // Nearly every field is a few plain digits, as many as always fit the field: read here,
-    // without a call.
-    if (const qsizetype n = text.size(); n > 0 && n <= std::numeric_limits<T>::digits10) {
-        T v = 0;
-        qsizetype k = 0;
-        for (; k < n; ++k) {
-            const char16_t c = text[k].unicode();
-            if (c < u'0' || c > u'9') {
-                break;
-            }
-            v = static_cast<T>(v * 10 + (c - u'0'));
-        }
-        if (k == n) {
-            return v;
-        }
+std::optional<T> wholeNumber(QStringView text) {
+    if (const std::optional<T> plain = fieldtext::plainDigits<T>(text.utf16(), text.size())) {
+        return plain;
     }
     const auto v = wholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
     return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "platform/text/MarkerSearch.h"
+
 // The text between `start` and `end`, both found without regard to case, as the game's file
 // readers of both programs cut their fields. An empty start marker starts at the first
 // character; a start marker that does not occur starts at the character numbered by the
@@ -27,14 +29,8 @@ QStringView TextBetweenViewAt(QStringView text, qsizetype startAt, qsizetype sta
                               QStringView end,
                               qsizetype lastPosition = std::numeric_limits<qsizetype>::max());
 
-// A character as IndexOfIgnoringCase compares it with an ASCII marker's: ASCII folded by a
-// comparison, anything else through Qt's case tables (so the Kelvin sign still meets "k").
-inline char32_t FoldedForMarker(char16_t c) {
-    if (c < 0x80) {
-        return c >= u'A' && c <= u'Z' ? char32_t(c + (u'a' - u'A')) : char32_t(c);
-    }
-    return QChar::toCaseFolded(c);
-}
+// A character as IndexOfIgnoringCase compares it with an ASCII marker's.
+using platform::fieldtext::FoldedForMarker;
 
 // Where `needle` first occurs in `text` from `from` on, or -1, compared without regard to case
 // exactly as QString::indexOf(..., Qt::CaseInsensitive) compares.

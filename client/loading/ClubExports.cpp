@@ -2,22 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QVarLengthArray>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
-#include <type_traits>
+#include <string_view>
+#include <vector>
 
-#include "client/loading/SharedTexts.h"
 #include "client/loading/model/ClientModel.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -25,101 +19,30 @@
 #include "platform/Pool.h"
 #include "platform/Prompt.h"
 #include "platform/TextFile.h"
+#include "platform/text/Blanks.h"
+#include "platform/text/KnownTexts.h"
+#include "platform/text/PlainDigits.h"
+#include "platform/text/Spans.h"
 
 namespace {
 
-using namespace fieldtext;
+using namespace platform::fieldtext;
 
 constexpr char16_t kExportFor[] = u"EXPORT FOR";
 constexpr qsizetype kExportForSize = std::size(kExportFor) - 1;
 
-// Blanks are nearly always ASCII: the test of any other character stays out of the loops.
-[[gnu::noinline]] bool isOtherSpace(char16_t c) {
-    return QChar::isSpace(c);
-}
+using NumberReader = std::optional<std::int64_t> (*)(QStringView, std::int64_t, std::int64_t);
 
-template <typename Unit, typename Decode>
-[[gnu::always_inline]] inline bool isSpace(Unit c, const Decode& decode) {
-    const char16_t u = unit(c);
-    if (u == u' ') {
-        return true;
-    }
-    if (u < 128) {
-        return u >= u'\t' && u <= u'\r';
-    }
-    return isOtherSpace(decode(c));
-}
-
-template <typename Unit, typename Decode>
-[[gnu::always_inline]] inline Span<Unit> trimmed(Span<Unit> s, const Decode& decode) {
-    const Unit* b = s.data;
-    const Unit* e = s.end();
-    while (b < e && isSpace(*b, decode)) {
-        ++b;
-    }
-    while (e > b && isSpace(e[-1], decode)) {
-        --e;
-    }
-    return {b, e - b};
-}
-
-// Whether the units are those of an ASCII text.
-template <typename Unit, std::size_t N>
-bool equals(Span<Unit> s, const char16_t (&text)[N]) {
-    if (s.size != static_cast<qsizetype>(N - 1)) {
-        return false;
-    }
-    for (qsizetype i = 0; i < s.size; ++i) {
-        if (unit(s.data[i]) != text[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A number the quick reading below does not take (signs, grouping, fractions, trailing letters,
-// a value that may not fit): decoded and given to the shared readers.
-template <typename T, typename Unit, typename Decode, typename Reader>
-[[gnu::noinline]] std::optional<T> otherNumber(Span<Unit> s, const Decode& decode, Reader reader) {
-    QVarLengthArray<char16_t, 32> text(s.size);
-    for (qsizetype i = 0; i < s.size; ++i) {
-        text[i] = decode(s.data[i]);
+// A number of the field's type: plain digits read where they stand, anything else decoded and
+// given to `reader`. None when it is no number for the field.
+template <typename T, typename Unit, typename Decode>
+std::optional<T> number(Span<Unit> s, const Decode& decode, NumberReader reader) {
+    if (const std::optional<T> plain = plainDigits<T>(s.data, s.size)) {
+        return plain;
     }
     const std::optional<std::int64_t> value =
-        reader(QStringView(text.data(), text.size()), std::numeric_limits<T>::min(),
-               std::numeric_limits<T>::max());
+        reader(decoded(s, decode), std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
     return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
-}
-
-// A number of plain digits short enough for the field is read here; anything else goes to the
-// shared readers. False when it is no number for the field. The value is stored rather than
-// returned: a value and its flag returned together were stored and read back in a way the
-// processor could not forward, which stalled every number read.
-template <typename T, typename Unit, typename Decode, typename Reader>
-[[gnu::always_inline]] inline bool number(Span<Unit> s, const Decode& decode, Reader reader,
-                                          T& out) {
-    constexpr qsizetype kSafeDigits = std::numeric_limits<T>::digits10;
-    if (s.size > 0 && s.size <= kSafeDigits) {
-        T value = 0;
-        qsizetype i = 0;
-        for (; i < s.size; ++i) {
-            const char16_t c = unit(s.data[i]);
-            if (c < u'0' || c > u'9') {
-                break;
-            }
-            value = static_cast<T>(value * 10 + (c - u'0'));
-        }
-        if (i == s.size) {
-            out = value;
-            return true;
-        }
-    }
-    const std::optional<T> other = otherNumber<T>(s, decode, reader);
-    if (!other) {
-        return false;
-    }
-    out = *other;
-    return true;
 }
 
 // Reads player lines: the name, "- ", then at least 17 blank-separated values and the managed
@@ -127,22 +50,20 @@ template <typename T, typename Unit, typename Decode, typename Reader>
 template <typename Unit, typename Decode>
 class PlayerReader {
 public:
-    // `readable`, when given, is the end of the text that holds every line read.
-    explicit PlayerReader(Decode decode, const Unit* readable = nullptr)
-        : decode_(decode), shared_(decode), names_(decode), readable_(readable) {}
+    explicit PlayerReader(Decode decode) : decode_(decode), known_(decode) {}
 
     // Fills `p`, a record as it is made, from the line; false when the line is no player line.
     bool read(Span<Unit> line, ExportPlayerRec& p) {
-        line_ = line;
         const Unit* separator = nameSeparator(line);
         if (!separator) {
             return false;
         }
-        splitBlanks(trimmed(Span<Unit>{separator + 2, line.end() - separator - 2}, decode_));
+        splitAtBlanks(trimmed(Span<Unit>{separator + 2, line.end() - separator - 2}, decode_),
+                      values_);
         // Values 1 to 17, then the managed mark somewhere from value 18 on.
         std::size_t mark = 0;
-        for (std::size_t i = 17; i < tokens_.size(); ++i) {
-            if (isManagedMark(tokens_[i])) {
+        for (std::size_t i = 17; i < values_.size(); ++i) {
+            if (isManagedMark(values_[i])) {
                 mark = i;
                 break;
             }
@@ -151,225 +72,75 @@ public:
             return false;
         }
         // A line that is no player's leaves the record it was read into unused.
-        if (!isNull(tokens_[7]) && !number<Long>(tokens_[7], decode_, wholeNumber, p.MinValue)) {
-            return false;
-        }
-        for (std::size_t k = 0; k < 7; ++k) {
-            if (!number<Long>(tokens_[9 + k], decode_, leadingNumber, p.PortraitParts[k])) {
+        if (!isNull(values_[7])) {
+            const auto minValue = number<Long>(values_[7], decode_, platform::wholeNumber);
+            if (!minValue) {
                 return false;
             }
+            p.MinValue = *minValue;
         }
-        if (!number<Integer>(tokens_[16], decode_, leadingNumber, p.Loan)) {
+        for (std::size_t k = 0; k < 7; ++k) {
+            const auto part = number<Long>(values_[9 + k], decode_, platform::leadingNumber);
+            if (!part) {
+                return false;
+            }
+            p.PortraitParts[k] = *part;
+        }
+        const auto loan = number<Integer>(values_[16], decode_, platform::leadingNumber);
+        if (!loan) {
             return false;
         }
-        p.Name = names_.text(trimmed(Span<Unit>{line.data, separator - line.data}, decode_));
-        p.Age = shared(tokens_[0]);
-        p.Pos = shared(tokens_[1]);
-        p.TotSk = shared(tokens_[2]);
-        p.Sign = shared(tokens_[3]);
-        p.Pld = shared(tokens_[4]);
-        p.Perf = shared(tokens_[5]);
-        p.Goals = shared(tokens_[6]);
-        p.MaxValue = isNull(tokens_[8]) ? QStringLiteral("0") : shared(tokens_[8]);
+        p.Loan = *loan;
+        // A name seldom repeats: it is made rather than looked up.
+        p.Name = decoded(trimmed(Span<Unit>{line.data, separator - line.data}, decode_), decode_);
+        p.Age = known_.text(values_[0]);
+        p.Pos = known_.text(values_[1]);
+        p.TotSk = known_.text(values_[2]);
+        p.Sign = known_.text(values_[3]);
+        p.Pld = known_.text(values_[4]);
+        p.Perf = known_.text(values_[5]);
+        p.Goals = known_.text(values_[6]);
+        p.MaxValue = isNull(values_[8]) ? QStringLiteral("0") : known_.text(values_[8]);
         p.LoaningClub = joined(17, mark);
-        p.Managed = shared(tokens_[mark]);
-        p.Colours = joined(mark + 1, tokens_.size());
+        p.Managed = known_.text(values_[mark]);
+        p.Colours = joined(mark + 1, values_.size());
         return true;
     }
 
 private:
-    static std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min,
-                                                   std::int64_t max) {
-        return platform::wholeNumber(text, min, max);
-    }
-    static std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min,
-                                                     std::int64_t max) {
-        return platform::leadingNumber(text, min, max);
-    }
-
     // The first "- " of the line.
-    const Unit* nameSeparator(Span<Unit> line) const {
-        if constexpr (std::is_same_v<Unit, char>) {
-            // A name holds few dashes: the library's search finds each at once.
-            const char* at = line.data;
-            const char* end = line.end();
-            while (end - at >= 2) {
-                at = static_cast<const char*>(std::memchr(at, '-', end - at - 1));
-                if (!at) {
-                    return nullptr;
-                }
-                if (at[1] == ' ') {
-                    return at;
-                }
-                ++at;
-            }
-            return nullptr;
-        } else {
-            for (const Unit* at = line.data; at + 1 < line.end(); ++at) {
-                if (unit(at[0]) == u'-' && unit(at[1]) == u' ') {
-                    return at;
-                }
-            }
-            return nullptr;
-        }
+    static const Unit* nameSeparator(Span<Unit> line) {
+        static constexpr Unit kSeparator[] = {Unit('-'), Unit(' ')};
+        const std::basic_string_view<Unit> text(line.data, static_cast<std::size_t>(line.size));
+        const std::size_t at = text.find(std::basic_string_view<Unit>(kSeparator, 2));
+        return at == text.npos ? nullptr : line.data + at;
     }
 
-    void splitBlanks(Span<Unit> text) {
-        tokens_.clear();
-        tokens_.makeRoom(text.size);
-#if defined(__SSE2__)
-        if constexpr (std::is_same_v<Unit, char>) {
-            splitBlankBytes(text);
-            return;
-        }
-#endif
-        const Unit* i = text.data;
-        const Unit* end = text.end();
-        while (i < end) {
-            while (i < end && unit(*i) == u' ') {
-                ++i;
-            }
-            const Unit* start = i;
-            while (i < end && unit(*i) != u' ') {
-                ++i;
-            }
-            if (i > start) {
-                tokens_.push_back({start, i - start});
-            }
-        }
+    static bool isManagedMark(Span<Unit> value) {
+        return value.size == 1 && (unit(*value.data) == u'Y' || unit(*value.data) == u'N');
     }
 
-#if defined(__SSE2__)
-    // Bit k set: byte k of the sixteen at `at` is not a blank.
-    static std::uint32_t nonBlanks16(const char* at) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        return ~static_cast<std::uint32_t>(
-                   _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')))) &
-               0xFFFFu;
-    }
+    static bool isNull(Span<Unit> value) { return equals(value, platform::kNullText); }
 
-    // The bytes' blanks found sixteen at a time: a value starts where a byte that is not a
-    // blank follows a blank (or the text's start) and ends at the blank (or the text's end) after
-    // it, and those places are taken from the bits in pairs.
-    void splitBlankBytes(Span<char> text) {
-        const char* data = text.data;
-        const qsizetype n = text.size;
-        std::uint64_t carry = 0;  // the byte before the block is in a value
-        bool open = false;        // a value started in an earlier block goes on
-        qsizetype start = 0;
-        for (qsizetype base = 0; base < n; base += 64) {
-            const qsizetype length = std::min<qsizetype>(64, n - base);
-            std::uint64_t nonBlank = 0;
-            for (qsizetype c = 0; c < length; c += 16) {
-                std::uint64_t bits;
-                if (length - c >= 16) {
-                    bits = nonBlanks16(data + base + c);
-                } else if (n >= 16) {
-                    // The sixteen bytes that end the text, the ones already taken shifted out.
-                    bits = nonBlanks16(data + n - 16) >> (16 - (length - c));
-                } else {
-                    bits = 0;
-                    for (qsizetype k = c; k < length; ++k) {
-                        bits |= std::uint64_t{data[base + k] != ' '} << (k - c);
-                    }
-                }
-                nonBlank |= bits << c;
-            }
-            const std::uint64_t before = (nonBlank << 1) | carry;
-            std::uint64_t starts = nonBlank & ~before;
-            std::uint64_t ends = ~nonBlank & before;
-            carry = nonBlank >> 63;
-            if (open) {
-                if (ends == 0) {
-                    continue;
-                }
-                tokens_.push_back({data + start, base + std::countr_zero(ends) - start});
-                ends &= ends - 1;
-                open = false;
-            }
-            while (starts != 0) {
-                const qsizetype from = base + std::countr_zero(starts);
-                starts &= starts - 1;
-                if (ends == 0) {
-                    start = from;
-                    open = true;
-                    break;
-                }
-                tokens_.push_back({data + from, base + std::countr_zero(ends) - from});
-                ends &= ends - 1;
-            }
-        }
-        if (open) {
-            tokens_.push_back({data + start, n - start});
-        }
-    }
-#endif
-
-    bool isManagedMark(Span<Unit> token) const {
-        return token.size == 1 && (unit(*token.data) == u'Y' || unit(*token.data) == u'N');
-    }
-
-    bool isNull(Span<Unit> token) const {
-        return equals(token, platform::kNullText);
-    }
-
-    [[gnu::always_inline]] QString shared(Span<Unit> token) {
-        return shared_.text(token, readable_ ? readable_ : line_.end());
-    }
-
-    // The tokens of [from, to) with one blank between each two.
+    // The values of [from, to) with one blank between each two.
     QString joined(std::size_t from, std::size_t to) {
         if (from >= to) {
             return {};
         }
-        // Mostly the tokens stand one blank apart already: the line holds the joined text.
-        const Unit* first = tokens_[from].data;
-        const Unit* last = tokens_[to - 1].end();
-        qsizetype length = static_cast<qsizetype>(to - from - 1);
-        for (std::size_t i = from; i < to; ++i) {
-            length += tokens_[i].size;
-        }
-        if (last - first == length) {
-            return shared({first, length});
-        }
-        std::basic_string<Unit> joined;
-        joined.reserve(static_cast<std::size_t>(length));
+        joined_.clear();
         for (std::size_t i = from; i < to; ++i) {
             if (i > from) {
-                joined += Unit(' ');
+                joined_ += Unit(' ');
             }
-            joined.append(tokens_[i].data, static_cast<std::size_t>(tokens_[i].size));
+            joined_.append(values_[i].data, static_cast<std::size_t>(values_[i].size));
         }
-        return shared_.text(std::move(joined));
+        return known_.text({joined_.data(), static_cast<qsizetype>(joined_.size())});
     }
 
     Decode decode_;
-    SharedTexts<Unit, Decode> shared_;
-    TextBlocks<Unit, Decode> names_;
-    // The values of the line being read. Room for as many as the line can hold is made before it
-    // is split, so that a value is added without a test.
-    class Tokens {
-    public:
-        void clear() { size_ = 0; }
-        void makeRoom(qsizetype units) {
-            const auto most = static_cast<std::size_t>(units / 2 + 1);
-            if (most > room_.size()) {
-                room_.resize(most);
-            }
-        }
-        void push_back(Span<Unit> value) { room_[size_++] = value; }
-        std::size_t size() const { return size_; }
-        const Span<Unit>& operator[](std::size_t i) const { return room_[i]; }
-
-    private:
-        std::vector<Span<Unit>> room_;
-        std::size_t size_ = 0;
-    };
-    Tokens tokens_;
-    Span<Unit> line_;  // the line being read, which holds every token
-    // Where the text holding the lines ends: a value near a line's end is read past it, into
-    // the next line, in one step.
-    const Unit* readable_;
+    KnownTexts<Unit, Decode> known_;
+    std::vector<Span<Unit>> values_;  // the values of the line being read
+    std::basic_string<Unit> joined_;
 };
 
 // The sections of the export from its lines in order. `lines` gives each line with its
@@ -377,7 +148,7 @@ private:
 template <typename Unit, typename Decode, typename Lines>
 ClubExportsParse parseSections(Lines& lines, const Decode& decode) {
     ClubExportsParse result;
-    PlayerReader<Unit, Decode> reader(decode, lines.readableEnd());
+    PlayerReader<Unit, Decode> reader(decode);
     ExportPlayerRec outside;  // a line before the first club is read all the same
     auto fail = [&](int lineNumber, const QString& why) {
         result.clubs.clear();
@@ -450,9 +221,6 @@ public:
         return true;
     }
 
-    // Each line is a text of its own.
-    const char16_t* readableEnd() const { return nullptr; }
-
     bool restIsBlank() const {
         for (qsizetype i = at_; i < lines_.size(); ++i) {
             const QString& text = lines_[i];
@@ -491,8 +259,6 @@ public:
         number = ++number_;
         return true;
     }
-
-    const char* readableEnd() const { return end_; }
 
     bool restIsBlank() const {
         for (const char* c = at_; c < end_; ++c) {

@@ -8,11 +8,12 @@
 #include <cstring>
 #include <type_traits>
 
-#include "client/loading/SharedTexts.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/FixedRecord.h"
 #include "platform/Paths.h"
+#include "platform/text/KnownTexts.h"
+#include "platform/text/Spans.h"
 
 namespace {
 
@@ -172,28 +173,19 @@ void readScoutFile(const QString& path, std::vector<ScoutRec>& records) {
     records.reserve(static_cast<size_t>(count));
     // Dates, positions, clubs and the one-letter marks repeat from record to record.
     const platform::CodePage& page = platform::gameCodePage();
-    const fieldtext::Bytes decode{&page};
-    fieldtext::SharedTexts<char, fieldtext::Bytes> shared(decode);
-    fieldtext::TextBlocks<char, fieldtext::Bytes> names(decode);
-    // A short field is read in one step, with the bytes after it that the file holds.
-    const char* readable = content.constData() + content.size();
+    const platform::fieldtext::Bytes decode{&page};
+    platform::fieldtext::KnownTexts<char, platform::fieldtext::Bytes> known(decode);
     for (qsizetype n = 0; n < count; ++n) {
         // Decoded where it lies in the file's bytes, not copied first.
         const char* at = content.constData() + n * length;
         ScoutRec& rec = records.emplace_back();
         visitFields(
             rec,
-            // Kept in the loop: a call per field would cost more than most fields' look-up.
-            [&](QString & t, int width) __attribute__((always_inline)) {
+            [&](QString& t, int width) {
+                const platform::fieldtext::Span<char> field{at, width};
                 // A name seldom repeats: it is made rather than looked up.
-                const fieldtext::Span<char> field{at, width};
-                if (&t == &rec.Name) {
-                    t = names.text(field);
-                } else if (width > shared.kShortUnits) {
-                    t = shared.longText(field);
-                } else {
-                    t = shared.text(field, readable);
-                }
+                t = &t == &rec.Name ? platform::fieldtext::decoded(field, decode)
+                                    : known.text(field);
                 at += width;
             },
             [&at](Integer& v) {

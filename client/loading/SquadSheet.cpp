@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "client/fixtures/PitchMarkers.h"
-#include "client/loading/SharedTexts.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/loading/model/ProgramState.h"
 #include "client/orders/OrderformFile.h"
@@ -13,6 +12,8 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/TextFile.h"
+#include "platform/text/KnownTexts.h"
+#include "platform/text/Spans.h"
 
 namespace {
 
@@ -278,14 +279,13 @@ void skipLines(SheetCursor& in, int count, QStringView expected, bool quoted = t
     }
 }
 
-using SheetTexts = fieldtext::SharedTexts<char16_t, fieldtext::Utf16>;
+using SheetTexts = platform::fieldtext::KnownTexts<char16_t, platform::fieldtext::Utf16>;
 
 // Nationalities, positions, listings, caps and special skills repeat from player to player and
 // from club to club: each is made once, in `shared`.
 void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     const auto kept = [&shared](QStringView value) {
-        return shared.text(fieldtext::Span<char16_t>{
-            reinterpret_cast<const char16_t*>(value.utf16()), value.size()});
+        return shared.text({value.utf16(), value.size()});
     };
     const QStringView other = u"OTHER SQUAD DETAILS"_v;
     readTable(in, other, headingLine(other), [&](QStringView line, int) {
@@ -461,7 +461,7 @@ std::optional<ParsedSquadSheet> parseSquadSheet(const platform::TextLines& lines
 
 std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
                                                 const QString& code, SquadSheetError* error) {
-    SheetTexts shared(fieldtext::Utf16{});
+    SheetTexts shared(platform::fieldtext::Utf16{});
     return parseSquadSheet(lines, code, error, shared);
 }
 
@@ -533,7 +533,7 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
 }  // namespace
 
 bool ReadSquadSheet(const QString& path, const QString& code) {
-    SheetTexts shared(fieldtext::Utf16{});
+    SheetTexts shared(platform::fieldtext::Utf16{});
     return readSquadSheet(
         path, code, [&code] { return OrderformPath(code); }, shared);
 }
@@ -545,9 +545,8 @@ int LoadSquadSheets() {
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
-    // The clubs' sheets share their repeated values, each made once for the load; the table
-    // keeps the units it is keyed by, as a sheet that cannot be read goes before the next.
-    SheetTexts shared(fieldtext::Utf16{}, true);
+    // The clubs' sheets share their repeated values, each made once for the load.
+    SheetTexts shared(platform::fieldtext::Utf16{});
     for (const QString& path : sheets) {
         const QString code = SquadSheetClubCode(platform::baseName(path));
         if (readSquadSheet(

@@ -218,40 +218,6 @@ quint64 mixIn(quint64 hash, quint64 value) {
     return hash * 0xff51afd7ed558ccdULL;
 }
 
-// A key text is hashed four characters at a time, each a 16-bit lane of one word.
-constexpr quint64 kLaneOnes = 0x0001000100010001ULL;
-constexpr quint64 kLaneHighBits = 0x8000800080008000ULL;
-
-// The four characters with the ASCII capitals made small letters, as NOCASE compares them.
-quint64 foldedCapitals(quint64 word) {
-    // Bit 15 of a lane, over the lane's low 15 bits: set from 'A' on, and from past 'Z' on; no
-    // sum carries into the next lane. A character of 0x8000 or more is no capital.
-    const quint64 low = word & ~kLaneHighBits;
-    const quint64 fromA = low + kLaneOnes * (0x8000 - u'A');
-    const quint64 pastZ = low + kLaneOnes * (0x8000 - u'Z' - 1);
-    const quint64 capitals = fromA & ~pastZ & ~word & kLaneHighBits;
-    return word + (capitals >> 10);  // bit 15 to bit 5: 'A' + 0x20 is 'a'
-}
-
-// Whether none of the four characters is a NUL or a surrogate, which the database reads in
-// ways of its own.
-bool plainUnits(quint64 word) {
-    // Set in a lane above a NUL as well, but only ever where some lane is a NUL.
-    if (((word - kLaneOnes) & ~word & kLaneHighBits) != 0) {
-        return false;
-    }
-    if ((word & kLaneHighBits) == 0) {
-        return true;
-    }
-    for (int shift = 0; shift < 64; shift += 16) {
-        const auto c = static_cast<char16_t>(word >> shift);
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
@@ -276,17 +242,10 @@ std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
                 const QString& text = *static_cast<const QString*>(value.constData());
                 const qsizetype end = TrimTrailingBlanksView(text).size();
                 ok = ok && textKeys_[static_cast<size_t>(k)];
-                const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
-                qsizetype i = 0;
-                for (; i + 4 <= end; i += 4) {
-                    quint64 word = 0;
-                    std::memcpy(&word, units + i, sizeof word);
-                    ok = ok && plainUnits(word);
-                    hash = mixIn(hash, foldedCapitals(word));
-                }
-                quint64 word = 0;  // the last one to three characters
-                for (; i < end; ++i) {
-                    char16_t c = units[i];
+                const QChar* units = text.constData();
+                quint64 word = 0;  // four characters at a time
+                for (qsizetype i = 0; i < end; ++i) {
+                    char16_t c = units[i].unicode();
                     if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
                         ok = false;
                     }
@@ -294,6 +253,10 @@ std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
                         c = static_cast<char16_t>(c + (u'a' - u'A'));
                     }
                     word = (word << 16) | c;
+                    if (i % 4 == 3) {
+                        hash = mixIn(hash, word);
+                        word = 0;
+                    }
                 }
                 hash = mixIn(hash, word);
                 hash = mixIn(hash, 0x10000 + static_cast<quint64>(end));

@@ -6,7 +6,6 @@
 #include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
 #include "client/loading/ClubExports.h"
-#include "client/loading/SharedTexts.h"
 #include "client/loading/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
@@ -46,8 +45,6 @@ private slots:
     void readAheadLoadsAsReadInPlace_data();
     void readAheadLoadsAsReadInPlace();
     void repeatedValuesOutliveTheirRecords();
-    void lastingTextsFoundByTheirUnits_data();
-    void lastingTextsFoundByTheirUnits();
     void namesOutliveTheirRecords_data();
     void namesOutliveTheirRecords();
 
@@ -715,55 +712,6 @@ void TestClubExports::repeatedValuesOutliveTheirRecords() {
     QCOMPARE(age, QString("20"));
     QCOMPARE(age.utf16()[age.size()], u'\0');
     QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(age.utf16())), QString("20"));
-}
-
-// The texts kept for the process are found by their units, whichever text or view holds them:
-// the same units give the same lasting text, any other units another, read as given and kept
-// when the units they came from change; many of them are all found again.
-void TestClubExports::lastingTextsFoundByTheirUnits_data() {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::newRow("the same") << "Claret and Blue"
-                              << "Claret and Blue";
-    QTest::newRow("alike but the last") << "Claret and Blue"
-                                        << "Claret and Bluf";
-    QTest::newRow("alike but the first") << "Claret and Blue"
-                                         << "claret and Blue";
-    QTest::newRow("one the start of the other") << "Claret"
-                                                << "Claret and Blue";
-    QTest::newRow("a letter outside ASCII") << QString::fromUtf8("Caf\u00e9") << "Cafe";
-    QTest::newRow("one character") << "N"
-                                   << "Y";
-}
-
-void TestClubExports::lastingTextsFoundByTheirUnits() {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QString units = first;
-    units.detach();
-    const QString a = fieldtext::lastingText(QStringView(units));
-    units[0] = u'#';  // the units a lasting text came from may change after
-    const QString b = fieldtext::lastingText(second);
-    QCOMPARE(a, first);
-    QCOMPARE(b, second);
-    QCOMPARE(a.constData() == b.constData(), first == second);
-    QCOMPARE(fieldtext::lastingText(QStringView(first)).constData(), a.constData());
-    QStringList many;
-    for (int n = 0; n < 2000; ++n) {
-        many << first + QString::number(n);
-    }
-    std::vector<QString> made;
-    for (const QString& text : many) {
-        made.push_back(fieldtext::lastingText(text));
-    }
-    for (int n = 0; n < many.size(); ++n) {
-        const QString again = fieldtext::lastingText(QStringView(many[n]));
-        QCOMPARE(again, many[n]);
-        QCOMPARE(again.constData(), made[std::size_t(n)].constData());
-    }
-    // Empty stays empty, null stays null.
-    QVERIFY(fieldtext::lastingText(QString()).isNull());
-    QVERIFY(!fieldtext::lastingText(QStringLiteral("")).isNull());
 }
 
 // Names are made side by side in blocks they share: each reads as written and ends in a NUL,
