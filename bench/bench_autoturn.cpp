@@ -18,9 +18,9 @@
 
 #include "client/autoturn/AutoTurnRun.h"
 #include "client/autoturn/LineUp.h"
-#include "client/fixtures/OrderCodes.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
+#include "client/model/OrderCodes.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/Random.h"

@@ -11,7 +11,7 @@
 
 #include "bench/ShellTimer.h"
 #include "client/fixtures/BlendEstimate.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "platform/SqlDatabase.h"
 #include "tools/demo/StatsDatabaseFile.h"
 

@@ -31,9 +31,9 @@
 
 #include "bench/Figures.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/ExitRoutine.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // One club's weekly administration entry as adm.vlm stores it: record n belongs to club n - 1.
 // Text fields hold the text of the Admin control of the same name; a record never written reads

@@ -5,7 +5,7 @@
 #include "client/admin/AdminRecord.h"
 #include "client/admin/AdminRules.h"
 #include "client/admin/HandOver.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"

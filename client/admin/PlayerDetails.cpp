@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
 #include "platform/Paths.h"
 

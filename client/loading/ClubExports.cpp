@@ -18,7 +18,7 @@
 #include <type_traits>
 
 #include "client/loading/SharedTexts.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

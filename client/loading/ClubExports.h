@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/WeeklyRecords.h"
 
 // The other clubs' squads of the week, from Weekly/CLUBSQUA.TXT: one section per club, opened
 // by an "EXPORT FOR <club>" line and its headings line, then one line per player.

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "platform/Paths.h"
 
 // The coaching history file (one per club, "<code>HST.TXT") and the scout history file (one for

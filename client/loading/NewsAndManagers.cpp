@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSet>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/TextHelpers.h"
 #include "platform/CodePage.h"
 #include "platform/FileLimits.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/WeeklyRecords.h"
 #include "platform/TextFile.h"
 
 // Two readers of the week's folder: the news screen's list of files and the managers' address

@@ -1,6 +1,6 @@
 #include "client/loading/PreferencesReader.h"
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/TextFile.h"

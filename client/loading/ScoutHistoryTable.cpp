@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/Numbers.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/WeeklyRecords.h"
 
 // The scout history file in memory (ScoutHist) and the scout history screen's grid of it.
 

@@ -5,8 +5,8 @@
 
 #include "client/fixtures/PitchMarkers.h"
 #include "client/loading/SharedTexts.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformFile.h"
 #include "client/orders/TextHelpers.h"
 #include "platform/Numbers.h"

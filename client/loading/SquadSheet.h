@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "platform/TextFile.h"
 
 // The squad sheet: the game master's weekly report of one managed club (finances, departments,

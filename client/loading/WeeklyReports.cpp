@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/TextHelpers.h"

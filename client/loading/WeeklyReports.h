@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/WeeklyRecords.h"
 #include "platform/TextFile.h"
 
 // The game master's report on the week just processed, at the end of every managed club's squad

@@ -1,7 +1,7 @@
 #include "client/orders/ClubSwitching.h"
 
 #include "client/fixtures/FixtureList.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/ClubPictures.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/PreferencesFile.h"

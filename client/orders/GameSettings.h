@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The game settings the game master supplies in game.ini: the client only reads them.
 struct GameSettingsRec {

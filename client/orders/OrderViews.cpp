@@ -2,7 +2,7 @@
 
 #include "client/fixtures/FixtureList.h"
 #include "client/fixtures/FixtureShowing.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/SkillNames.h"
 

@@ -1,7 +1,7 @@
 #include "client/orders/OrderformCheck.h"
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/Prompt.h"
 

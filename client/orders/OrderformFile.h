@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "platform/TextFile.h"
 
 // The orderform: one text file per managed club in `Orderform`, named by the club code, holding

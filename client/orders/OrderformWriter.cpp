@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "client/fixtures/Profiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformCheck.h"
 #include "client/orders/OrderformFile.h"
 #include "client/orders/PreferencesFile.h"

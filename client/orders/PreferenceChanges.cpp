@@ -1,7 +1,7 @@
 #include "client/orders/PreferenceChanges.h"
 
 #include "client/fixtures/FixtureShowing.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextFile.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // valmora.ini: 49 lines with no keys, each value known only by its line number. Numbers are in
 // print form, texts stand as they are.

@@ -1,7 +1,7 @@
 #include "client/orders/SendOrderforms.h"
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformCheck.h"
 #include "client/orders/OrderformWriter.h"

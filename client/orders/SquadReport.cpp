@@ -5,7 +5,7 @@
 
 #include <QHash>
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 QStringList DepartmentSwapLines(const ClubRec& club) {
     struct Dept {

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ProgramState.h"
 
 QStringList SplitToCollection(const QString& text, const QString& delimiter) {
     const QChar delim = delimiter.isEmpty() ? QChar(u' ') : delimiter[0];

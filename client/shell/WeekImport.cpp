@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "client/loading/model/ClubRecords.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClubRecords.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "platform/FileMoves.h"

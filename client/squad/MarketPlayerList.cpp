@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/TextHelpers.h"
 
 namespace {

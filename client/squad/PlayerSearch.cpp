@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/TextHelpers.h"
 #include "client/squad/MarketPlayerList.h"
 #include "platform/Numbers.h"

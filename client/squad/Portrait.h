@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "client/fixtures/KitColours.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 struct ExportPlayerRec;
 

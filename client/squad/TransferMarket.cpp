@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/TextHelpers.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"

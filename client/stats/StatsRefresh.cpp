@@ -1,6 +1,6 @@
 #include "client/stats/StatsRefresh.h"
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 

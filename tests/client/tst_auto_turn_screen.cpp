@@ -14,7 +14,7 @@
 #include "client/fixtures/FieldArea.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/OrderformFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"

@@ -5,7 +5,7 @@
 #include "client/autoturn/PlayerRanking.h"
 #include "client/autoturn/TeamSheetPlacement.h"
 #include "client/fixtures/FieldArea.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "client/admin/forms/Admin.h"
 #include "client/loading/ClubExports.h"
 #include "client/loading/SharedTexts.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/MainMenu.h"

@@ -7,8 +7,8 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/ClubHistory.h"

@@ -9,8 +9,8 @@
 
 #include "client/admin/forms/Admin.h"
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/SquadReport.h"

@@ -10,8 +10,8 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/reports/VidiFiles.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"

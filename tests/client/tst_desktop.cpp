@@ -6,7 +6,7 @@
 
 #include <zip.h>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"

@@ -7,8 +7,8 @@
 
 #include "client/admin/forms/Admin.h"
 #include "client/loading/WeeklyReports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferenceChanges.h"

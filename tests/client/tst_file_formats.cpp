@@ -15,8 +15,8 @@
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SquadReport.h"
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"
 #include "platform/FixedRecord.h"

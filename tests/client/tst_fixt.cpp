@@ -8,8 +8,8 @@
 
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"

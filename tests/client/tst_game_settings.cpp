@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "client/loading/TacticList.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
+#include "client/model/TacticList.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/FormRegistry.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/LogoPicture.h"

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "client/loading/SquadSheet.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformFile.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"

@@ -5,7 +5,7 @@
 
 #include "client/admin/forms/EmailPlayer.h"
 #include "client/loading/NewsAndManagers.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/News.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "client/loading/SquadSheet.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformFile.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"

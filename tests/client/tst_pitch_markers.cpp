@@ -4,7 +4,7 @@
 #include "client/fixtures/PitchMarkers.h"
 #include "client/fixtures/PlayerInfo.h"
 #include "client/fixtures/TeamSheet.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 
 // The team-sheet markers' captions, the grid a marker snaps to, the player panel's text and
 // what the drops do to the team sheet, without a window.

@@ -12,8 +12,8 @@
 
 #include "client/fixtures/forms/Fixt.h"
 #include "client/loading/PreferencesReader.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/LoadTurn.h"

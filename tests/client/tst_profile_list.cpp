@@ -6,8 +6,8 @@
 
 #include "client/fixtures/FieldArea.h"
 #include "client/fixtures/forms/Fixt.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "orderform_fixture.h"

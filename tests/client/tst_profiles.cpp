@@ -2,8 +2,8 @@
 
 #include "client/fixtures/FieldArea.h"
 #include "client/fixtures/Profiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferencesFile.h"
 #include "orderform_fixture.h"

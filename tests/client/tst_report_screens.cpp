@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/OrderformFile.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"

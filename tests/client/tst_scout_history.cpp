@@ -7,7 +7,7 @@
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/ScoutHistoryTable.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"

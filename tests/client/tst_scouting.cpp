@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/OrderformFile.h"
 #include "client/orders/PreferencesFile.h"

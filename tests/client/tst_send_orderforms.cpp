@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "client/loading/SquadSheet.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformFile.h"
 #include "client/orders/PreferencesFile.h"

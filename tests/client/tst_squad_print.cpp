@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "client/loading/WeeklyReports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/SquadPrint.h"

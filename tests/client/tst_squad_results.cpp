@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/ExitRoutine.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/SkillNames.h"
 #include "client/orders/TextHelpers.h"
 #include "support/TestSupport.h"

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/Vidi.h"
 #include "client/shell/forms/ExitRoutine.h"

@@ -12,9 +12,9 @@
 
 #include "client/loading/LoadAllTurnData.h"
 #include "client/loading/SquadSheet.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/PreferencesFile.h"

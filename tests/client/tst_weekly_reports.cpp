@@ -8,8 +8,8 @@
 
 #include "client/loading/HistoryFiles.h"
 #include "client/loading/WeeklyReports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/shell/NotepadFile.h"
 #include "client/shell/forms/Notepad.h"
 #include "client/shell/forms/Welcome.h"

@@ -13,7 +13,7 @@
 
 #include "client/admin/AdminRules.h"
 #include "client/admin/forms/AdminLists.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/SquadReport.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"

@@ -6,7 +6,7 @@
 #include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
 #include "client/admin/forms/AdminLists.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/AdminEntryLoader.h"
 #include "platform/gui/MessageBox.h"
 

@@ -7,7 +7,7 @@
 #include "client/admin/AdminText.h"
 #include "client/admin/forms/Admin.h"
 #include "client/admin/forms/AdminLists.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/MessageBox.h"

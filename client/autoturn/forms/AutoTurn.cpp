@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "client/autoturn/AutoTurnRun.h"
-#include "client/fixtures/OrderCodes.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
+#include "client/model/OrderCodes.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/TickerForm.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "client/reports/forms/TwipsPlacing.h"
 #include "client/shell/forms/MainMenu.h"

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ProgramState.h"
 #include "client/reports/forms/TwipsPlacing.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/Clock.h"

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/TwipsPlacing.h"

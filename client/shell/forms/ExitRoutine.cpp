@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ProgramState.h"
 #include "platform/gui/FormRegistry.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/WeeklyChoices.h"
 #include "client/shell/forms/BackgroundLabel.h"

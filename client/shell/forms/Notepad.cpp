@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/NotepadFile.h"
 #include "client/shell/forms/ScreenControls.h"

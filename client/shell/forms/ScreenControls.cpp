@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"

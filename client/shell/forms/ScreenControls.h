@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 class BackgroundLabel;
 class QComboBox;

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/SkillComparison.h"

@@ -10,7 +10,7 @@
 
 #include <limits>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/squad/MarketPlayerList.h"

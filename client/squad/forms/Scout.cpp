@@ -10,8 +10,8 @@
 #include <QTreeView>
 
 #include "client/fixtures/KitColours.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"

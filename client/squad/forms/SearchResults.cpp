@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"

@@ -13,8 +13,8 @@
 
 #include "client/admin/forms/EmailPlayer.h"
 #include "client/fixtures/KitColours.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"

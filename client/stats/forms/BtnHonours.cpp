@@ -1,6 +1,6 @@
 #include <QFileInfo>
 
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/ClubHistory.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The auto turn's method and formation per row of its club list (row 0 all teams, club i at
 // row i + 1). The start-up sizes them to the clubs it loads, so there is no fixed club limit.

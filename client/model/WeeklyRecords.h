@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "platform/TextFile.h"
 
 // What the week's files say beyond the managed clubs' own sheets: the other clubs' squads, the

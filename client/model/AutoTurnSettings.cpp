@@ -1,4 +1,4 @@
-#include "client/autoturn/AutoTurnSettings.h"
+#include "client/model/AutoTurnSettings.h"
 
 #include <algorithm>
 

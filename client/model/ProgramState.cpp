@@ -1,4 +1,4 @@
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ProgramState.h"
 
 FixtureRec* ProgramState::currentFixture() {
     if (!hasCurrentClub()) {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "client/admin/AdminRecord.h"
-#include "client/autoturn/AutoTurnSettings.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/AutoTurnSettings.h"
+#include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/GameSettings.h"
 #include "client/orders/PreferencesFile.h"
 #include "platform/Prompt.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The state every client screen shares. It is rebuilt on each load of the week's files; the
 // screens edit the current club's record in place.

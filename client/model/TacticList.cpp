@@ -1,4 +1,4 @@
-#include "client/loading/TacticList.h"
+#include "client/model/TacticList.h"
 
 const QStringList& TacticNames() {
     static const QStringList names = {

@@ -1,4 +1,4 @@
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 
 #include "platform/CodePage.h"
 
