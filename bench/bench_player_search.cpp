@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/Figures.h"
-#include "client/loading/ClubExports.h"
+#include "client/files/ClubExports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/squad/PlayerSearch.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "client/files/TextHelpers.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/TextHelpers.h"
 #include "platform/Paths.h"
 
 namespace {

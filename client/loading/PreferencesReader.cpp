@@ -1,8 +1,8 @@
 #include "client/loading/PreferencesReader.h"
 
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "client/admin/AdminRecord.h"
+#include "client/files/AdminRecord.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/AutoTurnSettings.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferencesFile.h"
 #include "platform/Prompt.h"
 #include "platform/Random.h"
 

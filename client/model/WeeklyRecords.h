@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 #include "client/model/ClubRecords.h"
 #include "platform/TextFile.h"
 

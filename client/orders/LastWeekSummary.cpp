@@ -1,6 +1,6 @@
 #include "client/orders/LastWeekSummary.h"
 
-#include "client/loading/WeeklyReports.h"
+#include "client/files/WeeklyReports.h"
 #include "client/model/ProgramState.h"
 #include "platform/TextFile.h"
 

@@ -1,8 +1,8 @@
 #include "client/orders/PreferenceChanges.h"
 
+#include "client/files/PreferencesFile.h"
 #include "client/fixtures/FixtureShowing.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/PreferencesFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 

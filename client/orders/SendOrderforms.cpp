@@ -1,11 +1,11 @@
 #include "client/orders/SendOrderforms.h"
 
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/OrderformCheck.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferencesFile.h"
 #include "platform/Mail.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"

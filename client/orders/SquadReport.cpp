@@ -4,7 +4,7 @@
 #include <optional>
 
 #include <QHash>
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 #include "client/model/ClubRecords.h"
 
 QStringList DepartmentSwapLines(const ClubRec& club) {

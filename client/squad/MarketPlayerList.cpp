@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/files/TextHelpers.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/TextHelpers.h"
 
 namespace {
 

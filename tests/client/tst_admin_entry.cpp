@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "admin_fixture.h"
-#include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
+#include "client/files/AdminRecord.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"

@@ -4,7 +4,7 @@
 #include "client/autoturn/LineUp.h"
 #include "client/autoturn/PlayerRanking.h"
 #include "client/autoturn/TeamSheetPlacement.h"
-#include "client/fixtures/FieldArea.h"
+#include "client/files/FieldArea.h"
 #include "client/model/ClientModel.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "client/files/PreferencesFile.h"
 #include "client/fixtures/BlendEstimate.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ClubRecords.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/StatsRefresh.h"

@@ -9,17 +9,17 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/files/AdminRecord.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
-#include "client/loading/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/orders/SquadReport.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/shell/forms/MainMenu.h"

@@ -10,9 +10,9 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 
+#include "client/files/VidiFiles.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/reports/VidiFiles.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/MemoForm.h"

@@ -6,13 +6,13 @@
 #include <QRadioButton>
 
 #include "client/admin/forms/Admin.h"
-#include "client/loading/WeeklyReports.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/WeeklyReports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"

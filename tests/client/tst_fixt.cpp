@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "client/files/PreferencesFile.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "client/loading/SquadSheet.h"
+#include "client/files/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/LastWeekSummary.h"

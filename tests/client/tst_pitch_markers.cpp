@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "client/fixtures/FieldArea.h"
+#include "client/files/FieldArea.h"
 #include "client/fixtures/PitchMarkers.h"
 #include "client/fixtures/PlayerInfo.h"
 #include "client/fixtures/TeamSheet.h"

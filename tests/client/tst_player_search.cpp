@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "client/loading/ClubExports.h"
+#include "client/files/ClubExports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"

@@ -5,13 +5,13 @@
 #include <QLabel>
 
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/files/PreferencesFile.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/PreferencesReader.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/News.h"
 #include "client/shell/forms/DefaultBackgrounds.h"

@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "client/files/PreferencesFile.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/loading/PreferencesReader.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "client/fixtures/FieldArea.h"
+#include "client/files/FieldArea.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"

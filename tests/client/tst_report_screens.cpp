@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "client/files/OrderformFile.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/OrderformFile.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/MemoForm.h"

@@ -2,12 +2,12 @@
 
 #include <QPushButton>
 
-#include "client/loading/SquadSheet.h"
+#include "client/files/GameSettings.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/OrderformFile.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"

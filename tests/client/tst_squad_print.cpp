@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include "client/loading/WeeklyReports.h"
+#include "client/files/WeeklyReports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/shell/forms/ExitRoutine.h"

@@ -3,9 +3,9 @@
 
 #include "client/admin/forms/Admin.h"
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/files/SquadSheet.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/fixtures/forms/PitchGrid.h"
-#include "client/loading/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/reports/forms/LastWk.h"

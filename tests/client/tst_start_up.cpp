@@ -9,12 +9,12 @@
 #include <QRadioButton>
 
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/files/PreferencesFile.h"
 #include "client/fixtures/forms/Fixt.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/shell/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"

@@ -10,14 +10,14 @@
 
 #include <sys/stat.h>
 
+#include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/WeekImport.h"

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/WeeklyReports.h"
+#include "client/files/HistoryFiles.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/WeeklyReports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/forms/Welcome.h"

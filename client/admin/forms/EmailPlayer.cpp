@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "client/admin/PlayerDetails.h"
+#include "client/files/NewsAndManagers.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/NewsAndManagers.h"
 #include "client/model/ClientModel.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"

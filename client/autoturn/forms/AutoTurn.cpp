@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "client/autoturn/AutoTurnRun.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/OrderCodes.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"

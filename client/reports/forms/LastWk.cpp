@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/LastWeekSummary.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/reports/forms/TwipsPlacing.h"

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/reports/forms/TwipsPlacing.h"
 #include "client/shell/forms/ScreenControls.h"

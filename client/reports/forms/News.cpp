@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
 #include "client/reports/forms/TwipsPlacing.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"

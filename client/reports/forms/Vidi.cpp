@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/TwipsPlacing.h"
 #include "client/shell/forms/ExitRoutine.h"

@@ -16,11 +16,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/WeekImport.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
 #include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MenuPictures.h"

@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "client/files/PreferencesFile.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/orders/WeeklyChoices.h"
 #include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/LogoPicture.h"

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "client/files/GameSettings.h"
+#include "client/files/NotepadFile.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/GameSettings.h"
-#include "client/shell/NotepadFile.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 

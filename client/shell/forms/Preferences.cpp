@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MainMenu.h"

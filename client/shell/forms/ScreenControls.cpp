@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/shell/forms/BackgroundLabel.h"
 #include "client/shell/forms/DefaultBackgrounds.h"

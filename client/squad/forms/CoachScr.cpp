@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/SquadDialogs.h"
 #include "platform/Twips.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/SkillComparison.h"
 #include "client/squad/forms/CoachScr.h"

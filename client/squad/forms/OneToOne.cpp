@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/SquadOrders.h"
 #include "client/squad/forms/SquadDialogs.h"

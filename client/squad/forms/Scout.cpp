@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "client/files/GameSettings.h"
 #include "client/fixtures/KitColours.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"

@@ -11,9 +11,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/GridHeading.h"

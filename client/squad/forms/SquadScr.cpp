@@ -12,15 +12,15 @@
 #include <QTableWidget>
 
 #include "client/admin/forms/EmailPlayer.h"
+#include "client/files/GameSettings.h"
+#include "client/files/TextHelpers.h"
 #include "client/fixtures/KitColours.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/SkillNames.h"
 #include "client/orders/SquadReport.h"
-#include "client/orders/TextHelpers.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "client/squad/CoachingHistory.h"

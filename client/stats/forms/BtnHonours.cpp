@@ -1,7 +1,7 @@
 #include <QFileInfo>
 
+#include "client/files/PreferencesFile.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/ClubHistory.h"
 #include "client/stats/forms/History.h"

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
 #include "client/shell/forms/ScreenControls.h"
 #include "platform/ShortDate.h"
 #include "platform/gui/FormRegistry.h"

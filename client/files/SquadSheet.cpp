@@ -1,14 +1,14 @@
-#include "client/loading/SquadSheet.h"
+#include "client/files/SquadSheet.h"
 
 #include <array>
 #include <limits>
 
+#include "client/files/OrderformFile.h"
+#include "client/files/TextHelpers.h"
 #include "client/fixtures/PitchMarkers.h"
 #include "client/loading/SharedTexts.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/OrderformFile.h"
-#include "client/orders/TextHelpers.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"

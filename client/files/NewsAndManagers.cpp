@@ -1,11 +1,11 @@
-#include "client/loading/NewsAndManagers.h"
+#include "client/files/NewsAndManagers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 
+#include "client/files/TextHelpers.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/TextHelpers.h"
 #include "platform/CodePage.h"
 #include "platform/FileLimits.h"
 #include "platform/Paths.h"

@@ -1,4 +1,4 @@
-#include "client/shell/NotepadFile.h"
+#include "client/files/NotepadFile.h"
 
 #include "client/model/ClientModel.h"
 #include "platform/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

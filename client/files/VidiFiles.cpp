@@ -1,4 +1,4 @@
-#include "client/reports/VidiFiles.h"
+#include "client/files/VidiFiles.h"
 
 #include "platform/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "client/orders/TextHelpers.h"
+#include "client/files/TextHelpers.h"
 
 #include <QFileInfo>
 

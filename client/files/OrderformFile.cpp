@@ -1,4 +1,4 @@
-#include "client/orders/OrderformFile.h"
+#include "client/files/OrderformFile.h"
 
 #include <QHash>
 
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <optional>
 
-#include "client/fixtures/FieldArea.h"
+#include "client/files/FieldArea.h"
+#include "client/files/TextHelpers.h"
 #include "client/fixtures/PitchMarkers.h"
-#include "client/orders/TextHelpers.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

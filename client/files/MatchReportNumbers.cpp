@@ -1,4 +1,4 @@
-#include "client/stats/MatchReportNumbers.h"
+#include "client/files/MatchReportNumbers.h"
 
 #include <algorithm>
 #include <cmath>

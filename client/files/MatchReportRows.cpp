@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "client/stats/MatchReport.h"
-#include "client/stats/MatchReportNumbers.h"
+#include "client/files/MatchReport.h"
+#include "client/files/MatchReportNumbers.h"
 #include "shared/StatsCodeTables.h"
 #include "shared/TextBetween.h"
 

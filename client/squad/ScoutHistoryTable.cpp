@@ -1,4 +1,4 @@
-#include "client/loading/ScoutHistoryTable.h"
+#include "client/squad/ScoutHistoryTable.h"
 
 #include <QLocale>
 
@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/PreferencesFile.h"
 #include "platform/Numbers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "client/loading/ClubExports.h"
+#include "client/files/ClubExports.h"
 
 #include <QDir>
 #include <QFileInfo>

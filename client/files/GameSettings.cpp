@@ -1,4 +1,4 @@
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
 
 #include <QFile>
 #include <QFileInfo>

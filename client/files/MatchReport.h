@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/stats/MatchReportNumbers.h"
+#include "client/files/MatchReportNumbers.h"
 
 // The game master's match reports: one text file holds one or more matches, each a header, a
 // minute-by-minute commentary, the final whistle and both sides' statistics blocks. The parser

@@ -1,4 +1,4 @@
-#include "client/admin/AdminRecord.h"
+#include "client/files/AdminRecord.h"
 
 #include "platform/FixedRecord.h"
 #include "platform/Paths.h"

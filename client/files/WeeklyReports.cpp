@@ -1,4 +1,4 @@
-#include "client/loading/WeeklyReports.h"
+#include "client/files/WeeklyReports.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/TextHelpers.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/orders/TextHelpers.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

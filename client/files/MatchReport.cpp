@@ -1,4 +1,4 @@
-#include "client/stats/MatchReport.h"
+#include "client/files/MatchReport.h"
 
 #include <QDir>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "client/stats/MatchReportNumbers.h"
+#include "client/files/MatchReportNumbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"

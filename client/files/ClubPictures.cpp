@@ -1,4 +1,4 @@
-#include "client/orders/ClubPictures.h"
+#include "client/files/ClubPictures.h"
 
 #include <QFileInfo>
 
