@@ -10,7 +10,7 @@
 #include <QTextStream>
 
 #include "bench/ShellTimer.h"
-#include "client/fixtures/BlendEstimate.h"
+#include "client/matchorders/BlendEstimate.h"
 #include "client/model/ClubRecords.h"
 #include "platform/SqlDatabase.h"
 #include "tools/demo/StatsDatabaseFile.h"

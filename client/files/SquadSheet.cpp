@@ -5,8 +5,8 @@
 
 #include "client/files/OrderformFile.h"
 #include "client/files/TextHelpers.h"
-#include "client/fixtures/PitchMarkers.h"
 #include "client/loading/SharedTexts.h"
+#include "client/matchorders/PitchMarkers.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "platform/Numbers.h"

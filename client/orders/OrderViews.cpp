@@ -1,7 +1,7 @@
 #include "client/orders/OrderViews.h"
 
-#include "client/fixtures/FixtureList.h"
-#include "client/fixtures/FixtureShowing.h"
+#include "client/matchorders/FixtureList.h"
+#include "client/matchorders/FixtureShowing.h"
 #include "client/model/ClientModel.h"
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/SkillNames.h"

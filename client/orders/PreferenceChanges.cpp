@@ -1,7 +1,7 @@
 #include "client/orders/PreferenceChanges.h"
 
 #include "client/files/PreferencesFile.h"
-#include "client/fixtures/FixtureShowing.h"
+#include "client/matchorders/FixtureShowing.h"
 #include "client/model/ClientModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextFile.h"

@@ -1,6 +1,6 @@
 #include "client/squad/Portrait.h"
 
-#include "client/fixtures/PortraitIndex.h"
+#include "client/matchorders/PortraitIndex.h"
 #include "client/model/WeeklyRecords.h"
 #include "platform/Numbers.h"
 

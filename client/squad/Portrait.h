@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "client/fixtures/KitColours.h"
+#include "client/matchorders/KitColours.h"
 #include "client/model/ClubRecords.h"
 
 struct ExportPlayerRec;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "client/files/PreferencesFile.h"
-#include "client/fixtures/BlendEstimate.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
+#include "client/matchorders/BlendEstimate.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ClubRecords.h"
 #include "client/model/ProgramState.h"

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "client/files/PreferencesFile.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "client/fixtures/KitColours.h"
+#include "client/matchorders/KitColours.h"
 #include "client/model/ClientModel.h"
 
 // The kit texts of the squad sheets and the two colours the shirts are drawn in.

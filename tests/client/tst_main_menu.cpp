@@ -14,7 +14,7 @@
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
-#include "client/fixtures/forms/Fixt.h"
+#include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"

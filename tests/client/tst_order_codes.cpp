@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "client/fixtures/forms/Fixt.h"
+#include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/OrderCodes.h"
 #include "client/model/TacticList.h"

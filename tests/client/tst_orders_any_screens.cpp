@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "client/files/AdminRecord.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/shell/forms/ExitRoutine.h"

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "client/fixtures/KitColours.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
-#include "client/fixtures/forms/PitchPictures.h"
-#include "client/fixtures/forms/PitchWidgets.h"
+#include "client/matchorders/KitColours.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
+#include "client/matchorders/forms/PitchPictures.h"
+#include "client/matchorders/forms/PitchWidgets.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/SendOrderforms.h"

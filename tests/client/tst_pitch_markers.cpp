@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "client/files/FieldArea.h"
-#include "client/fixtures/PitchMarkers.h"
-#include "client/fixtures/PlayerInfo.h"
-#include "client/fixtures/TeamSheet.h"
+#include "client/matchorders/PitchMarkers.h"
+#include "client/matchorders/PlayerInfo.h"
+#include "client/matchorders/TeamSheet.h"
 #include "client/model/ClientModel.h"
 
 // The team-sheet markers' captions, the grid a marker snaps to, the player panel's text and

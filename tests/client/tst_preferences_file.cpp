@@ -6,9 +6,9 @@
 
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/PreferencesFile.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
 #include "client/loading/PreferencesReader.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"

@@ -11,8 +11,8 @@
 #include <QToolButton>
 
 #include "client/files/PreferencesFile.h"
-#include "client/fixtures/forms/Fixt.h"
 #include "client/loading/PreferencesReader.h"
+#include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/shell/forms/DefaultBackgrounds.h"

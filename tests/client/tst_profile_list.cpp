@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "client/files/FieldArea.h"
-#include "client/fixtures/forms/Fixt.h"
+#include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/shell/forms/ExitRoutine.h"

@@ -10,8 +10,8 @@
 
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/PreferencesFile.h"
-#include "client/fixtures/forms/Fixt.h"
 #include "client/loading/LoadAllTurnData.h"
+#include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"

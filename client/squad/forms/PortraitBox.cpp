@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "client/fixtures/forms/PitchPictures.h"
+#include "client/matchorders/forms/PitchPictures.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/Twips.h"
 

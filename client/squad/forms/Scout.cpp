@@ -10,7 +10,7 @@
 #include <QTreeView>
 
 #include "client/files/GameSettings.h"
-#include "client/fixtures/KitColours.h"
+#include "client/matchorders/KitColours.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"

@@ -14,7 +14,7 @@
 #include "client/admin/forms/EmailPlayer.h"
 #include "client/files/GameSettings.h"
 #include "client/files/TextHelpers.h"
-#include "client/fixtures/KitColours.h"
+#include "client/matchorders/KitColours.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
