@@ -21,7 +21,7 @@
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/OrderCodes.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/Random.h"
 #include "platform/SqlDatabase.h"

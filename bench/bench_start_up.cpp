@@ -36,7 +36,7 @@
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/MessageBox.h"
 #include "tools/demo/DemoGame.h"

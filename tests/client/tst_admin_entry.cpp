@@ -16,7 +16,7 @@
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderViews.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "orderform_fixture.h"
 #include "platform/gui/FormRegistry.h"

@@ -11,7 +11,7 @@
 #include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/CodePage.h"
 #include "platform/Mail.h"

@@ -16,7 +16,7 @@
 #include "client/matchorders/forms/Fixt.h"
 #include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SquadScr.h"

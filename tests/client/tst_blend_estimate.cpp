@@ -10,7 +10,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ClubRecords.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"

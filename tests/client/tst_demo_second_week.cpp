@@ -18,7 +18,7 @@
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/Vidi.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/StatsRefresh.h"

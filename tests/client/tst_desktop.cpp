@@ -8,7 +8,7 @@
 
 #include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"

@@ -13,7 +13,7 @@
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Notepad.h"

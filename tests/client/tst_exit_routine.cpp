@@ -15,7 +15,7 @@
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/News.h"
 #include "client/reports/forms/Vidi.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Notepad.h"
 #include "client/shell/forms/Preferences.h"

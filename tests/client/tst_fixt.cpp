@@ -13,7 +13,7 @@
 #include "client/model/ProgramState.h"
 #include "client/orders/PreferenceChanges.h"
 #include "client/orders/SendOrderforms.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "client/model/ClientModel.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LogoPicture.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/MenuPictures.h"

@@ -9,7 +9,7 @@
 #include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"
 #include "platform/TextFile.h"

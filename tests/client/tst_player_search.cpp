@@ -11,7 +11,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/squad/PlayerSearch.h"
 #include "client/squad/forms/SearchResults.h"
 #include "platform/gui/FormRegistry.h"

@@ -14,7 +14,7 @@
 #include "client/orders/PreferenceChanges.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/News.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/Scout.h"

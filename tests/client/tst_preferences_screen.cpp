@@ -15,7 +15,7 @@
 #include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"

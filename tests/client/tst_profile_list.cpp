@@ -8,7 +8,7 @@
 #include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "orderform_fixture.h"
 #include "platform/TextFile.h"

@@ -14,7 +14,7 @@
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/News.h"
 #include "client/reports/forms/TickerForm.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"

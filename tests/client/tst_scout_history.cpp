@@ -8,7 +8,7 @@
 #include "client/files/HistoryFiles.h"
 #include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/ScoutHistoryTable.h"
 #include "client/squad/TransferMarket.h"

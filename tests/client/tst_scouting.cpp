@@ -14,7 +14,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderViews.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/TransferMarket.h"
 #include "client/squad/forms/Scout.h"

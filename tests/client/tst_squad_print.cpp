@@ -7,7 +7,7 @@
 #include "client/files/WeeklyReports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/SquadPrint.h"
 #include "client/squad/forms/SquadScr.h"

@@ -13,7 +13,7 @@
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/CoachingHistory.h"
 #include "client/squad/SkillComparison.h"

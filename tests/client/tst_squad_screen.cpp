@@ -22,7 +22,7 @@
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/SquadReport.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/PlayerDetails.h"
 #include "client/squad/Portrait.h"

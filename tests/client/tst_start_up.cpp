@@ -16,7 +16,7 @@
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/reports/forms/MemoForm.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Welcome.h"
 #include "platform/TextFile.h"

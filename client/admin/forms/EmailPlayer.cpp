@@ -16,7 +16,7 @@
 #include "client/files/NewsAndManagers.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 

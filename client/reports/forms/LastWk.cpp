@@ -11,8 +11,8 @@
 #include "client/orders/LastWeekSummary.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/reports/forms/TwipsPlacing.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "client/model/ClientModel.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 
 MemoForm& MemoForm::instance() {

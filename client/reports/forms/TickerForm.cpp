@@ -4,7 +4,7 @@
 
 #include "client/model/ProgramState.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/Clock.h"
 #include "platform/gui/FormRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "client/files/GameSettings.h"
 #include "client/files/NotepadFile.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 
 Notepad& Notepad::instance() {

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "client/files/GameSettings.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/forms/SquadDialogs.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"

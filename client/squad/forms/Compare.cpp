@@ -8,7 +8,7 @@
 #include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/SkillComparison.h"
 #include "client/squad/forms/CoachScr.h"
 #include "client/squad/forms/SquadDialogs.h"

@@ -7,7 +7,7 @@
 
 #include "client/files/GameSettings.h"
 #include "client/model/ClientModel.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/SquadOrders.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/SquadDialogs.h"

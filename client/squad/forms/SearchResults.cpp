@@ -12,7 +12,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/MarketPlayerList.h"
 #include "client/squad/PlayerSearch.h"
 #include "platform/Twips.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "client/files/GameSettings.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/ShortDate.h"
 #include "platform/gui/FormRegistry.h"
 

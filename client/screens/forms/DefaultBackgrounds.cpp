@@ -1,4 +1,4 @@
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 
 #include <QCoreApplication>
 #include <QImage>

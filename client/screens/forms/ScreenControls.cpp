@@ -1,4 +1,4 @@
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,8 +9,8 @@
 #include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
 #include "client/orders/SendOrderforms.h"
-#include "client/shell/forms/BackgroundLabel.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/BackgroundLabel.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 #include "platform/gui/MessageBox.h"
 
 void RunFormLoadStep(QWidget& form) {

@@ -1,4 +1,4 @@
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 
 #include "client/orders/SendOrderforms.h"
 

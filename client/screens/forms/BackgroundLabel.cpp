@@ -1,11 +1,11 @@
-#include "client/shell/forms/BackgroundLabel.h"
+#include "client/screens/forms/BackgroundLabel.h"
 
 #include <QPainter>
 
 #include <tuple>
 #include <utility>
 
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 #include "platform/gui/Painting.h"
 
 namespace {
