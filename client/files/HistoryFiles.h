@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "client/model/ClubRecords.h"
+#include "client/model/HistoryRecords.h"
 #include "platform/Paths.h"
 
 // The coaching history file (one per club, "<code>HST.TXT") and the scout history file (one for
@@ -16,37 +16,6 @@ namespace HistoryFile {
 inline constexpr int kCoachingRecordLength = 47;
 inline constexpr int kScoutRecordLength = 109;
 }  // namespace HistoryFile
-
-// One coaching result of the club's coaching history file.
-struct HistRec {
-    QString Date;      // yyyyMMdd of the week's turn
-    QString Player;    // 30 characters
-    QString Position;  // 4 characters
-    QString Result;    // "Y" success, "N" failure, "P" potential reached
-    QString Skill;     // 2 characters
-    Integer NewValue = 0;
-};
-
-// One scout report of the scout history file. A blank name marks a player removed from the
-// history; such records stay in the file and are never shown.
-struct ScoutRec {
-    QString Date;      // yyyyMMdd of the week's turn
-    QString Name;      // 30 characters
-    QString Position;  // 4 characters
-    QString Club;      // 20 characters, as cut from the report (it may begin with a blank)
-    std::array<Integer, 11> Skills{};  // PA, CO, TA, RU, SH, DR, DH, OH, FL, ST, CR
-    Integer TS = 0;
-    Integer TL = 0;
-    Integer Goals = 0;
-    Integer Age = 0;
-    Integer Potential = 0;
-    Integer Perf = 0;
-    Integer Sign = 0;
-    double Value = 0;
-    QString International;  // 1 character each
-    QString Retiring;
-    QString Flinging;
-};
 
 QByteArray encodeHistRec(const HistRec& rec);
 HistRec decodeHistRec(const QByteArray& record);

@@ -116,18 +116,6 @@ const std::vector<PreferencesLine>& layout() {
 
 }  // namespace
 
-QString DefaultReplayProgram() {
-    return platform::programFolder() + QStringLiteral("/Kickscope.exe");
-}
-
-QString DefaultScoutFile() {
-    return platform::programFolder() + QStringLiteral("/SCOUT.TXT");
-}
-
-QString DefaultStatsDbPath() {
-    return platform::programFolder() + QStringLiteral("/main.mdb");
-}
-
 QString PreferencesFilePath() {
     return platform::programPath(QString::fromLatin1(PreferencesFile::kFileName));
 }

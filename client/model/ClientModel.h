@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "client/files/AdminRecord.h"
-#include "client/files/GameSettings.h"
-#include "client/files/PreferencesFile.h"
+#include "client/model/AdminRec.h"
 #include "client/model/AutoTurnSettings.h"
+#include "client/model/GameSettingsRec.h"
+#include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
 #include "platform/Prompt.h"

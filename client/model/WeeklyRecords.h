@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "client/files/HistoryFiles.h"
 #include "client/model/ClubRecords.h"
+#include "client/model/HistoryRecords.h"
 #include "platform/TextFile.h"
 
 // What the week's files say beyond the managed clubs' own sheets: the other clubs' squads, the

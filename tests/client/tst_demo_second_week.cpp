@@ -23,6 +23,7 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FileDialog.h"
