@@ -8,7 +8,7 @@
 
 #include "client/files/FieldArea.h"
 #include "client/files/TextHelpers.h"
-#include "client/matchorders/PitchMarkers.h"
+#include "client/model/MarkerPositions.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

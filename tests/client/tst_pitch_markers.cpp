@@ -5,6 +5,7 @@
 #include "client/matchorders/PlayerInfo.h"
 #include "client/matchorders/TeamSheet.h"
 #include "client/model/ClientModel.h"
+#include "client/model/MarkerPositions.h"
 
 // The team-sheet markers' captions, the grid a marker snaps to, the player panel's text and
 // what the drops do to the team sheet, without a window.
