@@ -15,7 +15,7 @@
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/WeeklyReports.h"
-#include "client/loading/PreferencesReader.h"
+#include "client/loading/LoadPreferences.h"
 #include "client/matchorders/PortraitIndex.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"

@@ -10,7 +10,7 @@
 #include "client/files/HistoryFiles.h"
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
-#include "client/loading/PreferencesReader.h"
+#include "client/loading/LoadPreferences.h"
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/SquadReport.h"

@@ -6,7 +6,7 @@
 
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/PreferencesFile.h"
-#include "client/loading/PreferencesReader.h"
+#include "client/loading/LoadPreferences.h"
 #include "client/matchorders/forms/Fixt.h"
 #include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"

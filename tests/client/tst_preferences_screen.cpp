@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "client/files/PreferencesFile.h"
-#include "client/loading/PreferencesReader.h"
+#include "client/loading/LoadPreferences.h"
 #include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"

@@ -1,4 +1,4 @@
-#include "client/loading/PreferencesReader.h"
+#include "client/loading/LoadPreferences.h"
 
 #include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
