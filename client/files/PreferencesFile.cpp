@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "client/model/ClientModel.h"
+#include "platform/AtomicFile.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -114,6 +116,27 @@ const std::vector<PreferencesLine>& layout() {
     return lines;
 }
 
+// A stored alert club that is not among this week's clubs (or names nobody) shows, and is
+// stored, as no club. Without this week's clubs (their file could not be read) a stored club
+// stays as it is: it may well be one of them once the file is right.
+bool isAlertChoice(const QString& club) {
+    if (club == kNoClubSelected) {
+        return true;
+    }
+    if (club.trimmed().isEmpty()) {
+        return false;
+    }
+    if (!weeklyData().ClubExportsRead) {
+        return true;
+    }
+    for (const ClubExportRec& rec : weeklyData().ClubExports) {
+        if (rec.ClubName == club) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 QString PreferencesFilePath() {
@@ -168,4 +191,42 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
             line.number(prefs) = static_cast<Integer>(value);
         }
     }
+}
+
+void ReadPreferencesFile(PrefsRec& p) {
+    SetPreferenceDefaults(p);
+    if (const auto lines = platform::readLines(PreferencesFilePath())) {
+        ReadPreferenceLines(p, *lines);
+    }
+    if (p.Physio < 1 || p.Physio > 10) {
+        p.Physio = 10;
+    }
+    for (QString& club : p.VidiAlert) {
+        if (club.isEmpty() || !isAlertChoice(club)) {
+            club = kNoClubSelected;
+        }
+    }
+}
+
+bool SavePreferences() {
+    ClientModel& model = clientModel();
+    QString error;
+    // Every start and every keystroke on the preferences screen saves, mostly what the file
+    // already holds: that is left alone rather than written and synced to disk again.
+    const bool saved = platform::writeFileAtomicIfChanged(
+        PreferencesFilePath(), platform::joinLines(PreferencesFileLines(Prefs())), &error);
+    emit model.preferencesSaved();
+    // Reported once: the screen's handlers save on every keystroke.
+    if (saved) {
+        model.PreferencesSaveFailureReported = false;
+    } else if (!model.PreferencesSaveFailureReported) {
+        model.PreferencesSaveFailureReported = true;
+        model.prompter().ask(
+            QStringLiteral("The preferences could not be saved to %1:\n%2\n\nThey stay in effect "
+                           "until the program ends.")
+                .arg(QString::fromLatin1(PreferencesFile::kFileName), error),
+            platform::Buttons::Ok, platform::Icon::Warning,
+            QStringLiteral("Preferences not saved"));
+    }
+    return saved;
 }

@@ -28,3 +28,13 @@ void SetPreferenceDefaults(PrefsRec& prefs);
 // A number line that holds no number gives 0; a value the screens offer no option for, and an
 // injury threshold outside 1 to 10, gives the field's default.
 void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
+
+// Fills `prefs` from valmora.ini: the defaults first (a missing, short or unreadable file leaves
+// the rest at them), then the file's lines; a stored alert club that is not one of this week's
+// clubs goes back to "No Club Selected" (only when this week's clubs were read).
+void ReadPreferencesFile(PrefsRec& prefs);
+
+// Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths
+// again. A file that cannot be written is reported once until a save succeeds again; false
+// then, and the earlier file stays as it was.
+bool SavePreferences();

@@ -20,7 +20,6 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/PreferenceChanges.h"
 #include "client/squad/ScoutHistoryTable.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/AtomicFile.h"

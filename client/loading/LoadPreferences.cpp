@@ -3,50 +3,11 @@
 #include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
-#include "platform/TextFile.h"
-
-namespace {
-
-// A stored alert club that is not among this week's clubs (or names nobody) shows, and is
-// stored, as no club. Without this week's clubs (their file could not be read) a stored club
-// stays as it is: it may well be one of them once the file is right.
-bool isAlertChoice(const QString& club) {
-    if (club == kNoClubSelected) {
-        return true;
-    }
-    if (club.trimmed().isEmpty()) {
-        return false;
-    }
-    if (!weeklyData().ClubExportsRead) {
-        return true;
-    }
-    for (const ClubExportRec& rec : weeklyData().ClubExports) {
-        if (rec.ClubName == club) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 void LoadPreferences(void (*beforeSave)()) {
     ProgramState& s = state();
     s.Filling = true;
-    PrefsRec& p = Prefs();
-    SetPreferenceDefaults(p);
-
-    if (const auto lines = platform::readLines(PreferencesFilePath())) {
-        ReadPreferenceLines(p, *lines);
-    }
-    if (p.Physio < 1 || p.Physio > 10) {
-        p.Physio = 10;
-    }
-    for (QString& club : p.VidiAlert) {
-        if (club.isEmpty() || !isAlertChoice(club)) {
-            club = kNoClubSelected;
-        }
-    }
+    ReadPreferencesFile(Prefs());
     emit clientModel().preferencesLoaded();
     if (beforeSave) {
         beforeSave();

@@ -2,7 +2,6 @@
 
 #include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/PreferenceChanges.h"
 
 #include <QFileInfo>
 

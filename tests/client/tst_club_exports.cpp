@@ -9,7 +9,6 @@
 #include "client/files/PreferencesFile.h"
 #include "client/loading/SharedTexts.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/PreferenceChanges.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/PlayerAct.h"

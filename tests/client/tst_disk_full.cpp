@@ -12,7 +12,6 @@
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferenceChanges.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"

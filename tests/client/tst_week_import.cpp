@@ -17,7 +17,6 @@
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferenceChanges.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/screens/forms/ExitRoutine.h"

@@ -20,7 +20,6 @@
 #include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/PreferenceChanges.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/screens/forms/ScreenControls.h"
