@@ -45,6 +45,9 @@ std::vector<HistRec> CoachingRecords(const QString& line, const QString& date);
 std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QString& c,
                                     const QString& date);
 
+// What follows each reported line on the ticker, and each club's name before its lines.
+inline const QString kTickerGap = QStringLiteral("     ");
+
 // What one club's report gives.
 struct ClubReport {
     QString ticker;  // the reported lines, each followed by five blanks
@@ -60,11 +63,10 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
 ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date,
                           bool historyRecords = true);
 
-// The squad sheet of the club with this code: "Squadsheets/", the first 8 characters of the
-// code followed by "SQUAD", then ".TXT", found without regard to case.
-QString SquadSheetPath(const QString& clubCode);
+// The squad sheet's file name of the club with this code: the first 8 characters of the code
+// followed by "SQUAD", then ".TXT".
+QString SquadSheetName(const QString& clubCode);
 
-// Rebuilds TickerText and the memos from every managed club's report; on a new week appends the
-// history records, deletes adm.vlm and refreshes the statistics database. The screens then show
-// the ticker or the first memo as the manager prefers.
-void ProcessWeeklyReports();
+// The squad sheet of the club with this code: "Squadsheets/" and its file name, found without
+// regard to case.
+QString SquadSheetPath(const QString& clubCode);

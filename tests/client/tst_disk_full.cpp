@@ -7,7 +7,7 @@
 
 #include "client/admin/forms/Admin.h"
 #include "client/files/PreferencesFile.h"
-#include "client/files/WeeklyReports.h"
+#include "client/loading/ProcessWeeklyReports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"

@@ -9,6 +9,7 @@
 #include "client/files/HistoryFiles.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeeklyReports.h"
+#include "client/loading/ProcessWeeklyReports.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/reports/forms/MemoForm.h"
