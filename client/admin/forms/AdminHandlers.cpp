@@ -9,7 +9,7 @@
 #include "client/admin/forms/AdminLists.h"
 #include "client/model/ClientModel.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/shell/forms/MainMenu.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "platform/gui/MessageBox.h"
 
 namespace {
@@ -369,7 +369,7 @@ void Admin::TeamList_Click(int index) {
 
 void Admin::BtnReturnToMain_Click() {
     SaveAdminRecord();
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

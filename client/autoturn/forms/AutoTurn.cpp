@@ -17,8 +17,8 @@
 #include "client/model/OrderCodes.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderformWriter.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "client/screens/forms/ScreenControls.h"
-#include "client/shell/forms/MainMenu.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WaitCursor.h"
@@ -322,6 +322,6 @@ void AutoTurn::Command3_Click() {
 }
 
 void AutoTurn::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }

@@ -11,8 +11,8 @@
 #include "client/orders/LastWeekSummary.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/reports/forms/TwipsPlacing.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "client/screens/forms/ScreenControls.h"
-#include "client/shell/forms/MainMenu.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
 
@@ -109,7 +109,7 @@ void LastWk::Command3_Click() {
 }
 
 void LastWk::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

@@ -11,8 +11,8 @@
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/TwipsPlacing.h"
 #include "client/screens/forms/ExitRoutine.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "client/screens/forms/ScreenControls.h"
-#include "client/shell/forms/MainMenu.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/gui/FormRegistry.h"
@@ -124,7 +124,7 @@ void Vidi::Command1_Click() {
     btnStart->setEnabled(true);
     btnPause->setChecked(false);
     vidiTimer->stop();
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

@@ -15,8 +15,8 @@
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderformWriter.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "client/screens/forms/ScreenControls.h"
-#include "client/shell/forms/MainMenu.h"
 #include "client/squad/MarketPlayerList.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/ScoutHistory.h"
@@ -210,7 +210,7 @@ void Scout::btnScoutHist_Click() {
 }
 
 void Scout::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

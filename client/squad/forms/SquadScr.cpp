@@ -21,8 +21,8 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/SkillNames.h"
 #include "client/orders/SquadReport.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "client/screens/forms/ScreenControls.h"
-#include "client/shell/forms/MainMenu.h"
 #include "client/squad/CoachingHistory.h"
 #include "client/squad/PlayerDetails.h"
 #include "client/squad/SkillComparison.h"
@@ -578,7 +578,7 @@ void SquadScr::btnSkill_Click() {
 }
 
 void SquadScr::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     if (platform::formLoaded<OneToOne>()) {
         OneToOne::instance().hide();
     }
