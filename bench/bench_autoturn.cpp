@@ -18,10 +18,10 @@
 
 #include "client/autoturn/AutoTurnRun.h"
 #include "client/autoturn/LineUp.h"
-#include "client/fixtures/OrderCodes.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/model/ClientModel.h"
+#include "client/model/OrderCodes.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/Random.h"
 #include "platform/SqlDatabase.h"

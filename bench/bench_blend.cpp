@@ -10,8 +10,8 @@
 #include <QTextStream>
 
 #include "bench/ShellTimer.h"
-#include "client/fixtures/BlendEstimate.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/matchorders/BlendEstimate.h"
+#include "client/model/ClubRecords.h"
 #include "platform/SqlDatabase.h"
 #include "tools/demo/StatsDatabaseFile.h"
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "bench/Figures.h"
-#include "client/loading/ClubExports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/files/ClubExports.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/squad/PlayerSearch.h"
 #include "client/squad/forms/SearchResults.h"
 #include "platform/TextFile.h"

@@ -30,13 +30,13 @@
 #include <vector>
 
 #include "bench/Figures.h"
+#include "client/files/PreferencesFile.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/MessageBox.h"
 #include "tools/demo/DemoGame.h"

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "bench/Figures.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "shared/StatsCodeTables.h"  // TrimBlanks
 
 // The rules the administration screen applies while an entry is made: the scout points of a

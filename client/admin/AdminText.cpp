@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 
-#include "client/admin/AdminRecord.h"
 #include "client/admin/AdminRules.h"
 #include "client/admin/HandOver.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
+#include "client/files/AdminRecord.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 

@@ -1,6 +1,6 @@
 #include "client/admin/HandOver.h"
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 

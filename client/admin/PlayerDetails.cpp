@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/TextHelpers.h"
+#include "client/files/TextHelpers.h"
+#include "client/model/ClientModel.h"
 #include "platform/Paths.h"
 
 namespace {

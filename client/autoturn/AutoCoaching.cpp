@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 
 namespace {
 

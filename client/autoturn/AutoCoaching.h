@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/autoturn/TeamSheetPlacement.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // Which skills of which squad players have reached their potential: `[n][k]` for player n
 // (from 1) and skill number k (1 to 9, as the coaching orders number them).

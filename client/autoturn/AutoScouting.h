@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "client/loading/model/ClubRecords.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClubRecords.h"
+#include "client/model/WeeklyRecords.h"
 
 namespace platform {
 class RandomSource;

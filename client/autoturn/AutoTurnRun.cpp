@@ -5,7 +5,7 @@
 #include "client/autoturn/BestBlend.h"
 #include "client/autoturn/ClubPhases.h"
 #include "client/autoturn/SetPiecesAndTactics.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "platform/Prompt.h"
 #include "platform/SqlDatabase.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/autoturn/PlayerRanking.h"
-#include "client/fixtures/OrderCodes.h"
+#include "client/model/OrderCodes.h"
 #include "platform/SqlDatabase.h"
 
 namespace {

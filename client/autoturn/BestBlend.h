@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/autoturn/LineUp.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 namespace platform {
 class SqlDatabase;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/autoturn/TeamSheetPlacement.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 namespace platform {
 class Prompter;

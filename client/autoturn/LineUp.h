@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client/autoturn/PlayerRanking.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The three outfield lines.
 enum Line { Defence = 0, Midfield = 1, Attack = 2 };

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // How the auto turn ranks a club's players: 0 by total skill, 1 by performance, 2 by core
 // skills, 3 by value (the best blend's own order for keeper, short lines and substitutes).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/fixtures/OrderCodes.h"
+#include "client/model/OrderCodes.h"
 #include "platform/Random.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "client/autoturn/LineUp.h"
 #include "client/autoturn/TeamSheetPlacement.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 namespace platform {
 class RandomSource;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "client/autoturn/LineUp.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // Who stands behind each team-sheet slot: slot n's player number at n - 1 (0 none). Slot 1 the
 // keeper, 2 to 11 the outfield players line by line, 12 and 13 the substitutes.

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 
 AdminEntryToShow LoadAdminRecord() {
     AdminEntryToShow shown;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/admin/AdminRecord.h"
+#include "client/files/AdminRecord.h"
 
 // What the Admin screen shows of the current club's administration entry: every entry control
 // back to its default first, then the kind and the values of `entry`. A missing file, a record

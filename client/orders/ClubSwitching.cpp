@@ -1,10 +1,10 @@
 #include "client/orders/ClubSwitching.h"
 
-#include "client/fixtures/FixtureList.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/ClubPictures.h"
+#include "client/files/ClubPictures.h"
+#include "client/files/PreferencesFile.h"
+#include "client/matchorders/FixtureList.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/OrderViews.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/orders/WeeklyChoices.h"
 
 void SelectClub(int index) {

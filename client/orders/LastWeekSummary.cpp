@@ -1,7 +1,7 @@
 #include "client/orders/LastWeekSummary.h"
 
-#include "client/loading/WeeklyReports.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/WeeklyReports.h"
+#include "client/model/ProgramState.h"
 #include "platform/TextFile.h"
 
 namespace {

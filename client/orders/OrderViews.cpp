@@ -1,8 +1,8 @@
 #include "client/orders/OrderViews.h"
 
-#include "client/fixtures/FixtureList.h"
-#include "client/fixtures/FixtureShowing.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/matchorders/FixtureList.h"
+#include "client/matchorders/FixtureShowing.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/AdminEntryLoader.h"
 #include "client/orders/SkillNames.h"
 

@@ -1,8 +1,8 @@
 #include "client/orders/OrderformCheck.h"
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "platform/Prompt.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "client/fixtures/Profiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/Profiles.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformCheck.h"
-#include "client/orders/OrderformFile.h"
-#include "client/orders/PreferencesFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/TextFile.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The coaching skills by code 1..9.
 QString SkillName(Integer code);

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include <QHash>
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/files/HistoryFiles.h"
+#include "client/model/ClubRecords.h"
 
 QStringList DepartmentSwapLines(const ClubRec& club) {
     struct Dept {

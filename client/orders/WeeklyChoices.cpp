@@ -1,6 +1,6 @@
 #include "client/orders/WeeklyChoices.h"
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "platform/Numbers.h"
 
 WeeklyChoiceLocks WeeklyChoiceLocksOf(const ClubRec& club) {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 struct GameSettingsRec;
 

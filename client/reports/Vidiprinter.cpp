@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 

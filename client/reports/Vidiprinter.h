@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "client/files/VidiFiles.h"
 #include "client/reports/VidiCompetitions.h"
-#include "client/reports/VidiFiles.h"
 
 struct GameSettingsRec;
 

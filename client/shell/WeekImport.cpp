@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "client/loading/model/ClubRecords.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClubRecords.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"

@@ -1,7 +1,7 @@
 #include "client/squad/ClubExportList.h"
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 
 ClubExportList::ClubExportList(QObject* parent) : QAbstractListModel(parent) {
     connect(&clientModel(), &ClientModel::clubExportsLoaded, this, [this] {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 
 // The club's coaching results as the results window lists them: grouped by position, player and
 // skill, oldest first within each.

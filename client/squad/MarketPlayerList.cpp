@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
-#include "client/orders/TextHelpers.h"
+#include "client/files/TextHelpers.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "client/squad/PlayerDetails.h"
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 QString PotentialWord(long potential) {
     if (potential >= 1 && potential <= 5) {

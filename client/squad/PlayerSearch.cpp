@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "client/loading/model/WeeklyRecords.h"
-#include "client/orders/TextHelpers.h"
+#include "client/files/TextHelpers.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/squad/MarketPlayerList.h"
 #include "platform/Numbers.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 struct ClubExportRec;
 struct ExportPlayerRec;

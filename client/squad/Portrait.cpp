@@ -1,7 +1,7 @@
 #include "client/squad/Portrait.h"
 
-#include "client/fixtures/PortraitIndex.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/matchorders/PortraitIndex.h"
+#include "client/model/WeeklyRecords.h"
 #include "platform/Numbers.h"
 
 int MouthPicture(Long sign) {

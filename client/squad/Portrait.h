@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "client/fixtures/KitColours.h"
-#include "client/loading/model/ClubRecords.h"
+#include "client/matchorders/KitColours.h"
+#include "client/model/ClubRecords.h"
 
 struct ExportPlayerRec;
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 #include "client/squad/SquadOrders.h"
 
 // The skill comparison: one squad player's eleven skills beside other squad players' and scouted

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The squad orders of the current club's own players: player moves, coaching, physio and the
 // one-to-one talk, their checks in order and the removal of a listed order. Each check stops

@@ -1,7 +1,7 @@
 #include "client/squad/SquadPrint.h"
 
-#include "client/loading/WeeklyReports.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/WeeklyReports.h"
+#include "client/model/ProgramState.h"
 #include "platform/TextFile.h"
 
 QStringList SquadPrintLines(const QStringList& sheet) {

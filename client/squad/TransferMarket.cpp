@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
-#include "client/orders/TextHelpers.h"
+#include "client/files/HistoryFiles.h"
+#include "client/files/TextHelpers.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 #include "client/squad/SquadOrders.h"
 
 struct ExportPlayerRec;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/stats/MatchReport.h"
+#include "client/files/MatchReport.h"
 
 namespace platform {
 class SqlDatabase;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "client/loading/SquadSheet.h"
-#include "client/stats/MatchReportNumbers.h"
+#include "client/files/MatchReportNumbers.h"
+#include "client/files/SquadSheet.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
 #include "platform/SqlDatabase.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/stats/MatchReport.h"
+#include "client/files/MatchReport.h"
 
 namespace platform {
 class SqlDatabase;

@@ -1,6 +1,6 @@
 #include "client/stats/SquadSheetSkillsLoader.h"
 
-#include "client/loading/SquadSheet.h"
+#include "client/files/SquadSheet.h"
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Numbers.h"

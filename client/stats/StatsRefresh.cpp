@@ -1,8 +1,7 @@
 #include "client/stats/StatsRefresh.h"
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
 
 #include <QFileInfo>
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "client/admin/forms/Admin.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "orderform_fixture.h"
 
-#include "client/loading/SquadSheet.h"
-#include "client/orders/OrderformFile.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/SquadSheet.h"
 #include "tools/demo/DemoSquadSheets.h"
 
 ClubRec demoAshVale() {

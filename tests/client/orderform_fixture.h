@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The demo game's first club, Ash Vale, as its squad sheet gives it (three fixtures, no orders).
 ClubRec demoAshVale();

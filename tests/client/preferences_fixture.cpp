@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"

@@ -9,9 +9,9 @@
 
 #include "admin_fixture.h"
 #include "client/admin/forms/Admin.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"

@@ -5,13 +5,13 @@
 #include <QRadioButton>
 
 #include "admin_fixture.h"
-#include "client/admin/AdminRecord.h"
 #include "client/admin/AdminText.h"
 #include "client/admin/forms/Admin.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/AdminRecord.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/CodePage.h"
 #include "platform/Mail.h"

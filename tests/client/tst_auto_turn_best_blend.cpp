@@ -2,7 +2,7 @@
 
 #include "client/autoturn/AutoTurnRun.h"
 #include "client/autoturn/BestBlend.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "platform/Prompt.h"
 #include "platform/Random.h"
 #include "platform/SqlDatabase.h"

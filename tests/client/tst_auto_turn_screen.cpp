@@ -11,12 +11,12 @@
 #include <QTableWidget>
 
 #include "client/autoturn/forms/AutoTurn.h"
-#include "client/fixtures/FieldArea.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/OrderformFile.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/FieldArea.h"
+#include "client/files/OrderformFile.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
+#include "client/model/ClientModel.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SquadScr.h"

@@ -4,8 +4,8 @@
 #include "client/autoturn/LineUp.h"
 #include "client/autoturn/PlayerRanking.h"
 #include "client/autoturn/TeamSheetPlacement.h"
-#include "client/fixtures/FieldArea.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/files/FieldArea.h"
+#include "client/model/ClientModel.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "client/fixtures/BlendEstimate.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ClubRecords.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/PreferencesFile.h"
+#include "client/matchorders/BlendEstimate.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ClubRecords.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"

@@ -3,12 +3,11 @@
 #include <QComboBox>
 #include <QListView>
 
-#include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
-#include "client/loading/ClubExports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/AdminRecord.h"
+#include "client/files/ClubExports.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"
 #include "client/squad/forms/PlayerAct.h"

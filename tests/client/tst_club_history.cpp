@@ -7,9 +7,9 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/stats/ClubHistory.h"
 #include "client/stats/forms/History.h"

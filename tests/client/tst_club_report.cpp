@@ -8,11 +8,11 @@
 #include <QTableWidget>
 
 #include "client/admin/forms/Admin.h"
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/GameSettings.h"
+#include "client/files/HistoryFiles.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/SquadReport.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/forms/SquadScr.h"

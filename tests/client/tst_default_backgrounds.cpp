@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 
 // The built-in backgrounds: a picture painted ahead on the thread pool is the picture painted in
 // place, taken once and then shared.

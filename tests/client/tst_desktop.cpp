@@ -6,9 +6,9 @@
 
 #include <zip.h>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/PreferenceChanges.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"

@@ -5,18 +5,18 @@
 
 // The formats' readers and writers, each header named once here and nowhere else in this
 // program, so that a header moving to another folder is one line to change.
-#include "client/admin/AdminRecord.h"
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/PreferencesReader.h"
+#include "client/files/AdminRecord.h"
+#include "client/files/GameSettings.h"
+#include "client/files/HistoryFiles.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/loading/LoadPreferences.h"
 #include "client/orders/AdminEntryLoader.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/OrderformFile.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/orders/SquadReport.h"
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"
 #include "platform/FixedRecord.h"

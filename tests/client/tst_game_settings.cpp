@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "client/loading/TacticList.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
+#include "client/model/TacticList.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"

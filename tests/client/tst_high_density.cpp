@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/model/ClientModel.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LogoPicture.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/MenuPictures.h"

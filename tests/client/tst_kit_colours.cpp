@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "client/fixtures/KitColours.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/matchorders/KitColours.h"
+#include "client/model/ClientModel.h"
 
 // The kit texts of the squad sheets and the two colours the shirts are drawn in.
 class TestKitColours : public QObject {

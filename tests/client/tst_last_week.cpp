@@ -2,9 +2,9 @@
 
 #include <QPlainTextEdit>
 
-#include "client/loading/SquadSheet.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/SquadSheet.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/LastWeekSummary.h"
 #include "client/orders/OrderViews.h"
 #include "client/reports/forms/LastWk.h"

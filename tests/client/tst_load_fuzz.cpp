@@ -1,10 +1,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "client/loading/SquadSheet.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/OrderformFile.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/SquadSheet.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "orderform_fixture.h"
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"

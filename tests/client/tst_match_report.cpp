@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "client/stats/MatchReport.h"
+#include "client/files/MatchReport.h"
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
 #include "support/TestSupport.h"

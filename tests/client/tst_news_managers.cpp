@@ -4,8 +4,8 @@
 #include <QTreeWidget>
 
 #include "client/admin/forms/EmailPlayer.h"
-#include "client/loading/NewsAndManagers.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/files/NewsAndManagers.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/News.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"

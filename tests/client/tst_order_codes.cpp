@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 
-#include "client/fixtures/OrderCodes.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/loading/TacticList.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/model/ClientModel.h"
+#include "client/model/OrderCodes.h"
+#include "client/model/TacticList.h"
 #include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <QListWidget>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/SkillNames.h"
 #include "client/squad/forms/Scout.h"

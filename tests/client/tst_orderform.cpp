@@ -3,12 +3,12 @@
 #include <functional>
 #include <map>
 
-#include "client/loading/SquadSheet.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/OrderformFile.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferencesFile.h"
 #include "orderform_fixture.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"

@@ -10,15 +10,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "client/fixtures/KitColours.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/fixtures/forms/PitchGrid.h"
-#include "client/fixtures/forms/PitchPictures.h"
-#include "client/fixtures/forms/PitchWidgets.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/matchorders/KitColours.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
+#include "client/matchorders/forms/PitchPictures.h"
+#include "client/matchorders/forms/PitchWidgets.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/SendOrderforms.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"

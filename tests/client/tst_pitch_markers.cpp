@@ -1,10 +1,11 @@
 #include <QtTest>
 
-#include "client/fixtures/FieldArea.h"
-#include "client/fixtures/PitchMarkers.h"
-#include "client/fixtures/PlayerInfo.h"
-#include "client/fixtures/TeamSheet.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/files/FieldArea.h"
+#include "client/matchorders/PitchMarkers.h"
+#include "client/matchorders/PlayerInfo.h"
+#include "client/matchorders/TeamSheet.h"
+#include "client/model/ClientModel.h"
+#include "client/model/MarkerPositions.h"
 
 // The team-sheet markers' captions, the grid a marker snaps to, the player panel's text and
 // what the drops do to the team sheet, without a window.

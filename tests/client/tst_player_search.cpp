@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "client/loading/ClubExports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/loading/model/WeeklyRecords.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/ClubExports.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/squad/PlayerSearch.h"
 #include "client/squad/forms/SearchResults.h"
 #include "platform/gui/FormRegistry.h"

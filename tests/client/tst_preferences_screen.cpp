@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "client/fixtures/forms/Fixt.h"
-#include "client/loading/PreferencesReader.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/files/PreferencesFile.h"
+#include "client/loading/LoadPreferences.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Preferences.h"

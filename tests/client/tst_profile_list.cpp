@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "client/fixtures/FieldArea.h"
-#include "client/fixtures/forms/Fixt.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/FieldArea.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "orderform_fixture.h"
 #include "platform/TextFile.h"

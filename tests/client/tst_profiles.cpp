@@ -1,11 +1,11 @@
 #include <QtTest>
 
-#include "client/fixtures/FieldArea.h"
-#include "client/fixtures/Profiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/FieldArea.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/Profiles.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferencesFile.h"
 #include "orderform_fixture.h"
 #include "platform/TextFile.h"
 #include "platform/gui/MessageBox.h"

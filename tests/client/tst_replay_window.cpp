@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/ReplayPopups.h"
 #include "platform/Clock.h"

@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/OrderformFile.h"
+#include "client/files/OrderformFile.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/News.h"
 #include "client/reports/forms/TickerForm.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"

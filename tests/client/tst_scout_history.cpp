@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/ScoutHistoryTable.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/HistoryFiles.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/squad/ScoutHistoryTable.h"
 #include "client/squad/TransferMarket.h"
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/ScoutHistory.h"

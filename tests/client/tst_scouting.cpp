@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrderViews.h"
-#include "client/orders/OrderformFile.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/TransferMarket.h"
 #include "client/squad/forms/Scout.h"

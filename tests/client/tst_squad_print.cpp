@@ -4,10 +4,10 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include "client/loading/WeeklyReports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/files/WeeklyReports.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/SquadPrint.h"
 #include "client/squad/forms/SquadScr.h"

@@ -7,13 +7,13 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/files/GameSettings.h"
+#include "client/files/HistoryFiles.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/ExitRoutine.h"
+#include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/CoachingHistory.h"
 #include "client/squad/SkillComparison.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "client/loading/SquadSheet.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/stats/MatchReport.h"
-#include "client/stats/MatchReportNumbers.h"
+#include "client/files/MatchReport.h"
+#include "client/files/MatchReportNumbers.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/stats/SquadSheetResultsLoader.h"
 #include "client/stats/SquadSheetSkillsLoader.h"
 #include "client/stats/StatsRefresh.h"

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/MessageBox.h"

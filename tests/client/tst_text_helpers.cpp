@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
+#include "client/files/TextHelpers.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/SkillNames.h"
-#include "client/orders/TextHelpers.h"
 #include "support/TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
+#include "client/files/VidiFiles.h"
 #include "client/reports/VidiCompetitions.h"
-#include "client/reports/VidiFiles.h"
 #include "client/reports/Vidiprinter.h"
 #include "platform/TextFile.h"
 #include "support/TestSupport.h"

@@ -6,11 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "client/loading/HistoryFiles.h"
-#include "client/loading/WeeklyReports.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/HistoryFiles.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/WeeklyReports.h"
+#include "client/loading/ProcessWeeklyReports.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/shell/forms/Welcome.h"

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/ProgramState.h"
-#include "client/shell/NotepadFile.h"
+#include "client/files/NotepadFile.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "client/shell/forms/Notepad.h"
 #include "client/shell/forms/Welcome.h"
 #include "platform/gui/FormRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
 
 // The demo game: a small, consistent game folder written from the game's file formats. It feeds
 // the run command, the tests' fixtures and, scaled up, the benchmarks.

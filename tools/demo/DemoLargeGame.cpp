@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

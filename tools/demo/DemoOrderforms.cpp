@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "client/loading/SquadSheet.h"
-#include "client/orders/OrderformFile.h"
+#include "client/files/OrderformFile.h"
+#include "client/files/SquadSheet.h"
 #include "platform/TextFile.h"
 #include "tools/demo/DemoSquadSheets.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 // The demo game's orderforms: Ash Vale has given the orders of its first fixture, so that the
 // fixture screens open on real orders; its other fixtures and the other clubs have none yet.

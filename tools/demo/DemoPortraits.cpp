@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 #include "platform/AtomicFile.h"
 
 namespace demo {

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "client/fixtures/FieldArea.h"
-#include "client/fixtures/Profiles.h"
+#include "client/files/FieldArea.h"
+#include "client/files/Profiles.h"
 #include "platform/TextFile.h"
 #include "tools/demo/DemoOrderforms.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/loading/HistoryFiles.h"
+#include "client/files/HistoryFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

@@ -13,9 +13,9 @@
 
 #include "client/admin/AdminRules.h"
 #include "client/admin/forms/AdminLists.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/SquadReport.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 
 Admin& Admin::instance() {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "client/admin/AdminRecord.h"
+#include "client/files/AdminRecord.h"
 
 class QButtonGroup;
 class QComboBox;

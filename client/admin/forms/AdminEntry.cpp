@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "client/admin/AdminRecord.h"
 #include "client/admin/forms/Admin.h"
 #include "client/admin/forms/AdminLists.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/files/AdminRecord.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/AdminEntryLoader.h"
 #include "platform/gui/MessageBox.h"
 

@@ -7,9 +7,9 @@
 #include "client/admin/AdminText.h"
 #include "client/admin/forms/Admin.h"
 #include "client/admin/forms/AdminLists.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/shell/forms/MainMenu.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "platform/gui/MessageBox.h"
 
 namespace {
@@ -369,7 +369,7 @@ void Admin::TeamList_Click(int index) {
 
 void Admin::BtnReturnToMain_Click() {
     SaveAdminRecord();
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

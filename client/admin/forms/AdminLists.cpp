@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "client/admin/AdminRules.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 
 void FillList(QComboBox* list, const QStringList& rows) {
     // Qt chooses the first line added to an empty list and says so; a list filled by code has

@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "client/admin/PlayerDetails.h"
+#include "client/files/NewsAndManagers.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/NewsAndManagers.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/model/ClientModel.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 

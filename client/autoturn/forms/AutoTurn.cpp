@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 
 #include "client/autoturn/AutoTurnRun.h"
-#include "client/fixtures/OrderCodes.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
+#include "client/model/OrderCodes.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/MainMenuAccess.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WaitCursor.h"
@@ -322,6 +322,6 @@ void AutoTurn::Command3_Click() {
 }
 
 void AutoTurn::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }

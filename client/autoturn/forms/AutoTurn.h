@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "client/autoturn/AutoTurnSettings.h"
+#include "client/model/AutoTurnSettings.h"
 
 class BackgroundLabel;
 class QComboBox;

@@ -13,7 +13,7 @@
 
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

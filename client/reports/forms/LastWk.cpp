@@ -5,14 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/LastWeekSummary.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/MainMenuAccess.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
 
@@ -109,7 +109,7 @@ void LastWk::Command3_Click() {
 }
 
 void LastWk::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

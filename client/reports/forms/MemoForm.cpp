@@ -4,12 +4,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 
 MemoForm& MemoForm::instance() {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/MainMenuAccess.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
@@ -102,6 +102,6 @@ void News::lvwNewsFiles_ItemClick(QTreeWidgetItem* item) {
 }
 
 void News::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }

@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-#include "client/loading/model/ProgramState.h"
+#include "client/model/ProgramState.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/Clock.h"
 #include "platform/gui/FormRegistry.h"
 

@@ -6,13 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/TwipsPlacing.h"
-#include "client/shell/forms/ExitRoutine.h"
-#include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ExitRoutine.h"
+#include "client/screens/forms/MainMenuAccess.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/gui/FormRegistry.h"
@@ -124,7 +124,7 @@ void Vidi::Command1_Click() {
     btnStart->setEnabled(true);
     btnPause->setChecked(false);
     vidiTimer->stop();
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

@@ -16,16 +16,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/shell/WeekImport.h"
 #include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
 #include "client/squad/forms/Scout.h"
 #include "platform/Aside.h"
 #include "platform/Paths.h"

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/BackgroundLabel.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/files/GameSettings.h"
+#include "client/screens/forms/BackgroundLabel.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/shell/forms/MenuPictures.h"
-#include "client/shell/forms/ScreenControls.h"
 #include "client/shell/forms/Welcome.h"
 #include "client/squad/forms/PortraitPictures.h"
 #include "platform/gui/FormRegistry.h"

@@ -7,14 +7,14 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "client/files/PreferencesFile.h"
 #include "client/loading/LoadAllTurnData.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/PreferencesFile.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/WeeklyChoices.h"
-#include "client/shell/forms/BackgroundLabel.h"
+#include "client/screens/forms/BackgroundLabel.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/shell/forms/LogoPicture.h"
 #include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
 #include "client/shell/forms/Welcome.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"

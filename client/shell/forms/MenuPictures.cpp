@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
 #include "client/shell/forms/LogoPicture.h"
 #include "platform/gui/Painting.h"
 

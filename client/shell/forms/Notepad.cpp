@@ -4,10 +4,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "client/loading/model/ProgramState.h"
-#include "client/orders/GameSettings.h"
-#include "client/shell/NotepadFile.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/files/GameSettings.h"
+#include "client/files/NotepadFile.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"
 
 Notepad& Notepad::instance() {

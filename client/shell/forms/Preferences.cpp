@@ -17,14 +17,14 @@
 #include <utility>
 #include <vector>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/BackgroundLabel.h"
-#include "client/shell/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/BackgroundLabel.h"
+#include "client/screens/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/gui/FileDialog.h"

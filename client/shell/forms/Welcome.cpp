@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
 #include "client/shell/forms/LogoPicture.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"

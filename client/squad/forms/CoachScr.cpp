@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/files/GameSettings.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/forms/SquadDialogs.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/SkillComparison.h"
 #include "client/squad/forms/CoachScr.h"
 #include "client/squad/forms/SquadDialogs.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/loading/model/ClubRecords.h"
+#include "client/model/ClubRecords.h"
 
 class QLineEdit;
 class QListWidget;

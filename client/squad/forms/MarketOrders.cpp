@@ -10,9 +10,9 @@
 
 #include <limits>
 
-#include "client/loading/model/ClientModel.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/OrderViews.h"
-#include "client/orders/PreferencesFile.h"
 #include "client/squad/MarketPlayerList.h"
 #include "platform/Numbers.h"
 #include "platform/Twips.h"

@@ -5,9 +5,9 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/SquadOrders.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/SquadDialogs.h"

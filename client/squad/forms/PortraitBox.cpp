@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "client/fixtures/forms/PitchPictures.h"
-#include "client/shell/forms/MainMenu.h"
+#include "client/matchorders/forms/PitchPictures.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "platform/Twips.h"
 
 void PortraitBox::create(QWidget& screen, int left, int top) {
@@ -26,15 +26,14 @@ void PortraitBox::create(QWidget& screen, int left, int top) {
 }
 
 void PortraitBox::draw(const PortraitLayers& layers, Long kitColour) {
-    const MainMenu& menu = MainMenu::instance();
-    QImage back = menu.PortImagePicture(layers.picture[0]).toImage();
+    QImage back = PortraitPartPicture(layers.picture[0]).toImage();
     if (!back.isNull()) {
         ReplacePictureColour(back, kPortraitShirtPlaceholder, kitColour);
     }
     PortPic->setPixmap(QPixmap::fromImage(back));
     for (std::size_t i = 0; i < Portrait.size(); ++i) {
         QLabel* layer = Portrait[i];
-        layer->setPixmap(menu.PortImagePicture(layers.picture[i + 1]));
+        layer->setPixmap(PortraitPartPicture(layers.picture[i + 1]));
         layer->setVisible(layers.shown[i + 1]);
     }
     PortPic->show();

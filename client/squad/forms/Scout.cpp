@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "client/fixtures/KitColours.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/files/GameSettings.h"
+#include "client/matchorders/KitColours.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
-#include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/MainMenuAccess.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/MarketPlayerList.h"
 #include "client/squad/forms/OrderLists.h"
 #include "client/squad/forms/ScoutHistory.h"
@@ -210,7 +210,7 @@ void Scout::btnScoutHist_Click() {
 }
 
 void Scout::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

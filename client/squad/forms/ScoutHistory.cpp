@@ -11,11 +11,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/orders/GameSettings.h"
-#include "client/orders/PreferencesFile.h"
-#include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
+#include "client/model/ClientModel.h"
+#include "client/screens/forms/MainMenuAccess.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/forms/GridHeading.h"
 #include "client/squad/forms/Scout.h"
 #include "platform/gui/FormRegistry.h"
@@ -238,7 +238,7 @@ void ScoutHistory::BtnReturnToScout_Click() {
 }
 
 void ScoutHistory::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     hide();
 }
 

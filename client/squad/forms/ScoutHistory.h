@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "client/loading/ScoutHistoryTable.h"
+#include "client/squad/ScoutHistoryTable.h"
 
 class BackgroundLabel;
 class QComboBox;

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/files/GameSettings.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/MarketPlayerList.h"
 #include "client/squad/PlayerSearch.h"
 #include "platform/Twips.h"

@@ -1,6 +1,6 @@
 #include "client/squad/forms/SquadDialogs.h"
 
-#include "client/loading/model/ClientModel.h"
+#include "client/model/ClientModel.h"
 #include "client/orders/OrderViews.h"
 #include "platform/Twips.h"
 #include "platform/gui/MessageBox.h"

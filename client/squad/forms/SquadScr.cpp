@@ -12,17 +12,17 @@
 #include <QTableWidget>
 
 #include "client/admin/forms/EmailPlayer.h"
-#include "client/fixtures/KitColours.h"
-#include "client/loading/model/ClientModel.h"
-#include "client/loading/model/WeeklyRecords.h"
+#include "client/files/GameSettings.h"
+#include "client/files/TextHelpers.h"
+#include "client/matchorders/KitColours.h"
+#include "client/model/ClientModel.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/orders/ClubSwitching.h"
-#include "client/orders/GameSettings.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/SkillNames.h"
 #include "client/orders/SquadReport.h"
-#include "client/orders/TextHelpers.h"
-#include "client/shell/forms/MainMenu.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/screens/forms/MainMenuAccess.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "client/squad/CoachingHistory.h"
 #include "client/squad/PlayerDetails.h"
 #include "client/squad/SkillComparison.h"
@@ -578,7 +578,7 @@ void SquadScr::btnSkill_Click() {
 }
 
 void SquadScr::BtnReturnToMain_Click() {
-    MainMenu::instance().show();
+    ShowMainMenu();
     if (platform::formLoaded<OneToOne>()) {
         OneToOne::instance().hide();
     }

@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "client/orders/GameSettings.h"
-#include "client/shell/forms/ScreenControls.h"
+#include "client/files/GameSettings.h"
+#include "client/screens/forms/ScreenControls.h"
 #include "platform/ShortDate.h"
 #include "platform/gui/FormRegistry.h"
 

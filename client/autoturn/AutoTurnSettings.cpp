@@ -1,9 +1,0 @@
-#include "client/autoturn/AutoTurnSettings.h"
-
-#include <algorithm>
-
-void AutoTurnSettings::reset(int clubCount) {
-    const auto rows = static_cast<size_t>(std::max(clubCount, 0) + 1);
-    AutoPickMethod.assign(rows, 0);
-    AutoFormation.assign(rows, QStringLiteral("Auto Pick"));
-}

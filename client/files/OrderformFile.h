@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "client/model/ClubRecords.h"
+#include "platform/TextFile.h"
+
+// The orderform: one text file per managed club in `Orderform`, named by the club code, holding
+// every order of the week as key and value lines. The game master processes it and the client
+// reads it back at every load.
+
+// The orderform's 39 number keys of a fixture block, in the order the file holds them, each
+// with the fixture field it carries. The writer and the reader walk the same table.
+struct FixtureNumberKey {
+    const char* key;
+    Integer& (*field)(FixtureRec&);
+};
+
+const std::array<FixtureNumberKey, 39>& FixtureNumberKeys();
+
+// The key of the main tactic, which the file holds plus 1.
+inline constexpr char kTacticsKey[] = "Tactics:";
+// The last key of a fixture block.
+inline constexpr char kLastFixtureKey[] = "What To Do If Winning2:";
+
+// True for the in-match change tactics, which the file holds with 1 written as 0.
+bool IsChangeTacticKey(const FixtureNumberKey& key);
+
+// The file of a club's orderform in the program folder's `Orderform`.
+QString OrderformPath(const QString& clubCode);
+
+// The lines of a club's orderform, in the file's order.
+QStringList OrderformLines(const ClubRec& club);
+
+// The name a team-sheet slot's player goes under: the bare name taken from a pitch marker's
+// caption, nothing for an empty marker.
+QString SlotPlayerName(const QString& label);
+
+// Puts the orders saved in a club's orderform back into the club record being built from its
+// squad sheet. Players of the club's own squad who have left it, or who are no longer available
+// for their kind of order, are dropped. Entries the reader cannot make sense of are passed over;
+// the rest of the file is still read. False when the file cannot be opened.
+bool ReadOrderform(ClubRec& club, const QString& path);
+
+// The same for the file's lines.
+void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines);
+void ReadOrderformLines(ClubRec& club, const QStringList& lines);

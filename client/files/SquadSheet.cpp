@@ -1,0 +1,560 @@
+#include "client/files/SquadSheet.h"
+
+#include <array>
+#include <limits>
+
+#include "client/files/OrderformFile.h"
+#include "client/files/TextHelpers.h"
+#include "client/model/ClientModel.h"
+#include "client/model/MarkerPositions.h"
+#include "client/model/ProgramState.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "platform/TextFile.h"
+#include "platform/text/KnownTexts.h"
+#include "platform/text/Spans.h"
+
+namespace {
+
+// Thrown inside the parser only; ParseSquadSheet turns it into a SquadSheetError.
+struct SheetFault {
+    int line;
+    QString reason;
+};
+
+const QStringView kNull = platform::kNullText;
+
+// A literal's view with its length known when compiled: a view made from a character array
+// looks for the array's end when it runs, and the parser passes hundreds of markers a sheet.
+constexpr QStringView operator""_v(const char16_t* text, std::size_t length) {
+    return QStringView(text, static_cast<qsizetype>(length));
+}
+
+// The sheet's lines with the number of the line last read.
+class SheetCursor {
+public:
+    explicit SheetCursor(const platform::TextLines& lines) : lines_(lines) {}
+
+    bool atEnd() const { return next_ >= lines_.size(); }
+    int lineNumber() const { return static_cast<int>(next_); }
+
+    // The next line; running out of lines is a fault that says what was still expected (a table
+    // heading is `quoted`).
+    QStringView next(QStringView expected, bool quoted = false) {
+        if (atEnd()) {
+            const QString what = expected.toString();
+            fail(QStringLiteral("the sheet ends before %1")
+                     .arg(quoted ? QStringLiteral("\"%1\"").arg(what) : what));
+        }
+        return lines_[next_++];
+    }
+
+    [[noreturn]] void fail(const QString& reason) const { throw SheetFault{lineNumber(), reason}; }
+
+private:
+    const platform::TextLines& lines_;
+    qsizetype next_ = 0;
+};
+
+template <typename T>
+T whole(const SheetCursor& cursor, QStringView text, QStringView what) {
+    const auto value = platform::wholeNumber<T>(text);
+    if (!value) {
+        cursor.fail(QStringLiteral("%1 \"%2\" is not a number")
+                        .arg(what.toString(), text.trimmed().toString()));
+    }
+    return *value;
+}
+
+template <typename T>
+T wholeOrNull(const SheetCursor& cursor, QStringView text, QStringView what) {
+    return text == kNull ? T{0} : whole<T>(cursor, text, what);
+}
+
+// The value between two markers of a header line; the start marker must be there.
+QStringView cut(const SheetCursor& cursor, QStringView line, QStringView start, QStringView end) {
+    const qsizetype at = IndexOfIgnoringCase(line, start);
+    if (at < 0) {
+        cursor.fail(QStringLiteral("\"%1\" is missing").arg(start.trimmed().toString()));
+    }
+    // Cut from the marker found, which is the first one there, rather than look for it again.
+    return TextBetweenView(line.sliced(at), start, end);
+}
+
+template <typename T>
+T cutWhole(const SheetCursor& cursor, QStringView line, QStringView start, QStringView end) {
+    return whole<T>(cursor, cut(cursor, line, start, end), start.trimmed());
+}
+
+QString cutText(const SheetCursor& cursor, QStringView line, QStringView start, QStringView end) {
+    return cut(cursor, line, start, end).trimmed().toString();
+}
+
+QString pending(QStringView value, const QString& no, const QString& yes) {
+    if (value.isEmpty() || value.startsWith(u'N')) {
+        return no;
+    }
+    if (value.startsWith(u'Y')) {
+        return yes;
+    }
+    return value.toString();
+}
+
+void readHeader(SheetCursor& in, ClubRec& club) {
+    const QStringView header = u"the end of the club's figures"_v;
+    club.Name = in.next(header).mid(32).toString();
+    club.League = in.next(header).toString();
+
+    const QStringView l3 = in.next(header);
+    club.Colours = cutText(in, l3, u"CLUB COLOURS "_v, u"/"_v);
+    club.Credits = cutWhole<Integer>(in, l3, u"Number of credits = "_v, u"/"_v);
+    club.StampCredits = cutWhole<Integer>(in, l3, u"Stamp credits = "_v, {});
+
+    const QStringView l4 = in.next(header);
+    club.Stadium = cutText(in, l4, u"Stadium - "_v, u" Capacity"_v);
+    club.Capacity = cutWhole<Long>(in, l4, u" Capacity - "_v, u"Facilities"_v);
+    club.Facilities = cutWhole<Integer>(in, l4, u"Facilities - "_v, {});
+
+    const QStringView l5 = in.next(header);
+    club.SeasonTickets =
+        cutWhole<Long>(in, l5, u"Season ticket holders - "_v, u" Potential crowd"_v);
+    club.PotentialCrowd = cutWhole<Long>(in, l5, u"Potential crowd - "_v, u" Crowd rating"_v);
+    club.CrowdRating = cutWhole<Integer>(in, l5, u"Crowd rating - "_v, {});
+
+    const QStringView l6 = in.next(header);
+    club.GamesPlayed = cutWhole<Integer>(in, l6, u"Games played - "_v, u" Average gate"_v);
+    const QStringView recent = u"Recent Performance average"_v;
+    club.AverageGate = TextBetweenView(l6, u" Average gate -"_v, recent).trimmed() == kNull
+                           ? 0
+                           : cutWhole<Long>(in, l6, u" Average gate - "_v, recent);
+
+    in.next(header);  // the main sponsor is not kept
+
+    const QStringView l8 = in.next(header);
+    club.CapacityPending =
+        pending(cut(in, l8, u"Capacity upgrade pending? - "_v, u" Facility upgrade pending?"_v),
+                QStringLiteral("No capacity increase this week"),
+                QStringLiteral("Action capacity increase"));
+    club.FacilityPending = pending(cut(in, l8, u"Facility upgrade pending? - "_v, {}),
+                                   QStringLiteral("No facility increase this week"),
+                                   QStringLiteral("Action facility increase"));
+
+    const QString l9 = in.next(header).toString();
+    if (l9.toUpper().contains(QStringLiteral("NO DEPARTMENT"))) {
+        club.DeptUpgrade = QStringLiteral("No current department upgrade");
+    } else {
+        club.DeptUpgrade = TextBetween(l9, QStringLiteral(" - "), {}).trimmed() +
+                           QStringLiteral(" wks until ") +
+                           TextBetween(l9, QStringLiteral("until "), QStringLiteral(" coach")) +
+                           QStringLiteral(" dept upgrade");
+    }
+
+    in.next(header);
+    const QStringView l11 = in.next(header);
+    club.GkCoachLevel = cutWhole<Integer>(in, l11, u"Goalkeeper coach - "_v, u" Defence coach"_v);
+    club.DefCoachLevel = cutWhole<Integer>(in, l11, u"Defence coach - "_v, u" Midfield coach"_v);
+    club.MidCoachLevel = cutWhole<Integer>(in, l11, u"Midfield coach - "_v, u" Attack coach"_v);
+    club.AttCoachLevel = cutWhole<Integer>(in, l11, u"Attack coach - "_v, {});
+
+    const QStringView l12 = in.next(header);
+    club.GroundsmanLevel = cutWhole<Integer>(in, l12, u"Groundsman - "_v, u" Physio"_v);
+    club.PhysioLevel = cutWhole<Integer>(in, l12, u"Physio - "_v, u" Scout"_v);
+    club.PhysioLeft = club.PhysioLevel;
+    club.ScoutLevel = cutWhole<Integer>(in, l12, u"Scout - "_v, u" Marketing"_v);
+    club.MarketingLevel = cutWhole<Integer>(in, l12, u"Marketing - "_v, {});
+
+    in.next(header);  // blend averages are not kept
+    in.next(header);
+
+    const QStringView l15 = in.next(header);
+    club.WageBill = cutWhole<Long>(in, l15, u"Wage bill - "_v, u" Costs"_v);
+    club.Costs = cutWhole<Long>(in, l15, u"Costs - "_v, u" Gate Money"_v);
+    club.GateMoney = cutWhole<Long>(in, l15, u"Gate Money - "_v, u" Merchandise"_v);
+    club.Merchandise = cutWhole<Long>(in, l15, u"Merchandise - "_v, {});
+
+    // The sheet sometimes prints the sponsorship with a doubled dash, which stands for the
+    // marker's single one, not for a minus sign.
+    QString l16 = in.next(header).toString();
+    const qsizetype doubled = l16.indexOf(QStringLiteral(" --"));
+    if (doubled >= 0) {
+        l16.replace(doubled, 3, QStringLiteral(" - "));
+    }
+    club.Sponsorship = cutWhole<Long>(in, l16, u"Sponsorship - "_v, u" Sundries In"_v);
+    club.SundriesIn = cutWhole<Long>(in, l16, u" Sundries In - "_v, u"Sundries Out"_v);
+    club.SundriesOut = cutWhole<Long>(in, l16, u"Sundries Out - "_v, {});
+
+    const QStringView l17 = in.next(header);
+    club.MoneyBet = cutWhole<Long>(in, l17, u"Money bet - "_v, u" Betting winnings"_v);
+    club.BettingWinnings =
+        cutWhole<Long>(in, l17, u"Betting winnings - "_v, u" Transfers recouped"_v);
+    club.TransfersRecouped =
+        cutWhole<Long>(in, l17, u"Transfers recouped - "_v, u" Transfers spent"_v);
+    club.TransfersSpent = cutWhole<Long>(in, l17, u"Transfers spent - "_v, {});
+
+    const QStringView l18 = in.next(header);
+    club.Balance = cutWhole<Long>(in, l18, u"BALANCE - "_v, u" PLEASE NOTE"_v);
+
+    for (int i = 19; i <= 27; ++i) {
+        in.next(header);
+    }
+}
+
+// The blank-separated values of a row as views into it: all of them counted, the first kKept
+// kept, which is as many as any table reads.
+class RowValues {
+public:
+    static constexpr qsizetype kKept = 18;
+
+    explicit RowValues(QStringView text) {
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        for (;;) {
+            while (i < n && text[i] == u' ') {
+                ++i;
+            }
+            if (i == n) {
+                return;
+            }
+            const qsizetype start = i;
+            while (i < n && text[i] != u' ') {
+                ++i;
+            }
+            if (count_ < kKept) {
+                values_[static_cast<std::size_t>(count_)] = text.mid(start, i - start);
+            }
+            ++count_;
+        }
+    }
+
+    qsizetype size() const { return count_; }
+    QStringView operator[](qsizetype k) const { return values_[static_cast<std::size_t>(k)]; }
+
+private:
+    std::array<QStringView, kKept> values_{};
+    qsizetype count_ = 0;
+};
+
+// The values of a row from a column on; at least `count` of them.
+RowValues rowValues(const SheetCursor& in, QStringView text, qsizetype count) {
+    RowValues values(text);
+    if (values.size() < count) {
+        in.fail(QStringLiteral("the row has %1 values where %2 are needed")
+                    .arg(values.size())
+                    .arg(count));
+    }
+    return values;
+}
+
+// Reads one table up to the line `isEnd` takes for its heading: blank lines are passed over,
+// every other line is the next row. Returns the number of rows.
+template <typename IsEnd, typename Row>
+int readTable(SheetCursor& in, QStringView heading, IsEnd isEnd, Row row) {
+    int rows = 0;
+    for (;;) {
+        const QStringView line = in.next(heading, true);
+        if (isEnd(line)) {
+            return rows;
+        }
+        if (line.trimmed().isEmpty()) {
+            continue;
+        }
+        row(line, ++rows);
+    }
+}
+
+// The end test of a table whose heading line is the heading with blanks around it.
+auto headingLine(QStringView heading) {
+    return [heading](QStringView line) { return line.trimmed() == heading; };
+}
+
+// The end test of a table whose heading line starts with the heading.
+auto headingStart(QStringView heading) {
+    return [heading](QStringView line) { return line.left(heading.size()) == heading; };
+}
+
+void skipLines(SheetCursor& in, int count, QStringView expected, bool quoted = true) {
+    for (int i = 0; i < count; ++i) {
+        in.next(expected, quoted);
+    }
+}
+
+using SheetTexts = platform::fieldtext::KnownTexts<char16_t, platform::fieldtext::Utf16>;
+
+// Nationalities, positions, listings, caps and special skills repeat from player to player and
+// from club to club: each is made once, in `shared`.
+void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
+    const auto kept = [&shared](QStringView value) {
+        return shared.text({value.utf16(), value.size()});
+    };
+    const QStringView other = u"OTHER SQUAD DETAILS"_v;
+    readTable(in, other, headingLine(other), [&](QStringView line, int) {
+        PlayerRec p;
+        p.Name = line.left(20).trimmed().toString();
+        const QStringView rest = line.mid(28).trimmed();
+        p.Nationality = kept(rest.left(13).trimmed());
+        const RowValues v = rowValues(in, rest.mid(14), 18);
+        p.Position = kept(v[0]);
+        static const QStringView names[] = {u"age"_v, u"PA"_v, u"CO"_v, u"TA"_v, u"RU"_v, u"SH"_v,
+                                            u"DR"_v,  u"DF"_v, u"OF"_v, u"FL"_v, u"ST"_v, u"CR"_v,
+                                            u"SK"_v,  u"RS"_v, u"TS"_v, u"SU"_v, u"INJ"_v};
+        Integer* fields[] = {&p.Age, &p.PA, &p.CO, &p.TA, &p.RU, &p.SH, &p.DR, &p.DF, &p.OF,
+                             &p.FL,  &p.ST, &p.CR, &p.SK, &p.RS, &p.TS, &p.SU, &p.INJ};
+        for (int i = 0; i < 17; ++i) {
+            *fields[i] = whole<Integer>(in, v[i + 1], names[i]);
+        }
+        club.Players.push_back(std::move(p));
+    });
+    if (club.Players.empty()) {
+        in.fail(QStringLiteral("the squad has no players"));
+    }
+
+    // The k-th row of every further table belongs to player k.
+    auto player = [&](int number) -> PlayerRec& {
+        if (number > club.playerCount()) {
+            in.fail(QStringLiteral("the table has more rows than the squad has players"));
+        }
+        return club.player(number);
+    };
+
+    const QStringView contract = u"CONTRACT AND STATUS DETAILS"_v;
+    skipLines(in, 7, contract);
+    readTable(in, contract, headingLine(contract), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(26), 12);
+        p.Bookings = whole<Integer>(in, v[0], u"bookings"_v);
+        p.SendingsOff = whole<Integer>(in, v[1], u"sendings off"_v);
+        p.BookTally = whole<Integer>(in, v[2], u"booking tally"_v);
+        p.Listed = kept(v[3]);
+        p.CurrentInternational = kept(v[4]);
+        p.LastIntShirt = whole<Integer>(in, v[5], u"international shirt"_v);
+        p.Sign = whole<Integer>(in, v[6], u"signing figure"_v);
+        p.TLFigure = whole<Integer>(in, v[7], u"transfer-list figure"_v);
+        p.Aggression = whole<Integer>(in, v[8], u"aggression"_v);
+        p.SeasonPerf = wholeOrNull<Integer>(in, v[9], u"season performance"_v);
+        p.Goals = whole<Integer>(in, v[10], u"goals"_v);
+        // The value is read up to its first digit grouping separator.
+        QStringView value = v[11];
+        const qsizetype comma = value.indexOf(u',');
+        if (comma >= 0) {
+            value.truncate(comma);
+        }
+        const auto parsed = platform::leadingNumber<Long>(value);
+        if (!parsed) {
+            in.fail(QStringLiteral("value \"%1\" is not a number").arg(v[11].toString()));
+        }
+        p.Value = *parsed;
+    });
+
+    const QStringView performances =
+        u"PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)"_v;
+    skipLines(in, 2, performances);
+    readTable(in, performances, headingLine(performances), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(26), 4);
+        p.ContractMonths = whole<Integer>(in, v[0], u"contract"_v);
+        p.Wages = wholeOrNull<Long>(in, v[1], u"wages"_v);
+        p.LoanWeeks = whole<Integer>(in, v[2], u"loan weeks"_v);
+        // Four values end in the weeks in the reserves; otherwise the fourth value is the
+        // first word of the loaning club's name. A one-word club name is a name too.
+        const auto reserve = platform::wholeNumber<Integer>(v[3]);
+        if (v.size() == 4 && reserve) {
+            p.ReserveWeeks = *reserve;
+        } else {
+            p.LoaningClub = v[3].toString();
+        }
+    });
+
+    const QStringView career = u"CAREER RECORDS"_v;
+    skipLines(in, 3, career);
+    readTable(in, career, headingLine(career), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(29), 7);
+        for (int i = 0; i < 5; ++i) {
+            p.LastPerfs[static_cast<std::size_t>(i)] =
+                wholeOrNull<Integer>(in, v[i], u"performance"_v);
+        }
+        p.Potential = whole<Long>(in, v[5], u"potential"_v);
+        p.SpecialSkill = kept(v[6]);
+    });
+
+    const QStringView portrait = u"PORTRAIT FEATURES"_v;
+    skipLines(in, 2, portrait);
+    readTable(in, portrait, headingStart(portrait), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(46), 6);
+        p.CareerApps = wholeOrNull<Integer>(in, v[0], u"career appearances"_v);
+        p.CareerGoals = wholeOrNull<Integer>(in, v[1], u"career goals"_v);
+        p.CareerPerf = wholeOrNull<Integer>(in, v[2], u"career performance"_v);
+        p.InterCaps = wholeOrNull<Integer>(in, v[3], u"international caps"_v);
+        p.InterGoals = wholeOrNull<Integer>(in, v[4], u"international goals"_v);
+        p.LastShirt = whole<Integer>(in, v[5], u"last shirt"_v);
+    });
+
+    const QStringView stars = u"*****"_v;
+    skipLines(in, 2, u"the \"*****\" line"_v, false);
+    readTable(in, stars, headingStart(stars), [&](QStringView line, int number) {
+        PlayerRec& p = player(number);
+        const RowValues v = rowValues(in, line.mid(46), 8);
+        for (int i = 0; i < 8; ++i) {
+            p.PortraitParts[static_cast<std::size_t>(i)] =
+                whole<Long>(in, v[i], u"portrait part"_v);
+        }
+    });
+}
+
+bool isFixtureLine(QStringView line) {
+    if (line.isEmpty()) {
+        return false;
+    }
+    const QStringView head = line.left(10);
+    return head != u"This team'"_v && head != u"If a club "_v && head != u"Resurrecti"_v &&
+           head != u"Capacity a"_v && line.left(9) != u"SCHEDULED"_v;
+}
+
+void readFixtures(SheetCursor& in, ClubRec& club) {
+    const QStringView heading = u"SCHEDULED MATCHES FOR NEXT WEEK"_v;
+    while (in.next(heading, true) != heading) {
+    }
+    while (!in.atEnd()) {
+        const QStringView view = in.next({});
+        if (!isFixtureLine(view)) {
+            continue;
+        }
+        const QString line = view.toString();
+        if (club.Fixtures.size() >= static_cast<std::size_t>(std::numeric_limits<Integer>::max())) {
+            in.fail(QStringLiteral("the sheet lists too many fixtures"));
+        }
+        FixtureRec fixture;
+        fixture.Venue = line.left(1).toUpper();
+        fixture.Opponent =
+            TextBetween(line, QStringLiteral(" versus "), QStringLiteral(" in the "));
+        fixture.Competition = TextBetween(line, QStringLiteral(" in the "), {});
+        club.Fixtures.push_back(fixture);
+    }
+    club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
+}
+
+// `shared` keeps the repeated values of every sheet read with it.
+std::optional<ParsedSquadSheet> parseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code, SquadSheetError* error,
+                                                SheetTexts& shared) {
+    SheetCursor in(lines);
+    ParsedSquadSheet sheet;
+    sheet.club.Code = code;
+    try {
+        readHeader(in, sheet.club);
+        readSquad(in, sheet.club, shared);
+        const QStringView turnLine = lines[in.lineNumber() - 1];
+        sheet.turnId = (turnLine.size() > 22 ? turnLine.right(22) : turnLine).toString();
+        readFixtures(in, sheet.club);
+    } catch (const SheetFault& fault) {
+        if (error) {
+            *error = SquadSheetError{fault.line, fault.reason};
+        }
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+}  // namespace
+
+std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code, SquadSheetError* error) {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    return parseSquadSheet(lines, code, error, shared);
+}
+
+std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const QString& code,
+                                                SquadSheetError* error) {
+    return ParseSquadSheet(platform::TextLines(lines), code, error);
+}
+
+void SetDefaultPitchPositions(ClubRec& club) {
+    for (FixtureRec& fixture : club.Fixtures) {
+        for (int s = 2; s <= 11; ++s) {
+            const QPoint at = PlayerPicPosition(s - 1);
+            fixture.slot(s).X1 = at.x();
+            fixture.slot(s).Y1 = at.y();
+        }
+    }
+}
+
+QString SquadSheetClubCode(const QString& fileName) {
+    return TextBetween(fileName, {}, QStringLiteral("squ"));
+}
+
+namespace {
+
+void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
+    const QString where =
+        error.line > 0 ? QStringLiteral(" at line %1").arg(error.line) : QString();
+    clientModel().prompter().ask(
+        QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
+                       "This club has not been loaded; the other clubs are.")
+            .arg(platform::baseName(path), where, error.reason),
+        platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
+}
+
+// `orderformPath` gives the path of the club's orderform, asked for once the sheet is read;
+// `shared` keeps the repeated values of the sheets read with it.
+template <typename OrderformPath>
+bool readSquadSheet(const QString& path, const QString& code, OrderformPath orderformPath,
+                    SheetTexts& shared) {
+    QString why;
+    std::optional<platform::TextLines> lines = platform::readTextLines(path, &why);
+    if (!lines) {
+        reportUnreadableSheet(path, {0, why});
+        return false;
+    }
+    SquadSheetError error;
+    std::optional<ParsedSquadSheet> sheet = parseSquadSheet(*lines, code, &error, shared);
+    if (!sheet) {
+        reportUnreadableSheet(path, error);
+        return false;
+    }
+    weeklyData().SheetsRead.insert(path, std::move(*lines));
+    ProgramState& s = state();
+    if (s.TurnId.isEmpty()) {
+        s.TurnId = sheet->turnId;
+    }
+    ClubRec& club = sheet->club;
+    const QString orderform = orderformPath();
+    // Read at once rather than tested first: only a form that cannot be read is asked about,
+    // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
+    // test before reading did.
+    if (!ReadOrderform(club, orderform) && !FileExists(orderform)) {
+        SetDefaultPitchPositions(club);
+    }
+    s.ManagedClubs.push_back(std::move(club));
+    return true;
+}
+
+}  // namespace
+
+bool ReadSquadSheet(const QString& path, const QString& code) {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    return readSquadSheet(
+        path, code, [&code] { return OrderformPath(code); }, shared);
+}
+
+int LoadSquadSheets() {
+    int loaded = 0;
+    const QStringList sheets = platform::listFiles(
+        platform::programPath(QStringLiteral("Squadsheets")), QStringLiteral("*sq*.txt"));
+    // Each club's orderform is found as OrderformPath finds it, its folder found once for all
+    // (nothing is written there while the sheets are read).
+    platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
+    // The clubs' sheets share their repeated values, each made once for the load.
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    for (const QString& path : sheets) {
+        const QString code = SquadSheetClubCode(platform::baseName(path));
+        if (readSquadSheet(
+                path, code, [&] { return orderforms.resolve(code + QStringLiteral(".txt")); },
+                shared)) {
+            ++loaded;
+        }
+    }
+    emit clientModel().clubsLoaded();
+    return loaded;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "client/model/ClubRecords.h"
+#include "platform/TextFile.h"
+
+// The squad sheet: the game master's weekly report of one managed club (finances, departments,
+// the squad in six tables, a report block and next week's fixtures), one file per club in
+// `Squadsheets`.
+
+// Why a sheet could not be read: the line (from 1; 0 for the file itself) and what is wrong.
+struct SquadSheetError {
+    int line = 0;
+    QString reason;
+};
+
+struct ParsedSquadSheet {
+    ClubRec club;    // figures, players and fixtures; no orders, no positions
+    QString turnId;  // the turn identifier the sheet carries
+};
+
+// Reads a sheet's lines into a new club record with `code` as its club code. Changes nothing
+// else; a sheet that does not follow the layout gives no record and says where it went wrong.
+std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code,
+                                                SquadSheetError* error = nullptr);
+std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const QString& code,
+                                                SquadSheetError* error = nullptr);
+
+// Places the outfield slots 2 to 11 of every fixture where the pitch grid's markers stand now;
+// the keeper, the substitutes, the labels and the arrows are left as they are.
+void SetDefaultPitchPositions(ClubRec& club);
+
+// Loads one squad sheet: parses it, takes the load's turn identifier from the first sheet, reads
+// back the club's saved orderform (or gives every fixture the default positions) and appends the
+// club to the managed clubs. A sheet that cannot be read is reported in a message naming the file
+// and the line, and changes nothing. True when loaded.
+bool ReadSquadSheet(const QString& path, const QString& code);
+
+// The club code of a squad sheet: its file name before the first "squ" in any letter case, the
+// whole name when it holds none.
+QString SquadSheetClubCode(const QString& fileName);
+
+// Loads every squad sheet of `Squadsheets` (names matching "*sq*.txt" in any letter case, in
+// sorted order) and returns how many clubs were loaded; every screen's club list shows them.
+int LoadSquadSheets();

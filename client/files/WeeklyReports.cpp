@@ -1,0 +1,379 @@
+#include "client/files/WeeklyReports.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "client/files/TextHelpers.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+constexpr std::u16string_view kReportStart = u"Orderform processed";
+
+// Whether the line holds the text, compared as it stands. The scan for the text's first
+// character is the library's quick one; most lines of a sheet hold it nowhere.
+bool holds(QStringView line, std::u16string_view text) {
+    const QStringView wanted(text.data(), static_cast<qsizetype>(text.size()));
+    const qsizetype last = line.size() - wanted.size();
+    for (qsizetype at = line.indexOf(wanted.front()); at >= 0 && at <= last;
+         at = line.indexOf(wanted.front(), at + 1)) {
+        if (line.sliced(at, wanted.size()) == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
+// The texts that decide a report line's kind, in the order they are tested: the first one the
+// line holds gives the kind. The keywords of the first team coach are found in any letter case
+// (as in the line lowered); "BOOKED" makes a line that none of the others gives say nothing.
+struct Marker {
+    std::u16string_view text;
+    ReportLine kind;
+    bool anyCase = false;
+};
+
+constexpr Marker kMarkers[] = {
+    {u"Attempt to coach", ReportLine::Coaching},
+    {u"increases his ", ReportLine::Coaching},
+    {u"treated with", ReportLine::PhysioTreated},
+    {u"will be unable to play", ReportLine::PhysioUnable},
+    {u"was scouted this week by", ReportLine::ScoutedBy},
+    {u"was scouted ", ReportLine::ScoutReport},
+    {u"blend figure", ReportLine::CoachKeyword, true},
+    {u"position", ReportLine::CoachKeyword, true},
+    {u"best coaching", ReportLine::CoachKeyword, true},
+    {u"dropped", ReportLine::CoachKeyword, true},
+    {u"unhappy", ReportLine::CoachKeyword, true},
+    {u"aggression", ReportLine::CoachKeyword, true},
+    {u"lowered", ReportLine::CoachKeyword, true},
+    {u"suspension", ReportLine::CoachKeyword, true},
+    {u"rousing", ReportLine::CoachKeyword, true},
+    {u"versus", ReportLine::Ignored},
+    {u"Club's are exempt", ReportLine::Ignored},
+    {u"The club paid", ReportLine::Ignored},
+    {u"After calculation", ReportLine::Ignored},
+    {u"Orderform processed", ReportLine::Ignored},
+    {u"SCHEDULED MATCHES", ReportLine::Ignored},
+    {u"TRAINING GROUND", ReportLine::Ignored},
+    {u"SENT OFF", ReportLine::Ignored},
+    {u"Match to be played", ReportLine::Ignored},
+    {u"Bonus money", ReportLine::Ignored},
+    {u"Away shots On/Off", ReportLine::MatchStatistics},
+    {u"BOOKED", ReportLine::Nothing},
+};
+constexpr int kMarkerCount = static_cast<int>(std::size(kMarkers));
+static_assert(kMarkerCount <= 32);
+using MarkerSet = std::uint32_t;
+
+// The markers each ASCII character can start (a keyword by its lower-case first letter).
+constexpr std::array<MarkerSet, 128> markersStartingWith() {
+    std::array<MarkerSet, 128> sets{};
+    for (int m = 0; m < kMarkerCount; ++m) {
+        sets[kMarkers[m].text.front()] |= MarkerSet{1} << m;
+    }
+    return sets;
+}
+constexpr std::array<MarkerSet, 128> kStartingWith = markersStartingWith();
+
+constexpr MarkerSet anyCaseMarkers() {
+    MarkerSet set = 0;
+    for (int m = 0; m < kMarkerCount; ++m) {
+        set |= kMarkers[m].anyCase ? MarkerSet{1} << m : 0;
+    }
+    return set;
+}
+constexpr MarkerSet kAnyCase = anyCaseMarkers();
+
+// The markers an ASCII character of the text can start: those that start with it as it stands,
+// and the keywords found in any case that start with it lowered.
+constexpr std::array<MarkerSet, 128> markersAt() {
+    std::array<MarkerSet, 128> sets{};
+    for (int c = 0; c < 128; ++c) {
+        sets[c] = (kStartingWith[c] & ~kAnyCase) |
+                  (kStartingWith[asciiLower(static_cast<char16_t>(c))] & kAnyCase);
+    }
+    return sets;
+}
+constexpr std::array<MarkerSet, 128> kMarkersAt = markersAt();
+
+bool markerAt(QStringView text, qsizetype at, const Marker& marker) {
+    const auto length = static_cast<qsizetype>(marker.text.size());
+    if (text.size() - at < length) {
+        return false;
+    }
+    for (qsizetype k = 0; k < length; ++k) {
+        const char16_t c = text[at + k].unicode();
+        if ((marker.anyCase ? asciiLower(c) : c) != marker.text[static_cast<std::size_t>(k)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first marker among `wanted` that the text holds, in one pass over it; kMarkerCount when
+// none does. `ascii` tells whether the text is all ASCII.
+int firstMarker(QStringView text, MarkerSet wanted, bool* ascii = nullptr) {
+    int first = kMarkerCount;
+    bool plain = true;
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            plain = false;
+            continue;
+        }
+        // Only markers tested before the one found can still change the answer.
+        const MarkerSet earlier = (MarkerSet{1} << first) - 1;
+        MarkerSet candidates = kMarkersAt[c] & wanted & earlier;
+        while (candidates != 0) {
+            const int m = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            if (markerAt(text, i, kMarkers[m])) {
+                first = m;
+                break;
+            }
+        }
+    }
+    if (ascii) {
+        *ascii = plain;
+    }
+    return first;
+}
+
+// Where the text after the first `marker` starts (0-based). A missing marker reads as if it had
+// been found just before the text, so the reading starts at the marker's length less one.
+qsizetype afterMarker(const QString& text, const QString& marker) {
+    const qsizetype at = text.indexOf(marker);
+    return at >= 0 ? at + marker.size() : marker.size() - 1;
+}
+
+// Reads 16-bit numbers and remembers whether any did not fit.
+struct NumberReader {
+    bool ok = true;
+    Integer leading(const QString& text) {
+        const auto v = platform::leadingNumber<Integer>(text);
+        ok = ok && v.has_value();
+        return v.value_or(0);
+    }
+};
+
+// The leading number of a text as a floating-point value, without rounding.
+double leadingDouble(const QString& text) {
+    QString number;
+    bool point = false;
+    for (QChar c : text) {
+        if (c == u' ' || c == u'\t') {
+            continue;
+        }
+        if (number.isEmpty() && (c == u'-' || c == u'+')) {
+            number.append(c);
+        } else if (c >= u'0' && c <= u'9') {
+            number.append(c);
+        } else if (c == u'.' && !point) {
+            point = true;
+            number.append(c);
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+}  // namespace
+
+namespace {
+
+ReportLine classifyLine(QStringView line) {
+    bool ascii = true;
+    int first = firstMarker(line, ~MarkerSet{0}, &ascii);
+    if (!ascii) {
+        // Lowering a character outside ASCII may give an ASCII letter, so the keywords are
+        // looked for in the lowered line as well.
+        first = std::min(first, firstMarker(line.toString().toLower(), kAnyCase));
+    }
+    if (first < kMarkerCount && kMarkers[first].kind != ReportLine::Nothing) {
+        return kMarkers[first].kind;
+    }
+    if (first == kMarkerCount && !line.trimmed().isEmpty()) {
+        return ReportLine::CoachOther;
+    }
+    return ReportLine::Nothing;
+}
+
+}  // namespace
+
+ReportLine classifyReportLine(const QString& line) {
+    return classifyLine(line);
+}
+
+QString MemoDepartment(ReportLine kind) {
+    switch (kind) {
+        case ReportLine::Coaching:
+            return QStringLiteral("Coaching department");
+        case ReportLine::PhysioTreated:
+        case ReportLine::PhysioUnable:
+            return QStringLiteral("Physio department");
+        case ReportLine::ScoutedBy:
+            return QStringLiteral("Club Scout");
+        case ReportLine::CoachKeyword:
+        case ReportLine::CoachOther:
+            return QStringLiteral("First team coach");
+        default:
+            return {};
+    }
+}
+
+QString TurnDate(const QString& turnId) {
+    return turnId.mid(6, 4) + turnId.mid(3, 2) + turnId.mid(0, 2);
+}
+
+std::vector<HistRec> CoachingRecords(const QString& line, const QString& date) {
+    std::vector<HistRec> records;
+    const qsizetype bracket = line.indexOf(u'(');
+    // "Attempt to coach " is 17 characters: the name runs from there to the blank before "(".
+    if (line.contains(QLatin1String("Attempt to coach")) && bracket >= 18) {
+        HistRec rec;
+        rec.Date = date;
+        rec.Player = line.mid(17, bracket - 18);
+        rec.Position = line.mid(bracket + 1, 4);
+        rec.Skill = line.mid(afterMarker(line, QStringLiteral(" in ")), 2);
+        rec.Result = line.contains(QLatin1String("potential reached")) ? QStringLiteral("P")
+                                                                       : QStringLiteral("N");
+        rec.NewValue = 0;  // only a success has a new value; never leave stale bytes
+        records.push_back(std::move(rec));
+    }
+    if (line.contains(QLatin1String("increases his ")) && bracket >= 1) {
+        HistRec rec;
+        rec.Date = date;
+        rec.Player = line.left(bracket - 1);
+        rec.Position = line.mid(bracket + 1, 4);
+        rec.Skill = line.mid(afterMarker(line, QStringLiteral(" his ")), 2);
+        rec.NewValue =
+            platform::leadingNumber<Integer>(line.mid(afterMarker(line, QStringLiteral(" to ")), 2))
+                .value_or(0);
+        rec.Result = QStringLiteral("Y");
+        records.push_back(std::move(rec));
+    }
+    return records;
+}
+
+std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QString& c,
+                                    const QString& date) {
+    const qsizetype open = a.indexOf(u'(');
+    const qsizetype close = a.indexOf(u')');
+    const qsizetype was = a.indexOf(QStringLiteral(" was "));
+    if (open < 1 || close < 0 || was <= close) {
+        return std::nullopt;
+    }
+    const auto age = platform::wholeNumber<Integer>(b.mid(4, 2));
+    if (!age) {
+        return std::nullopt;
+    }
+    const qsizetype eleven = b.indexOf(QStringLiteral("ELEVEN MAIN"));
+    const QStringList skills = SplitToCollection(b.mid(eleven >= 0 ? eleven + 21 : 20));
+    if (skills.size() < 11) {
+        return std::nullopt;
+    }
+    NumberReader num;
+    ScoutRec rec;
+    rec.Date = date;
+    rec.Name = a.left(open - 1);
+    rec.Position = a.mid(open + 1, 4);
+    rec.Club = a.mid(close + 1, was - close);
+    rec.Age = *age;
+    rec.TS = num.leading(b.mid(afterMarker(b, QStringLiteral(" TS ")), 3));
+    for (int k = 0; k < 11; ++k) {
+        rec.Skills[k] = num.leading(skills[k]);
+    }
+    const qsizetype potential = c.indexOf(QStringLiteral("POTENTIAL"));
+    rec.Potential = num.leading(c.mid(potential >= 0 ? potential + 10 : 9));
+    rec.Perf = num.leading(c.mid(afterMarker(c, QStringLiteral(" PERF "))));
+    rec.Goals = num.leading(c.mid(afterMarker(c, QStringLiteral(" GLS "))));
+    rec.TL = num.leading(c.mid(afterMarker(c, QStringLiteral(" TL FIGURE "))));
+    rec.Sign = num.leading(c.mid(afterMarker(c, QStringLiteral(" SIGNING FIGURE "))));
+    rec.Value = leadingDouble(c.mid(afterMarker(c, QStringLiteral(" VALUE "))));
+    rec.International = c.mid(afterMarker(c, QStringLiteral(" International? ")), 1);
+    rec.Retiring = c.mid(afterMarker(c, QStringLiteral(" Retiring? ")), 1);
+    rec.Flinging = c.mid(afterMarker(c, QStringLiteral(" Flinging? ")), 1);
+    if (!num.ok) {
+        return std::nullopt;
+    }
+    return rec;
+}
+
+ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubName,
+                          const QString& date, bool historyRecords) {
+    ClubReport report;
+    const QString owner = clubName + QStringLiteral(" manager");
+    const qsizetype n = sheet.size();
+    qsizetype i = sheet.firstLineHolding(
+        QStringView(kReportStart.data(), static_cast<qsizetype>(kReportStart.size())));
+    while (i < n) {
+        const QStringView view = sheet[i];
+        const ReportLine kind = classifyLine(view);
+        const QString department = MemoDepartment(kind);
+        // Only the lines that say something are made into texts of their own.
+        const bool record = historyRecords && kind == ReportLine::ScoutReport;
+        const QString line = department.isEmpty() && !record ? QString() : view.toString();
+        if (!department.isEmpty()) {
+            report.ticker += line;
+            report.ticker += kTickerGap;
+            report.memos.push_back({owner, department, line});
+        }
+        if (historyRecords && kind == ReportLine::Coaching) {
+            for (HistRec& rec : CoachingRecords(line, date)) {
+                report.coaching.push_back(std::move(rec));
+            }
+        }
+        if (kind == ReportLine::ScoutReport) {
+            // The two lines after it belong to the record and are not classified.
+            if (record && i + 2 < n) {
+                if (auto rec =
+                        ScoutRecord(line, sheet[i + 1].toString(), sheet[i + 2].toString(), date)) {
+                    report.scouts.push_back(std::move(*rec));
+                }
+            }
+            i += 3;
+            continue;
+        }
+        if (kind == ReportLine::MatchStatistics) {
+            // Up to the second "MAN OF THE MATCH" line, then four more lines.
+            qsizetype j = i + 1;
+            for (int found = 0; found < 2 && j < n; ++j) {
+                if (holds(sheet[j], u"MAN OF THE MATCH")) {
+                    ++found;
+                }
+            }
+            i = j + 4;
+            continue;
+        }
+        ++i;
+    }
+    return report;
+}
+
+ClubReport ScanClubReport(const QStringList& sheet, const QString& clubName, const QString& date,
+                          bool historyRecords) {
+    return ScanClubReport(platform::TextLines(sheet), clubName, date, historyRecords);
+}
+
+QString SquadSheetName(const QString& clubCode) {
+    return (clubCode + QStringLiteral("SQUAD")).left(8) + QStringLiteral(".TXT");
+}
+
+QString SquadSheetPath(const QString& clubCode) {
+    return platform::programPath(QStringLiteral("Squadsheets/") + SquadSheetName(clubCode));
+}

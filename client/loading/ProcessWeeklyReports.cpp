@@ -1,0 +1,186 @@
+#include "client/loading/ProcessWeeklyReports.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "client/files/HistoryFiles.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/WeeklyReports.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/orders/PreferenceChanges.h"
+#include "client/stats/StatsRefresh.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// The blanks the ticker text begins with.
+constexpr int kTickerLead = 90;
+
+void warnHistoryNotSaved(const QString& what, const QString& path, const QString& error) {
+    clientModel().prompter().ask(QStringLiteral("This week's %1 could not be added to %2: %3")
+                                     .arg(what, QFileInfo(path).fileName(), error),
+                                 platform::Buttons::Ok, platform::Icon::Warning,
+                                 QStringLiteral("History not saved"));
+}
+
+// One write of a club's history file, told to the manager once the scan is done.
+struct HistoryWrite {
+    HistoryWrite(const QString& what, const QString& path) : what(what), path(path) {}
+    QString what;
+    QString path;
+    bool saved = true;
+    QString error;
+};
+
+template <typename Rec, typename Encode>
+QList<QByteArray> encodedRecords(const std::vector<Rec>& records, Encode encode) {
+    QList<QByteArray> bytes;
+    bytes.reserve(static_cast<qsizetype>(records.size()));
+    for (const Rec& rec : records) {
+        bytes.append(encode(rec));
+    }
+    return bytes;
+}
+
+template <typename Rec, typename Encode>
+void appendTo(HistoryWrite& write, int length, const std::vector<Rec>& records, Encode encode) {
+    write.saved =
+        appendHistoryRecords(write.path, length, encodedRecords(records, encode), &write.error);
+}
+
+// The scout file preference names an existing file from here on.
+QString checkedScoutFile() {
+    PrefsRec& prefs = Prefs();
+    if (prefs.ScoutFile.isEmpty() || !QFileInfo(prefs.ScoutFile).isFile()) {
+        prefs.ScoutFile = platform::programFolder() + QStringLiteral("/SCOUT.TXT");
+        SavePreferences();
+        ApplyPreferences();
+    }
+    return prefs.ScoutFile;
+}
+
+// A new week starts without administration entries. Entries left from last week would be shown
+// and sent as this week's, so a file that stays is told.
+void removeLastWeeksAdminEntries() {
+    QFile file(platform::programPath(QStringLiteral("adm.vlm")));
+    if (!file.exists() || file.remove()) {
+        return;
+    }
+    clientModel().prompter().ask(
+        QStringLiteral("Last week's administration entries could not be removed from adm.vlm: "
+                       "%1\r\n\r\nUntil the file is removed they stand as this week's entries, "
+                       "and they would be sent with this week's administration.")
+            .arg(file.errorString()),
+        platform::Buttons::Ok, platform::Icon::Warning,
+        QStringLiteral("Administration entries not removed"));
+}
+
+}  // namespace
+
+void ProcessWeeklyReports() {
+    ProgramState& s = state();
+    WeeklyData& data = weeklyData();
+    data.Memos.clear();
+    data.MemoShown = 1;
+    s.TickerText = QString(kTickerLead, u' ');
+    const QString date = TurnDate(Prefs().LastTurnId);
+    // The sheets the load read are scanned as read; a sheet it did not read is read now.
+    QHash<QString, platform::TextLines> sheetsRead;
+    sheetsRead.swap(data.SheetsRead);
+    // Each club's sheet is found as SquadSheetPath finds it, the folder listed once for all.
+    platform::FolderNames sheetsFolder(platform::programPath(QStringLiteral("Squadsheets")));
+    // The coaching histories likewise; a history made on the way is in the next listing.
+    platform::FolderNames programFolder(platform::programFolder());
+    // Every write is made where the scan meets it, but the scout file, which every club adds
+    // to, is written once with all the clubs' reports; what could not be saved is told after
+    // the scan, club by club in the order of the writes.
+    const QString coachingResults = QStringLiteral("coaching results");
+    const QString scoutReports = QStringLiteral("scout reports");
+    std::vector<HistoryWrite> writes;
+    std::vector<size_t> told;  // the writes, by club; a club's share of the scout file's too
+    constexpr size_t kNone = SIZE_MAX;
+    size_t scoutWrite = kNone;  // the write the scouts below wait for
+    std::vector<ScoutRec> scouts;
+    const auto writeScouts = [&] {
+        if (scoutWrite != kNone) {
+            appendTo(writes[scoutWrite], HistoryFile::kScoutRecordLength, scouts, encodeScoutRec);
+            scoutWrite = kNone;
+            scouts.clear();
+        }
+    };
+    const auto ensure = [&](const QString& what, const QString& path) {
+        told.push_back(writes.size());
+        HistoryWrite& write = writes.emplace_back(what, path);
+        write.saved = ensureFileExists(path, &write.error);
+        return write.saved;
+    };
+    // The scout file once found or made stays there for the rest of the scan (nothing here
+    // removes it or changes the preference), so the later clubs do not check it again. One that
+    // could not be made is tried again for each club, which is told for each.
+    QString scoutFileThere;
+    for (const ClubRec& club : s.ManagedClubs) {
+        const QString sheetPath = sheetsFolder.resolve(SquadSheetName(club.Code));
+        const auto known = sheetsRead.find(sheetPath);
+        const auto sheet = known != sheetsRead.end()
+                               ? std::optional<platform::TextLines>(std::move(*known))
+                               : platform::readTextLines(sheetPath);
+        if (!sheet) {
+            continue;
+        }
+        s.TickerText += club.Name + QStringLiteral(":") + kTickerGap;
+        // A week already seen has its records in the files: they are not made again.
+        ClubReport report = ScanClubReport(*sheet, club.Name, date, !s.SameTurn);
+        s.TickerText += report.ticker;
+        for (MemoRec& memo : report.memos) {
+            data.Memos.push_back(std::move(memo));
+        }
+        const CoachingHistoryFound history = FindCoachingHistory(club.Code, programFolder);
+        const QString& histPath = history.path;
+        const bool histMissing = !history.isFile;
+        if (!s.SameTurn && !report.coaching.empty()) {
+            // A history not there yet is made with the week's records in the same write.
+            told.push_back(writes.size());
+            appendTo(writes.emplace_back(coachingResults, histPath),
+                     HistoryFile::kCoachingRecordLength, report.coaching, encodeHistRec);
+        } else if (histMissing) {
+            ensure(coachingResults, histPath);
+        }
+        if (histMissing) {
+            programFolder.forgetEntries();
+        }
+        const QString scoutPath = scoutFileThere.isEmpty() ? checkedScoutFile() : scoutFileThere;
+        if (scoutWrite != kNone && writes[scoutWrite].path != scoutPath) {
+            writeScouts();
+        }
+        // Made at once when missing, so that the next club finds the file there.
+        if (scoutFileThere.isEmpty() && ensure(scoutReports, scoutPath)) {
+            scoutFileThere = scoutPath;
+        }
+        if (!s.SameTurn && !report.scouts.empty()) {
+            if (scoutWrite == kNone) {
+                scoutWrite = writes.size();
+                writes.emplace_back(scoutReports, scoutPath);
+            }
+            told.push_back(scoutWrite);
+            std::move(report.scouts.begin(), report.scouts.end(), std::back_inserter(scouts));
+        }
+    }
+    writeScouts();
+    for (const size_t n : told) {
+        if (!writes[n].saved) {
+            warnHistoryNotSaved(writes[n].what, writes[n].path, writes[n].error);
+        }
+    }
+    if (!s.SameTurn) {
+        removeLastWeeksAdminEntries();
+        RefreshStatsForNewWeek();
+    }
+}

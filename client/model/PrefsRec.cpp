@@ -1,0 +1,15 @@
+#include "client/model/PrefsRec.h"
+
+#include "platform/Paths.h"
+
+QString DefaultReplayProgram() {
+    return platform::programFolder() + QStringLiteral("/Kickscope.exe");
+}
+
+QString DefaultScoutFile() {
+    return platform::programFolder() + QStringLiteral("/SCOUT.TXT");
+}
+
+QString DefaultStatsDbPath() {
+    return platform::programFolder() + QStringLiteral("/main.mdb");
+}

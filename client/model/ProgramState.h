@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "client/model/ClubRecords.h"
+
+// The state every client screen shares. It is rebuilt on each load of the week's files; the
+// screens edit the current club's record in place.
+struct ProgramState {
+    std::vector<ClubRec> ManagedClubs;  // row i of every screen's club list
+    int CurClub = 0;
+    int CurFixture = 1;
+    int LastClub = -1;  // -1 makes the next selection refresh everything
+    bool SameClub = false;
+    bool Filling = false;
+    bool OrdersChanged = false;
+    bool SaveAsked = false;
+    bool SameTurn = true;
+    QString TurnId;
+    Integer InjuryLimit = 10;
+    Integer SuspLimit = 1;
+    QString TickerText;
+    int TickerPos = 0;
+    QString TodayDate;
+    bool Closing = false;  // set by the first run of the exit routine, never cleared
+    // Where the pitch grid's team-sheet markers 0 to 12 stand now, in twips, once it has placed
+    // them: the default positions of a fixture without orders are taken from here.
+    std::array<std::optional<QPoint>, 13> MarkerPositions;
+    // The two kit colours of the club last drawn, packed blue * 65536 + green * 256 + red; black
+    // until a kit is recognised, and kept through kits that are not.
+    Long KitColour1 = 0;
+    Long KitColour2 = 0;
+    // The player a squad order acts on, as the squad screen last named him.
+    QString ActPlayer;
+    // The move the player action dialog was opened for: 2 sale to a club, 3 secret listing,
+    // 4 contract offer.
+    Integer ActMode = 0;
+
+    int ClubCount() const { return static_cast<int>(ManagedClubs.size()); }
+    bool hasCurrentClub() const { return CurClub >= 0 && CurClub < ClubCount(); }
+    ClubRec& currentClub() { return ManagedClubs.at(CurClub); }
+    // The current fixture of the current club, or nothing when the club has no such fixture.
+    FixtureRec* currentFixture();
+};
+
+// The running program's state, kept by the client model.
+ProgramState& state();
+
+// Filling set for one scope, as while code fills controls, and back to what it was after.
+class FillingScope {
+public:
+    FillingScope() : was_(state().Filling) { state().Filling = true; }
+    ~FillingScope() { state().Filling = was_; }
+    FillingScope(const FillingScope&) = delete;
+    FillingScope& operator=(const FillingScope&) = delete;
+
+private:
+    bool was_;
+};
