@@ -13,8 +13,8 @@
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ListRowsModel.h"
-#include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/clubs/forms/ViewerWindow.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void fillBox(QComboBox* box, const QStringList& entries, bool sorted) {
 
 }  // namespace
 
-ClubResultsView::ClubResultsView(Main& window, const TabControl& tab, QWidget* parent)
+ClubResultsView::ClubResultsView(ViewerWindow& window, const TabControl& tab, QWidget* parent)
     : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("ClubResultsView"));
     buildFilters(tab);

@@ -7,7 +7,7 @@
 #include "viewer/clubs/ClubResults.h"
 
 class ListRowsModel;
-class Main;
+class ViewerWindow;
 class QComboBox;
 class QGroupBox;
 class QModelIndex;
@@ -20,7 +20,7 @@ class TabControl;
 class ClubResultsView : public QWidget {
     Q_OBJECT
 public:
-    ClubResultsView(Main& window, const TabControl& tab, QWidget* parent);
+    ClubResultsView(ViewerWindow& window, const TabControl& tab, QWidget* parent);
 
     // The chosen club's results through the filter boxes' texts: the results list, the summary
     // lines and the totals, and the filter boxes filled where they are empty.
@@ -54,7 +54,7 @@ private:
     void showResultRows(const ClubResults& results);
     void showTotalsRows(const ClubResults& results);
 
-    Main& window_;
+    ViewerWindow& window_;
     ListRowsModel* results_ = nullptr;
     ListRowsModel* totals_ = nullptr;
 

@@ -10,8 +10,8 @@
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ListRowsModel.h"
-#include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/clubs/forms/ViewerWindow.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void setTableColumns(QTreeView* view) {
 
 }  // namespace
 
-LeagueTablesView::LeagueTablesView(Main& window, const TabControl& tab, QWidget* parent)
+LeagueTablesView::LeagueTablesView(ViewerWindow& window, const TabControl& tab, QWidget* parent)
     : QWidget(parent), window_(window), tab_(tab) {
     setObjectName(QStringLiteral("LeagueTablesView"));
     TableView = newListView(this, QStringLiteral("TableView"));

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Main;
+class ViewerWindow;
 class QComboBox;
 class QDate;
 class QModelIndex;
@@ -16,7 +16,7 @@ struct LeagueWeekLists;
 class LeagueTablesView : public QWidget {
     Q_OBJECT
 public:
-    LeagueTablesView(Main& window, const TabControl& tab, QWidget* parent);
+    LeagueTablesView(ViewerWindow& window, const TabControl& tab, QWidget* parent);
 
     // The table and matches of the league and week the two boxes' texts name.
     void ShowLeagueTable();
@@ -40,7 +40,7 @@ public:
     void WeekView_DblClick(const QModelIndex& index);
 
 private:
-    Main& window_;
+    ViewerWindow& window_;
     const TabControl& tab_;
     QTreeView* TableView = nullptr;
     QTreeView* WeekView = nullptr;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "viewer/clubs/forms/BusyGuard.h"
+#include "viewer/clubs/forms/ViewerWindow.h"
 
 class ClubResultsView;
 class LeagueTablesView;
@@ -27,7 +27,7 @@ class TabControl;
 // the club and player boxes, the club's summary lines, the "Back" button under the match and
 // table screens, the status rows, the one long job at a time, and the ways from one screen to
 // another.
-class Main : public QWidget {
+class Main : public ViewerWindow {
     Q_OBJECT
 public:
     // The window and its controls; the load step runs when instance() makes it.
@@ -38,69 +38,65 @@ public:
     // table and the club, player, league and week lists read afresh. It runs when the window is
     // made and again after a statistics pack has been imported; a missing or unreadable database
     // is reported and leaves the window open with empty lists.
-    void Form_Load();
+    void Form_Load() override;
 
     // Places the match-detail and league-table views and hides them.
     void SetSize();
 
     // The status lines of the two tabs, with the hourglass on this window while busy; each
     // paints at once.
-    void SetStatusBusy(const QString& text);
-    void SetStatus(const QString& text);
-    void SetStatus2Busy(const QString& text);
-    void SetStatus2(const QString& text);
+    void SetStatusBusy(const QString& text) override;
+    void SetStatus(const QString& text) override;
+    void SetStatus2Busy(const QString& text) override;
+    void SetStatus2(const QString& text) override;
     // The "Clubs" tab's status line set as it stands: the pointer is left alone and no event
     // runs before it is painted.
-    void SetStatusText(const QString& text);
+    void SetStatusText(const QString& text) override;
     // A long read on the progress bar of the "Clubs" tab's status row, or of the "Players" tab's.
-    ReadProgress StartProgress();
-    ReadProgress StartProgress2();
+    ReadProgress StartProgress() override;
+    ReadProgress StartProgress2() override;
 
     // Hides every view of the tab shown, before a handler shows its screen's views.
-    void HideAllViews();
+    void HideAllViews() override;
 
     void SSTab1_Click(int previousTab);
     // The "Clubs" tab brought to the front and painted.
-    void showClubsTab();
+    void showClubsTab() override;
 
     // The club box's text: the club whose results are read.
-    QString clubName() const;
+    QString clubName() const override;
     // Sets the club box's text without running its click.
-    void setClubText(const QString& clubName);
+    void setClubText(const QString& clubName) override;
     // A club picked in the club list: its filter boxes start afresh.
     void Combo1_Click();
     // The summary lines of the club whose results are shown, and its pack offered.
-    void showClubDetails(const std::array<QString, 4>& details);
+    void showClubDetails(const std::array<QString, 4>& details) override;
 
     // The player box's text: the player whose records are read.
-    QString playerName() const;
+    QString playerName() const override;
     // A player picked in the player box: his filter boxes start afresh.
     void Combo2_Click();
     // The commands that stay usable while the player records run.
-    QList<QWidget*> freeDuringPlayerRun() const;
+    QList<QWidget*> freeDuringPlayerRun() const override;
 
     // The screens of the "Clubs" tab as the screens of either tab (and the benchmarks) open
     // them. The chosen club's results through the filter boxes' texts.
-    void ShowClubResults();
+    void ShowClubResults() override;
     // One match's details: the head row from the side of the club whose code the viewer's
     // selection holds, both sides, their players and the goals. Afterwards the selection holds
     // the match and the home club. The player records open a match this way too.
-    void ShowGame(int32_t matchCode);
+    void ShowGame(int32_t matchCode) override;
     // The table and matches of the league and week the table screen's boxes name.
     void ShowLeagueTable();
     // The "Back" button, under the match and table screens.
-    void offerBack();
+    void offerBack() override;
 
     // The buttons under the match and table screens: back to the club results; from a match to
     // the league table of its home club and week; the stored summary of the match shown, in the
     // one summary window.
     void BtnBack_Click();
-    void btnTables_Click();
-    void btnSummary_Click();
-
-    // True while a long job runs: the window's other commands are disabled meanwhile.
-    bool Busy() const { return busy_.busy(); }
-    BusyGuard& busyGuard() { return busy_; }
+    void btnTables_Click() override;
+    void btnSummary_Click() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -125,8 +121,6 @@ private:
     void ReportDatabaseFailure(const QString& error);
     // The club, player, league and week lists emptied.
     void clearLists();
-
-    BusyGuard busy_{*this};
 
     TabControl* SSTab1 = nullptr;
     PackCommands* packCommands_ = nullptr;

@@ -14,8 +14,8 @@
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ListRowsModel.h"
-#include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/clubs/forms/ViewerWindow.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void showPlayers(QTreeView* view, const QList<QStringList>& players) {
 
 }  // namespace
 
-MatchDetailsView::MatchDetailsView(Main& window, const TabControl& tab, QWidget* parent)
+MatchDetailsView::MatchDetailsView(ViewerWindow& window, const TabControl& tab, QWidget* parent)
     : QWidget(parent), window_(window), tab_(tab) {
     setObjectName(QStringLiteral("MatchDetailsView"));
     HeadView = newListView(this, QStringLiteral("HeadView"));
@@ -74,8 +74,8 @@ MatchDetailsView::MatchDetailsView(Main& window, const TabControl& tab, QWidget*
     btnTables->hide();
     btnSummary->hide();
     // Both lead to other screens and windows: the window handles them.
-    connect(btnTables, &QPushButton::clicked, &window, &Main::btnTables_Click);
-    connect(btnSummary, &QPushButton::clicked, &window, &Main::btnSummary_Click);
+    connect(btnTables, &QPushButton::clicked, &window, &ViewerWindow::btnTables_Click);
+    connect(btnSummary, &QPushButton::clicked, &window, &ViewerWindow::btnSummary_Click);
 }
 
 void MatchDetailsView::SetSize() {

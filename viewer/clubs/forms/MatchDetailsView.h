@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct MatchDetails;
-class Main;
+class ViewerWindow;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -17,7 +17,7 @@ class TabControl;
 class MatchDetailsView : public QWidget {
     Q_OBJECT
 public:
-    MatchDetailsView(Main& window, const TabControl& tab, QWidget* parent);
+    MatchDetailsView(ViewerWindow& window, const TabControl& tab, QWidget* parent);
 
     // One match's details: the head row from the side of the club whose code the viewer's
     // selection holds, both sides, their players and the goals. Afterwards the selection holds
@@ -33,7 +33,7 @@ public:
     void followInTabOrder(QWidget* back);
 
 private:
-    Main& window_;
+    ViewerWindow& window_;
     const TabControl& tab_;
     QTreeView* HeadView = nullptr;
     QTreeView* ResView = nullptr;

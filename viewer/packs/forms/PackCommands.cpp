@@ -9,8 +9,8 @@
 #include "platform/Paths.h"
 #include "platform/gui/MessageBox.h"
 #include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/clubs/forms/ViewerWindow.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackImport.h"
 
@@ -62,7 +62,7 @@ QString importedText(const PackImportResult& result) {
 
 }  // namespace
 
-PackCommands::PackCommands(Main& window, const TabControl& tab, QWidget* clubsPage,
+PackCommands::PackCommands(ViewerWindow& window, const TabControl& tab, QWidget* clubsPage,
                            QWidget* playersPage)
     : QObject(&window), window_(window) {
     btnImport = newButton(clubsPage, QStringLiteral("btnImport"), QStringLiteral("Import pack"));

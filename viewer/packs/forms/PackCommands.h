@@ -3,7 +3,7 @@
 #include <QList>
 #include <QObject>
 
-class Main;
+class ViewerWindow;
 class QPushButton;
 class QWidget;
 class TabControl;
@@ -15,7 +15,8 @@ class TabControl;
 class PackCommands : public QObject {
     Q_OBJECT
 public:
-    PackCommands(Main& window, const TabControl& tab, QWidget* clubsPage, QWidget* playersPage);
+    PackCommands(ViewerWindow& window, const TabControl& tab, QWidget* clubsPage,
+                 QWidget* playersPage);
 
     void offerImport();
     void offerClubPack();
@@ -36,7 +37,7 @@ private:
     // The run both pack exports share; `club` chooses the club pack.
     void ExportPack(const QString& name, bool club);
 
-    Main& window_;
+    ViewerWindow& window_;
     QPushButton* btnImport = nullptr;
     QPushButton* btnManager = nullptr;
     QPushButton* btnPlyExport = nullptr;

@@ -14,8 +14,8 @@
 #include "platform/Twips.h"
 #include "viewer/clubs/ViewerModel.h"
 #include "viewer/clubs/forms/ListRowsModel.h"
-#include "viewer/clubs/forms/Main.h"
 #include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/clubs/forms/ViewerWindow.h"
 #include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
 #include "viewer/players/PlayerTotals.h"
@@ -33,7 +33,7 @@ constexpr int PlayResColumnCount = 28;
 
 }  // namespace
 
-PlayerRecordsView::PlayerRecordsView(Main& window, const TabControl& tab, QWidget* parent)
+PlayerRecordsView::PlayerRecordsView(ViewerWindow& window, const TabControl& tab, QWidget* parent)
     : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("PlayerRecordsView"));
     PlaySummFrame = newFrame(this, QStringLiteral("PlaySummFrame"), QStringLiteral("  Filters  "));

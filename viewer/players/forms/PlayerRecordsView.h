@@ -5,7 +5,7 @@
 #include <array>
 
 class ListRowsModel;
-class Main;
+class ViewerWindow;
 class PlayerSections;
 class PlayerTotals;
 class QButtonGroup;
@@ -27,7 +27,7 @@ struct TradeHistory;
 class PlayerRecordsView : public QWidget {
     Q_OBJECT
 public:
-    PlayerRecordsView(Main& window, const TabControl& tab, QWidget* parent);
+    PlayerRecordsView(ViewerWindow& window, const TabControl& tab, QWidget* parent);
 
     // The chosen player's records: every game of his, the results list in the game view, and
     // the screen's views shown. A player without games leaves the tab with only the player box.
@@ -63,7 +63,7 @@ private:
     // A results column back at its width of the last run, or hidden (a width of 0).
     void restorePlayResColumn(int column);
 
-    Main& window_;
+    ViewerWindow& window_;
 
     QGroupBox* PlaySummFrame = nullptr;
     QGroupBox* lstPlayFrame = nullptr;
