@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -215,13 +214,6 @@ void MainMenu::buildControls() {
     Command2 = button(this, "Command2", QStringLiteral("Save Orderform"));
     Command3 = button(this, "Command3", QStringLiteral("Send Orderform"));
     btnQuit = button(this, "btnQuit", QStringLiteral("Exit Program"));
-
-    txtSummary = new QPlainTextEdit(this);
-    txtSummary->setObjectName(QStringLiteral("txtSummary"));
-    txtSummary->hide();
-    txtHeader = new QPlainTextEdit(this);
-    txtHeader->setObjectName(QStringLiteral("txtHeader"));
-    txtHeader->hide();
 
     // Layout: heading, the report in three columns with the weekly choices under the staff,
     // then the screens' buttons with their pictures and the row of the week's other actions.

@@ -6,13 +6,11 @@
 
 #include <array>
 
-#include "platform/Mail.h"
 
 class BackgroundLabel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 namespace platform {
 class ScaledPictureLabel;
@@ -174,12 +172,4 @@ private:
     // The portrait parts the squad and scouting screens draw from, drawn when a portrait is
     // first shown: the menu itself shows none.
     mutable QList<QPixmap> PortImage;
-    // The menu's hidden mail controls. The senders sign on with a mail session of their own in
-    // the logic, which names no window, so these stay unused.
-    platform::MailSession mapsess;
-    platform::MailMessage mapmess;
-    // The menu's hidden scratch boxes. The statistics refresh builds its match texts in the
-    // logic, so these stay empty.
-    QPlainTextEdit* txtSummary = nullptr;
-    QPlainTextEdit* txtHeader = nullptr;
 };
