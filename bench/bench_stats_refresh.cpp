@@ -143,7 +143,7 @@ std::optional<Refresh> refresh(const QString& database) {
 // time and rows.
 int refreshChild(const QString& folder) {
     QDir::setCurrent(folder);
-    const std::optional<Refresh> r = refresh(folder + QStringLiteral("/main.mdb"));
+    const std::optional<Refresh> r = refresh(QDir::current().filePath(QStringLiteral("main.mdb")));
     if (!r) {
         return 1;
     }
