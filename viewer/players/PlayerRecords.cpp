@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -22,8 +23,39 @@ int wholeNumber(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-QString pair(double success, double attempts) {
-    return RecordNumberText(success) + QStringLiteral(" / ") + RecordNumberText(attempts);
+// A stored number as RecordNumberText writes it, in `locale`.
+QString numberText(double value, const QLocale& locale) {
+    // Most figures are small whole numbers, which read the same written as such: without the
+    // search for the shortest digits of a fraction, and each written once for the locale in
+    // use, as a list of hundreds of games writes thousands of them.
+    const float single = static_cast<float>(value);
+    if (single == std::trunc(single) && std::abs(single) < 1000 &&
+        !(single == 0 && std::signbit(single))) {
+        thread_local QLocale writtenIn = QLocale::c();
+        thread_local std::array<QString, 1999> written;
+        if (!(locale == writtenIn)) {
+            writtenIn = locale;
+            written.fill(QString());
+        }
+        const int whole = static_cast<int>(single);
+        QString& text = written[static_cast<size_t>(whole + 999)];
+        if (text.isEmpty()) {
+            text = locale.toString(whole);
+        }
+        return text;
+    }
+    QLocale withoutGroups = locale;
+    withoutGroups.setNumberOptions(QLocale::OmitGroupSeparator);
+    return withoutGroups.toString(static_cast<double>(single), 'g', 7);
+}
+
+QString pair(double success, double attempts, const QLocale& locale) {
+    const QString a = numberText(success, locale);
+    const QString b = numberText(attempts, locale);
+    QString both;
+    both.reserve(a.size() + 3 + b.size());
+    both.append(a).append(QLatin1StringView(" / ")).append(b);
+    return both;
 }
 
 // The team-mate boxes over one player of his club in the match. A box without a choice keeps
@@ -146,11 +178,24 @@ public:
     // Rows must come with their key's rows together, as a query ordered by the key gives them.
     void add(qint64 key, Row row) {
         if (rows_.empty() || key != last_) {
-            ranges_.insert(key, {static_cast<qsizetype>(rows_.size()), 0});
+            close();
+            first_ = static_cast<qsizetype>(rows_.size());
             last_ = key;
         }
         rows_.push_back(std::move(row));
-        ranges_[key].second = static_cast<qsizetype>(rows_.size());
+    }
+    // After the last row.
+    void close() {
+        if (!rows_.empty() && first_ < static_cast<qsizetype>(rows_.size())) {
+            ranges_.insert(last_, {first_, static_cast<qsizetype>(rows_.size())});
+            first_ = static_cast<qsizetype>(rows_.size());
+        }
+    }
+    // Turns each key's rows the other way round.
+    void reverseEach() {
+        for (const auto& [first, end] : std::as_const(ranges_)) {
+            std::reverse(rows_.begin() + first, rows_.begin() + end);
+        }
     }
     std::pair<const Row*, const Row*> of(qint64 key) const {
         const auto it = ranges_.constFind(key);
@@ -164,6 +209,7 @@ private:
     std::vector<Row> rows_;
     QHash<qint64, std::pair<qsizetype, qsizetype>> ranges_;
     qint64 last_ = 0;
+    qsizetype first_ = 0;
 };
 
 // The matches of the player named by the run's first bound value.
@@ -199,14 +245,14 @@ struct RunStatements {
                   "'') FROM Clubs c WHERE c.Club = trim(t.Club, ?1) LIMIT 1) FROM MatchTeam t "
                   "WHERE t.MatchCode IN (%1) ORDER BY t.MatchCode, t.Club, t.rowid")
                   .arg(kPlayerMatches))),
-          // Each side's players in stored order, found by the side's code as its club's name
-          // is; CROSS JOIN keeps the sides outside, each one seek of its players in the order
-          // asked for.
+          // Each side's players in stored order backwards, found by the side's code as its
+          // club's name is; CROSS JOIN keeps the sides outside, each one seek of its players in
+          // the order asked for.
           players(db.prepareRows(
               QStringLiteral("SELECT t.rowid, p.PlayerName FROM MatchTeam t CROSS JOIN "
                              "MatchPlayer p ON p.MatchCode = t.MatchCode AND p.Club = "
-                             "trim(t.Club, ?1) WHERE t.MatchCode IN (%1) ORDER BY t.MatchCode, "
-                             "t.Club, t.rowid, p.rowid")
+                             "trim(t.Club, ?1) WHERE t.MatchCode IN (%1) ORDER BY t.MatchCode "
+                             "DESC, t.Club DESC, t.rowid DESC, p.rowid DESC")
                   .arg(kPlayerMatches))),
           // A shirt number is shared by every match's goals: the goals are sought by the match.
           goals(db.prepareRows(QStringLiteral("SELECT g.MatchCode, g.Club, g.Scorer, g.Assist, "
@@ -369,20 +415,9 @@ private:
             side.clubName = clubName.toString();
             sides_.add(*match, std::move(side));
         }
+        sides_.close();
         if (!q_.sides.error().isEmpty()) {
             return failed(q_.sides);
-        }
-
-        q_.players.bind(0, trimmedCharacters());
-        q_.players.bind(1, name);
-        if (!q_.players.exec()) {
-            return failed(q_.players);
-        }
-        while (q_.players.next()) {
-            players_.add(q_.players.int64(0), q_.players.value(1).toString());
-        }
-        if (!q_.players.error().isEmpty()) {
-            return failed(q_.players);
         }
 
         q_.goals.bind(0, name);
@@ -396,7 +431,24 @@ private:
                                     q_.goals.value(5).toDouble()});
             }
         }
-        return q_.goals.error().isEmpty() || failed(q_.goals);
+        goals_.close();
+        if (!q_.goals.error().isEmpty()) {
+            return failed(q_.goals);
+        }
+
+        // Read last, from the latest match back, so that the pages of the earliest matches are
+        // still in the page cache when the games are read from the earliest on.
+        q_.players.bind(0, trimmedCharacters());
+        q_.players.bind(1, name);
+        if (!q_.players.exec()) {
+            return failed(q_.players);
+        }
+        while (q_.players.next()) {
+            players_.add(q_.players.int64(0), q_.players.value(1).toString());
+        }
+        players_.close();
+        players_.reverseEach();
+        return q_.players.error().isEmpty() || failed(q_.players);
     }
 
     bool failed(const platform::SqlRowStatement& q) {
@@ -611,30 +663,7 @@ QString CardText(double bookedTime, double sentOffTime) {
 }
 
 QString RecordNumberText(double value) {
-    // Most figures are small whole numbers, which read the same written as such: without the
-    // search for the shortest digits of a fraction, which costs a list of hundreds of games
-    // more than its queries.
-    const float single = static_cast<float>(value);
-    if (single == std::trunc(single) && std::abs(single) < 1000 &&
-        !(single == 0 && std::signbit(single))) {
-        // Each written once for the locale in use.
-        thread_local QLocale writtenIn = QLocale::c();
-        thread_local QHash<int, QString> written;
-        const QLocale locale;
-        if (!(locale == writtenIn)) {
-            writtenIn = locale;
-            written.clear();
-        }
-        const int whole = static_cast<int>(single);
-        auto it = written.find(whole);
-        if (it == written.end()) {
-            it = written.insert(whole, locale.toString(whole));
-        }
-        return *it;
-    }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<double>(static_cast<float>(value)), 'g', 7);
+    return numberText(value, QLocale());
 }
 
 QList<PlayResColumn> PlayResColumns(bool isKeeper) {
@@ -673,40 +702,33 @@ QList<PlayResColumn> PlayResColumns(bool isKeeper) {
 }
 
 QStringList PlayResCells(const PlayerGame& g, bool isKeeper) {
-    const QString perf = RecordNumberText(g.perf);
-    QStringList cells = {
-        ShownDateText(g.matchDate),
-        g.matchTypeText,
-        InvolvementText(g.involvement.code),
-        perf,
-        g.venue,
-        g.ownClubName,
-        g.oppClubName,
-        g.result,
-        RecordNumberText(g.ownScore) + QStringLiteral(" - ") + RecordNumberText(g.oppScore),
-        QString::number(g.goals),
-        QString::number(g.assists),
-        QString::number(g.matchCode),
-        g.playerClub,
-        g.ownClubName,
-        g.oppClubName,
-        perf,
-        QString::number(g.involvement.minutes),
-        PositionCodeFromNumber(g.position),
-        pair(g.passSuccess, g.passAttempts),
-        pair(g.crossSuccess, g.crossAttempts),
+    const QLocale locale;
+    const auto number = [&locale](double value) { return numberText(value, locale); };
+    const auto figures = [&locale](double success, double attempts) {
+        return pair(success, attempts, locale);
     };
+    const QString perf = number(g.perf);
+    const QString goals = QString::number(g.goals);
+    const QString assists = QString::number(g.assists);
+    QStringList cells;
+    cells.reserve(28);
+    cells << ShownDateText(g.matchDate) << g.matchTypeText << InvolvementText(g.involvement.code)
+          << perf << g.venue << g.ownClubName << g.oppClubName << g.result
+          << number(g.ownScore) + QStringLiteral(" - ") + number(g.oppScore) << goals << assists
+          << QString::number(g.matchCode) << g.playerClub << g.ownClubName << g.oppClubName << perf
+          << QString::number(g.involvement.minutes) << PositionCodeFromNumber(g.position)
+          << figures(g.passSuccess, g.passAttempts) << figures(g.crossSuccess, g.crossAttempts)
+          << figures(g.tackleSuccess, g.tackleAttempts);
     if (isKeeper) {
         // One on one is the keeper's tackling, as his totals count it; he has no dribbles.
-        cells.append({pair(g.tackleSuccess, g.tackleAttempts), pair(g.shotSuccess, g.shotAttempts),
-                      QString(), QString(), QString()});
+        cells << figures(g.shotSuccess, g.shotAttempts) << QString() << QString() << QString();
     } else {
-        cells.append({pair(g.tackleSuccess, g.tackleAttempts),
-                      pair(g.dribbleSuccess, g.dribbleAttempts),
-                      pair(g.shotSuccess, g.shotAttempts), pair(g.headerSuccess, g.headerAttempts),
-                      pair(g.controlSuccess, g.controlAttempts)});
+        cells << figures(g.dribbleSuccess, g.dribbleAttempts)
+              << figures(g.shotSuccess, g.shotAttempts)
+              << figures(g.headerSuccess, g.headerAttempts)
+              << figures(g.controlSuccess, g.controlAttempts);
     }
-    cells.append({g.cardText, QString::number(g.goals), QString::number(g.assists)});
+    cells << g.cardText << goals << assists;
     return cells;
 }
 
