@@ -146,12 +146,10 @@ struct Bench {
     // `rounds` rounds of `ours` against the shell running `script`; prints both and their
     // ratio against `target`. `per` screens in a round give the figures of one screen.
     bool compare(const QString& oursLabel, const QString& shellLabel, const QString& script,
-                 double target, const std::function<Timed()>& ours, int per = 1,
-                 int roundsHere = 0) {
+                 double target, const std::function<Timed()>& ours, int per = 1) {
         std::vector<qint64> mine;
         std::vector<qint64> floor;
-        if (!bench::interleave(roundsHere > 0 ? roundsHere : rounds, mine, floor, ours,
-                               [&] { return shellTime(script); })) {
+        if (!bench::interleave(rounds, mine, floor, ours, [&] { return shellTime(script); })) {
             out << "  " << oursLabel << ": a round failed" << Qt::endl;
             return false;
         }
@@ -701,9 +699,9 @@ bool benchPackImport(Bench& b) {
     QString script;
     {
         const QString target = folder.filePath(QStringLiteral("script.mdb"));
-        QFile::copy(empty, target);
-        const auto db = platform::SqlDatabase::openExisting(target);
-        if (ImportPack(*db, packPath).outcome != PackImportResult::Outcome::Imported) {
+        const auto db =
+            QFile::copy(empty, target) ? platform::SqlDatabase::openExisting(target) : nullptr;
+        if (!db || ImportPack(*db, packPath).outcome != PackImportResult::Outcome::Imported) {
             out << "the import failed" << Qt::endl;
             return false;
         }
@@ -714,12 +712,15 @@ bool benchPackImport(Bench& b) {
     std::vector<qint64> again;
     std::vector<qint64> floors;
     PackImportResult last;
-    int round = 0;
+    int imports = 0;
+    int loads = 0;
     const bool ok = bench::interleave(
         kPackRounds, intoEmpty, floors,
         [&]() -> Timed {
-            const QString target = folder.filePath(QStringLiteral("run%1.mdb").arg(round));
-            QFile::copy(empty, target);
+            const QString target = folder.filePath(QStringLiteral("run%1.mdb").arg(imports++));
+            if (!QFile::copy(empty, target)) {
+                return std::nullopt;
+            }
             const auto db = platform::SqlDatabase::openExisting(target);
             PackImportResult first;
             const Timed t = timed([&] {
@@ -738,8 +739,10 @@ bool benchPackImport(Bench& b) {
             return t;
         },
         [&]() -> Timed {
-            const QString target = folder.filePath(QStringLiteral("shell%1.mdb").arg(round++));
-            QFile::copy(empty, target);
+            const QString target = folder.filePath(QStringLiteral("shell%1.mdb").arg(loads++));
+            if (!QFile::copy(empty, target)) {
+                return std::nullopt;
+            }
             QString problem;
             const auto shell = bench::SqliteShell::start(target, true, &problem);
             const Timed t = shell ? shell->time(script, &problem) : std::nullopt;
