@@ -14,6 +14,8 @@ class TestPlayerRecordReads : public QObject {
 private slots:
     void initTestCase();
     void rowsFoundAsTheDatabaseComparesThem();
+    void namesAsTheDatabaseGivesThem_data();
+    void namesAsTheDatabaseGivesThem();
 };
 
 void TestPlayerRecordReads::initTestCase() {
@@ -70,6 +72,43 @@ void TestPlayerRecordReads::rowsFoundAsTheDatabaseComparesThem() {
     QCOMPARE(r.lists.teamMates.values(), (QStringList{"Ann Lee", "Bob Ray"}));
     QCOMPARE(r.lists.opponents.values(), (QStringList{"Zed Ash", "Yan Ito"}));
     QCOMPARE(r.lists.oppClubs.values(), QStringList{"Brook Town"});
+}
+
+// Names another program stored as bytes that are not plain UTF-8 read as the database reads them
+// (a lone continuation byte as that character, U+FFFE as U+FFFD), like every other name.
+void TestPlayerRecordReads::namesAsTheDatabaseGivesThem_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("Bob Ray") << "Bob Ray";
+    QTest::newRow("accented") << QByteArray("Jos\xC3\xA9") << QString::fromUtf8("Jos\xC3\xA9");
+    QTest::newRow("a lone continuation byte")
+        << QByteArray("Bob\x80") << QStringLiteral("Bob") + QChar(0x80);
+    QTest::newRow("a noncharacter")
+        << QByteArray("Bob\xEF\xBF\xBE") << QStringLiteral("Bob") + QChar(0xFFFD);
+}
+
+void TestPlayerRecordReads::namesAsTheDatabaseGivesThem() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    StatsDbFolder f;
+    f.addClub("OHR", "O'Hara Rovers");
+    f.addClub("BRK", "Brook Town");
+    f.exec(
+        "INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType) VALUES "
+        "(401, '2025-08-02', 2, 51)");
+    f.exec(
+        "INSERT INTO MatchTeam (MatchCode, Club, Venue) VALUES (401, 'OHR', 'H'), "
+        "(401, 'BRK', 'A')");
+    f.exec(
+        "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName, Number) VALUES "
+        "(401, 'OHR', 'Ann Lee', 7), (401, 'OHR', CAST(? AS TEXT), 8), "
+        "(401, 'BRK', CAST(? AS TEXT), 4)",
+        {stored, stored});
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    QVERIFY(db);
+    const PlayerRecords r = ReadPlayerRecords(*db, "Ann Lee", {});
+    QCOMPARE(r.lists.teamMates.values(), (QStringList{"Ann Lee", shown}));
+    QCOMPARE(r.lists.opponents.values(), QStringList{shown});
 }
 
 QTEST_MAIN(TestPlayerRecordReads)

@@ -216,11 +216,34 @@ private:
 const QString kPlayerMatches =
     QStringLiteral("SELECT MatchCode FROM MatchPlayer WHERE PlayerName = ?");
 
+// Each side's players in stored order backwards, `name` for their names: found by the side's
+// code as its club's name is, and CROSS JOIN keeps the sides outside, each one seek of its
+// players in the order asked for.
+QString playersSql(const QString& name) {
+    return QStringLiteral(
+               "SELECT t.rowid, %1 FROM MatchTeam t CROSS JOIN MatchPlayer p ON "
+               "p.MatchCode = t.MatchCode AND p.Club = trim(t.Club, ?1) WHERE "
+               "t.MatchCode IN (%2) ORDER BY t.MatchCode DESC, t.Club DESC, t.rowid "
+               "DESC, p.rowid DESC")
+        .arg(name, kPlayerMatches);
+}
+
+// A name stored as `bytes` as the database gives it as text, or none where Qt's reading of UTF-8
+// could give another: bytes that are not valid UTF-8, and U+FFFE or U+FFFF, which the database
+// turns into U+FFFD.
+std::optional<QString> textOf(const QByteArray& bytes) {
+    if (!QUtf8StringView(bytes).isValidUtf8() || bytes.contains("\xEF\xBF\xBE") ||
+        bytes.contains("\xEF\xBF\xBF")) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(bytes);
+}
+
 // The statements of a run: a fixed number, each reading the rows of every game at once, however
 // many games the player has.
 struct RunStatements {
     platform::SqlStatement keeper, count;
-    platform::SqlRowStatement games, sides, players, goals;
+    platform::SqlRowStatement games, sides, players, playerTexts, goals;
 
     explicit RunStatements(platform::SqlDatabase& db)
         : keeper(db.prepare(QStringLiteral("SELECT Position FROM MatchPlayer WHERE PlayerName = ? "
@@ -245,15 +268,8 @@ struct RunStatements {
                   "'') FROM Clubs c WHERE c.Club = trim(t.Club, ?1) LIMIT 1) FROM MatchTeam t "
                   "WHERE t.MatchCode IN (%1) ORDER BY t.MatchCode, t.Club, t.rowid")
                   .arg(kPlayerMatches))),
-          // Each side's players in stored order backwards, found by the side's code as its
-          // club's name is; CROSS JOIN keeps the sides outside, each one seek of its players in
-          // the order asked for.
-          players(db.prepareRows(
-              QStringLiteral("SELECT t.rowid, p.PlayerName FROM MatchTeam t CROSS JOIN "
-                             "MatchPlayer p ON p.MatchCode = t.MatchCode AND p.Club = "
-                             "trim(t.Club, ?1) WHERE t.MatchCode IN (%1) ORDER BY t.MatchCode "
-                             "DESC, t.Club DESC, t.rowid DESC, p.rowid DESC")
-                  .arg(kPlayerMatches))),
+          players(db.prepareRows(playersSql(QStringLiteral("CAST(p.PlayerName AS BLOB)")))),
+          playerTexts(db.prepareRows(playersSql(QStringLiteral("p.PlayerName")))),
           // A shirt number is shared by every match's goals: the goals are sought by the match.
           goals(db.prepareRows(QStringLiteral("SELECT g.MatchCode, g.Club, g.Scorer, g.Assist, "
                                               "g.Type, g.Value FROM MatchGoal g WHERE g.MatchCode "
@@ -267,7 +283,8 @@ struct RunStatements {
                 return q->error();
             }
         }
-        for (const platform::SqlRowStatement* q : {&games, &sides, &players, &goals}) {
+        for (const platform::SqlRowStatement* q :
+             {&games, &sides, &players, &playerTexts, &goals}) {
             if (!q->prepared()) {
                 return q->error();
             }
@@ -437,18 +454,49 @@ private:
         }
 
         // Read last, from the latest match back, so that the pages of the earliest matches are
-        // still in the page cache when the games are read from the earliest on.
-        q_.players.bind(0, trimmedCharacters());
-        q_.players.bind(1, name);
-        if (!q_.players.exec()) {
-            return failed(q_.players);
+        // still in the page cache when the games are read from the earliest on. The names come
+        // as their stored bytes: the database's own making of a text from them cost more than
+        // the rest of the run's reading. Should a name be one that Qt reads otherwise, the
+        // players are read again as the database's texts.
+        switch (readPlayers(q_.players, name)) {
+            case Read::Done:
+                return true;
+            case Read::Refused:
+                return false;
+            case Read::Otherwise:
+                players_ = {};
+                return readPlayers(q_.playerTexts, name) == Read::Done;
         }
-        while (q_.players.next()) {
-            players_.add(q_.players.int64(0), q_.players.value(1).toString());
+        return false;
+    }
+
+    enum class Read { Done, Refused, Otherwise };
+
+    Read readPlayers(platform::SqlRowStatement& q, const QString& name) {
+        const bool bytes = &q == &q_.players;
+        q.bind(0, trimmedCharacters());
+        q.bind(1, name);
+        if (!q.exec()) {
+            failed(q);
+            return Read::Refused;
+        }
+        while (q.next()) {
+            const QVariant value = q.value(1);
+            std::optional<QString> text =
+                bytes && !value.isNull() ? textOf(value.toByteArray()) : value.toString();
+            if (!text) {
+                q.finish();
+                return Read::Otherwise;
+            }
+            players_.add(q.int64(0), std::move(*text));
+        }
+        if (!q.error().isEmpty()) {
+            failed(q);
+            return Read::Refused;
         }
         players_.close();
         players_.reverseEach();
-        return q_.players.error().isEmpty() || failed(q_.players);
+        return Read::Done;
     }
 
     bool failed(const platform::SqlRowStatement& q) {
