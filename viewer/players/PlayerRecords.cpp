@@ -163,6 +163,7 @@ struct MatchSide {
     QString clubName;    // its first row's name
 };
 
+// A goal of a match, as the player's goals and assists are counted from it.
 struct MatchGoalRow {
     QString club;
     std::optional<double> scorer, assist;
@@ -300,8 +301,7 @@ std::optional<double> numberOrNone(const QVariant& value) {
     return value.toDouble();
 }
 
-template <typename Row>
-void readPlayerRow(const Row& row, PlayerGame& g) {
+void readPlayerRow(const platform::SqlRowStatement& row, PlayerGame& g) {
     g.matchCode = row.value(0).toInt();
     g.playerClub = row.value(1).toString();
     g.position = row.value(2).toDouble();
