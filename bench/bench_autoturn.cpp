@@ -1,9 +1,11 @@
-// bench_autoturn [RUNS] [MATCHES]: the demo game scaled to 20 managed clubs of 3 fixtures, with a
-// statistics database of MATCHES (1,000) past matches per club over several seasons, made from
-// the clubs' own squads. Times the auto turn by best blend over every club (questions, physio
-// and scouting off, every box answered by the hook), and beside it, RUNS (5) times interleaved,
-// one query per club that reads every MatchTeam and MatchPlayer row of the club's past matches;
-// prints the minimum and median of each and their ratio (the target is at most 5).
+// bench_autoturn [ROUNDS] [MATCHES]: the demo game scaled to 20 managed clubs of 3 fixtures, with
+// a statistics database of MATCHES (1,000) past matches per club over several seasons, made from
+// the clubs' own squads in one transaction. Times the auto turn by best blend over every club
+// (questions, physio and scouting off, every box answered by the hook) against its floor: the
+// file opened and, one query per club, every MatchPlayer and MatchTeam row of the club's past
+// matches that the auto turn reads, read into plain values (numbers as numbers, names as
+// texts). Both in turn for ROUNDS rounds (10, or 5 when a round of the auto turn takes over a
+// second); prints the minimum and median of each and the ratio of the medians (target 3).
 
 #include <QApplication>
 #include <QDate>
@@ -13,9 +15,11 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "bench/Figures.h"
 #include "client/autoturn/AutoTurnRun.h"
 #include "client/autoturn/LineUp.h"
 #include "client/loading/LoadAllTurnData.h"
@@ -48,6 +52,7 @@ bool fillMatches(platform::SqlDatabase& db, int perClub, QString* error) {
     auto player = db.prepare(
         QStringLiteral("INSERT INTO MatchPlayer (MatchCode, Club, PlayerName, Position, Number, "
                        "TimeSub) VALUES (?, ?, ?, ?, ?, ?)"));
+    platform::SqlTransaction transaction(db);
     std::mt19937 rng(20260);
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const QDate first(2018, 8, 4);
@@ -101,38 +106,70 @@ bool fillMatches(platform::SqlDatabase& db, int perClub, QString* error) {
             }
         }
     }
+    if (!transaction.commit()) {
+        *error = db.lastError();
+        return false;
+    }
     return true;
 }
 
-// Every team and player row of each club's past matches, one query per club.
-double floorSeconds(const QString& path) {
-    auto db = platform::SqlDatabase::openReadOnly(path);
+// A row the floor reads: a player's (number, name, minute of the substitution) or a side's
+// (formations and blends), as the auto turn keeps them.
+struct PlainRow {
+    qint64 match = 0;
+    qint64 number = 0;
+    QString name;
+    double timeSub = 0;
+    std::array<qint64, 8> side{};
+};
+
+// The file opened and, one query per club, every player and team row of the club's past matches
+// (the matches it played home or away), into plain values; none when the rows were not read.
+std::optional<qint64> floorNs(const QString& path) {
     QElapsedTimer timer;
     timer.start();
+    auto db = platform::SqlDatabase::openReadOnly(path);
+    if (!db) {
+        return std::nullopt;
+    }
     const QString matches =
-        QStringLiteral("SELECT MatchCode FROM MatchMain WHERE HomeSide = ? OR AwaySide = ?");
-    auto query = db->prepare(
-        QStringLiteral("SELECT MatchCode, Number, PlayerName, TimeSub, 0, 0, 0, 0, 0 FROM "
-                       "MatchPlayer WHERE Club = ? AND MatchCode IN (%1) UNION ALL SELECT "
-                       "MatchCode, StartFormation, EndFormation, StartDefBlend, StartMidBlend, "
-                       "StartAttBlend, EndDefBlend, EndMidBlend, EndAttBlend FROM MatchTeam "
-                       "WHERE Club = ? AND MatchCode IN (%1)")
+        QStringLiteral("SELECT MatchCode FROM MatchMain WHERE HomeSide = ?1 OR AwaySide = ?1");
+    auto query = db->prepareRows(
+        QStringLiteral("SELECT 0, MatchCode, Number, PlayerName, TimeSub, 0, 0, 0, 0, 0, 0, 0, 0 "
+                       "FROM MatchPlayer WHERE Club = ?1 AND MatchCode IN (%1) UNION ALL SELECT "
+                       "1, MatchCode, 0, NULL, 0, StartFormation, EndFormation, StartDefBlend, "
+                       "StartMidBlend, StartAttBlend, EndDefBlend, EndMidBlend, EndAttBlend FROM "
+                       "MatchTeam WHERE Club = ?1 AND MatchCode IN (%1)")
             .arg(matches));
-    qint64 seen = 0;
+    std::vector<PlainRow> rows;
     for (const ClubRec& club : state().ManagedClubs) {
-        const QString code = club.Code;
-        query.exec({code, code, code, code, code, code});
+        rows.clear();
+        query.bind(0, club.Code);
+        if (!query.exec()) {
+            return std::nullopt;
+        }
         while (query.next()) {
-            for (int i = 0; i < 9; ++i) {
-                seen += query.value(i).toString().size();
+            PlainRow row;
+            row.match = query.int64(1);
+            if (query.int64(0) == 0) {
+                row.number = query.int64(2);
+                row.name = query.value(3).toString();
+                row.timeSub = query.value(4).toDouble();
+            } else {
+                for (int i = 0; i < 8; ++i) {
+                    row.side[static_cast<size_t>(i)] = query.int64(5 + i);
+                }
             }
+            rows.push_back(std::move(row));
+        }
+        if (rows.empty() || !query.error().isEmpty()) {
+            return std::nullopt;
         }
     }
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    return seen > 0 ? seconds : -1;
+    return timer.nsecsElapsed();
 }
 
-double runSeconds(const QString& path) {
+std::optional<qint64> runNs(const QString& path) {
     for (ClubRec& club : state().ManagedClubs) {
         for (FixtureRec& f : club.Fixtures) {
             f = FixtureRec{};
@@ -149,28 +186,22 @@ double runSeconds(const QString& path) {
     QElapsedTimer timer;
     timer.start();
     const AutoTurnOutcome outcome = RunAutoTurn(options, {stats, prompter, random});
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const qint64 ns = timer.nsecsElapsed();
     if (outcome.kind != AutoTurnOutcome::Completed ||
         state().ManagedClubs.back().Fixtures.front().Tactics != 12) {
-        return -1;
+        return std::nullopt;
     }
-    return seconds;
-}
-
-double minimum(std::vector<double> v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return ns;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 0;
     const int perClub = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 1000;
 
     QTemporaryDir dir;
@@ -206,20 +237,33 @@ int main(int argc, char* argv[]) {
     out << kClubs << " clubs of " << state().ManagedClubs.front().FixtureCount << " fixtures, "
         << kClubs * perClub << " past matches\n";
 
-    std::vector<double> run;
-    std::vector<double> floor;
-    for (int i = 0; i < runs; ++i) {
-        run.push_back(runSeconds(path));
-        floor.push_back(floorSeconds(path));
-        if (run.back() < 0 || floor.back() < 0) {
-            out << "a run or the floor query failed\n";
-            return 1;
+    std::vector<qint64> run;
+    std::vector<qint64> floor;
+    const auto oursOrSay = [&]() -> std::optional<qint64> {
+        const std::optional<qint64> t = runNs(path);
+        if (!t) {
+            out << "the auto turn did not complete\n";
         }
+        return t;
+    };
+    const auto floorOrSay = [&]() -> std::optional<qint64> {
+        const std::optional<qint64> t = floorNs(path);
+        if (!t) {
+            out << "the floor did not read the rows\n";
+        }
+        return t;
+    };
+    // The first round tells how many there are, unless ROUNDS says.
+    if (!bench::interleave(1, run, floor, oursOrSay, floorOrSay)) {
+        return 1;
     }
-    out << "best-blend run:       min " << minimum(run) * 1000 << " ms, median "
-        << median(run) * 1000 << " ms\n";
-    out << "one query per club:   min " << minimum(floor) * 1000 << " ms, median "
-        << median(floor) * 1000 << " ms\n";
-    out << "ratio (min): " << minimum(run) / minimum(floor) << " (target: at most 5)\n";
+    const int rounds = runs > 0 ? runs : bench::ms(run.front()) > 1000 ? 5 : 10;
+    if (!bench::interleave(rounds - 1, run, floor, oursOrSay, floorOrSay, 1)) {
+        return 1;
+    }
+    out << rounds << " rounds\n";
+    bench::printTimes(out, QStringLiteral("best-blend auto turn"), run);
+    bench::printTimes(out, QStringLiteral("floor, one query per club"), floor);
+    bench::printRatio(out, QStringLiteral("auto turn / floor"), run, floor, 3.0);
     return 0;
 }

@@ -1,7 +1,9 @@
-// bench_blend [SEASONS]: makes a statistics database of SEASONS (10) seasons of one club's
-// matches in which no line of the team sheet ever played together, so that the blend estimate
-// reads every match, times the estimate on it beside the same queries run by the sqlite3 shell
-// from a script written here, and prints both times and their ratio (the target is at most 3).
+// bench_blend [SEASONS] [ROUNDS]: makes a statistics database of SEASONS (10) seasons of one
+// club's matches in which no line of the team sheet ever played together, so that the blend
+// estimate reads every match, and times the estimate on it against the same queries run by the
+// sqlite3 shell (kept open on the file, the file opened afresh each time as the estimate opens
+// it), in ROUNDS (10) rounds of both in turn. Prints the minimum and median of each and the ratio
+// of the medians (the target is at most 3).
 
 #include <QCoreApplication>
 #include <QDate>
@@ -9,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "bench/ShellTimer.h"
+#include "bench/Figures.h"
+#include "bench/SqliteShell.h"
 #include "client/matchorders/BlendEstimate.h"
 #include "client/model/ClubRecords.h"
 #include "platform/SqlDatabase.h"
@@ -76,14 +79,17 @@ QStringList sameQueries(int matches) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const int seasons = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+    const int seasons = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    const int rounds = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 10;
     const int matches = seasons * kMatchesPerSeason;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("main.mdb"));
     QString error;
-    if (!demo::makeStatsDatabase(
-            path, demo::ExistingDatabase::Keep, &error,
-            [&](platform::SqlDatabase& db, QString* why) { return fill(db, matches, why); })) {
+    if (!demo::makeStatsDatabase(path, demo::ExistingDatabase::Keep, &error,
+                                 [&](platform::SqlDatabase& db, QString* why) {
+                                     platform::SqlTransaction transaction(db);
+                                     return fill(db, matches, why) && transaction.commit();
+                                 })) {
         out << "could not make the database: " << error << "\n";
         return 1;
     }
@@ -94,22 +100,42 @@ int main(int argc, char* argv[]) {
     for (int k = 1; k <= 11; ++k) {
         fixture.slot(k).Label = QStringLiteral("Nobody %1").arg(k);
     }
-    QElapsedTimer timer;
-    timer.start();
-    const BlendOutcome outcome = EstimateBlend(path, kClub, fixture);
-    const double ours = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    if (outcome.read != BlendRead::Done || outcome.text != QStringLiteral("? - ? - ?")) {
-        out << "unexpected estimate: " << outcome.text << outcome.error << "\n";
-        return 1;
-    }
-    const std::optional<double> shell = shellSeconds(path, sameQueries(matches), &error);
-    out << seasons << " seasons, " << matches << " matches read\n";
-    out << "blend estimate: " << ours * 1000 << " ms\n";
+    const auto shell = bench::SqliteShell::start(path, false, &error);
     if (!shell) {
         out << error << "\n";
         return 1;
     }
-    out << "sqlite3 shell:  " << *shell * 1000 << " ms\n";
-    out << "ratio: " << (*shell > 0 ? ours / *shell : 0.0) << " (target: at most 3)\n";
+    const QString script =
+        QStringLiteral(".open --readonly '%1'\n").arg(path) + bench::scriptOf(sameQueries(matches));
+    std::vector<qint64> estimates;
+    std::vector<qint64> floors;
+    const bool measured = bench::interleave(
+        rounds, estimates, floors,
+        [&]() -> std::optional<qint64> {
+            QElapsedTimer timer;
+            timer.start();
+            const BlendOutcome outcome = EstimateBlend(path, kClub, fixture);
+            const qint64 ns = timer.nsecsElapsed();
+            if (outcome.read != BlendRead::Done || outcome.text != QStringLiteral("? - ? - ?")) {
+                out << "unexpected estimate: " << outcome.text << outcome.error << "\n";
+                return std::nullopt;
+            }
+            return ns;
+        },
+        [&] {
+            const std::optional<qint64> t = shell->time(script, &error);
+            if (!t) {
+                out << error << "\n";
+            }
+            return t;
+        });
+    if (!measured) {
+        return 1;
+    }
+    out << seasons << " seasons, " << matches << " matches read, " << rounds << " rounds\n";
+    bench::printTimes(out, QStringLiteral("blend estimate"), estimates);
+    bench::printTimes(out, QStringLiteral("sqlite3 shell, the file opened and the same queries"),
+                      floors);
+    bench::printRatio(out, QStringLiteral("estimate / shell"), estimates, floors, 3.0);
     return 0;
 }

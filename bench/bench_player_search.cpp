@@ -1,9 +1,9 @@
-// bench_player_search [RUNS]: the detailed player search on the large demo game's club squads
+// bench_player_search [ROUNDS]: the detailed player search on the large demo game's club squads
 // export (200 clubs of 25 players). Times "Start Search" to the filled, sorted and painted list
 // for a search every player passes and for a name pattern, each against the floor: a list view of
 // the same size over a plain model of the same rows' texts, made beforehand, sorted the same way
-// (the row numbers by the first column's text) and painted, in the same run. Prints the minimum
-// and median of each and their ratios (the target is at most 1.5).
+// (the row numbers by the first column's text) and painted, both in turn for ROUNDS (15) rounds.
+// Prints the minimum and median of each and the ratio of the medians (the target is at most 1.5).
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -14,10 +14,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
-
 #include <QTreeView>
+
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "bench/Figures.h"
@@ -82,6 +83,9 @@ qint64 fillFloor(QTreeView* list, PreparedRows& model, const QList<QStringList>&
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
     QTemporaryDir dir;
@@ -136,23 +140,31 @@ int main(int argc, char** argv) {
         }
         std::vector<qint64> searched;
         std::vector<qint64> floor;
-        for (int r = 0; r < runs; ++r) {
-            QElapsedTimer timer;
-            timer.start();
-            search.btnSearch_Click();
-            list->viewport()->repaint();
-            searched.push_back(timer.nsecsElapsed());
-            floor.push_back(fillFloor(scratch, prepared, rows));
-            app.processEvents();
+        const bool measured = bench::interleave(
+            runs, searched, floor,
+            [&]() -> std::optional<qint64> {
+                QElapsedTimer timer;
+                timer.start();
+                search.btnSearch_Click();
+                list->viewport()->repaint();
+                const qint64 ns = timer.nsecsElapsed();
+                app.processEvents();
+                return ns;
+            },
+            [&]() -> std::optional<qint64> {
+                const qint64 ns = fillFloor(scratch, prepared, rows);
+                app.processEvents();
+                return ns;
+            });
+        if (!measured || list->model()->rowCount() != rows.size()) {
+            out << c.label << ": the search listed " << list->model()->rowCount() << " rows, not "
+                << rows.size() << "\n";
+            return 1;
         }
-        const double minS = bench::minimum(searched);
-        const double minF = bench::minimum(floor);
-        out << c.label << ": " << rows.size() << " rows of " << list->model()->rowCount()
-            << " listed\n"
-            << "  search     min " << minS << " ms, median " << bench::median(searched) << " ms\n"
-            << "  floor      min " << minF << " ms, median " << bench::median(floor) << " ms\n"
-            << "  ratio      min " << bench::ratio(minS, minF) << ", median "
-            << bench::ratio(bench::median(searched), bench::median(floor)) << "\n";
+        out << c.label << ": " << rows.size() << " rows listed, " << runs << " rounds\n";
+        bench::printTimes(out, QStringLiteral("search"), searched);
+        bench::printTimes(out, QStringLiteral("floor, the same rows made beforehand"), floor);
+        bench::printRatio(out, QStringLiteral("search / floor"), searched, floor, 1.5);
     }
     return 0;
 }

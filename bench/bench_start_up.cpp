@@ -1,19 +1,21 @@
-// bench_start_up [RUNS] [LARGEST]: builds the large game (20 managed clubs with full squads,
+// bench_start_up [ROUNDS] [LARGEST]: builds the large game (20 managed clubs with full squads,
 // fixtures, reports and orderforms, 200 other clubs of 25 players, 5000 scout records) at 1x,
-// 2x, 4x... up to LARGEST (8) times its size, each in a process of its own, and in each of RUNS
-// (10) repetitions times the start-up's load of the week (LoadAllTurnData, a week already seen)
-// and, right after it, the plain reading of the bytes of the same files. Prints both times'
-// minimum and median, the ratio of the medians, and the memory a load holds (what a load into
-// an emptied model adds to the resident size or to the heap in use, the larger) against the
-// size of the files.
+// 2x, 4x... up to LARGEST (8) times its size, each in a process of its own, and in ROUNDS (10)
+// rounds times the start-up's load of the week (LoadAllTurnData, a week already seen) and the
+// plain reading of the bytes of the same files, in turn. Prints both times' minimum and median
+// and the ratio of the medians (target 5). The memory a load holds is measured in a fresh
+// process whose first load is that week-seen load: the heap in use it adds, everything it keeps
+// for the process included (the texts it shares for the rest of the run), against the size of
+// the files (target 10).
 //
 // Then the whole process: `bench_orderform_start` (the client's start as `orderform` makes it)
 // against `bench_minimal_window` (a Qt Widgets program that shows one window), each timed from
-// its launch to the end it makes right after its first painted window, in turn in each of RUNS
-// repetitions. The client starts in the demo game as the set-up command leaves it (a fresh copy
-// each time: the first start of its week, with that week's statistics refresh), in the same game
-// started again (its week already seen, a manager's everyday start), and in the large game at 1x
-// with its week seen.
+// its launch to the end it makes right after its first painted window, in turn for ROUNDS
+// rounds. The client starts in the demo game again (its week already seen, a manager's everyday
+// start) and in the large game at 1x with its week seen (target 2 for both); and in the demo game
+// as the set-up command leaves it (a fresh copy each time: the first start of its week, which
+// runs that week's statistics refresh before the menu), printed beside them with the time of
+// that refresh alone, in a fresh process on another fresh copy.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +27,7 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,6 +41,7 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/stats/StatsRefresh.h"
 #include "platform/gui/MessageBox.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
@@ -156,10 +160,38 @@ bool copyFolder(const QString& from, const QString& to) {
 
 struct StartCase {
     const char* what;
+    QString folder;
     std::vector<qint64> times;
 };
 
-int wholeProcessStart(const QString& folder, int runs) {
+// The statistics refresh of the week in `folder`, in this process: its time, printed.
+int refreshChild(const QString& folder) {
+    QDir::setCurrent(folder);
+    platform::MessageBoxHook().enable();
+    QElapsedTimer timer;
+    timer.start();
+    const StatsRefreshResult result = RunStatsRefresh(0);
+    const qint64 ns = timer.nsecsElapsed();
+    if (!result.ran || !result.report.complete()) {
+        return 1;
+    }
+    out << ns << "\n";
+    out.flush();
+    return 0;
+}
+
+// The output of this program run as a child with `arguments`; none when it failed.
+std::optional<QByteArray> childOutput(const QString& self, const QStringList& arguments) {
+    QProcess child;
+    child.start(self, arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return child.readAllStandardOutput().trimmed();
+}
+
+int wholeProcessStart(const QString& self, const QString& folder, int runs) {
     QTemporaryDir large;
     if (!openLargeGame(large, {})) {
         return 1;
@@ -173,6 +205,8 @@ int wholeProcessStart(const QString& folder, int runs) {
     QTemporaryDir games;
     const QString demoGame = games.path() + QStringLiteral("/demo");
     const QString seenDemo = games.path() + QStringLiteral("/seen");
+    const QString fresh = games.path() + QStringLiteral("/fresh");
+    const QString refreshed = games.path() + QStringLiteral("/refreshed");
     if (!games.isValid() || !demo::makeDemoGame(demoGame) || !copyFolder(demoGame, seenDemo)) {
         out << "could not write the demo game\n";
         return 1;
@@ -184,43 +218,57 @@ int wholeProcessStart(const QString& folder, int runs) {
         out << "the client did not start in the demo game\n";
         return 1;
     }
-    StartCase firstStart{"orderform in a fresh copy of the demo game (its week met, refreshed)",
-                         {}};
-    StartCase seenStart{"orderform in the demo game again (its week seen)", {}};
-    StartCase largeStart{"orderform in the large game at 1x (its week seen)", {}};
-    std::vector<qint64> minimals;
-    for (int i = 0; i < runs; ++i) {
-        const QString fresh = games.path() + QStringLiteral("/fresh") + QString::number(i);
-        if (!copyFolder(demoGame, fresh)) {
+    StartCase minimalStart{"minimal Qt Widgets program, one window", seenDemo, {}};
+    StartCase seenStart{"orderform in the demo game again (its week seen)", seenDemo, {}};
+    StartCase largeStart{"orderform in the large game at 1x (its week seen)", large.path(), {}};
+    StartCase firstStart{
+        "orderform in a fresh copy of the demo game (its week met, refreshed)", fresh, {}};
+    std::vector<qint64> refreshes;
+    const std::array<StartCase*, 4> starts = {&minimalStart, &seenStart, &largeStart, &firstStart};
+    for (int round = 0; round < runs; ++round) {
+        QDir(fresh).removeRecursively();
+        QDir(refreshed).removeRecursively();
+        if (!copyFolder(demoGame, fresh) || !copyFolder(demoGame, refreshed)) {
             out << "could not copy the demo game\n";
             return 1;
         }
-        const std::pair<QString, StartCase*> starts[] = {
-            {fresh, &firstStart}, {seenDemo, &seenStart}, {large.path(), &largeStart}};
-        for (const auto& [game, start] : starts) {
-            const std::optional<qint64> t = startToFirstPaint(client, game);
+        // Each in turn, the order turned by one every round.
+        for (size_t k = 0; k < starts.size(); ++k) {
+            StartCase& start = *starts[(k + static_cast<size_t>(round)) % starts.size()];
+            const std::optional<qint64> t =
+                startToFirstPaint(&start == &minimalStart ? minimal : client, start.folder);
             if (!t) {
-                out << "the client did not reach its first painted main menu in " << game << "\n";
+                out << "no first painted window: " << start.what << "\n";
                 return 1;
             }
-            start->times.push_back(*t);
+            start.times.push_back(*t);
         }
-        const std::optional<qint64> m = startToFirstPaint(minimal, seenDemo);
-        if (!m) {
-            out << "the minimal program did not reach its first painted window\n";
+        const std::optional<QByteArray> refresh =
+            childOutput(self, {QStringLiteral("--refresh"), refreshed});
+        if (!refresh) {
+            out << "the demo game's week did not refresh\n";
             return 1;
         }
-        minimals.push_back(*m);
-        QDir(fresh).removeRecursively();
+        refreshes.push_back(refresh->toLongLong());
     }
-    out << "whole-process start to the first painted window (" << runs << " runs)\n";
-    out << "  minimal Qt Widgets program, one window: min " << minimum(minimals) << " ms, median "
-        << median(minimals) << " ms\n";
-    for (const StartCase* start : {&firstStart, &seenStart, &largeStart}) {
-        out << "  " << start->what << ": min " << minimum(start->times) << " ms, median "
-            << median(start->times) << " ms, ratio to the minimal program (medians) "
-            << bench::ratio(median(start->times), median(minimals)) << " (target 2)\n";
+    out << "whole-process start to the first painted window (" << runs << " rounds)\n";
+    bench::printTimes(out, QString::fromLatin1(minimalStart.what), minimalStart.times);
+    for (const StartCase* start : {&seenStart, &largeStart}) {
+        bench::printTimes(out, QString::fromLatin1(start->what), start->times);
+        bench::printRatio(out, QStringLiteral("ratio to the minimal program"), start->times,
+                          minimalStart.times, 2.0);
     }
+    bench::printTimes(out, QString::fromLatin1(firstStart.what), firstStart.times);
+    bench::printRatio(out, QStringLiteral("ratio to the minimal program"), firstStart.times,
+                      minimalStart.times, std::nullopt);
+    bench::printTimes(
+        out, QStringLiteral("that week's statistics refresh alone, in a fresh process"), refreshes);
+    out << QStringLiteral(
+               "  the refresh's share of the first start (medians): %1 %; the first "
+               "start less the everyday one: %2")
+               .arg(100 * bench::median(refreshes) / bench::median(firstStart.times), 0, 'f', 0)
+               .arg(bench::msText(bench::median(firstStart.times) - bench::median(seenStart.times)))
+        << "\n";
     out.flush();
     return 0;
 }
@@ -240,6 +288,27 @@ int runEveryScale(const QString& self, int runs, int largest) {
     return failed == 0 ? 0 : 1;
 }
 
+// In a fresh process, the first load of the game in `folder`, whose week was met before: the
+// heap in use and the anonymous resident memory (the heap's pages, the reading thread's arena and
+// stack; not the program's code) it adds, printed.
+int memoryChild(const QString& folder) {
+    QDir::setCurrent(folder);
+    platform::MessageBoxHook().enable();
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+    ClientModel::instance().reset();
+    MainMenu::instance();
+    malloc_trim(0);
+    const qint64 anonymousBefore = residentBytes("RssAnon:");
+    const qint64 heapBefore = heapInUse();
+    if (LoadAllTurnData() != LoadOutcome::Loaded) {
+        return 1;
+    }
+    out << heapInUse() - heapBefore << ' ' << residentBytes("RssAnon:") - anonymousBefore << "\n";
+    out.flush();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -248,11 +317,19 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"--memory") {
+        return memoryChild(args[2]);
+    }
+    if (args.size() == 3 && args[1] == u"--refresh") {
+        return refreshChild(args[2]);
+    }
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 10;
     if (args.size() < 4 || args[2] != QStringLiteral("--scale")) {
         const int largest = args.size() > 2 ? std::max(1, args[2].toInt()) : 8;
         const int scales = runEveryScale(app.applicationFilePath(), runs, largest);
-        return wholeProcessStart(app.applicationDirPath(), runs) == 0 ? scales : 1;
+        return wholeProcessStart(app.applicationFilePath(), app.applicationDirPath(), runs) == 0
+                   ? scales
+                   : 1;
     }
     const int scale = std::max(1, args[3].toInt());
 
@@ -273,54 +350,53 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     WriteOrderforms();
-    // The memory a start-up's load holds: from an emptied model, the heap given back first.
-    // The resident size alone would miss what a load makes in memory that an earlier load left
-    // free but resident (the thread that reads ahead keeps its own), so the heap in use is taken
-    // as well and the larger of the two counts.
-    ClientModel::instance().reset();
-    malloc_trim(0);
-    const qint64 residentBefore = residentBytes();
-    const qint64 heapBefore = heapInUse();
-    if (LoadAllTurnData() != LoadOutcome::Loaded) {
-        out << "the large game did not load again\n";
-        return 1;
-    }
-    const qint64 residentAfter = residentBytes();
-    const qint64 heapAfter = heapInUse();
+    const double peak = static_cast<double>(residentBytes("VmHWM:") - residentAtStart);
 
-    // Each repetition loads, then reads the same files, so that both meet the same machine.
+    // The load and the reading of the same files' bytes, in turn.
     const QStringList files = gameFiles(dir.path());
     std::vector<qint64> loads;
     std::vector<qint64> reads;
     qint64 bytes = 0;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        LoadAllTurnData();
-        loads.push_back(timer.nsecsElapsed());
-        timer.restart();
-        bytes = readAll(files);
-        reads.push_back(timer.nsecsElapsed());
+    const bool loaded = bench::interleave(
+        runs, loads, reads,
+        [&]() -> std::optional<qint64> {
+            QElapsedTimer timer;
+            timer.start();
+            if (LoadAllTurnData() != LoadOutcome::Loaded) {
+                return std::nullopt;
+            }
+            return timer.nsecsElapsed();
+        },
+        [&]() -> std::optional<qint64> {
+            QElapsedTimer timer;
+            timer.start();
+            bytes = readAll(files);
+            return timer.nsecsElapsed();
+        });
+    const std::optional<QByteArray> memory =
+        loaded ? childOutput(app.applicationFilePath(), {QStringLiteral("--memory"), dir.path()})
+               : std::nullopt;
+    if (!memory) {
+        out << "the large game did not load again\n";
+        return 1;
     }
+    const qint64 heap = memory->split(' ').value(0).toLongLong();
+    const qint64 anonymous = memory->split(' ').value(1).toLongLong();
+    const double held = static_cast<double>(std::max(heap, anonymous));
 
     out << "scale " << scale << "x: " << state().ClubCount() << " managed clubs, "
         << weeklyData().ClubExports.size() << " other clubs, " << weeklyData().ScoutHistCount()
-        << " scout records; " << files.size() << " files, " << bytes << " bytes\n";
-    out << "  LoadAllTurnData (" << runs << " runs): min " << minimum(loads) << " ms, median "
-        << median(loads) << " ms\n";
-    out << "  reading the same files' bytes: min " << minimum(reads) << " ms, median "
-        << median(reads) << " ms\n";
-    out << "  ratio load / read (medians): " << median(loads) / std::max(median(reads), 1e-6)
-        << " (target 5)\n";
-    const double added =
-        static_cast<double>(std::max(residentAfter - residentBefore, heapAfter - heapBefore));
-    out << "  memory the load holds: " << added / (1024 * 1024) << " MiB, "
-        << added / std::max<double>(static_cast<double>(bytes), 1)
-        << " times the input (target 10; resident size "
-        << static_cast<double>(residentAfter - residentBefore) / (1024 * 1024)
-        << " MiB, heap in use " << static_cast<double>(heapAfter - heapBefore) / (1024 * 1024)
-        << " MiB)\n";
-    const double peak = static_cast<double>(residentBytes("VmHWM:") - residentAtStart);
+        << " scout records; " << files.size() << " files, " << bytes << " bytes; " << runs
+        << " rounds\n";
+    bench::printTimes(out, QStringLiteral("LoadAllTurnData"), loads);
+    bench::printTimes(out, QStringLiteral("reading the same files' bytes"), reads);
+    bench::printRatio(out, QStringLiteral("load / read"), loads, reads, 5.0);
+    const double times = held / std::max<double>(static_cast<double>(bytes), 1);
+    out << "  memory a load holds (the first load of a fresh process, its week seen: all it keeps "
+           "for the process, the larger of heap in use "
+        << static_cast<double>(heap) / (1024 * 1024) << " MiB and anonymous resident memory "
+        << static_cast<double>(anonymous) / (1024 * 1024) << " MiB): " << times
+        << " times the input; " << bench::verdict(times, 10) << "\n";
     out << "  peak memory above the resident size before the first load (its refresh included): "
         << peak / (1024 * 1024) << " MiB, "
         << peak / std::max<double>(static_cast<double>(bytes), 1) << " times the input\n";

@@ -1,37 +1,44 @@
-// bench_stats_refresh [RUNS] [WEEK]: the statistics refresh of a heavy week (the weekly files of
-// a big game, two dozen match reports of several rounds and competitions, 22 squad sheets, so
-// that every loader runs) against its floor, and the refresh of week WEEK (52) of a season
-// against week 1's.
+// bench_stats_refresh [ROUNDS] [WEEK]: the statistics refresh of a heavy week (the weekly files
+// of a big game, two dozen match reports of several rounds and competitions, 22 squad sheets, so
+// that every loader runs) against its floor, then week 1 and week WEEK (52) of a season, each
+// against its own floor.
 //
-// The floor: the rows the refresh stored, dumped from the refreshed database, loaded by the
-// sqlite3 shell's .import into an empty database of the same schema in one transaction with the
-// refresh's page cache; the shell's own clock times the transaction. Each of RUNS (10)
-// repetitions refreshes a fresh database, then runs the floor. The season's weeks are refreshed
-// one by one into one database; week 1 (into an empty database) and week WEEK (into the database
-// holding the weeks before it) are then each refreshed in a process of their own, as the client
-// refreshes a new week when it starts. Prints the minimum and median of every time and the ratio
-// of the medians. `--write FOLDER WEEK` writes a week's files and an empty database into FOLDER
-// and `--refresh FOLDER` refreshes it, for a profiler.
+// The floor of a refresh: the rows it stored, dumped from the refreshed database, loaded by the
+// sqlite3 shell's .import into a copy of the database the refresh started from, in one
+// transaction, with the refresh's page cache and the triggers the refresh runs (a first refresh
+// into a database whose trim trigger counts its runs tells whether it runs them). The shell is
+// kept open and timed from the script written (the file opened, the rows loaded, committed) to
+// its answer read.
+//
+// The heavy week is refreshed into an empty database in this process. The season's weeks are
+// refreshed one by one into one database; week 1 (into an empty database) and week WEEK (into
+// the database holding the weeks before it) are then each refreshed in a process of their own,
+// as the client refreshes a new week when it starts. Every refresh and its floor run in turn for
+// ROUNDS rounds (10, or 5 when a refresh takes over a second); the minimum and median of each and
+// the ratio of the medians are printed (target 1.5). `--write FOLDER WEEK` writes a week's files
+// and an empty database into FOLDER and `--refresh FOLDER` refreshes it, for a profiler.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <ctime>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "bench/Figures.h"
+#include "bench/SqliteShell.h"
 #include "client/files/PreferencesFile.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"
@@ -115,41 +122,66 @@ bool copyDatabase(const QString& from, const QString& to) {
 
 struct Refresh {
     qint64 ns = 0;
-    qint64 cpuNs = 0;
     qint64 rows = 0;
 };
-
-// The processor time this process, or its ended children, have used so far. On a machine that
-// others share it tells a slow run from a starved one.
-qint64 cpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-qint64 childrenCpuNs() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    auto ns = [](const timeval& t) {
-        return static_cast<qint64>(t.tv_sec) * 1000000000 + static_cast<qint64>(t.tv_usec) * 1000;
-    };
-    return ns(usage.ru_utime) + ns(usage.ru_stime);
-}
 
 // The refresh of the week in the current folder into `database`.
 std::optional<Refresh> refresh(const QString& database) {
     Prefs().StatsDbPath = database;
     QElapsedTimer timer;
-    const qint64 cpuBefore = cpuNs();
     timer.start();
     const StatsRefreshResult result = RunStatsRefresh(0);
     const qint64 ns = timer.nsecsElapsed();
-    const qint64 cpu = cpuNs() - cpuBefore;
     if (!result.ran || !result.report.complete()) {
         out << "the week did not load: " << result.report.problemText() << Qt::endl;
         return std::nullopt;
     }
-    return Refresh{ns, cpu, result.report.rowsStored() + result.report.rowsReplaced()};
+    return Refresh{ns, result.report.rowsStored() + result.report.rowsReplaced()};
+}
+
+// In a process of its own: the refresh of the week in `folder` into its main.mdb; prints its
+// time and rows.
+int refreshChild(const QString& folder) {
+    QDir::setCurrent(folder);
+    const std::optional<Refresh> r = refresh(QDir::current().filePath(QStringLiteral("main.mdb")));
+    if (!r) {
+        return 1;
+    }
+    out << r->ns << ' ' << r->rows << Qt::endl;
+    return 0;
+}
+
+std::optional<Refresh> refreshInChild(const QString& self, const QString& folder) {
+    QProcess child;
+    child.start(self, {QStringLiteral("--refresh"), folder});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        out << "the refresh in " << folder << " failed: " << child.readAllStandardOutput()
+            << Qt::endl;
+        return std::nullopt;
+    }
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    return Refresh{figures.value(0).toLongLong(), figures.value(1).toLongLong()};
+}
+
+// The largest rowid of every table: the rows a refresh adds to a week not stored before come
+// after it.
+using Rowids = QMap<QString, qint64>;
+
+std::optional<Rowids> lastRowids(const QString& database) {
+    const auto db = platform::SqlDatabase::openExisting(database);
+    if (!db) {
+        return std::nullopt;
+    }
+    Rowids last;
+    for (const QString& table : kTables) {
+        platform::SqlStatement max =
+            db->run(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1").arg(table));
+        if (!max.next()) {
+            return std::nullopt;
+        }
+        last[table] = max.value(0).toLongLong();
+    }
+    return last;
 }
 
 // A value as the shell's CSV reader takes it back: numbers in full, texts quoted when needed.
@@ -168,10 +200,12 @@ QByteArray csvField(const QVariant& value) {
     return text;
 }
 
-// Every table's rows in stored order as `folder`/<table>.csv; the number of rows, or none.
-std::optional<qint64> dumpRows(const QString& database, const QString& folder) {
+// Every table's rows after `after` in stored order as `folder`/<table>.csv; the number of rows,
+// or none.
+std::optional<qint64> dumpRows(const QString& database, const Rowids& after,
+                               const QString& folder) {
     const auto db = platform::SqlDatabase::openExisting(database);
-    if (!db) {
+    if (!db || !QDir().mkpath(folder)) {
         return std::nullopt;
     }
     qint64 rows = 0;
@@ -181,7 +215,8 @@ std::optional<qint64> dumpRows(const QString& database, const QString& folder) {
             return std::nullopt;
         }
         platform::SqlStatement select =
-            db->run(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+            db->run(QStringLiteral("SELECT * FROM %1 WHERE rowid > ? ORDER BY rowid").arg(table),
+                    {after.value(table)});
         QByteArray text;
         while (select.next()) {
             const int columns = select.query().record().count();
@@ -199,71 +234,145 @@ std::optional<qint64> dumpRows(const QString& database, const QString& folder) {
     return rows;
 }
 
-// The shell's .import of the dumped rows into `database` in one transaction: its time in ns,
-// checked against the number of rows it holds afterwards.
-std::optional<Refresh> shellImport(const QString& shell, const QString& database,
-                                   const QString& folder, qint64 rows) {
-    const QString clock = QStringLiteral("SELECT (julianday('now') - 2440587.5) * 86400.0;\n");
-    QString script =
-        QStringLiteral("PRAGMA cache_size = -65536;\n") + clock + QStringLiteral("BEGIN;\n");
-    QStringList counts;
-    for (const QString& table : kTables) {
-        script += QStringLiteral(".import --csv \"%1/%2.csv\" %2\n").arg(folder, table);
-        counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(table);
-    }
-    script += QStringLiteral("COMMIT;\n") + clock + QStringLiteral("SELECT ") + counts.join(u'+') +
-              QStringLiteral(";\n");
-    const qint64 cpuBefore = childrenCpuNs();
-    QProcess process;
-    process.start(shell, {database});
-    process.write(script.toUtf8());
-    process.closeWriteChannel();
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        out << "the sqlite3 shell failed: " << process.readAllStandardError() << Qt::endl;
+// Whether the refresh runs the database's triggers: a refresh of the week in the current folder
+// into a copy of `empty` whose Clubs_Trim, by its name one of the schema's own, counts its runs.
+std::optional<bool> refreshRunsTriggers(const QString& empty, const QString& probe) {
+    if (!copyDatabase(empty, probe)) {
         return std::nullopt;
     }
-    const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
-    const QByteArray errors = process.readAllStandardError();
-    if (lines.size() != 3 || lines[2].trimmed().toLongLong() != rows || !errors.isEmpty()) {
-        out << "the sqlite3 shell did not load every row: " << lines.join(' ') << ' ' << errors
+    {
+        const auto db = platform::SqlDatabase::openExisting(probe);
+        if (!db || !db->exec(QStringLiteral("CREATE TABLE BenchTriggerRuns (Run INTEGER)")) ||
+            !db->exec(QStringLiteral("DROP TRIGGER IF EXISTS Clubs_Trim")) ||
+            !db->exec(QStringLiteral("CREATE TRIGGER Clubs_Trim AFTER INSERT ON Clubs BEGIN "
+                                     "INSERT INTO BenchTriggerRuns VALUES (1); END"))) {
+            return std::nullopt;
+        }
+    }
+    if (!refresh(probe)) {
+        return std::nullopt;
+    }
+    const auto db = platform::SqlDatabase::openExisting(probe);
+    platform::SqlStatement runs = db->run(QStringLiteral("SELECT count(*) FROM BenchTriggerRuns"));
+    if (!runs.next()) {
+        return std::nullopt;
+    }
+    return runs.value(0).toLongLong() > 0;
+}
+
+// The floor's side: the sqlite3 shell loading rows dumped into a folder.
+struct Floor {
+    std::unique_ptr<bench::SqliteShell> shell;
+    bool triggers = true;  // whether the refresh runs the database's triggers
+
+    // The shell's .import of the rows in `folder` into `database` (the file opened, the
+    // refresh's page cache, one transaction), checked against the `rows` the file holds more
+    // afterwards.
+    std::optional<qint64> import(const QString& database, const QString& folder, qint64 rows) {
+        QString problem;
+        const QString open = QStringLiteral(".open '%1'\n").arg(database);
+        const std::optional<QByteArray> before = shell->output(open + countScript(), &problem);
+        if (!before) {
+            out << problem << Qt::endl;
+            return std::nullopt;
+        }
+        QString script = open +
+                         (triggers ? QString() : QStringLiteral(".dbconfig enable_trigger off\n")) +
+                         QStringLiteral("PRAGMA cache_size = -65536;\nBEGIN;\n");
+        for (const QString& table : kTables) {
+            script += QStringLiteral(".import --csv '%1/%2.csv' %2\n").arg(folder, table);
+        }
+        script += QStringLiteral("COMMIT;\n");
+        const std::optional<qint64> ns = shell->time(script, &problem);
+        const std::optional<QByteArray> after =
+            ns ? shell->output(countScript(), &problem) : std::nullopt;
+        if (!after) {
+            out << problem << Qt::endl;
+            return std::nullopt;
+        }
+        if (after->trimmed().toLongLong() - before->trimmed().toLongLong() != rows) {
+            out << "the sqlite3 shell did not load every row: " << before->trimmed()
+                << " rows, then " << after->trimmed() << ", " << rows << " loaded" << Qt::endl;
+            return std::nullopt;
+        }
+        return ns;
+    }
+
+    static QString countScript() {
+        QStringList counts;
+        for (const QString& table : kTables) {
+            counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(table);
+        }
+        return QStringLiteral("SELECT ") + counts.join(u'+') + QStringLiteral(";\n");
+    }
+};
+
+// One refresh against its floor: `ours` refreshes into a fresh copy of `start` and the floor
+// loads its rows into another; the first refresh's rows are dumped for the floor.
+struct Pair {
+    QString label;
+    std::vector<qint64> refreshes;
+    std::vector<qint64> floors;
+    qint64 rows = 0;
+    qint64 dumped = -1;
+
+    void print() const {
+        out << QStringLiteral("%1: %2 rows, %3 rounds").arg(label).arg(rows).arg(refreshes.size())
             << Qt::endl;
-        return std::nullopt;
+        bench::printTimes(out, QStringLiteral("refresh"), refreshes);
+        bench::printTimes(out, QStringLiteral("sqlite3 shell .import of the same rows"), floors);
+        bench::printRatio(out, QStringLiteral("refresh / .import"), refreshes, floors, 1.5);
     }
-    return Refresh{static_cast<qint64>((lines[1].toDouble() - lines[0].toDouble()) * 1e9),
-                   childrenCpuNs() - cpuBefore, rows};
-}
+};
 
-void printTimes(const QString& what, const std::vector<qint64>& ns) {
-    out << QStringLiteral("  %1: min %2 ms, median %3 ms")
-               .arg(what)
-               .arg(bench::minimum(ns), 0, 'f', 1)
-               .arg(bench::median(ns), 0, 'f', 1)
-        << Qt::endl;
-}
-
-// In a process of its own: the refresh of the week in `folder` into its main.mdb; prints its
-// time and rows.
-int refreshChild(const QString& folder) {
-    QDir::setCurrent(folder);
-    const std::optional<Refresh> r = refresh(folder + QStringLiteral("/main.mdb"));
-    if (!r) {
-        return 1;
+// `rounds` rounds of `pairs`, each round every pair's refresh and floor in turn; with no
+// `rounds`, 10, or 5 when the first round's slowest refresh took over a second. `refresh(i)`
+// refreshes pair i into a fresh copy of its starting database and gives the refreshed file;
+// `floorStart(i)` is that starting database; rows after `after(i)` are the refresh's.
+bool runPairs(std::vector<Pair>& pairs, int rounds, Floor& floor, const QString& work,
+              const std::function<std::optional<std::pair<Refresh, QString>>(size_t)>& refresh,
+              const std::function<QString(size_t)>& floorStart,
+              const std::function<Rowids(size_t)>& after) {
+    for (int round = 0; round < (rounds > 0 ? rounds : 10); ++round) {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            Pair& pair = pairs[i];
+            const QString rowsFolder = work + QStringLiteral("/rows%1").arg(i);
+            const auto ours = [&]() -> std::optional<qint64> {
+                const auto r = refresh(i);
+                if (!r) {
+                    return std::nullopt;
+                }
+                pair.rows = r->first.rows;
+                if (pair.dumped < 0) {
+                    const std::optional<qint64> dumped = dumpRows(r->second, after(i), rowsFolder);
+                    if (!dumped) {
+                        out << "cannot dump the refreshed rows" << Qt::endl;
+                        return std::nullopt;
+                    }
+                    pair.dumped = *dumped;
+                }
+                return r->first.ns;
+            };
+            const auto theirs = [&]() -> std::optional<qint64> {
+                const QString target = work + QStringLiteral("/floor.mdb");
+                if (!copyDatabase(floorStart(i), target)) {
+                    return std::nullopt;
+                }
+                return floor.import(target, rowsFolder, pair.dumped);
+            };
+            // The refresh comes first in the first round: its rows are the floor's.
+            if (!bench::interleave(1, pair.refreshes, pair.floors, ours, theirs, round)) {
+                return false;
+            }
+        }
+        if (round == 0 && rounds <= 0) {
+            const bool slow = std::any_of(pairs.begin(), pairs.end(), [](const Pair& p) {
+                return bench::ms(p.refreshes.front()) > 1000;
+            });
+            rounds = slow ? 5 : 10;
+        }
     }
-    out << r->ns << ' ' << r->cpuNs << ' ' << r->rows << Qt::endl;
-    return 0;
-}
-
-std::optional<Refresh> refreshInChild(const QString& self, const QString& folder) {
-    QProcess child;
-    child.start(self, {QStringLiteral("--refresh"), folder});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-        out << "the refresh in " << folder << " failed: " << child.readAllStandardOutput()
-            << Qt::endl;
-        return std::nullopt;
-    }
-    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-    return Refresh{figures.value(0).toLongLong(), figures.value(1).toLongLong(),
-                   figures.value(2).toLongLong()};
+    return true;
 }
 
 }  // namespace
@@ -286,13 +395,8 @@ int main(int argc, char* argv[]) {
                    ? 0
                    : 1;
     }
-    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 10;
+    const int rounds = args.size() > 1 ? std::max(1, args[1].toInt()) : 0;
     const int lastWeek = args.size() > 2 ? std::max(2, args[2].toInt()) : 52;
-    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (shell.isEmpty()) {
-        out << "sqlite3 shell not found (install the sqlite3 package)" << Qt::endl;
-        return 1;
-    }
 
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("empty.mdb"));
@@ -302,60 +406,50 @@ int main(int argc, char* argv[]) {
         out << "cannot make the database: " << error << Qt::endl;
         return 1;
     }
+    Floor floor;
+    floor.shell = bench::SqliteShell::start(empty, true, &error);
+    if (!floor.shell) {
+        out << error << Qt::endl;
+        return 1;
+    }
 
-    // The heavy week against the shell's .import of its rows.
+    // The heavy week, refreshed in this process.
     const QString heavy = dir.filePath(QStringLiteral("heavy"));
-    const QString database = heavy + QStringLiteral("/main.mdb");
-    const QString floorDb = dir.filePath(QStringLiteral("floor.mdb"));
     if (!writeWeek(heavy, 1)) {
         out << "cannot write the heavy week" << Qt::endl;
         return 1;
     }
     QDir::setCurrent(heavy);
-    std::vector<qint64> refreshes;
-    std::vector<qint64> floors;
-    std::vector<qint64> refreshCpu;
-    std::vector<qint64> floorCpu;
-    qint64 rows = 0;
-    std::optional<qint64> dumped;
-    for (int run = 0; run < runs; ++run) {
-        if (!copyDatabase(empty, database)) {
-            return 1;
-        }
-        const std::optional<Refresh> r = refresh(database);
-        if (!r) {
-            return 1;
-        }
-        refreshes.push_back(r->ns);
-        refreshCpu.push_back(r->cpuNs);
-        rows = r->rows;
-        if (!dumped && !(dumped = dumpRows(database, dir.path()))) {
-            out << "cannot dump the refreshed rows" << Qt::endl;
-            return 1;
-        }
-        if (!copyDatabase(empty, floorDb)) {
-            return 1;
-        }
-        const std::optional<Refresh> floor = shellImport(shell, floorDb, dir.path(), *dumped);
-        if (!floor) {
-            return 1;
-        }
-        floors.push_back(floor->ns);
-        floorCpu.push_back(floor->cpuNs);
+    const std::optional<bool> triggers =
+        refreshRunsTriggers(empty, dir.filePath(QStringLiteral("probe.mdb")));
+    if (!triggers) {
+        out << "cannot tell whether the refresh runs the database's triggers" << Qt::endl;
+        return 1;
     }
-    out << "statistics refresh of a heavy week: " << rows << " rows (" << kReportFiles
-        << " match report files, " << kSheetCopies + demo::demoSquadSheetNames().size()
-        << " squad sheets), " << runs << " runs" << Qt::endl;
-    printTimes(QStringLiteral("refresh"), refreshes);
-    printTimes(QStringLiteral("sqlite3 shell .import of the same rows, one transaction"), floors);
-    out << QStringLiteral("  ratio refresh / .import (medians): %1 (target 1.5)")
-               .arg(bench::ratio(bench::median(refreshes), bench::median(floors)), 0, 'f', 2)
-        << Qt::endl;
-    printTimes(QStringLiteral("processor time of the refresh"), refreshCpu);
-    printTimes(QStringLiteral("processor time of the shell (its start included)"), floorCpu);
-    out << QStringLiteral("  ratio of the processor times (medians): %1")
-               .arg(bench::ratio(bench::median(refreshCpu), bench::median(floorCpu)), 0, 'f', 2)
-        << Qt::endl;
+    floor.triggers = *triggers;
+    out << "the refresh " << (*triggers ? "runs" : "does not run")
+        << " the database's triggers; the floor follows it" << Qt::endl;
+    const Rowids none;
+    std::vector<Pair> heavyPair(1);
+    heavyPair[0].label = QStringLiteral(
+                             "statistics refresh of a heavy week (%1 match report files, %2 squad "
+                             "sheets) into an empty database")
+                             .arg(kReportFiles)
+                             .arg(kSheetCopies + demo::demoSquadSheetNames().size());
+    const QString database = heavy + QStringLiteral("/main.mdb");
+    if (!runPairs(
+            heavyPair, rounds, floor, dir.path(),
+            [&](size_t) -> std::optional<std::pair<Refresh, QString>> {
+                if (!copyDatabase(empty, database)) {
+                    return std::nullopt;
+                }
+                const std::optional<Refresh> r = refresh(database);
+                return r ? std::optional(std::pair(*r, database)) : std::nullopt;
+            },
+            [&](size_t) { return empty; }, [&](size_t) { return none; })) {
+        return 1;
+    }
+    heavyPair[0].print();
 
     // The season: weeks 1 to lastWeek - 1 into one database, then week 1 and week lastWeek each
     // in a fresh process.
@@ -376,43 +470,49 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    const std::optional<Rowids> seasonRows = lastRowids(seasonDb);
     const QString first = dir.filePath(QStringLiteral("week1"));
     const QString last = dir.filePath(QStringLiteral("weekN"));
-    if (!writeWeek(first, 1) || !writeWeek(last, lastWeek)) {
+    if (!seasonRows || !writeWeek(first, 1) || !writeWeek(last, lastWeek)) {
         return 1;
     }
     out << "season of " << lastWeek - 1 << " heavy weeks refreshed in " << built.elapsed() / 1000.0
         << " s; database " << QFile(seasonDb).size() / (1024 * 1024) << " MiB" << Qt::endl;
-    std::vector<qint64> firsts;
-    std::vector<qint64> lasts;
-    std::vector<qint64> firstCpu;
-    std::vector<qint64> lastCpu;
-    for (int run = 0; run < runs; ++run) {
-        if (!copyDatabase(empty, first + QStringLiteral("/main.mdb")) ||
-            !copyDatabase(seasonDb, last + QStringLiteral("/main.mdb"))) {
-            return 1;
-        }
-        const std::optional<Refresh> a = refreshInChild(app.applicationFilePath(), first);
-        const std::optional<Refresh> b = refreshInChild(app.applicationFilePath(), last);
-        if (!a || !b) {
-            return 1;
-        }
-        firsts.push_back(a->ns);
-        lasts.push_back(b->ns);
-        firstCpu.push_back(a->cpuNs);
-        lastCpu.push_back(b->cpuNs);
+    std::vector<Pair> weeks(2);
+    weeks[0].label = QStringLiteral("week 1 into an empty database, in a fresh process");
+    weeks[1].label =
+        QStringLiteral("week %1 into the database of the %2 weeks before it, in a fresh process")
+            .arg(lastWeek)
+            .arg(lastWeek - 1);
+    const QStringList folders = {first, last};
+    const QStringList starts = {empty, seasonDb};
+    const std::vector<Rowids> afters = {none, *seasonRows};
+    if (!runPairs(
+            weeks, rounds, floor, dir.path(),
+            [&](size_t i) -> std::optional<std::pair<Refresh, QString>> {
+                const QString target =
+                    folders[static_cast<qsizetype>(i)] + QStringLiteral("/main.mdb");
+                if (!copyDatabase(starts[static_cast<qsizetype>(i)], target)) {
+                    return std::nullopt;
+                }
+                const std::optional<Refresh> r =
+                    refreshInChild(app.applicationFilePath(), folders[static_cast<qsizetype>(i)]);
+                return r ? std::optional(std::pair(*r, target)) : std::nullopt;
+            },
+            [&](size_t i) { return starts[static_cast<qsizetype>(i)]; },
+            [&](size_t i) { return afters[i]; })) {
+        return 1;
     }
-    out << "a week's refresh in a fresh process, " << runs << " runs" << Qt::endl;
-    printTimes(QStringLiteral("week 1 into an empty database"), firsts);
-    printTimes(QStringLiteral("week %1 after %2 weeks").arg(lastWeek).arg(lastWeek - 1), lasts);
-    out << QStringLiteral("  ratio week %1 / week 1 (medians): %2 (target 1.3)")
+    for (const Pair& pair : weeks) {
+        pair.print();
+    }
+    out << QStringLiteral("  week %1 / week 1: refresh %2 x, .import %3 x (medians)")
                .arg(lastWeek)
-               .arg(bench::ratio(bench::median(lasts), bench::median(firsts)), 0, 'f', 2)
-        << Qt::endl;
-    printTimes(QStringLiteral("processor time, week 1"), firstCpu);
-    printTimes(QStringLiteral("processor time, week %1").arg(lastWeek), lastCpu);
-    out << QStringLiteral("  ratio of the processor times (medians): %1")
-               .arg(bench::ratio(bench::median(lastCpu), bench::median(firstCpu)), 0, 'f', 2)
+               .arg(bench::ratio(bench::median(weeks[1].refreshes),
+                                 bench::median(weeks[0].refreshes)),
+                    0, 'f', 2)
+               .arg(bench::ratio(bench::median(weeks[1].floors), bench::median(weeks[0].floors)), 0,
+                    'f', 2)
         << Qt::endl;
     return 0;
 }

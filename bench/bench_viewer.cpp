@@ -1,15 +1,34 @@
-// bench_viewer [SEASONS | DATABASE]: makes a statistics database of SEASONS (10) seasons of nine
-// leagues of twenty clubs with their cups and friendlies (or takes a copy of DATABASE), then times
-// the viewer's load step on it offscreen beside the same queries in the sqlite3 shell on the same
-// file (its .timer), prints both times and their ratio (the target is at most 2), and each
-// query's plan, a full scan of a stored table flagged. The club with most matches and the player
-// with most games are read the same way, each beside one joined query of the rows it needs, and
-// the whole player run with its totals, skills and trade sections beside that same query. Then
-// the club pack of the club with most matches beside its floor: zlib's compress() of the same
-// values plus the shell's time for the same queries (the target is at most 3). Then the match
-// details, league tables and match summaries screen by screen, each beside the shell. Last, that
-// club pack imported into an empty database and again into the filled one, beside zlib inflating
-// the same values plus the shell loading the same rows in one transaction (target at most 3).
+// bench_viewer [SEASONS | DATABASE] [ROUNDS]: makes a statistics database of SEASONS (10)
+// seasons of nine leagues of twenty clubs with their cups and friendlies, or takes a copy of
+// DATABASE (such as `make_demo_stats --seasons 50` makes), and times the viewer against the
+// sqlite3 shell running the same queries on the same file.
+//
+// Every comparison runs in ROUNDS (10) rounds, each our side and then the shell's (in turn, the
+// shell first every other round), and prints the minimum and median of both and the ratio of
+// the medians with its target. The shell is one sqlite3 process kept open on the file, timed
+// from the script written to its answer read (bench/SqliteShell.h), so both sides work on a warm
+// connection; the load step, which opens the file afresh, is measured against the shell opening
+// it afresh too.
+//
+// - the load step against the same queries (target 2);
+// - the results of the club with most matches, unfiltered, with one player and scoring 0,
+//   against the one joined query of the rows they read (target 2);
+// - the match details of 100 matches drawn at random, the league table of 100 weeks of league 1
+//   and 200 match summaries, screen by screen through the window, against the shell running the
+//   same screens' queries (target 2), and the slowest screen by the median of its rounds (target
+//   50 ms);
+// - the records of the player with most games against one joined query of the rows they read,
+//   and the player run of the player with most games and skills weeks with its sections
+//   (totals, skills and trade histories) against that query plus the same skills and trade
+//   rows (target 1.5);
+// - the club pack of the club with most matches against zlib on the same values plus the shell
+//   running the same queries, and that pack imported into an empty database and again into the
+//   filled one against zlib inflating its values plus the shell loading the same rows in one
+//   transaction (target 3), in 5 rounds.
+//
+// The query plans of the load step, the club results and the club pack are printed, a full scan
+// of a stored table flagged. The program ends with 0 when every figure was measured, whatever it
+// says of its targets.
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,10 +36,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -29,8 +45,10 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
-#include "bench/ShellTimer.h"
+#include "bench/Figures.h"
+#include "bench/SqliteShell.h"
 #include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
@@ -58,8 +76,26 @@ namespace {
 
 QTextStream out(stdout);
 
-double ms(qint64 ns) {
-    return static_cast<double>(ns) / 1e6;
+using Timed = std::optional<qint64>;
+
+constexpr double kScreenTarget = 2;
+constexpr double kPlayerTarget = 1.5;
+constexpr double kPackTarget = 3;
+constexpr double kSlowestScreenMs = 50;
+constexpr int kPackRounds = 5;
+
+// The time `run` takes; none when it says it failed.
+Timed timed(const std::function<bool()>& run) {
+    QElapsedTimer timer;
+    timer.start();
+    if (!run()) {
+        return std::nullopt;
+    }
+    return timer.nsecsElapsed();
+}
+
+QString quoted(const QString& text) {
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 int entries(const QWidget& window, const char* combo) {
@@ -67,21 +103,17 @@ int entries(const QWidget& window, const char* combo) {
     return box ? box->count() : -1;
 }
 
-void printPlans(const QString& database, const QStringList& queries) {
-    const auto db = platform::SqlDatabase::openExisting(database);
-    if (!db) {
-        return;
-    }
+void printPlans(platform::SqlDatabase& db, const QStringList& queries) {
     QStringList tables;
     platform::SqlStatement names =
-        db->run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        db.run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     while (names.next()) {
         tables.append(names.value(0).toString());
     }
-    out << "query plans:" << Qt::endl;
+    out << "  query plans:" << Qt::endl;
     for (const QString& sql : queries) {
-        out << "  " << sql << Qt::endl;
-        platform::SqlStatement plan = db->run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        out << "    " << sql << Qt::endl;
+        platform::SqlStatement plan = db.run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
         while (plan.next()) {
             const QString detail = plan.value(3).toString();
             // A scan of a query's own intermediate rows (a materialised subquery) is no scan
@@ -89,20 +121,93 @@ void printPlans(const QString& database, const QStringList& queries) {
             const bool fullScan = detail.startsWith(QStringLiteral("SCAN ")) &&
                                   !detail.contains(u"INDEX") &&
                                   tables.contains(detail.section(u' ', 1, 1));
-            out << "      " << detail << (fullScan ? "   <-- FULL TABLE SCAN" : "") << Qt::endl;
+            out << "        " << detail << (fullScan ? "   <-- FULL TABLE SCAN" : "") << Qt::endl;
         }
     }
 }
 
-// The club with most matches read as its results view reads it (unfiltered, with one player,
-// scoring none), each beside the one joined query of the rows it needs in the sqlite3 shell.
-bool benchClubResults(const QString& database) {
-    const auto db = platform::SqlDatabase::openExisting(database);
-    if (!db) {
+// What the benchmark compares, shared by its parts.
+struct Bench {
+    QString database;
+    int rounds = 10;
+    std::unique_ptr<platform::SqlDatabase> db;
+    std::unique_ptr<bench::SqliteShell> shell;
+
+    // The shell's time for `script`; none, the reason printed, when it failed.
+    Timed shellTime(const QString& script) {
+        QString problem;
+        const Timed t = shell->time(script, &problem);
+        if (!t) {
+            out << problem << Qt::endl;
+        }
+        return t;
+    }
+
+    // `rounds` rounds of `ours` against the shell running `script`; prints both and their
+    // ratio against `target`. `per` screens in a round give the figures of one screen.
+    bool compare(const QString& oursLabel, const QString& shellLabel, const QString& script,
+                 double target, const std::function<Timed()>& ours, int per = 1) {
+        std::vector<qint64> mine;
+        std::vector<qint64> floor;
+        if (!bench::interleave(rounds, mine, floor, ours, [&] { return shellTime(script); })) {
+            out << "  " << oursLabel << ": a round failed" << Qt::endl;
+            return false;
+        }
+        bench::printTimes(out, oursLabel, mine, per);
+        bench::printTimes(out, shellLabel, floor, per);
+        bench::printRatio(out, QStringLiteral("ratio to the shell"), mine, floor, target);
+        return true;
+    }
+};
+
+// The load step, run again as after a pack import (the connection opened afresh, the splash
+// window made anew and every list read again), against the shell opening the file afresh and
+// running the same queries. The first start, which makes the window too, is printed alone.
+bool benchLoadStep(Bench& b) {
+    QElapsedTimer timer;
+    timer.start();
+    Main& window = Main::instance();
+    const qint64 startNs = timer.nsecsElapsed();
+    window.show();
+    QCoreApplication::processEvents();
+    if (!platform::MessageBoxHook().shown().isEmpty()) {
+        out << "the load step reported: " << platform::MessageBoxHook().shown().first().text
+            << Qt::endl;
         return false;
     }
-    InitStatsTables(StatsProgram::Tallyview);
-    platform::SqlStatement most = db->run(QStringLiteral(
+    out << QStringLiteral("viewer start (window made and loaded, once): %1")
+               .arg(bench::msText(bench::ms(startNs)))
+        << Qt::endl;
+    out << QStringLiteral("load step (clubs listed %1, players %2, leagues %3, weeks %4):")
+               .arg(entries(window, "Combo1"))
+               .arg(entries(window, "Combo2"))
+               .arg(entries(window, "cboLeague"))
+               .arg(entries(window, "cboWeek"))
+        << Qt::endl;
+    const QStringList queries = ViewerLoadQueries();
+    const QString script =
+        QStringLiteral(".open --readonly %1\n").arg(quoted(b.database)) + bench::scriptOf(queries);
+    const bool ok =
+        b.compare(QStringLiteral("Form_Load"),
+                  QStringLiteral("sqlite3 shell, the file opened and the same %1 queries")
+                      .arg(queries.size()),
+                  script, kScreenTarget, [&]() -> Timed {
+                      const Timed t = timed([&] {
+                          window.Form_Load();
+                          return true;
+                      });
+                      return platform::MessageBoxHook().shown().isEmpty() ? t : std::nullopt;
+                  });
+    printPlans(*b.db, queries);
+    platform::FormRegistry::unloadAll();
+    viewerModel().reset();
+    return ok;
+}
+
+// The club with most matches read as its results view reads it (unfiltered, with one player,
+// scoring none), each against the one joined query of the rows it needs.
+bool benchClubResults(Bench& b) {
+    platform::SqlStatement most = b.db->run(QStringLiteral(
         "SELECT t.Club, c.ClubName, count(*) FROM MatchTeam t JOIN Clubs c ON c.Club = t.Club "
         "GROUP BY t.Club ORDER BY 3 DESC LIMIT 1"));
     if (!most.next()) {
@@ -111,17 +216,9 @@ bool benchClubResults(const QString& database) {
     }
     const QString code = most.value(0).toString();
     const QString name = most.value(1).toString();
-    out << QStringLiteral("club results of %1 (%2 matches):").arg(name).arg(most.value(2).toInt())
-        << Qt::endl;
-    QString problem;
-    const std::optional<double> shell =
-        shellSeconds(database, {ClubResultsJoinedQuery(code)}, &problem);
-    if (!shell) {
-        out << problem << Qt::endl;
-        return false;
-    }
+    const QString joined = ClubResultsJoinedQuery(code);
     const ClubFilters all = FirstFilterEntries();
-    const ClubResults first = ReadClubResults(*db, name, all);
+    const ClubResults first = ReadClubResults(*b.db, name, all);
     ClubFilters withPlayer = all;
     withPlayer.play[0] = first.entries.play.value(1);
     ClubFilters scoringNone = all;
@@ -129,21 +226,160 @@ bool benchClubResults(const QString& database) {
     const std::array<std::pair<const char*, ClubFilters>, 3> runs = {
         {{"unfiltered", all}, {"with one player", withPlayer}, {"scoring 0", scoringNone}}};
     for (const auto& [label, filters] : runs) {
-        QElapsedTimer timer;
-        timer.start();
-        const ClubResults results = ReadClubResults(*db, name, filters);
-        const double took = ms(timer.nsecsElapsed());
-        out << QStringLiteral(
-                   "  %1: %2 rows in %3 ms; shell's joined query %4 ms: %5 x (target "
-                   "at most 2)")
+        qsizetype rows = 0;
+        out << QStringLiteral("club results of %1 (%2 matches), %3:")
+                   .arg(name)
+                   .arg(most.value(2).toInt())
                    .arg(QString::fromLatin1(label))
-                   .arg(results.rows.size())
-                   .arg(took, 0, 'f', 1)
-                   .arg(*shell * 1000, 0, 'f', 1)
-                   .arg(*shell > 0 ? took / (*shell * 1000) : 0.0, 0, 'f', 2)
             << Qt::endl;
+        if (!b.compare(QStringLiteral("ReadClubResults"),
+                       QStringLiteral("sqlite3 shell, the one joined query"), joined + u';',
+                       kScreenTarget, [&] {
+                           return timed([&] {
+                               rows = ReadClubResults(*b.db, name, filters).rows.size();
+                               return true;
+                           });
+                       })) {
+            return false;
+        }
+        out << "  " << rows << " rows shown" << Qt::endl;
     }
-    printPlans(database, {ClubResultsJoinedQuery(code)});
+    printPlans(*b.db, {joined});
+    return true;
+}
+
+// One kind of screen shown through the window: `show(i)` shows screen i of `count`, each
+// round all of them, against the shell running every screen's queries; the figures are per
+// screen, and the slowest screen is the one whose median over the rounds is highest.
+bool benchScreens(Bench& b, const QString& label, int count, const QStringList& queries,
+                  const std::function<void(int)>& show) {
+    out << QStringLiteral("%1: %2 screens a round, figures per screen:").arg(label).arg(count)
+        << Qt::endl;
+    std::vector<std::vector<qint64>> byScreen(static_cast<size_t>(count));
+    const QString script = bench::scriptOf(queries);
+    const bool ok = b.compare(
+        QStringLiteral("through the window"),
+        QStringLiteral("sqlite3 shell, the same %1 queries").arg(queries.size()), script,
+        kScreenTarget,
+        [&]() -> Timed {
+            qint64 total = 0;
+            for (int i = 0; i < count; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                show(i);
+                const qint64 ns = timer.nsecsElapsed();
+                byScreen[static_cast<size_t>(i)].push_back(ns);
+                total += ns;
+            }
+            return total;
+        },
+        count);
+    if (!ok) {
+        return false;
+    }
+    double slowest = 0;
+    for (const std::vector<qint64>& times : byScreen) {
+        slowest = std::max(slowest, bench::median(times));
+    }
+    out << QStringLiteral("  slowest screen (median of its rounds): %1; %2")
+               .arg(bench::msText(slowest),
+                    bench::verdict(slowest, kSlowestScreenMs, QStringLiteral(" ms")))
+        << Qt::endl;
+    if (!platform::MessageBoxHook().shown().isEmpty()) {
+        out << "a screen reported: " << platform::MessageBoxHook().shown().first().text << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+// The match details of 100 matches drawn at random (a fixed seed), the league table of 100
+// weeks of league 1 spread over its seasons, and the summary window of 200 matches.
+bool benchMatchScreens(Bench& b) {
+    struct Match {
+        std::int32_t code;
+        QString home, away;
+        QDate date;
+    };
+    QList<Match> all;
+    platform::SqlStatement matches = b.db->run(QStringLiteral(
+        "SELECT m.MatchCode, h.Club, a.Club, m.Date FROM MatchMain m JOIN MatchTeam h ON "
+        "h.MatchCode = m.MatchCode AND h.Venue = 'H' JOIN MatchTeam a ON a.MatchCode = "
+        "m.MatchCode AND a.Venue = 'A' ORDER BY m.MatchCode"));
+    while (matches.next()) {
+        all.append({matches.value(0).toInt(), matches.value(1).toString(),
+                    matches.value(2).toString(),
+                    QDate::fromString(matches.value(3).toString(), Qt::ISODate)});
+    }
+    if (all.isEmpty()) {
+        out << "no matches" << Qt::endl;
+        return false;
+    }
+    QRandomGenerator random(37);
+    QList<Match> drawn;
+    for (int i = 0; i < 100; ++i) {
+        drawn.append(all[random.bounded(static_cast<int>(all.size()))]);
+    }
+    Main& window = Main::instance();
+    window.show();
+    QCoreApplication::processEvents();
+
+    QStringList detailQueries;
+    for (const Match& m : drawn) {
+        detailQueries.append(MatchDetailsQueries(m.code, m.home, m.away, m.date));
+    }
+    if (!benchScreens(b, QStringLiteral("match details"), static_cast<int>(drawn.size()),
+                      detailQueries, [&](int i) {
+                          viewerModel().Selection.CurClubCode = drawn[i].home;
+                          window.ShowGame(drawn[i].code);
+                      })) {
+        return false;
+    }
+
+    auto* league = window.findChild<QComboBox*>(QStringLiteral("cboLeague"));
+    auto* week = window.findChild<QComboBox*>(QStringLiteral("cboWeek"));
+    const int leagueNumber = 1;
+    league->setEditText(StatsTables(StatsProgram::Tallyview).LeagueTableNames[leagueNumber]);
+    QList<int> weeks;
+    const int weekCount = week->count();
+    for (int i = 0; i < std::min(100, weekCount); ++i) {
+        weeks.append(
+            static_cast<int>(static_cast<qint64>(i) * weekCount / std::min(100, weekCount)));
+    }
+    QStringList tableQueries;
+    platform::SqlStatement weekMatches = b.db->prepare(
+        QStringLiteral("SELECT MatchCode FROM MatchMain WHERE Date = ? AND GameType = ?"));
+    for (const int i : weeks) {
+        const QDate date = week->itemData(i).toDate();
+        QList<std::int32_t> codes;
+        weekMatches.exec({date, LeagueCompetition(leagueNumber)});
+        while (weekMatches.next()) {
+            codes.append(weekMatches.value(0).toInt());
+        }
+        tableQueries.append(LeagueWeekQueries(leagueNumber, date, codes));
+    }
+    if (!benchScreens(b, QStringLiteral("league tables of league 1"),
+                      static_cast<int>(weeks.size()), tableQueries, [&](int i) {
+                          week->setEditText(week->itemText(weeks[i]));
+                          window.ShowLeagueTable();
+                      })) {
+        return false;
+    }
+
+    QList<std::int32_t> summaries;
+    QStringList summaryQueries;
+    for (int i = 0; i < 200; ++i) {
+        summaries.append(all[random.bounded(static_cast<int>(all.size()))].code);
+        summaryQueries.append(MatchSummaryQuery(summaries.back()));
+    }
+    if (!benchScreens(b, QStringLiteral("match summaries"), static_cast<int>(summaries.size()),
+                      summaryQueries, [&](int i) {
+                          viewerModel().Selection.CurMatchCode = summaries[i];
+                          window.btnSummary_Click();
+                      })) {
+        return false;
+    }
+    platform::FormRegistry::unloadAll();
+    viewerModel().reset();
     return true;
 }
 
@@ -162,65 +398,58 @@ std::optional<std::pair<QString, int>> busiestPlayer(platform::SqlDatabase& db, 
     return std::make_pair(most.value(0).toString(), most.value(1).toInt());
 }
 
-// Runs `read` three times and prints the best time beside the shell's time for the one joined
-// query of the player's games, with what `read` says it read. The first run also warms the
-// file's pages, as the shell's does. False when a run or the shell failed.
-bool timePlayerRun(const QString& database, const QString& name,
-                   const std::function<std::optional<QString>()>& read) {
-    QString problem;
-    const std::optional<double> shell =
-        shellSeconds(database, {PlayerRecordsJoinedQuery(name)}, &problem);
-    if (!shell) {
-        out << problem << Qt::endl;
-        return false;
-    }
-    double best = 0;
-    QString what;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const std::optional<QString> result = read();
-        const double took = ms(timer.nsecsElapsed());
-        if (!result) {
-            return false;
-        }
-        what = *result;
-        best = run == 0 ? took : std::min(best, took);
-    }
-    out << QStringLiteral("  %1 in %2 ms; shell's joined query %3 ms: %4 x (target at most 2)")
-               .arg(what)
-               .arg(best, 0, 'f', 1)
-               .arg(*shell * 1000, 0, 'f', 1)
-               .arg(*shell > 0 ? best / (*shell * 1000) : 0.0, 0, 'f', 2)
-        << Qt::endl;
-    return true;
-}
-
-// The player with most games read as his records run reads them (every game shown), beside the
-// one joined query of the rows it needs in the sqlite3 shell.
-bool benchPlayerRecords(const QString& database) {
-    const auto db = platform::SqlDatabase::openExisting(database);
-    const auto player = db ? busiestPlayer(*db, false) : std::nullopt;
+// The player with most games read as his records run reads them (every game shown), against
+// the one joined query of the rows it needs.
+bool benchPlayerRecords(Bench& b) {
+    const auto player = busiestPlayer(*b.db, false);
     if (!player) {
         return false;
     }
     const QString name = player->first;
+    const QString joined = PlayerRecordsJoinedQuery(name);
     out << QStringLiteral("player records of %1 (%2 games):").arg(name).arg(player->second)
         << Qt::endl;
-    const bool timed = timePlayerRun(database, name, [&]() -> std::optional<QString> {
-        const PlayerRecords records = ReadPlayerRecords(*db, name, {});
-        return QStringLiteral("%1 rows").arg(records.rows.size());
-    });
-    printPlans(database, {PlayerRecordsJoinedQuery(name)});
-    return timed;
+    qsizetype rows = 0;
+    const bool ok = b.compare(QStringLiteral("ReadPlayerRecords"),
+                              QStringLiteral("sqlite3 shell, the one joined query of his games"),
+                              joined + u';', kPlayerTarget, [&] {
+                                  return timed([&] {
+                                      const PlayerRecords r = ReadPlayerRecords(*b.db, name, {});
+                                      rows = r.rows.size();
+                                      return r.outcome == PlayerRecords::Outcome::Shown;
+                                  });
+                              });
+    out << "  " << rows << " rows shown" << Qt::endl;
+    printPlans(*b.db, {joined});
+    return ok;
+}
+
+// The skills and trade rows the player's sections read, each in one joined query: his skills
+// weeks with the coaching of the latest coaching date on or before each, and his trades with
+// both clubs' names.
+QStringList sectionQueries(const QString& name) {
+    const QString player = quoted(name.trimmed());
+    const QString truncated = quoted(name.trimmed().left(15));
+    return {
+        QStringLiteral("SELECT s.Date, s.PA, s.CO, s.TA, s.RU, s.SH, s.DR, s.DF, s.OF, s.FL, "
+                       "s.ST, s.CR, (SELECT group_concat(c.Skill || ' ' || c.Type) FROM Coaching "
+                       "c WHERE c.TruncatedName = %2 AND c.Date = (SELECT max(Date) FROM Coaching "
+                       "WHERE TruncatedName = %2 AND Date <= s.Date)) FROM Skills s WHERE "
+                       "s.PlayerName = %1 ORDER BY s.Date DESC, s.rowid")
+            .arg(player, truncated),
+        QStringLiteral("SELECT t.*, (SELECT ClubName FROM Clubs WHERE Club = t.FromClub LIMIT 1), "
+                       "(SELECT ClubName FROM Clubs WHERE Club = t.ToClub LIMIT 1) FROM Trades t "
+                       "WHERE t.TruncPlayer = %1 ORDER BY t.rowid")
+            .arg(truncated),
+    };
 }
 
 // The whole player run of the player with most games and skills weeks: his games with the
 // moves between clubs, the result filters and the totals, then the skills history, the trade
-// history and the filter boxes' entries, beside the same joined query in the shell.
-bool benchPlayerSections(const QString& database) {
-    const auto db = platform::SqlDatabase::openExisting(database);
-    const auto player = db ? busiestPlayer(*db, true) : std::nullopt;
+// history and the filter boxes' entries, against the joined query of his games and the joined
+// queries of his skills and trade rows.
+bool benchPlayerSections(Bench& b) {
+    const auto player = busiestPlayer(*b.db, true);
     if (!player) {
         return false;
     }
@@ -229,35 +458,49 @@ bool benchPlayerSections(const QString& database) {
                .arg(name)
                .arg(player->second)
         << Qt::endl;
-    return timePlayerRun(database, name, [&]() -> std::optional<QString> {
-        ClubMoveTracker moves;
-        TacticTotals tactics;
-        PlayerTotals totals;
-        const PlayerResultFilters filters;
-        PlayerRunSteps steps;
-        steps.clubMove = [&](const PlayerGame& g) { moves.see(g); };
-        steps.passesResultFilters = [&](const PlayerGame& g) {
-            return PassesResultFilters(filters, g);
-        };
-        steps.tacticTotals = [&](const PlayerGame& g) { tactics.add(g); };
-        steps.playerTotals = [&](const PlayerGame& g) { totals.add(g); };
-        const PlayerRecords records = ReadPlayerRecords(*db, name, {}, steps);
-        const QList<QStringList> tacticRows = tactics.rows();
-        const QList<QStringList> totalRows = totals.rows(records.isKeeper, 0, 0);
-        const SkillsHistory skills = ReadSkillsHistory(*db, name);
-        const TradeHistory history = ReadTradeHistory(*db, name, moves.moves());
-        const PlayerFilterEntries entries = PlayerFilterEntriesOf(records.lists);
-        if (!skills.ok || !history.ok || tacticRows.isEmpty() || totalRows.isEmpty() ||
-            entries.venue.isEmpty()) {
-            out << "the player's sections failed: " << skills.error << history.error << Qt::endl;
-            return std::nullopt;
-        }
-        return QStringLiteral("%1 rows, %2 tactic rows, %3 skills rows, %4 trade rows")
-            .arg(records.rows.size())
-            .arg(tacticRows.size())
-            .arg(skills.rows.size() - 1)
-            .arg(history.rows.size());
-    });
+    const QStringList queries = QStringList{PlayerRecordsJoinedQuery(name)} + sectionQueries(name);
+    QString what;
+    const bool ok = b.compare(
+        QStringLiteral("the run with its sections"),
+        QStringLiteral("sqlite3 shell, the joined queries of his games, skills and trades"),
+        bench::scriptOf(queries), kPlayerTarget, [&]() -> Timed {
+            return timed([&] {
+                ClubMoveTracker moves;
+                TacticTotals tactics;
+                PlayerTotals totals;
+                const PlayerResultFilters filters;
+                PlayerRunSteps steps;
+                steps.clubMove = [&](const PlayerGame& g) { moves.see(g); };
+                steps.passesResultFilters = [&](const PlayerGame& g) {
+                    return PassesResultFilters(filters, g);
+                };
+                steps.tacticTotals = [&](const PlayerGame& g) { tactics.add(g); };
+                steps.playerTotals = [&](const PlayerGame& g) { totals.add(g); };
+                const PlayerRecords records = ReadPlayerRecords(*b.db, name, {}, steps);
+                const QList<QStringList> tacticRows = tactics.rows();
+                const QList<QStringList> totalRows = totals.rows(records.isKeeper, 0, 0);
+                const SkillsHistory skills = ReadSkillsHistory(*b.db, name);
+                const TradeHistory history = ReadTradeHistory(*b.db, name, moves.moves());
+                const PlayerFilterEntries entries = PlayerFilterEntriesOf(records.lists);
+                if (!skills.ok || !history.ok || tacticRows.isEmpty() || totalRows.isEmpty() ||
+                    entries.venue.isEmpty()) {
+                    out << "the player's sections failed: " << skills.error << history.error
+                        << Qt::endl;
+                    return false;
+                }
+                what = QStringLiteral("%1 rows, %2 tactic rows, %3 skills rows, %4 trade rows")
+                           .arg(records.rows.size())
+                           .arg(tacticRows.size())
+                           .arg(skills.rows.size() - 1)
+                           .arg(history.rows.size());
+                return true;
+            });
+        });
+    out << "  " << what << Qt::endl;
+    if (ok) {
+        printPlans(*b.db, sectionQueries(name));
+    }
+    return ok;
 }
 
 // The texts a club pack compresses, as their bytes, read beforehand so that only zlib is timed.
@@ -284,18 +527,18 @@ QList<QByteArray> packPlainTexts(platform::SqlDatabase& db, const QList<PackQuer
     return texts;
 }
 
-double zlibSeconds(const QList<QByteArray>& texts) {
-    QByteArray out;
+qint64 zlibNs(const QList<QByteArray>& texts) {
+    QByteArray packed;
     QElapsedTimer timer;
     timer.start();
     for (const QByteArray& plain : texts) {
-        out.resize(static_cast<qsizetype>(compressBound(static_cast<uLong>(plain.size()))));
-        uLongf size = static_cast<uLongf>(out.size());
-        compress(reinterpret_cast<Bytef*>(out.data()), &size,
+        packed.resize(static_cast<qsizetype>(compressBound(static_cast<uLong>(plain.size()))));
+        uLongf size = static_cast<uLongf>(packed.size());
+        compress(reinterpret_cast<Bytef*>(packed.data()), &size,
                  reinterpret_cast<const Bytef*>(plain.constData()),
                  static_cast<uLong>(plain.size()));
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return timer.nsecsElapsed();
 }
 
 // The code and name of the club with most matches.
@@ -311,12 +554,8 @@ std::optional<std::pair<QString, QString>> busiestClub(platform::SqlDatabase& db
 
 // The club pack of the club with most matches (every club, manager and trade included) against
 // zlib compressing the same values and the shell running the same queries.
-bool benchClubPack(const QString& database) {
-    const auto db = platform::SqlDatabase::openExisting(database);
-    if (!db) {
-        return false;
-    }
-    const std::optional<std::pair<QString, QString>> busiest = busiestClub(*db);
+bool benchClubPack(Bench& b) {
+    const std::optional<std::pair<QString, QString>> busiest = busiestClub(*b.db);
     if (!busiest) {
         return false;
     }
@@ -325,173 +564,48 @@ bool benchClubPack(const QString& database) {
     QStringList shellQueries;
     for (const PackQuery& query : queries) {
         QString sql = query.sql;
-        sql.replace(u'?', QStringLiteral("'%1'").arg(code));
+        sql.replace(u'?', quoted(code));
         shellQueries.append(sql);
     }
-    QString problem;
-    const std::optional<double> shell = shellSeconds(database, shellQueries, &problem);
-    if (!shell) {
-        out << problem << Qt::endl;
+    const QList<QByteArray> texts = packPlainTexts(*b.db, queries);
+    QTemporaryDir folder;
+    qint64 size = 0;
+    std::vector<qint64> packs;
+    std::vector<qint64> floors;
+    const bool ok = bench::interleave(
+        kPackRounds, packs, floors,
+        [&]() -> Timed {
+            PackExportResult result;
+            const Timed t = timed([&] {
+                result = WriteClubPack(*b.db, name, folder.path());
+                return result.outcome == PackExportResult::Outcome::Written;
+            });
+            if (!t) {
+                out << "the club pack failed: " << result.error << Qt::endl;
+            }
+            size = QFileInfo(result.path).size();
+            return t;
+        },
+        [&]() -> Timed {
+            const Timed shell = b.shellTime(bench::scriptOf(shellQueries));
+            return shell ? Timed(*shell + zlibNs(texts)) : std::nullopt;
+        });
+    if (!ok) {
         return false;
     }
-    const QList<QByteArray> texts = packPlainTexts(*db, queries);
-    QTemporaryDir folder;
-    QList<double> packs;
-    QList<double> floors;
-    qint64 size = 0;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const PackExportResult result = WriteClubPack(*db, name, folder.path());
-        packs.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (result.outcome != PackExportResult::Outcome::Written) {
-            out << "the club pack failed: " << result.error << Qt::endl;
-            return false;
-        }
-        size = QFileInfo(result.path).size();
-        floors.append((zlibSeconds(texts) + *shell) * 1000);
-    }
-    std::sort(packs.begin(), packs.end());
-    std::sort(floors.begin(), floors.end());
-    out << QStringLiteral(
-               "club pack of %1: %2 values, %3 bytes; minimum %4 ms, median %5 ms; floor (zlib "
-               "on the same values + the shell's %6 queries %7 ms) minimum %8 ms, median %9 ms: "
-               "%10 x (target at most 3)")
+    out << QStringLiteral("club pack of %1: %2 values, %3 bytes (%4 rounds):")
                .arg(name)
                .arg(texts.size())
                .arg(size)
-               .arg(packs.first(), 0, 'f', 1)
-               .arg(packs[2], 0, 'f', 1)
-               .arg(queries.size())
-               .arg(*shell * 1000, 0, 'f', 1)
-               .arg(floors.first(), 0, 'f', 1)
-               .arg(floors[2], 0, 'f', 1)
-               .arg(packs[2] / floors[2], 0, 'f', 2)
+               .arg(kPackRounds)
         << Qt::endl;
-    printPlans(database, shellQueries);
-    return true;
-}
-
-// One screen kind timed through the window beside its queries in the shell: the mean per
-// screen of each, their ratio and the slowest screen (the target is under 50 ms a screen).
-void printScreens(const char* label, const QList<qint64>& screenNs, const QStringList& queries,
-                  const QString& database) {
-    QString problem;
-    const std::optional<double> shell = shellSeconds(database, queries, &problem);
-    if (!shell) {
-        out << problem << Qt::endl;
-        return;
-    }
-    qint64 total = 0;
-    qint64 slowest = 0;
-    for (const qint64 ns : screenNs) {
-        total += ns;
-        slowest = std::max(slowest, ns);
-    }
-    const double n = std::max<double>(1, static_cast<double>(screenNs.size()));
-    const double mean = ms(total) / n;
-    const double shellMean = *shell * 1000 / n;
-    out << QStringLiteral(
-               "%1: %2 screens, %3 ms a screen (slowest %4 ms; target under 50); shell's %5 "
-               "queries %6 ms a screen: %7 x")
-               .arg(QString::fromLatin1(label))
-               .arg(screenNs.size())
-               .arg(mean, 0, 'f', 2)
-               .arg(ms(slowest), 0, 'f', 2)
-               .arg(queries.size())
-               .arg(shellMean, 0, 'f', 2)
-               .arg(shellMean > 0 ? mean / shellMean : 0.0, 0, 'f', 2)
-        << Qt::endl;
-}
-
-// The match details of 200 matches drawn at random (a fixed seed), the league table of every
-// week of league 1, and the summary window for 1,000 matches, through the window.
-bool benchMatchScreens(const QString& database) {
-    const auto db = platform::SqlDatabase::openExisting(database);
-    if (!db) {
-        return false;
-    }
-    struct Match {
-        std::int32_t code;
-        QString home, away;
-        QDate date;
-    };
-    QList<Match> all;
-    platform::SqlStatement matches = db->run(QStringLiteral(
-        "SELECT m.MatchCode, h.Club, a.Club, m.Date FROM MatchMain m JOIN MatchTeam h ON "
-        "h.MatchCode = m.MatchCode AND h.Venue = 'H' JOIN MatchTeam a ON a.MatchCode = "
-        "m.MatchCode AND a.Venue = 'A' ORDER BY m.MatchCode"));
-    while (matches.next()) {
-        all.append({matches.value(0).toInt(), matches.value(1).toString(),
-                    matches.value(2).toString(),
-                    QDate::fromString(matches.value(3).toString(), Qt::ISODate)});
-    }
-    if (all.isEmpty()) {
-        out << "no matches" << Qt::endl;
-        return false;
-    }
-    QRandomGenerator random(37);
-    QList<Match> drawn;
-    for (int i = 0; i < 200; ++i) {
-        drawn.append(all[random.bounded(static_cast<int>(all.size()))]);
-    }
-
-    Main& window = Main::instance();
-    window.show();
-    QCoreApplication::processEvents();
-    QElapsedTimer timer;
-
-    QList<qint64> details;
-    QStringList detailQueries;
-    for (const Match& m : drawn) {
-        viewerModel().Selection.CurClubCode = m.home;
-        timer.start();
-        window.ShowGame(m.code);
-        details.append(timer.nsecsElapsed());
-        detailQueries.append(MatchDetailsQueries(m.code, m.home, m.away, m.date));
-    }
-    printScreens("match details", details, detailQueries, database);
-
-    auto* league = window.findChild<QComboBox*>(QStringLiteral("cboLeague"));
-    auto* week = window.findChild<QComboBox*>(QStringLiteral("cboWeek"));
-    const int leagueNumber = 1;
-    league->setEditText(StatsTables(StatsProgram::Tallyview).LeagueTableNames[leagueNumber]);
-    QList<qint64> tables;
-    QStringList tableQueries;
-    platform::SqlStatement weekMatches = db->prepare(
-        QStringLiteral("SELECT MatchCode FROM MatchMain WHERE Date = ? AND GameType = ?"));
-    for (int i = 0; i < week->count(); ++i) {
-        const QDate date = week->itemData(i).toDate();
-        week->setEditText(week->itemText(i));
-        timer.start();
-        window.ShowLeagueTable();
-        tables.append(timer.nsecsElapsed());
-        QList<std::int32_t> codes;
-        weekMatches.exec({date, LeagueCompetition(leagueNumber)});
-        while (weekMatches.next()) {
-            codes.append(weekMatches.value(0).toInt());
-        }
-        tableQueries.append(LeagueWeekQueries(leagueNumber, date, codes));
-    }
-    printScreens("league tables, every week of league 1", tables, tableQueries, database);
-
-    QList<qint64> summaries;
-    QStringList summaryQueries;
-    for (int i = 0; i < 1000; ++i) {
-        const std::int32_t code = all[random.bounded(static_cast<int>(all.size()))].code;
-        viewerModel().Selection.CurMatchCode = code;
-        timer.start();
-        window.btnSummary_Click();
-        summaries.append(timer.nsecsElapsed());
-        summaryQueries.append(MatchSummaryQuery(code));
-    }
-    printScreens("match summaries", summaries, summaryQueries, database);
-    if (!platform::MessageBoxHook().shown().isEmpty()) {
-        out << "a screen reported: " << platform::MessageBoxHook().shown().first().text << Qt::endl;
-        return false;
-    }
-    platform::FormRegistry::unloadAll();
-    viewerModel().reset();
+    bench::printTimes(out, QStringLiteral("WriteClubPack"), packs);
+    bench::printTimes(out,
+                      QStringLiteral("floor: zlib on the same values + the shell's %1 queries")
+                          .arg(queries.size()),
+                      floors);
+    bench::printRatio(out, QStringLiteral("ratio to the floor"), packs, floors, kPackTarget);
+    printPlans(*b.db, shellQueries);
     return true;
 }
 
@@ -512,7 +626,7 @@ QList<QByteArray> packCompressedValues(const QByteArray& bytes) {
 }
 
 // zlib's uncompress() of each value into a buffer of its declared length.
-double inflateSeconds(const QList<QByteArray>& values) {
+qint64 inflateNs(const QList<QByteArray>& values) {
     QByteArray plain;
     QElapsedTimer timer;
     timer.start();
@@ -524,21 +638,21 @@ double inflateSeconds(const QList<QByteArray>& values) {
                    reinterpret_cast<const Bytef*>(value.constData() + colon + 1),
                    static_cast<uLong>(value.size() - colon - 1));
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return timer.nsecsElapsed();
 }
 
 // The rows of `database` as one INSERT per table of literal values, in one transaction.
 QString insertScript(platform::SqlDatabase& db) {
     QString script = QStringLiteral("BEGIN;\n");
     for (const QString& table : pack::tableNames() + QStringList{QStringLiteral("Summary")}) {
-        QStringList quoted;
+        QStringList columns;
         for (const pack::Column& column :
              pack::tableColumns(db, table).value_or(QList<pack::Column>())) {
-            quoted.append(QStringLiteral("quote(%1)").arg(column.name));
+            columns.append(QStringLiteral("quote(%1)").arg(column.name));
         }
         platform::SqlStatement rows =
             db.run(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                       .arg(quoted.join(QStringLiteral(" || ',' || ")), table));
+                       .arg(columns.join(QStringLiteral(" || ',' || ")), table));
         QStringList values;
         while (rows.next()) {
             values.append(u'(' + rows.value(0).toString() + u')');
@@ -551,40 +665,19 @@ QString insertScript(platform::SqlDatabase& db) {
     return script + QStringLiteral("COMMIT;\n");
 }
 
-// The sqlite3 shell's own time (.timer) for `script` run on `database`.
-std::optional<double> shellLoadSeconds(const QString& database, const QString& script) {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("sqlite3")), {database});
-    process.write((QStringLiteral(".timer on\n") + script).toUtf8());
-    process.closeWriteChannel();
-    if (!process.waitForFinished(-1) || process.exitCode() != 0 ||
-        !process.readAllStandardError().isEmpty()) {
-        return std::nullopt;
-    }
-    static const QRegularExpression runTime(QStringLiteral("Run Time: real ([0-9.]+)"));
-    double seconds = 0;
-    auto it = runTime.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
-    while (it.hasNext()) {
-        seconds += it.next().captured(1).toDouble();
-    }
-    return seconds;
-}
-
 // The club pack of the club with most matches imported into an empty database, then again into
-// the filled one (every row refused or skipped), beside the floor of the same run: zlib
+// the filled one (every row refused or skipped), against the floor of the same run: zlib
 // inflating the same values plus the shell loading the same rows into an empty database in one
-// transaction.
-bool benchPackImport(const QString& database) {
+// transaction, timed in a shell already open on it.
+bool benchPackImport(Bench& b) {
     QTemporaryDir folder;
     QString packPath;
     {
-        const auto db = platform::SqlDatabase::openExisting(database);
-        const std::optional<std::pair<QString, QString>> busiest =
-            db ? busiestClub(*db) : std::nullopt;
+        const std::optional<std::pair<QString, QString>> busiest = busiestClub(*b.db);
         if (!busiest) {
             return false;
         }
-        const PackExportResult result = WriteClubPack(*db, busiest->second, folder.path());
+        const PackExportResult result = WriteClubPack(*b.db, busiest->second, folder.path());
         if (result.outcome != PackExportResult::Outcome::Written) {
             out << "the club pack failed: " << result.error << Qt::endl;
             return false;
@@ -602,67 +695,93 @@ bool benchPackImport(const QString& database) {
         out << "no empty database: " << error << Qt::endl;
         return false;
     }
-
-    QList<double> intoEmpty;
-    QList<double> again;
-    QList<double> floors;
+    // The rows an import stores, as the shell's script.
     QString script;
-    PackImportResult last;
-    for (int run = 0; run < 5; ++run) {
-        const QString target = folder.filePath(QStringLiteral("run%1.mdb").arg(run));
-        const QString shellTarget = folder.filePath(QStringLiteral("shell%1.mdb").arg(run));
-        QFile::copy(empty, target);
-        QFile::copy(empty, shellTarget);
-        const auto db = platform::SqlDatabase::openExisting(target);
-        QElapsedTimer timer;
-        timer.start();
-        const PackImportResult first = ImportPack(*db, packPath);
-        intoEmpty.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        last = ImportPack(*db, packPath);
-        again.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (first.outcome != PackImportResult::Outcome::Imported ||
-            last.outcome != PackImportResult::Outcome::Imported) {
-            out << "the import failed: " << first.error << last.error << Qt::endl;
+    {
+        const QString target = folder.filePath(QStringLiteral("script.mdb"));
+        const auto db =
+            QFile::copy(empty, target) ? platform::SqlDatabase::openExisting(target) : nullptr;
+        if (!db || ImportPack(*db, packPath).outcome != PackImportResult::Outcome::Imported) {
+            out << "the import failed" << Qt::endl;
             return false;
         }
-        if (script.isEmpty()) {
-            script = insertScript(*db);
-        }
-        const std::optional<double> shell = shellLoadSeconds(shellTarget, script);
-        if (!shell) {
-            out << "the sqlite3 shell failed to load the rows" << Qt::endl;
-            return false;
-        }
-        floors.append((inflateSeconds(values) + *shell) * 1000);
+        script = insertScript(*db);
     }
-    std::sort(intoEmpty.begin(), intoEmpty.end());
-    std::sort(again.begin(), again.end());
-    std::sort(floors.begin(), floors.end());
+
+    std::vector<qint64> intoEmpty;
+    std::vector<qint64> again;
+    std::vector<qint64> floors;
+    PackImportResult last;
+    int imports = 0;
+    int loads = 0;
+    const bool ok = bench::interleave(
+        kPackRounds, intoEmpty, floors,
+        [&]() -> Timed {
+            const QString target = folder.filePath(QStringLiteral("run%1.mdb").arg(imports++));
+            if (!QFile::copy(empty, target)) {
+                return std::nullopt;
+            }
+            const auto db = platform::SqlDatabase::openExisting(target);
+            PackImportResult first;
+            const Timed t = timed([&] {
+                first = ImportPack(*db, packPath);
+                return first.outcome == PackImportResult::Outcome::Imported;
+            });
+            const Timed second = timed([&] {
+                last = ImportPack(*db, packPath);
+                return last.outcome == PackImportResult::Outcome::Imported;
+            });
+            if (!t || !second) {
+                out << "the import failed: " << first.error << last.error << Qt::endl;
+                return std::nullopt;
+            }
+            again.push_back(*second);
+            return t;
+        },
+        [&]() -> Timed {
+            const QString target = folder.filePath(QStringLiteral("shell%1.mdb").arg(loads++));
+            if (!QFile::copy(empty, target)) {
+                return std::nullopt;
+            }
+            QString problem;
+            const auto shell = bench::SqliteShell::start(target, true, &problem);
+            const Timed t = shell ? shell->time(script, &problem) : std::nullopt;
+            if (!t) {
+                out << "the sqlite3 shell failed to load the rows: " << problem << Qt::endl;
+                return std::nullopt;
+            }
+            return *t + inflateNs(values);
+        });
+    if (!ok) {
+        return false;
+    }
     out << QStringLiteral(
-               "pack import of the busiest club's pack (%1 values, %2 bytes): into an empty "
-               "database minimum %3 ms, median %4 ms; again into the filled one minimum %5 ms, "
-               "median %6 ms (%7 matches refused, %8 rows skipped); floor (zlib inflating the "
-               "same values + the sqlite3 shell loading the same rows in one transaction) "
-               "minimum %9 ms, median %10 ms")
+               "pack import of the busiest club's pack (%1 values, %2 bytes; %3 rounds; again: %4 "
+               "matches refused, %5 rows skipped):")
                .arg(values.size())
                .arg(QFileInfo(packPath).size())
-               .arg(intoEmpty.first(), 0, 'f', 1)
-               .arg(intoEmpty[2], 0, 'f', 1)
-               .arg(again.first(), 0, 'f', 1)
-               .arg(again[2], 0, 'f', 1)
+               .arg(kPackRounds)
                .arg(last.refusedMatches)
                .arg(last.skippedRows)
-               .arg(floors.first(), 0, 'f', 1)
-               .arg(floors[2], 0, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral(
-               "pack import against its floor: into an empty database %1 x, again %2 x (target "
-               "at most 3)")
-               .arg(intoEmpty[2] / floors[2], 0, 'f', 2)
-               .arg(again[2] / floors[2], 0, 'f', 2)
-        << Qt::endl;
+    bench::printTimes(out, QStringLiteral("into an empty database"), intoEmpty);
+    bench::printTimes(out, QStringLiteral("again into the filled one"), again);
+    bench::printTimes(out,
+                      QStringLiteral("floor: zlib inflating the same values + the shell loading "
+                                     "the same rows in one transaction"),
+                      floors);
+    bench::printRatio(out, QStringLiteral("into an empty database, ratio to the floor"), intoEmpty,
+                      floors, kPackTarget);
+    bench::printRatio(out, QStringLiteral("again, ratio to the floor"), again, floors, kPackTarget);
     return true;
+}
+
+// The offscreen platform says so every time the summary window is raised.
+void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("does not support raise()"))) {
+        return;
+    }
+    qt_message_output(type, context, message);
 }
 
 }  // namespace
@@ -671,6 +790,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    qInstallMessageHandler(quietRaise);
     QApplication app(argc, argv);
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int seasons = std::max(1, argument.isEmpty() ? 10 : argument.toInt());
@@ -678,10 +798,12 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    const QString database = dir.filePath(QStringLiteral("main.mdb"));
+    Bench b;
+    b.database = dir.filePath(QStringLiteral("main.mdb"));
+    b.rounds = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 10;
     QString error;
     if (QFileInfo(argument).isFile()) {
-        if (!QFile::copy(argument, database)) {
+        if (!QFile::copy(argument, b.database)) {
             out << "cannot copy " << argument << Qt::endl;
             return 1;
         }
@@ -690,7 +812,7 @@ int main(int argc, char* argv[]) {
         demo::StatsHistoryCounts counts;
         QElapsedTimer made;
         made.start();
-        if (!demo::makeStatsHistoryDatabase(database, demo::largeStatsHistory(seasons), &error,
+        if (!demo::makeStatsHistoryDatabase(b.database, demo::largeStatsHistory(seasons), &error,
                                             &counts)) {
             out << "cannot make the database: " << error << Qt::endl;
             return 1;
@@ -708,60 +830,17 @@ int main(int argc, char* argv[]) {
                    .arg(counts.tableRows)
             << Qt::endl;
     }
-
-    // The first start makes the window and runs the load step; the load step proper is timed
-    // when it runs again, as after a pack import: the connection is opened afresh, the splash
-    // window made anew and every list read again.
-    QElapsedTimer timer;
-    timer.start();
-    Main& window = Main::instance();
-    const qint64 startNs = timer.nsecsElapsed();
-    window.show();
-    QCoreApplication::processEvents();
-    timer.restart();
-    window.Form_Load();
-    const qint64 loadNs = timer.nsecsElapsed();
-    if (!platform::MessageBoxHook().shown().isEmpty()) {
-        out << "the load step reported: " << platform::MessageBoxHook().shown().first().text
-            << Qt::endl;
-        return 1;
-    }
-    out << QStringLiteral("viewer start (window made and loaded): %1 ms")
-               .arg(ms(startNs), 0, 'f', 1)
+    out << QStringLiteral("%1 rounds each, our side and the shell's in turn").arg(b.rounds)
         << Qt::endl;
-    out << QStringLiteral(
-               "viewer load step: %1 ms (clubs listed %2, players %3, leagues %4, "
-               "weeks %5)")
-               .arg(ms(loadNs), 0, 'f', 1)
-               .arg(entries(window, "Combo1"))
-               .arg(entries(window, "Combo2"))
-               .arg(entries(window, "cboLeague"))
-               .arg(entries(window, "cboWeek"))
-        << Qt::endl;
-    platform::FormRegistry::unloadAll();
-    viewerModel().reset();
-
-    const QStringList queries = ViewerLoadQueries();
-    const std::optional<double> shell = shellSeconds(database, queries, &error);
-    if (!shell) {
+    b.db = platform::SqlDatabase::openExisting(b.database, &error);
+    b.shell = bench::SqliteShell::start(b.database, false, &error);
+    if (!b.db || !b.shell) {
         out << error << Qt::endl;
         return 1;
     }
-    out << QStringLiteral("sqlite3 shell, the same %1 queries: %2 ms")
-               .arg(queries.size())
-               .arg(*shell * 1000, 0, 'f', 1)
-        << Qt::endl;
-    out << QStringLiteral("load step against the shell: %1 x (target at most 2)")
-               .arg(*shell > 0 ? ms(loadNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
-        << Qt::endl;
-    out << QStringLiteral("first start against the shell: %1 x")
-               .arg(*shell > 0 ? ms(startNs) / (*shell * 1000) : 0.0, 0, 'f', 2)
-        << Qt::endl;
-    printPlans(database, queries);
-    const bool results = benchClubResults(database);
-    return results && benchMatchScreens(database) && benchPlayerRecords(database) &&
-                   benchPlayerSections(database) && benchClubPack(database) &&
-                   benchPackImport(database)
-               ? 0
-               : 1;
+    InitStatsTables(StatsProgram::Tallyview);
+    const bool measured = benchLoadStep(b) && benchClubResults(b) && benchMatchScreens(b) &&
+                          benchPlayerRecords(b) && benchPlayerSections(b) && benchClubPack(b) &&
+                          benchPackImport(b);
+    return measured ? 0 : 1;
 }

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 
@@ -55,6 +57,11 @@ bool buildDatabase(const QString& file, QString* error) {
     }
     QSqlDatabase::removeDatabase(name);
     return problem.isEmpty() || fail(error, problem);
+}
+
+bool syncFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
 }
 
 }  // namespace
@@ -105,9 +112,22 @@ bool makeStatsDatabase(const QString& path, ExistingDatabase existing, QString* 
     }
     if (fill) {
         const auto db = platform::SqlDatabase::openExisting(temporary.fileName(), error);
-        if (!db || !fill(*db, error)) {
+        if (!db) {
             return false;
         }
+        // Nothing is under the file's name until it is complete, so the fill need not wait for
+        // the disk: without this, a large fill spilled its cache through a synced journal again
+        // and again. The whole file is synced once before it takes its name.
+        for (const char* pragma : {"PRAGMA synchronous = OFF", "PRAGMA journal_mode = MEMORY",
+                                   "PRAGMA cache_size = -65536"}) {
+            db->exec(QString::fromLatin1(pragma));
+        }
+        if (!fill(*db, error)) {
+            return false;
+        }
+    }
+    if (fill && !syncFile(temporary.fileName())) {
+        return fail(error, QStringLiteral("Cannot write %1.").arg(shown));
     }
     if (existing == ExistingDatabase::Keep) {
         // Never replaces a file that appeared meanwhile.

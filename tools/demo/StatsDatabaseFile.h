@@ -18,6 +18,8 @@ QStringList statsSchemaStatements();
 enum class ExistingDatabase { Keep, Replace };
 
 // Rows put into a new database before it takes its name; false, with `error` set, to give up.
+// The file is not synced to the disk while they go in; a fill of many rows holds a transaction
+// of its own, as each statement outside one is a commit.
 using DatabaseFilling = std::function<bool(platform::SqlDatabase& db, QString* error)>;
 
 // Writes an empty statistics database with every table and index to `path`, and the

@@ -1,9 +1,14 @@
 #include "viewer/players/PlayerRecords.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "viewer/clubs/CodeTexts.h"
 #include "viewer/clubs/ViewerSubs.h"
@@ -18,8 +23,39 @@ int wholeNumber(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-QString pair(double success, double attempts) {
-    return RecordNumberText(success) + QStringLiteral(" / ") + RecordNumberText(attempts);
+// A stored number as RecordNumberText writes it, in `locale`.
+QString numberText(double value, const QLocale& locale) {
+    // Most figures are small whole numbers, which read the same written as such: without the
+    // search for the shortest digits of a fraction, and each written once for the locale in
+    // use, as a list of hundreds of games writes thousands of them.
+    const float single = static_cast<float>(value);
+    if (single == std::trunc(single) && std::abs(single) < 1000 &&
+        !(single == 0 && std::signbit(single))) {
+        thread_local QLocale writtenIn = QLocale::c();
+        thread_local std::array<QString, 1999> written;
+        if (!(locale == writtenIn)) {
+            writtenIn = locale;
+            written.fill(QString());
+        }
+        const int whole = static_cast<int>(single);
+        QString& text = written[static_cast<size_t>(whole + 999)];
+        if (text.isEmpty()) {
+            text = locale.toString(whole);
+        }
+        return text;
+    }
+    QLocale withoutGroups = locale;
+    withoutGroups.setNumberOptions(QLocale::OmitGroupSeparator);
+    return withoutGroups.toString(static_cast<double>(single), 'g', 7);
+}
+
+QString pair(double success, double attempts, const QLocale& locale) {
+    const QString a = numberText(success, locale);
+    const QString b = numberText(attempts, locale);
+    QString both;
+    both.reserve(a.size() + 3 + b.size());
+    both.append(a).append(QLatin1StringView(" / ")).append(b);
+    return both;
 }
 
 // The team-mate boxes over one player of his club in the match. A box without a choice keeps
@@ -64,17 +100,158 @@ bool noOppPlayerChoice(const QString& text) {
     return text.isEmpty() || text == AllOppPlayers;
 }
 
-// The statements of a run, prepared once and bound per game.
+// Whether SQLite's NOCASE takes two texts for equal: the same characters but for the case of
+// the ASCII letters.
+bool sameNoCase(const QString& a, const QString& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto fold = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (fold(a[i].unicode()) != fold(b[i].unicode())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a stored text equals a bound one as a query compares them: a NULL (a null QString)
+// equals nothing.
+bool equalsBound(const QString& stored, const QString& bound) {
+    return !stored.isNull() && !bound.isNull() && sameNoCase(stored, bound);
+}
+
+// Every character QString::trimmed() takes off a club code, for SQL's trim(), so that the
+// database looks a club's name up by the very code the run compares.
+const QString& trimmedCharacters() {
+    static const QString characters = [] {
+        QString all;
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            if (QChar::isSpace(c)) {
+                all.append(QChar(static_cast<char16_t>(c)));
+            }
+        }
+        return all;
+    }();
+    return characters;
+}
+
+// A match code as stored; none for a value no match of the player can have.
+std::optional<qint64> matchKey(const QVariant& value) {
+    if (value.typeId() == QMetaType::LongLong) {
+        return value.toLongLong();
+    }
+    if (value.typeId() == QMetaType::Double) {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9e15) {
+            return static_cast<qint64>(d);
+        }
+    }
+    return std::nullopt;
+}
+
+// One side of a match (its team row) with its club's name.
+struct MatchSide {
+    qint64 rowid = 0;
+    QString club;  // as stored
+    QString venue;
+    double score = 0;
+    int startTactic = 0, endTactic = 0, startFormation = 0, endFormation = 0;
+    bool named = false;  // the club has a Clubs row
+    QString clubName;    // its first row's name
+};
+
+// A goal of a match, as the player's goals and assists are counted from it.
+struct MatchGoalRow {
+    QString club;
+    std::optional<double> scorer, assist;
+    double type = 0;
+    double value = 0;
+};
+
+// Rows of the player's matches read at once, found by their key (a match or a side), each key's
+// rows in the order they came.
+template <typename Row>
+class RowsByKey {
+public:
+    // Rows must come with their key's rows together, as a query ordered by the key gives them.
+    void add(qint64 key, Row row) {
+        if (rows_.empty() || key != last_) {
+            close();
+            first_ = static_cast<qsizetype>(rows_.size());
+            last_ = key;
+        }
+        rows_.push_back(std::move(row));
+    }
+    // After the last row.
+    void close() {
+        if (!rows_.empty() && first_ < static_cast<qsizetype>(rows_.size())) {
+            ranges_.insert(last_, {first_, static_cast<qsizetype>(rows_.size())});
+            first_ = static_cast<qsizetype>(rows_.size());
+        }
+    }
+    // Turns each key's rows the other way round.
+    void reverseEach() {
+        for (const auto& [first, end] : std::as_const(ranges_)) {
+            std::reverse(rows_.begin() + first, rows_.begin() + end);
+        }
+    }
+    std::pair<const Row*, const Row*> of(qint64 key) const {
+        const auto it = ranges_.constFind(key);
+        if (it == ranges_.cend()) {
+            return {nullptr, nullptr};
+        }
+        return {rows_.data() + it->first, rows_.data() + it->second};
+    }
+
+private:
+    std::vector<Row> rows_;
+    QHash<qint64, std::pair<qsizetype, qsizetype>> ranges_;
+    qint64 last_ = 0;
+    qsizetype first_ = 0;
+};
+
+// The matches of the player named by the run's first bound value.
+const QString kPlayerMatches =
+    QStringLiteral("SELECT MatchCode FROM MatchPlayer WHERE PlayerName = ?");
+
+// Each side's players in stored order backwards, `name` for their names: found by the side's
+// code as its club's name is, and CROSS JOIN keeps the sides outside, each one seek of its
+// players in the order asked for.
+QString playersSql(const QString& name) {
+    return QStringLiteral(
+               "SELECT t.rowid, %1 FROM MatchTeam t CROSS JOIN MatchPlayer p ON "
+               "p.MatchCode = t.MatchCode AND p.Club = trim(t.Club, ?1) WHERE "
+               "t.MatchCode IN (%2) ORDER BY t.MatchCode DESC, t.Club DESC, t.rowid "
+               "DESC, p.rowid DESC")
+        .arg(name, kPlayerMatches);
+}
+
+// A name stored as `bytes` as the database gives it as text, or none where Qt's reading of UTF-8
+// could give another: bytes that are not valid UTF-8, and U+FFFE or U+FFFF, which the database
+// turns into U+FFFD.
+std::optional<QString> textOf(const QByteArray& bytes) {
+    if (!QUtf8StringView(bytes).isValidUtf8() || bytes.contains("\xEF\xBF\xBE") ||
+        bytes.contains("\xEF\xBF\xBF")) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(bytes);
+}
+
+// The statements of a run: a fixed number, each reading the rows of every game at once, however
+// many games the player has.
 struct RunStatements {
-    platform::SqlStatement keeper, count, games, sides, clubName, clubPlayers, scorer, conceded,
-        assists;
+    platform::SqlStatement keeper, count;
+    platform::SqlRowStatement games, sides, players, playerTexts, goals;
 
     explicit RunStatements(platform::SqlDatabase& db)
         : keeper(db.prepare(QStringLiteral("SELECT Position FROM MatchPlayer WHERE PlayerName = ? "
                                            "ORDER BY MatchCode DESC LIMIT 1"))),
           count(
               db.prepare(QStringLiteral("SELECT count(*) FROM MatchPlayer WHERE PlayerName = ?"))),
-          games(db.prepare(QStringLiteral(
+          games(db.prepareRows(QStringLiteral(
               "SELECT p.MatchCode, p.Club, p.Position, p.Number, p.Skill, p.Perf, p.PassSuccess, "
               "p.PassAttempts, p.CrossSuccess, p.CrossAttempts, p.TackleSuccess, "
               "p.TackleAttempts, p.DribbleSuccess, p.DribbleAttempts, p.ShotSuccess, "
@@ -82,33 +259,49 @@ struct RunStatements {
               "p.ControlAttempts, p.BookedTime, p.SentOffTime, p.TimeSub, m.Date, m.GameType, "
               "m.RoundType FROM MatchMain m INNER JOIN MatchPlayer p ON m.MatchCode = "
               "p.MatchCode WHERE p.PlayerName = ? ORDER BY m.Date, p.MatchCode"))),
-          sides(db.prepare(QStringLiteral("SELECT Club, Venue, Score, StartTactic, EndTactic, "
-                                          "StartFormation, EndFormation FROM MatchTeam WHERE "
-                                          "MatchCode = ?"))),
-          clubName(db.prepare(QStringLiteral("SELECT ClubName FROM Clubs WHERE Club = ? LIMIT 1"))),
-          clubPlayers(db.prepare(QStringLiteral(
-              "SELECT PlayerName FROM MatchPlayer WHERE MatchCode = ? AND Club = ?"))),
-          // A shirt number is shared by every match's goals: the goals are sought by the match,
-          // never through the shirt number's index.
-          scorer(db.prepare(QStringLiteral("SELECT Type, Value FROM MatchGoal WHERE MatchCode = ? "
-                                           "AND Club = ? AND +Scorer = ?"))),
-          conceded(db.prepare(
-              QStringLiteral("SELECT Score FROM MatchTeam WHERE MatchCode = ? AND Club <> ?"))),
-          assists(db.prepare(QStringLiteral("SELECT count(*) FROM MatchGoal WHERE MatchCode = ? "
-                                            "AND Club = ? AND +Assist = ?"))) {}
+          // Each side with the name of the club's first Clubs row, both looked up by the code
+          // without its blanks (the first bound value: the characters QString::trimmed() takes
+          // off); in the order of the match's team rows by club.
+          sides(db.prepareRows(
+              QStringLiteral(
+                  "SELECT t.MatchCode, t.rowid, t.Club, t.Venue, t.Score, t.StartTactic, "
+                  "t.EndTactic, t.StartFormation, t.EndFormation, (SELECT coalesce(c.ClubName, "
+                  "'') FROM Clubs c WHERE c.Club = trim(t.Club, ?1) LIMIT 1) FROM MatchTeam t "
+                  "WHERE t.MatchCode IN (%1) ORDER BY t.MatchCode, t.Club, t.rowid")
+                  .arg(kPlayerMatches))),
+          players(db.prepareRows(playersSql(QStringLiteral("CAST(p.PlayerName AS BLOB)")))),
+          playerTexts(db.prepareRows(playersSql(QStringLiteral("p.PlayerName")))),
+          // A shirt number is shared by every match's goals: the goals are sought by the match.
+          goals(db.prepareRows(QStringLiteral("SELECT g.MatchCode, g.Club, g.Scorer, g.Assist, "
+                                              "g.Type, g.Value FROM MatchGoal g WHERE g.MatchCode "
+                                              "IN (%1) ORDER BY g.MatchCode")
+                                   .arg(kPlayerMatches))) {}
 
-    const platform::SqlStatement* refused() const {
-        for (const platform::SqlStatement* q : {&keeper, &count, &games, &sides, &clubName,
-                                                &clubPlayers, &scorer, &conceded, &assists}) {
+    // The reason of the first statement the database refused, or none.
+    std::optional<QString> refused() const {
+        for (const platform::SqlStatement* q : {&keeper, &count}) {
             if (!q->ok()) {
-                return q;
+                return q->error();
             }
         }
-        return nullptr;
+        for (const platform::SqlRowStatement* q :
+             {&games, &sides, &players, &playerTexts, &goals}) {
+            if (!q->prepared()) {
+                return q->error();
+            }
+        }
+        return std::nullopt;
     }
 };
 
-void readPlayerRow(const platform::SqlStatement& row, PlayerGame& g) {
+std::optional<double> numberOrNone(const QVariant& value) {
+    if (value.isNull()) {
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+void readPlayerRow(const platform::SqlRowStatement& row, PlayerGame& g) {
     g.matchCode = row.value(0).toInt();
     g.playerClub = row.value(1).toString();
     g.position = row.value(2).toDouble();
@@ -176,39 +369,142 @@ public:
         : q_(db), filters_(filters), steps_(steps) {}
 
     PlayerRecords read(const QString& name) {
-        if (const platform::SqlStatement* refused = q_.refused()) {
+        if (const std::optional<QString> refused = q_.refused()) {
             return fail(*refused);
         }
         // The position of his most recent match decides the layout of every game.
         if (!q_.keeper.exec({name}))
-            return fail(q_.keeper);
+            return fail(q_.keeper.error());
         out_.isKeeper = q_.keeper.next() && q_.keeper.value(0).toDouble() == 1;
         const QString trimmed = name.trimmed();
         if (!q_.count.exec({trimmed}))
-            return fail(q_.count);
+            return fail(q_.count.error());
         out_.storedRows = q_.count.next() ? q_.count.value(0).toInt() : 0;
-        if (!q_.games.exec({trimmed}))
-            return fail(q_.games);
+        if (!readMatches(trimmed)) {
+            return out_;
+        }
+        q_.games.bind(0, trimmed);
+        if (!q_.games.exec())
+            return fail(q_.games.error());
         bool any = false;
         while (q_.games.next()) {
             any = true;
-            if (!game()) {
-                return out_;
-            }
+            game();
+        }
+        if (!q_.games.error().isEmpty()) {
+            return fail(q_.games.error());
         }
         out_.outcome = any ? PlayerRecords::Outcome::Shown : PlayerRecords::Outcome::NoGames;
         return out_;
     }
 
 private:
-    PlayerRecords fail(const platform::SqlStatement& q) {
+    PlayerRecords fail(const QString& error) {
         out_.outcome = PlayerRecords::Outcome::Failed;
-        out_.error = q.error();
+        out_.error = error;
         return out_;
     }
 
-    // False when the database refused a statement (the outcome says so).
-    bool game() {
+    // The sides, players and goals of every match of the player. False when the database
+    // refused a query (the outcome says so).
+    bool readMatches(const QString& name) {
+        q_.sides.bind(0, trimmedCharacters());
+        q_.sides.bind(1, name);
+        if (!q_.sides.exec()) {
+            return failed(q_.sides);
+        }
+        while (q_.sides.next()) {
+            const std::optional<qint64> match = matchKey(q_.sides.value(0));
+            if (!match) {
+                continue;
+            }
+            MatchSide side;
+            side.rowid = q_.sides.int64(1);
+            side.club = q_.sides.value(2).toString();
+            side.venue = q_.sides.value(3).toString();
+            side.score = q_.sides.value(4).toDouble();
+            side.startTactic = q_.sides.value(5).toInt();
+            side.endTactic = q_.sides.value(6).toInt();
+            side.startFormation = q_.sides.value(7).toInt();
+            side.endFormation = q_.sides.value(8).toInt();
+            const QVariant clubName = q_.sides.value(9);
+            side.named = !clubName.isNull();
+            side.clubName = clubName.toString();
+            sides_.add(*match, std::move(side));
+        }
+        sides_.close();
+        if (!q_.sides.error().isEmpty()) {
+            return failed(q_.sides);
+        }
+
+        q_.goals.bind(0, name);
+        if (!q_.goals.exec()) {
+            return failed(q_.goals);
+        }
+        while (q_.goals.next()) {
+            if (const std::optional<qint64> match = matchKey(q_.goals.value(0))) {
+                goals_.add(*match, {q_.goals.value(1).toString(), numberOrNone(q_.goals.value(2)),
+                                    numberOrNone(q_.goals.value(3)), q_.goals.value(4).toDouble(),
+                                    q_.goals.value(5).toDouble()});
+            }
+        }
+        goals_.close();
+        if (!q_.goals.error().isEmpty()) {
+            return failed(q_.goals);
+        }
+
+        // Read last, from the latest match back, so that the pages of the earliest matches are
+        // still in the page cache when the games are read from the earliest on. The names come
+        // as their stored bytes: the database's own making of a text from them cost more than
+        // the rest of the run's reading. Should a name be one that Qt reads otherwise, the
+        // players are read again as the database's texts.
+        switch (readPlayers(q_.players, name)) {
+            case Read::Done:
+                return true;
+            case Read::Refused:
+                return false;
+            case Read::Otherwise:
+                players_ = {};
+                return readPlayers(q_.playerTexts, name) == Read::Done;
+        }
+        return false;
+    }
+
+    enum class Read { Done, Refused, Otherwise };
+
+    Read readPlayers(platform::SqlRowStatement& q, const QString& name) {
+        const bool bytes = &q == &q_.players;
+        q.bind(0, trimmedCharacters());
+        q.bind(1, name);
+        if (!q.exec()) {
+            failed(q);
+            return Read::Refused;
+        }
+        while (q.next()) {
+            const QVariant value = q.value(1);
+            std::optional<QString> text =
+                bytes && !value.isNull() ? textOf(value.toByteArray()) : value.toString();
+            if (!text) {
+                q.finish();
+                return Read::Otherwise;
+            }
+            players_.add(q.int64(0), std::move(*text));
+        }
+        if (!q.error().isEmpty()) {
+            failed(q);
+            return Read::Refused;
+        }
+        players_.close();
+        players_.reverseEach();
+        return Read::Done;
+    }
+
+    bool failed(const platform::SqlRowStatement& q) {
+        fail(q.error());
+        return false;
+    }
+
+    void game() {
         ++out_.gamesRead;
         if (steps_.progress) {
             steps_.progress(out_.gamesRead, out_.storedRows);
@@ -218,17 +514,13 @@ private:
         out_.lastPosition = g.position;
         out_.lastSkill = g.skill;
         bool passes = true;
-        bool kept = true;
-        if (!sides(g, passes, kept))
-            return false;
-        if (!kept) {
-            return true;
+        if (!sides(g, passes)) {
+            return;
         }
         if (steps_.clubMove) {
             steps_.clubMove(g);
         }
-        if (!goals(g))
-            return false;
+        goals(g);
         g.result = g.ownScore > g.oppScore   ? QStringLiteral("W")
                    : g.ownScore < g.oppScore ? QStringLiteral("L")
                                              : QStringLiteral("D");
@@ -239,114 +531,109 @@ private:
         if (passes) {
             show(g);
         }
-        return true;
     }
 
-    // Both sides of the match with their club names and players. A game that lacks a side's
-    // team row or either club's name is not kept: it has no result to show.
-    bool sides(PlayerGame& g, bool& passes, bool& kept) {
-        if (!q_.sides.exec({g.matchCode})) {
-            fail(q_.sides);
-            return false;
-        }
+    // Both sides of the match with their club names and players; false when the game is not
+    // kept: a game that lacks a side's team row or either club's name has no result to show.
+    bool sides(PlayerGame& g, bool& passes) {
         bool own = false;
         bool opp = false;
         const QString playerClub = g.playerClub.trimmed();
-        while (q_.sides.next()) {
-            const QString club = q_.sides.value(0).toString();
-            const bool ownSide = club.trimmed() == playerClub;
-            const QString code = ownSide ? playerClub : club.trimmed();
-            if (!q_.clubName.exec({code})) {
-                fail(q_.clubName);
+        const auto [first, end] = sides_.of(g.matchCode);
+        for (const MatchSide* side = first; side != end; ++side) {
+            const QString club = side->club.trimmed();
+            const bool ownSide = club == playerClub;
+            if (!side->named) {
                 return false;
             }
-            if (!q_.clubName.next()) {
-                kept = false;
-                return true;
-            }
-            const QString clubName = q_.clubName.value(0).toString();
-            const int startTactic = q_.sides.value(3).toInt();
-            const int endTactic = q_.sides.value(4).toInt();
-            const int startFormation = q_.sides.value(5).toInt();
-            const int endFormation = q_.sides.value(6).toInt();
             if (ownSide) {
                 own = true;
-                g.venue = q_.sides.value(1).toString();
-                g.ownScore = q_.sides.value(2).toDouble();
-                g.ownStartTactic = startTactic;
-                g.ownEndTactic = endTactic;
-                g.ownStartFormation = startFormation;
-                g.ownEndFormation = endFormation;
-                g.ownStartTacticName = TacticText(startTactic);
-                g.ownEndTacticName = TacticText(endTactic);
-                g.ownStartFormationName = FormationText(startFormation);
-                g.ownEndFormationName = FormationText(endFormation);
-                g.ownClubName = clubName;
+                g.venue = side->venue;
+                g.ownScore = side->score;
+                g.ownStartTactic = side->startTactic;
+                g.ownEndTactic = side->endTactic;
+                g.ownStartFormation = side->startFormation;
+                g.ownEndFormation = side->endFormation;
+                g.ownStartTacticName = tacticName(side->startTactic);
+                g.ownEndTacticName = tacticName(side->endTactic);
+                g.ownStartFormationName = formationName(side->startFormation);
+                g.ownEndFormationName = formationName(side->endFormation);
+                g.ownClubName = side->clubName;
             } else {
                 opp = true;
-                g.oppClub = club;
-                g.oppScore = q_.sides.value(2).toDouble();
-                g.oppStartTacticName = TacticText(startTactic);
-                g.oppEndTacticName = TacticText(endTactic);
-                g.oppStartFormationName = FormationText(startFormation);
-                g.oppEndFormationName = FormationText(endFormation);
-                g.oppClubName = clubName;
-            }
-            if (!q_.clubPlayers.exec({g.matchCode, code})) {
-                fail(q_.clubPlayers);
-                return false;
+                g.oppClub = side->club;
+                g.oppScore = side->score;
+                g.oppStartTacticName = tacticName(side->startTactic);
+                g.oppEndTacticName = tacticName(side->endTactic);
+                g.oppStartFormationName = formationName(side->startFormation);
+                g.oppEndFormationName = formationName(side->endFormation);
+                g.oppClubName = side->clubName;
             }
             TeamMateTest mates;
             bool oppPlayerFound = noOppPlayerChoice(filters_.oppPlay);
             const QString wanted = filters_.oppPlay.mid(3).trimmed();
-            while (q_.clubPlayers.next()) {
-                const QString player = q_.clubPlayers.value(0).toString();
+            const auto [firstPlayer, endPlayer] = players_.of(side->rowid);
+            for (const QString* player = firstPlayer; player != endPlayer; ++player) {
                 if (ownSide) {
-                    mates.see(filters_.play, player);
-                    out_.lists.teamMates.add(player);
+                    mates.see(filters_.play, *player);
+                    out_.lists.teamMates.add(*player);
                 } else {
-                    oppPlayerFound = oppPlayerFound || player.trimmed() == wanted;
-                    out_.lists.opponents.add(player);
+                    oppPlayerFound = oppPlayerFound || player->trimmed() == wanted;
+                    out_.lists.opponents.add(*player);
                 }
             }
             if (ownSide ? !mates.passes(filters_.play) : !oppPlayerFound) {
                 passes = false;
             }
         }
-        kept = own && opp;
-        return true;
+        return own && opp;
     }
 
-    bool goals(PlayerGame& g) {
-        if (!out_.isKeeper) {
-            if (!q_.scorer.exec({g.matchCode, g.playerClub, g.number})) {
-                fail(q_.scorer);
-                return false;
+    // The names of the codes met, each made once a run.
+    const QString& tacticName(int code) {
+        auto it = tacticNames_.find(code);
+        if (it == tacticNames_.end()) {
+            it = tacticNames_.insert(code, TacticText(code));
+        }
+        return *it;
+    }
+    const QString& formationName(int code) {
+        auto it = formationNames_.find(code);
+        if (it == formationNames_.end()) {
+            it = formationNames_.insert(code, FormationText(code));
+        }
+        return *it;
+    }
+
+    void goals(PlayerGame& g) {
+        const auto [first, end] = goals_.of(g.matchCode);
+        const double number = g.number;
+        for (const MatchGoalRow* goal = first; goal != end; ++goal) {
+            if (!equalsBound(goal->club, g.playerClub)) {
+                continue;
             }
-            while (q_.scorer.next()) {
-                const int type = wholeNumber(q_.scorer.value(0).toDouble());
-                const double value = q_.scorer.value(1).toDouble();
+            if (!out_.isKeeper && goal->scorer == number) {
+                const int type = wholeNumber(goal->type);
                 ++g.goalsByType[type];
-                if (value > g.bestGoalByType.value(type, 0.0)) {
-                    g.bestGoalByType[type] = value;
+                if (goal->value > g.bestGoalByType.value(type, 0.0)) {
+                    g.bestGoalByType[type] = goal->value;
                 }
                 ++g.goals;
             }
-        } else {
-            if (!q_.conceded.exec({g.matchCode, g.playerClub})) {
-                fail(q_.conceded);
-                return false;
-            }
-            while (q_.conceded.next()) {
-                g.conceded = q_.conceded.value(0).toDouble();
+            if (goal->assist == number) {
+                ++g.assists;
             }
         }
-        if (!q_.assists.exec({g.matchCode, g.playerClub, g.number})) {
-            fail(q_.assists);
-            return false;
+        if (out_.isKeeper) {
+            // The last other side in the order of the match's team rows.
+            const auto [firstSide, endSide] = sides_.of(g.matchCode);
+            for (const MatchSide* side = firstSide; side != endSide; ++side) {
+                if (!side->club.isNull() && !g.playerClub.isNull() &&
+                    !sameNoCase(side->club, g.playerClub)) {
+                    g.conceded = side->score;
+                }
+            }
         }
-        g.assists = q_.assists.next() ? q_.assists.value(0).toInt() : 0;
-        return true;
     }
 
     void show(const PlayerGame& g) {
@@ -377,6 +664,10 @@ private:
     }
 
     RunStatements q_;
+    RowsByKey<MatchSide> sides_;     // by match
+    RowsByKey<QString> players_;     // by side: the team row's rowid
+    RowsByKey<MatchGoalRow> goals_;  // by match
+    QHash<int, QString> tacticNames_, formationNames_;
     const PlayerGameFilters& filters_;
     const PlayerRunSteps& steps_;
     PlayerRecords out_;
@@ -420,9 +711,7 @@ QString CardText(double bookedTime, double sentOffTime) {
 }
 
 QString RecordNumberText(double value) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<double>(static_cast<float>(value)), 'g', 7);
+    return numberText(value, QLocale());
 }
 
 QList<PlayResColumn> PlayResColumns(bool isKeeper) {
@@ -461,40 +750,33 @@ QList<PlayResColumn> PlayResColumns(bool isKeeper) {
 }
 
 QStringList PlayResCells(const PlayerGame& g, bool isKeeper) {
-    const QString perf = RecordNumberText(g.perf);
-    QStringList cells = {
-        ShownDateText(g.matchDate),
-        g.matchTypeText,
-        InvolvementText(g.involvement.code),
-        perf,
-        g.venue,
-        g.ownClubName,
-        g.oppClubName,
-        g.result,
-        RecordNumberText(g.ownScore) + QStringLiteral(" - ") + RecordNumberText(g.oppScore),
-        QString::number(g.goals),
-        QString::number(g.assists),
-        QString::number(g.matchCode),
-        g.playerClub,
-        g.ownClubName,
-        g.oppClubName,
-        perf,
-        QString::number(g.involvement.minutes),
-        PositionCodeFromNumber(g.position),
-        pair(g.passSuccess, g.passAttempts),
-        pair(g.crossSuccess, g.crossAttempts),
+    const QLocale locale;
+    const auto number = [&locale](double value) { return numberText(value, locale); };
+    const auto figures = [&locale](double success, double attempts) {
+        return pair(success, attempts, locale);
     };
+    const QString perf = number(g.perf);
+    const QString goals = QString::number(g.goals);
+    const QString assists = QString::number(g.assists);
+    QStringList cells;
+    cells.reserve(28);
+    cells << ShownDateText(g.matchDate) << g.matchTypeText << InvolvementText(g.involvement.code)
+          << perf << g.venue << g.ownClubName << g.oppClubName << g.result
+          << number(g.ownScore) + QStringLiteral(" - ") + number(g.oppScore) << goals << assists
+          << QString::number(g.matchCode) << g.playerClub << g.ownClubName << g.oppClubName << perf
+          << QString::number(g.involvement.minutes) << PositionCodeFromNumber(g.position)
+          << figures(g.passSuccess, g.passAttempts) << figures(g.crossSuccess, g.crossAttempts)
+          << figures(g.tackleSuccess, g.tackleAttempts);
     if (isKeeper) {
         // One on one is the keeper's tackling, as his totals count it; he has no dribbles.
-        cells.append({pair(g.tackleSuccess, g.tackleAttempts), pair(g.shotSuccess, g.shotAttempts),
-                      QString(), QString(), QString()});
+        cells << figures(g.shotSuccess, g.shotAttempts) << QString() << QString() << QString();
     } else {
-        cells.append({pair(g.tackleSuccess, g.tackleAttempts),
-                      pair(g.dribbleSuccess, g.dribbleAttempts),
-                      pair(g.shotSuccess, g.shotAttempts), pair(g.headerSuccess, g.headerAttempts),
-                      pair(g.controlSuccess, g.controlAttempts)});
+        cells << figures(g.dribbleSuccess, g.dribbleAttempts)
+              << figures(g.shotSuccess, g.shotAttempts)
+              << figures(g.headerSuccess, g.headerAttempts)
+              << figures(g.controlSuccess, g.controlAttempts);
     }
-    cells.append({g.cardText, QString::number(g.goals), QString::number(g.assists)});
+    cells << g.cardText << goals << assists;
     return cells;
 }
 
