@@ -39,9 +39,11 @@ private slots:
     void outfieldTotals();
     void keeperTotals();
     void skillsGrid();
+    void skillsWeekStoredOtherwise();
     void clubMoves();
     void tradeRows_data();
     void tradeRows();
+    void tradesOfManyMoves();
     void windowShowsSections();
     void demoPlayerScreenshot();
 };
@@ -533,6 +535,29 @@ void TestPlayerSections::skillsGrid() {
     QCOMPARE(ReadSkillsHistory(*db, "Nobody").rows.size(), 1);
 }
 
+// Another tool's database may store a week's date in a form the grid still reads as that date
+// ("2025/02/08"): its coaching is then the latest on or before the date read, as for any week.
+// A comparison of the stored texts would take the record of 09/02 (on SH, which changed that
+// week, so its mark would stay).
+void TestPlayerSections::skillsWeekStoredOtherwise() {
+    StatsDbFolder f;
+    fillSections(f);
+    fillSkills(f);
+    f.exec("UPDATE Skills SET SH = 11 WHERE Date = '2025-02-08'");
+    auto db = openDb(f);
+    const SkillsHistory asDates = ReadSkillsHistory(*db, kAnn);
+    QVERIFY2(asDates.ok, qPrintable(asDates.error));
+    QCOMPARE(asDates.marks.value({5, 1}), SkillMark::Other);
+    for (const char* sql : {"PRAGMA ignore_check_constraints = ON",
+                            "UPDATE Skills SET Date = '2025/02/08' WHERE Date = '2025-02-08'"}) {
+        QVERIFY2(db->exec(QString::fromLatin1(sql)), qPrintable(db->lastError()));
+    }
+    const SkillsHistory h = ReadSkillsHistory(*db, kAnn);
+    QVERIFY2(h.ok, qPrintable(h.error));
+    QCOMPARE(h.rows, asDates.rows);
+    QCOMPARE(h.marks, asDates.marks);
+}
+
 void TestPlayerSections::clubMoves() {
     StatsDbFolder f;
     fillSections(f);
@@ -607,6 +632,11 @@ void TestPlayerSections::tradeRows_data() {
     QTest::newRow("codes without a club")
         << move << QStringList{"2002-09-01 ZZZ>YYY 3 0 0 0"}
         << QStringList{swapRow, "20020901|01/09/2002|Beech Borough|?|0|0|0|NM Trade"};
+    // The database compares the codes without regard to capitals, the move's own test with it.
+    QTest::newRow("a trade stored in other capitals")
+        << move << QStringList{"2002-08-05 aaa>bbb 1 24 500000 0"}
+        << QStringList{"20020805|05/08/2002|Alder Athletic|Beech Borough|24|500000|0|Trade",
+                       "20020810|10/08/2002|Beech Borough|Beech Borough|24|500000|0|Trade"};
     QTest::newRow("other kind") << QStringList{} << QStringList{"2002-09-01 AAA>BBB 7 1 2 3"}
                                 << QStringList{
                                        "20020901|01/09/2002|Alder Athletic|Beech Borough|1|2|3|"
@@ -639,6 +669,41 @@ void TestPlayerSections::tradeRows() {
         "('2002-08-10', 'Bob Ray', 'AAA', 'BBB', 1)");
     auto db = openDb(f);
     const TradeHistory h = ReadTradeHistory(*db, kAnn + "  ", list);
+    QVERIFY2(h.ok, qPrintable(h.error));
+    QStringList shown;
+    for (const TradeRow& row : h.rows)
+        shown.append(row.cells.join(u'|'));
+    QCOMPARE(shown, rows);
+}
+
+// A long career of moves to and fro, each a week after the last with its own trade the day
+// before, the later trades stored first: the first stored trade on or before each move is its
+// own, so every move's row carries its own trade's figures.
+void TestPlayerSections::tradesOfManyMoves() {
+    StatsDbFolder f;
+    addClubs(f);
+    QList<ClubMove> moves;
+    QStringList rows;
+    const QDate start(2002, 8, 10);
+    const int count = 450;
+    for (int i = count - 1; i >= 0; --i) {
+        const bool out = i % 2 == 0;
+        addTrade(f, start.addDays(7 * i - 1), out ? "AAA" : "BBB", out ? "BBB" : "AAA", 1 + i % 3,
+                 i % 200, 1000.0 * i, i);
+    }
+    for (int i = 0; i < count; ++i) {
+        const bool out = i % 2 == 0;
+        const QDate date = start.addDays(7 * i);
+        moves.append({out ? "AAA" : "BBB", out ? "Alder Athletic" : "Beech Borough",
+                      out ? "BBB" : "AAA", out ? "Beech Borough" : "Alder Athletic", date});
+        rows.append(QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                        .arg(date.toString("yyyyMMdd"), date.toString("dd/MM/yyyy"),
+                             moves.back().fromName, moves.back().toName, QString::number(i % 200),
+                             QString::number(1000 * i), QString::number(i),
+                             QStringList{"Trade", "Loan", "NM Trade"}[i % 3]));
+    }
+    auto db = openDb(f);
+    const TradeHistory h = ReadTradeHistory(*db, kAnn, moves);
     QVERIFY2(h.ok, qPrintable(h.error));
     QStringList shown;
     for (const TradeRow& row : h.rows)

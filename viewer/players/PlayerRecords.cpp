@@ -123,21 +123,6 @@ bool equalsBound(const QString& stored, const QString& bound) {
     return !stored.isNull() && !bound.isNull() && sameNoCase(stored, bound);
 }
 
-// Every character QString::trimmed() takes off a club code, for SQL's trim(), so that the
-// database looks a club's name up by the very code the run compares.
-const QString& trimmedCharacters() {
-    static const QString characters = [] {
-        QString all;
-        for (char32_t c = 0; c <= 0xFFFF; ++c) {
-            if (QChar::isSpace(c)) {
-                all.append(QChar(static_cast<char16_t>(c)));
-            }
-        }
-        return all;
-    }();
-    return characters;
-}
-
 // A match code as stored; none for a value no match of the player can have.
 std::optional<qint64> matchKey(const QVariant& value) {
     if (value.typeId() == QMetaType::LongLong) {
@@ -408,7 +393,7 @@ private:
     // The sides, players and goals of every match of the player. False when the database
     // refused a query (the outcome says so).
     bool readMatches(const QString& name) {
-        q_.sides.bind(0, trimmedCharacters());
+        q_.sides.bind(0, TrimmedCharacters());
         q_.sides.bind(1, name);
         if (!q_.sides.exec()) {
             return failed(q_.sides);
@@ -474,7 +459,7 @@ private:
 
     Read readPlayers(platform::SqlRowStatement& q, const QString& name) {
         const bool bytes = &q == &q_.players;
-        q.bind(0, trimmedCharacters());
+        q.bind(0, TrimmedCharacters());
         q.bind(1, name);
         if (!q.exec()) {
             failed(q);
@@ -674,6 +659,19 @@ private:
 };
 
 }  // namespace
+
+const QString& TrimmedCharacters() {
+    static const QString characters = [] {
+        QString all;
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            if (QChar::isSpace(c)) {
+                all.append(QChar(static_cast<char16_t>(c)));
+            }
+        }
+        return all;
+    }();
+    return characters;
+}
 
 GameInvolvement InvolvementOf(double timeSub, int number) {
     if (timeSub > 0 && number < 12) {

@@ -40,6 +40,10 @@ QString InvolvementText(Involvement code);
 // "", "Yellow" or "Red" (a booking and a sending-off in one game: "Red").
 QString CardText(double bookedTime, double sentOffTime);
 
+// Every character QString::trimmed() takes off a club code, for SQL's trim(), so that the
+// database looks a club's name up by the very code the run compares.
+const QString& TrimmedCharacters();
+
 // A stored number as the lists show it: at most seven significant digits, no trailing zeros, the
 // desktop's decimal separator and no grouping (75, 7.5).
 QString RecordNumberText(double value);

@@ -134,10 +134,16 @@ SkillsHistory ReadSkillsHistory(platform::SqlDatabase& db, const QString& name) 
     SkillsHistory out;
     Grid grid(out);
     const QString player = name.trimmed();
-    platform::SqlStatement skills = db.prepare(QStringLiteral(
-        "SELECT Date, PA, CO, TA, RU, SH, DR, DF, OF, FL, ST, CR FROM Skills WHERE PlayerName = ? "
-        "ORDER BY Date DESC, rowid"));
-    // Every record of the latest coaching date on or before the row's week, in stored order.
+    const QString truncated = player.left(15);
+    // Each week's skills with every record of the latest coaching date on or before that week,
+    // in stored order: a week comes once for each such record, or once with no record.
+    platform::SqlStatement weeks = db.prepare(QStringLiteral(
+        "SELECT s.rowid, s.Date, s.PA, s.CO, s.TA, s.RU, s.SH, s.DR, s.DF, s.OF, s.FL, s.ST, "
+        "s.CR, c.rowid, c.Skill, c.Type FROM Skills s LEFT JOIN Coaching c ON c.TruncatedName = ? "
+        "AND c.Date = (SELECT max(Date) FROM Coaching WHERE TruncatedName = ? AND Date <= s.Date) "
+        "WHERE s.PlayerName = ? ORDER BY s.Date DESC, s.rowid, c.rowid"));
+    // The same records for a week whose date is stored otherwise than as the date it reads as
+    // (another tool's database): found by the date read, as the grid shows it.
     platform::SqlStatement coaching = db.prepare(QStringLiteral(
         "SELECT Skill, Type FROM Coaching WHERE TruncatedName = ? AND Date = (SELECT max(Date) "
         "FROM Coaching WHERE TruncatedName = ? AND Date <= ?) ORDER BY rowid"));
@@ -146,28 +152,41 @@ SkillsHistory ReadSkillsHistory(platform::SqlDatabase& db, const QString& name) 
         out.error = q.error();
         return out;
     };
-    if (!skills.ok() || !skills.exec({player})) {
-        return fail(skills);
+    if (!weeks.ok() || !weeks.exec({truncated, truncated, player})) {
+        return fail(weeks);
     }
     if (!coaching.ok()) {
         return fail(coaching);
     }
-    const QString truncated = player.left(15);
-    while (skills.next()) {
-        const QDate date = QDate::fromString(skills.value(0).toString(), Qt::ISODate);
+    bool more = weeks.next();
+    while (more) {
+        const qint64 week = weeks.value(0).toLongLong();
+        const QVariant stored = weeks.value(1);
+        const QDate date = QDate::fromString(stored.toString(), Qt::ISODate);
         Skills values{};
         for (int c = 0; c < SkillColumns; ++c) {
-            values[static_cast<size_t>(c)] = skills.value(c + 1).toInt();
+            values[static_cast<size_t>(c)] = weeks.value(c + 2).toInt();
         }
+        QList<std::pair<int, int>> records;
+        do {
+            if (!weeks.value(13).isNull()) {
+                records.append({weeks.value(14).toInt(), weeks.value(15).toInt()});
+            }
+            more = weeks.next();
+        } while (more && weeks.value(0).toLongLong() == week);
         if (!grid.add(date, values)) {
             continue;
         }
-        if (!coaching.exec({truncated, truncated, date})) {
-            return fail(coaching);
-        }
-        QList<std::pair<int, int>> records;
-        while (coaching.next()) {
-            records.append({coaching.value(0).toInt(), coaching.value(1).toInt()});
+        const bool asStored = stored.typeId() == QMetaType::QString && !date.isNull() &&
+                              stored.toString() == date.toString(Qt::ISODate);
+        if (!asStored) {
+            if (!coaching.exec({truncated, truncated, date})) {
+                return fail(coaching);
+            }
+            records.clear();
+            while (coaching.next()) {
+                records.append({coaching.value(0).toInt(), coaching.value(1).toInt()});
+            }
         }
         grid.coaching(records);
     }

@@ -1,5 +1,7 @@
 #include "viewer/players/TradeHistory.h"
 
+#include <QSqlError>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -44,37 +46,38 @@ void setFigures(TradeRow& row, const platform::SqlStatement& q, int first) {
     row.cells[Type] = typeText(q.value(first + 3));
 }
 
+// Moves looked up in one statement; a statement's bound values stay far below any SQLite's limit.
+constexpr qsizetype MovesAStatement = 200;
+
 class Reader {
 public:
     Reader(platform::SqlDatabase& db, const QString& player)
-        : player_(player.trimmed().left(15)),
-          moveTrade_(db.prepare(QStringLiteral(
-              "SELECT Contract, Value, Incentive, Type FROM Trades WHERE TruncPlayer = ? AND "
-              "Date <= ? AND FromClub = ? AND ToClub = ? ORDER BY rowid LIMIT 1"))),
-          trades_(db.prepare(
-              QStringLiteral("SELECT Date, FromClub, ToClub, Contract, Value, Incentive, Type "
-                             "FROM Trades WHERE TruncPlayer = ? ORDER BY rowid"))),
-          clubName_(
-              db.prepare(QStringLiteral("SELECT ClubName FROM Clubs WHERE Club = ? LIMIT 1"))) {}
+        : db_(db),
+          player_(player.trimmed().left(15)),
+          // Each club's name looked up by the code without the characters QString::trimmed()
+          // takes off (the first two bound values); '' for a club without a name, none for a
+          // code without a club.
+          trades_(db.prepare(QStringLiteral(
+              "SELECT t.Date, t.FromClub, t.ToClub, t.Contract, t.Value, t.Incentive, t.Type, "
+              "(SELECT coalesce(ClubName, '') FROM Clubs WHERE Club = trim(t.FromClub, ?) "
+              "LIMIT 1), (SELECT coalesce(ClubName, '') FROM Clubs WHERE Club = "
+              "trim(t.ToClub, ?) LIMIT 1) FROM Trades t WHERE t.TruncPlayer = ? ORDER BY "
+              "t.rowid"))) {}
 
     TradeHistory read(const QList<ClubMove>& moves) {
-        for (const platform::SqlStatement* q : {&moveTrade_, &trades_, &clubName_}) {
-            if (!q->ok()) {
-                return fail(*q);
-            }
+        if (!trades_.ok()) {
+            return fail(trades_);
         }
-        for (qsizetype i = 0; i < moves.size(); ++i) {
-            if (!moveRow(moves, i)) {
+        for (qsizetype first = 0; first < moves.size(); first += MovesAStatement) {
+            if (!moveRows(moves, first, std::min(moves.size(), first + MovesAStatement))) {
                 return out_;
             }
         }
-        if (!trades_.exec({player_})) {
+        if (!trades_.exec({TrimmedCharacters(), TrimmedCharacters(), player_})) {
             return fail(trades_);
         }
         while (trades_.next()) {
-            if (!tradeRow(moves)) {
-                return out_;
-            }
+            tradeRow(moves);
         }
         std::stable_sort(
             out_.rows.begin(), out_.rows.end(),
@@ -90,26 +93,52 @@ private:
         return out_;
     }
 
-    bool moveRow(const QList<ClubMove>& moves, qsizetype i) {
-        const ClubMove& m = moves[i];
-        if (!moveTrade_.exec({player_, m.date, m.fromClub.trimmed(), m.toClub.trimmed()})) {
-            fail(moveTrade_);
+    // The rows of moves [first, end): each with the first trade stored on or before the move's
+    // date between the same clubs.
+    bool moveRows(const QList<ClubMove>& moves, qsizetype first, qsizetype end) {
+        QStringList rows;
+        QVariantList values;
+        for (qsizetype i = first; i < end; ++i) {
+            const ClubMove& m = moves[i];
+            rows.append(QStringLiteral("(?, ?, ?, ?)"));
+            values << i << m.date << m.fromClub.trimmed() << m.toClub.trimmed();
+        }
+        values << player_;
+        // The trade's own columns stand on the left of each comparison, so that they decide how
+        // it compares, as they did against bound values.
+        platform::SqlStatement q = db_.prepare(
+            QStringLiteral("WITH moves(n, d, f, t) AS (VALUES %1) SELECT t.rowid, t.Contract, "
+                           "t.Value, t.Incentive, t.Type FROM moves m LEFT JOIN Trades t ON "
+                           "t.rowid = (SELECT rowid FROM Trades WHERE TruncPlayer = ? AND Date <= "
+                           "m.d AND FromClub = m.f AND ToClub = m.t ORDER BY rowid LIMIT 1) "
+                           "ORDER BY m.n")
+                .arg(rows.join(QStringLiteral(", "))));
+        if (!q.ok() || !q.exec(values)) {
+            fail(q);
             return false;
         }
-        TradeRow row = newRow(m.date, m.fromName, m.toName);
-        if (moveTrade_.next()) {
-            setFigures(row, moveTrade_, 0);
-        } else {
-            // Back where the move before came from, without a trade: a loan ending, mostly.
-            const bool back =
-                i > 0 && m.fromClub == moves[i - 1].toClub && m.toClub == moves[i - 1].fromClub;
-            row.cells[Type] = back ? QStringLiteral("Return") : QStringLiteral("Swap");
+        for (qsizetype i = first; i < end; ++i) {
+            if (!q.next()) {
+                out_.ok = false;
+                out_.error = q.query().lastError().text();
+                return false;
+            }
+            const ClubMove& m = moves[i];
+            TradeRow row = newRow(m.date, m.fromName, m.toName);
+            if (!q.value(0).isNull()) {
+                setFigures(row, q, 1);
+            } else {
+                // Back where the move before came from, without a trade: a loan ending, mostly.
+                const bool back =
+                    i > 0 && m.fromClub == moves[i - 1].toClub && m.toClub == moves[i - 1].fromClub;
+                row.cells[Type] = back ? QStringLiteral("Return") : QStringLiteral("Swap");
+            }
+            out_.rows.append(row);
         }
-        out_.rows.append(row);
         return true;
     }
 
-    bool tradeRow(const QList<ClubMove>& moves) {
+    void tradeRow(const QList<ClubMove>& moves) {
         const QDate date = QDate::fromString(trades_.value(0).toString(), Qt::ISODate);
         const QString from = trades_.value(1).toString();
         const QString to = trades_.value(2).toString();
@@ -119,27 +148,17 @@ private:
                        to.trimmed() == m.toClub.trimmed() && from.trimmed() == m.fromClub.trimmed();
             });
         if (explained) {
-            return true;
+            return;
         }
-        QString fromName;
-        QString toName;
-        if (!name(from, fromName) || !name(to, toName)) {
-            return false;
-        }
-        TradeRow row = newRow(date, fromName, toName);
+        TradeRow row = newRow(date, clubName(7), clubName(8));
         setFigures(row, trades_, 3);
         out_.rows.append(row);
-        return true;
     }
 
     // The club's name, "?" for a code without a club.
-    bool name(const QString& code, QString& out) {
-        if (!clubName_.exec({code.trimmed()})) {
-            fail(clubName_);
-            return false;
-        }
-        out = clubName_.next() ? clubName_.value(0).toString() : QStringLiteral("?");
-        return true;
+    QString clubName(int column) const {
+        const QVariant name = trades_.value(column);
+        return name.isNull() ? QStringLiteral("?") : name.toString();
     }
 
     // Each row's club left follows on from the club joined in the row before, unless the row
@@ -159,8 +178,9 @@ private:
         }
     }
 
+    platform::SqlDatabase& db_;
     QString player_;
-    platform::SqlStatement moveTrade_, trades_, clubName_;
+    platform::SqlStatement trades_;
     TradeHistory out_;
 };
 
