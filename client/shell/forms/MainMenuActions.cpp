@@ -15,6 +15,7 @@
 #include "client/files/PreferencesFile.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/matchorders/FixtureList.h"
+#include "client/matchorders/FixtureShowing.h"
 #include "client/matchorders/forms/Fixt.h"
 #include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
