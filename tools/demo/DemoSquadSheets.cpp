@@ -738,6 +738,19 @@ std::vector<DemoClub> secondWeekClubs() {
     return {ashValeSecondWeek(), kingsmoorSecondWeek(), oakhamSecondWeek()};
 }
 
+bool writeSheets(const QString& folder, const std::vector<DemoClub>& clubs) {
+    const QString sheets = folder + QStringLiteral("/Squadsheets");
+    if (!QDir().mkpath(sheets)) {
+        return false;
+    }
+    for (const DemoClub& club : clubs) {
+        if (!platform::writeLines(sheets + u'/' + club.fileName, sheetLines(club))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString demoTurnId() {
@@ -766,38 +779,11 @@ QStringList demoSquadSheetLines(const QString& fileName) {
 }
 
 bool writeDemoSquadSheets(const QString& folder) {
-    const QString sheets = folder + QStringLiteral("/Squadsheets");
-    if (!QDir().mkpath(sheets)) {
-        return false;
-    }
-    for (const DemoClub& club : demoClubs()) {
-        if (!platform::writeLines(sheets + u'/' + club.fileName, sheetLines(club))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QStringList demoSecondWeekSheetLines(const QString& fileName) {
-    for (const DemoClub& club : secondWeekClubs()) {
-        if (club.fileName == fileName) {
-            return sheetLines(club);
-        }
-    }
-    return {};
+    return writeSheets(folder, demoClubs());
 }
 
 bool writeDemoSecondWeekSquadSheets(const QString& folder) {
-    const QString sheets = folder + QStringLiteral("/Squadsheets");
-    if (!QDir().mkpath(sheets)) {
-        return false;
-    }
-    for (const DemoClub& club : secondWeekClubs()) {
-        if (!platform::writeLines(sheets + u'/' + club.fileName, sheetLines(club))) {
-            return false;
-        }
-    }
-    return true;
+    return writeSheets(folder, secondWeekClubs());
 }
 
 }  // namespace demo

@@ -21,10 +21,9 @@ QStringList demoSquadSheetLines(const QString& fileName);
 // Writes every demo squad sheet into `folder`/Squadsheets.
 bool writeDemoSquadSheets(const QString& folder);
 
-// The squad sheets of the second week: the clubs as the first week's orders, the week's matches
-// (DemoSecondWeekMatches), coaching and physio left them, each with its report of the week and
-// its next fixtures. Lines by file name, empty for an unknown name.
-QStringList demoSecondWeekSheetLines(const QString& fileName);
+// Writes the squad sheets of the second week into `folder`/Squadsheets: the clubs as the first
+// week's orders, the week's matches (DemoSecondWeekMatches), coaching and physio left them, each
+// with its report of the week and its next fixtures.
 bool writeDemoSecondWeekSquadSheets(const QString& folder);
 
 }  // namespace demo

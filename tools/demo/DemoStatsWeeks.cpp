@@ -202,10 +202,6 @@ QStringList statsLeagueTable(int week, QList<LeagueRow> rows) {
     return lines;
 }
 
-QString statsLeagueTableFile(int league) {
-    return text(kTableFiles[static_cast<size_t>(std::clamp(league, 1, 9) - 1)]);
-}
-
 StatsWeekShape heavyStatsWeek() {
     StatsWeekShape shape;
     shape.leagues = 9;

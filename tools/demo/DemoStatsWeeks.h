@@ -56,8 +56,6 @@ QList<LeagueRow> statsLeagueRows(int league, int week, const QStringList& names,
 // A league table file of `rows` after week `week`: the rows in table order (points, then goal
 // difference; clubs level on both keep their order), then a legend.
 QStringList statsLeagueTable(int week, QList<LeagueRow> rows);
-// The file name of league `league`'s table (1 to 9): "ENGTABS.TXT" to "SPATABS.TXT".
-QString statsLeagueTableFile(int league);
 
 // Writes week `week` into `folder`/Weekly (made when missing), replacing the files of the
 // previous week; CODES.TXT is dated statsWeekDate(week).

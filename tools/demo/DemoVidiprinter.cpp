@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/TextFile.h"
+#include "shared/StatsCodeTables.h"
 #include "tools/demo/DemoSecondWeekMatches.h"
 #include "tools/demo/DemoStatsWeeks.h"
 
@@ -354,7 +355,8 @@ bool writeDemoSecondWeekVidiprinter(const QString& folder) {
                 }
             }
         }
-        ok = ok && write(statsLeagueTableFile(league + 1), statsLeagueTable(4, rows));
+        ok = ok &&
+             write(LeagueTableFiles()[static_cast<size_t>(league + 1)], statsLeagueTable(4, rows));
     }
 
     std::mt19937 rng(3000);
