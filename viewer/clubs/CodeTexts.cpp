@@ -21,10 +21,7 @@ QString TacticText(int code) {
 }
 
 QString FormationText(int code) {
-    if (code < 0 || code >= FormationCount) {
-        return QStringLiteral("?");
-    }
-    return StatsFormationName(code, Viewer);
+    return entry(StatsTables(Viewer).FormationNames, code, 0);
 }
 
 QString CompetitionText(int gameType) {

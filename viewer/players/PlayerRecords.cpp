@@ -539,19 +539,19 @@ private:
                 g.ownEndTactic = side->endTactic;
                 g.ownStartFormation = side->startFormation;
                 g.ownEndFormation = side->endFormation;
-                g.ownStartTacticName = tacticName(side->startTactic);
-                g.ownEndTacticName = tacticName(side->endTactic);
-                g.ownStartFormationName = formationName(side->startFormation);
-                g.ownEndFormationName = formationName(side->endFormation);
+                g.ownStartTacticName = TacticText(side->startTactic);
+                g.ownEndTacticName = TacticText(side->endTactic);
+                g.ownStartFormationName = FormationText(side->startFormation);
+                g.ownEndFormationName = FormationText(side->endFormation);
                 g.ownClubName = side->clubName;
             } else {
                 opp = true;
                 g.oppClub = side->club;
                 g.oppScore = side->score;
-                g.oppStartTacticName = tacticName(side->startTactic);
-                g.oppEndTacticName = tacticName(side->endTactic);
-                g.oppStartFormationName = formationName(side->startFormation);
-                g.oppEndFormationName = formationName(side->endFormation);
+                g.oppStartTacticName = TacticText(side->startTactic);
+                g.oppEndTacticName = TacticText(side->endTactic);
+                g.oppStartFormationName = FormationText(side->startFormation);
+                g.oppEndFormationName = FormationText(side->endFormation);
                 g.oppClubName = side->clubName;
             }
             TeamMateTest mates;
@@ -572,22 +572,6 @@ private:
             }
         }
         return own && opp;
-    }
-
-    // The names of the codes met, each made once a run.
-    const QString& tacticName(int code) {
-        auto it = tacticNames_.find(code);
-        if (it == tacticNames_.end()) {
-            it = tacticNames_.insert(code, TacticText(code));
-        }
-        return *it;
-    }
-    const QString& formationName(int code) {
-        auto it = formationNames_.find(code);
-        if (it == formationNames_.end()) {
-            it = formationNames_.insert(code, FormationText(code));
-        }
-        return *it;
     }
 
     void goals(PlayerGame& g) {
@@ -652,7 +636,6 @@ private:
     RowsByKey<MatchSide> sides_;     // by match
     RowsByKey<QString> players_;     // by side: the team row's rowid
     RowsByKey<MatchGoalRow> goals_;  // by match
-    QHash<int, QString> tacticNames_, formationNames_;
     const PlayerGameFilters& filters_;
     const PlayerRunSteps& steps_;
     PlayerRecords out_;

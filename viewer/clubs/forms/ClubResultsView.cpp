@@ -300,8 +300,7 @@ void ClubResultsView::btnClear_Click() {
                                first.play[4],  first.oppPlay,   first.manager};
     const QList<QComboBox*> boxes = filterBoxes();
     for (int i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setCurrentIndex(boxes[i]->findText(texts[i]));
-        boxes[i]->setEditText(texts[i]);
+        setBoxText(boxes[i], texts[i]);
         showTextStart(boxes[i]);
     }
 }
@@ -312,10 +311,8 @@ void ClubResultsView::TotalView_DblClick(const QModelIndex& index) {
     }
     const TotalsRowFilter filter =
         FilterFromTotalsRow(totals_->text(index.row(), 1), totals_->text(index.row(), 3));
-    fltTactic->setCurrentIndex(fltTactic->findText(filter.tactic));
-    fltTactic->setEditText(filter.tactic);
-    fltForm->setCurrentIndex(fltForm->findText(filter.form));
-    fltForm->setEditText(filter.form);
+    setBoxText(fltTactic, filter.tactic);
+    setBoxText(fltForm, filter.form);
     ShowClubResults();
 }
 

@@ -15,11 +15,6 @@
 
 namespace {
 
-void setBoxText(QComboBox* box, const QString& text) {
-    box->setCurrentIndex(box->findText(text));
-    box->setEditText(text);
-}
-
 void setTableColumns(QTreeView* view) {
     setListColumns(
         view,
@@ -112,8 +107,6 @@ void LeagueTablesView::ShowLeagueTable() {
 }
 
 void LeagueTablesView::showWeek(const LeagueWeek& shown) {
-    TableView->hide();
-    setTableColumns(TableView);
     listRows(TableView).setRows(shown.table, {});
     fitColumnsToTexts(TableView);
 

@@ -390,9 +390,7 @@ QString Main::clubName() const {
 
 void Main::setClubText(const QString& clubName) {
     // The club list holds names without their padding.
-    const QString text = TrimBlanks(clubName);
-    Combo1->setCurrentIndex(Combo1->findText(text));
-    Combo1->setEditText(text);
+    setBoxText(Combo1, TrimBlanks(clubName));
 }
 
 void Main::Combo1_Click() {

@@ -101,6 +101,11 @@ void fillSorted(QComboBox* combo, QStringList entries) {
     combo->setCurrentIndex(-1);
 }
 
+void setBoxText(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(box->findText(text));
+    box->setEditText(text);
+}
+
 void addSorted(QComboBox* combo, const QString& entry) {
     // The first entry that sorts after the new one: equal entries keep the order they came in.
     int low = 0;

@@ -48,6 +48,8 @@ QComboBox* newViewerCombo(QWidget* parent, const QString& name);
 
 // Replaces the entries of a sorted combo box by `entries`, in the order of ListTextLess.
 void fillSorted(QComboBox* combo, QStringList entries);
+// Shows `text` in a combo box: its entry chosen when it has one, the text shown either way.
+void setBoxText(QComboBox* box, const QString& text);
 // Adds one entry to a sorted combo box at its place.
 void addSorted(QComboBox* combo, const QString& entry);
 

@@ -208,7 +208,6 @@ void PlayerRecordsView::DoPlayerDet() {
         case PlayerRecords::Outcome::Shown:
             break;
     }
-    IsKeeper = records.isKeeper;
     // After the games: the skills and the trades the sections show.
     const SkillsHistory skills = ReadSkillsHistory(*db, name);
     if (!skills.ok) {

@@ -86,9 +86,8 @@ private:
     // The filter boxes, the skills grid's legend and the lists of the player's totals.
     PlayerSections* plySections_ = nullptr;
 
-    // What the last run left for the view switches: the layout it chose and the results
-    // columns' widths in pixels right after it set them up (0: never shown).
+    // What the last run left for the view switches: its results rows and the results columns'
+    // widths in pixels right after it set them up (0: never shown).
     ListRowsModel* playRes_ = nullptr;
-    bool IsKeeper = false;
     std::array<int, 28> PlayResWidths{};
 };
