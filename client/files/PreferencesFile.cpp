@@ -116,27 +116,6 @@ const std::vector<PreferencesLine>& layout() {
     return lines;
 }
 
-// A stored alert club that is not among this week's clubs (or names nobody) shows, and is
-// stored, as no club. Without this week's clubs (their file could not be read) a stored club
-// stays as it is: it may well be one of them once the file is right.
-bool isAlertChoice(const QString& club) {
-    if (club == kNoClubSelected) {
-        return true;
-    }
-    if (club.trimmed().isEmpty()) {
-        return false;
-    }
-    if (!weeklyData().ClubExportsRead) {
-        return true;
-    }
-    for (const ClubExportRec& rec : weeklyData().ClubExports) {
-        if (rec.ClubName == club) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 QString PreferencesFilePath() {
@@ -197,14 +176,6 @@ void ReadPreferencesFile(PrefsRec& p) {
     SetPreferenceDefaults(p);
     if (const auto lines = platform::readLines(PreferencesFilePath())) {
         ReadPreferenceLines(p, *lines);
-    }
-    if (p.Physio < 1 || p.Physio > 10) {
-        p.Physio = 10;
-    }
-    for (QString& club : p.VidiAlert) {
-        if (club.isEmpty() || !isAlertChoice(club)) {
-            club = kNoClubSelected;
-        }
     }
 }
 

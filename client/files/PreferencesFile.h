@@ -30,8 +30,7 @@ void SetPreferenceDefaults(PrefsRec& prefs);
 void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
 
 // Fills `prefs` from valmora.ini: the defaults first (a missing, short or unreadable file leaves
-// the rest at them), then the file's lines; a stored alert club that is not one of this week's
-// clubs goes back to "No Club Selected" (only when this week's clubs were read).
+// the rest at them), then the file's lines.
 void ReadPreferencesFile(PrefsRec& prefs);
 
 // Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths

@@ -4,10 +4,41 @@
 #include "client/model/ClientModel.h"
 #include "client/orders/PreferenceChanges.h"
 
+namespace {
+
+// A stored alert club that is not among this week's clubs (or names nobody) shows, and is
+// stored, as no club. Without this week's clubs (their file could not be read) a stored club
+// stays as it is: it may well be one of them once the file is right.
+bool isAlertChoice(const QString& club) {
+    if (club == kNoClubSelected) {
+        return true;
+    }
+    if (club.trimmed().isEmpty()) {
+        return false;
+    }
+    if (!weeklyData().ClubExportsRead) {
+        return true;
+    }
+    for (const ClubExportRec& rec : weeklyData().ClubExports) {
+        if (rec.ClubName == club) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void LoadPreferences(void (*beforeSave)()) {
     ProgramState& s = state();
     s.Filling = true;
-    ReadPreferencesFile(Prefs());
+    PrefsRec& p = Prefs();
+    ReadPreferencesFile(p);
+    for (QString& club : p.VidiAlert) {
+        if (club.isEmpty() || !isAlertChoice(club)) {
+            club = kNoClubSelected;
+        }
+    }
     emit clientModel().preferencesLoaded();
     if (beforeSave) {
         beforeSave();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/files/AdminRecord.h"
 #include "client/files/HistoryFiles.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeeklyReports.h"
@@ -60,7 +61,7 @@ void appendTo(HistoryWrite& write, int length, const std::vector<Rec>& records, 
 QString checkedScoutFile() {
     PrefsRec& prefs = Prefs();
     if (prefs.ScoutFile.isEmpty() || !QFileInfo(prefs.ScoutFile).isFile()) {
-        prefs.ScoutFile = platform::programFolder() + QStringLiteral("/SCOUT.TXT");
+        prefs.ScoutFile = DefaultScoutFile();
         SavePreferences();
         ApplyPreferences();
     }
@@ -70,7 +71,7 @@ QString checkedScoutFile() {
 // A new week starts without administration entries. Entries left from last week would be shown
 // and sent as this week's, so a file that stays is told.
 void removeLastWeeksAdminEntries() {
-    QFile file(platform::programPath(QStringLiteral("adm.vlm")));
+    QFile file(AdminFilePath());
     if (!file.exists() || file.remove()) {
         return;
     }
