@@ -75,9 +75,6 @@ qint64 readAll(const QStringList& files) {
     return bytes;
 }
 
-using bench::median;
-using bench::minimum;
-
 // The process's resident size in bytes (or its peak, VmHWM), from /proc.
 qint64 residentBytes(const char* field = "VmRSS:") {
     QFile status(QStringLiteral("/proc/self/status"));

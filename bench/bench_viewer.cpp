@@ -204,18 +204,32 @@ bool benchLoadStep(Bench& b) {
     return ok;
 }
 
-// The club with most matches read as its results view reads it (unfiltered, with one player,
-// scoring none), each against the one joined query of the rows it needs.
-bool benchClubResults(Bench& b) {
-    platform::SqlStatement most = b.db->run(QStringLiteral(
+// The club with most matches.
+struct BusiestClub {
+    QString code, name;
+    int matches = 0;
+};
+
+std::optional<BusiestClub> busiestClub(platform::SqlDatabase& db) {
+    platform::SqlStatement most = db.run(QStringLiteral(
         "SELECT t.Club, c.ClubName, count(*) FROM MatchTeam t JOIN Clubs c ON c.Club = t.Club "
         "GROUP BY t.Club ORDER BY 3 DESC LIMIT 1"));
     if (!most.next()) {
         out << "no club with matches" << Qt::endl;
+        return std::nullopt;
+    }
+    return BusiestClub{most.value(0).toString(), most.value(1).toString(), most.value(2).toInt()};
+}
+
+// The club with most matches read as its results view reads it (unfiltered, with one player,
+// scoring none), each against the one joined query of the rows it needs.
+bool benchClubResults(Bench& b) {
+    const std::optional<BusiestClub> busiest = busiestClub(*b.db);
+    if (!busiest) {
         return false;
     }
-    const QString code = most.value(0).toString();
-    const QString name = most.value(1).toString();
+    const QString& code = busiest->code;
+    const QString& name = busiest->name;
     const QString joined = ClubResultsJoinedQuery(code);
     const ClubFilters all = FirstFilterEntries();
     const ClubResults first = ReadClubResults(*b.db, name, all);
@@ -229,7 +243,7 @@ bool benchClubResults(Bench& b) {
         qsizetype rows = 0;
         out << QStringLiteral("club results of %1 (%2 matches), %3:")
                    .arg(name)
-                   .arg(most.value(2).toInt())
+                   .arg(busiest->matches)
                    .arg(QString::fromLatin1(label))
             << Qt::endl;
         if (!b.compare(QStringLiteral("ReadClubResults"),
@@ -541,25 +555,15 @@ qint64 zlibNs(const QList<QByteArray>& texts) {
     return timer.nsecsElapsed();
 }
 
-// The code and name of the club with most matches.
-std::optional<std::pair<QString, QString>> busiestClub(platform::SqlDatabase& db) {
-    platform::SqlStatement most = db.run(QStringLiteral(
-        "SELECT t.Club, c.ClubName, count(*) FROM MatchTeam t JOIN Clubs c ON c.Club = t.Club "
-        "GROUP BY t.Club ORDER BY 3 DESC LIMIT 1"));
-    if (!most.next()) {
-        return std::nullopt;
-    }
-    return std::pair(most.value(0).toString(), most.value(1).toString());
-}
-
 // The club pack of the club with most matches (every club, manager and trade included) against
 // zlib compressing the same values and the shell running the same queries.
 bool benchClubPack(Bench& b) {
-    const std::optional<std::pair<QString, QString>> busiest = busiestClub(*b.db);
+    const std::optional<BusiestClub> busiest = busiestClub(*b.db);
     if (!busiest) {
         return false;
     }
-    const auto& [code, name] = *busiest;
+    const QString& code = busiest->code;
+    const QString& name = busiest->name;
     const QList<PackQuery> queries = ClubPackQueries(code);
     QStringList shellQueries;
     for (const PackQuery& query : queries) {
@@ -673,11 +677,11 @@ bool benchPackImport(Bench& b) {
     QTemporaryDir folder;
     QString packPath;
     {
-        const std::optional<std::pair<QString, QString>> busiest = busiestClub(*b.db);
+        const std::optional<BusiestClub> busiest = busiestClub(*b.db);
         if (!busiest) {
             return false;
         }
-        const PackExportResult result = WriteClubPack(*b.db, busiest->second, folder.path());
+        const PackExportResult result = WriteClubPack(*b.db, busiest->name, folder.path());
         if (result.outcome != PackExportResult::Outcome::Written) {
             out << "the club pack failed: " << result.error << Qt::endl;
             return false;
