@@ -29,6 +29,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "replay_fixture.h"
 #include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
@@ -37,10 +38,6 @@
 namespace {
 
 constexpr int kTick = 1700;
-
-void click(QWidget& window, const char* button) {
-    QTest::mouseClick(child<QAbstractButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
-}
 
 QStringList textLines(const QString& text) {
     QStringList lines = text.split(u'\n');
@@ -59,15 +56,6 @@ QString chooserEntries(Vidi& vidi) {
         entries << box->itemText(i).trimmed() + u'=' + box->itemData(i).toString();
     }
     return entries.join(u';');
-}
-
-QStringList gridRows(const QTableWidget* grid) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        const QTableWidgetItem* item = grid->item(r, 0);
-        rows << (item ? item->text() : QString());
-    }
-    return rows;
 }
 
 QStringList fileLines(const QString& path) {
@@ -114,15 +102,6 @@ QStringList statsRows(const QString& sql, const QVariantList& values = {}) {
         result << row.join(u'|');
     }
     return result;
-}
-
-QWidget* shownPopup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName().startsWith(QStringLiteral("frmSplash"))) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -175,16 +154,16 @@ void TestDemoSecondWeek::importSecondWeek(bool backup) {
     QCOMPARE(state().TurnId, demo::demoTurnId());
     platform::MessageBoxHook().clear();
 
-    click(menu, "BtnLoadTurn");
+    clickButton(menu, "BtnLoadTurn");
     LoadTurn& dialog = LoadTurn::instance();
     QVERIFY(dialog.isVisible());
     platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
-    click(dialog, "btnSquad");
+    clickButton(dialog, "btnSquad");
     platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
-    click(dialog, "btnWeek");
-    click(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1");
-    click(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1");
-    click(dialog, "OKButton");
+    clickButton(dialog, "btnWeek");
+    clickButton(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1");
+    clickButton(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1");
+    clickButton(dialog, "OKButton");
     QVERIFY(!shown().isEmpty());
     QCOMPARE(shown().first().title, QString("New turn loaded !"));
     QCOMPARE(shown().size(), 1);
@@ -211,7 +190,7 @@ void TestDemoSecondWeek::menuAndReportsShowTheSecondWeek() {
     QCOMPARE(child<QPlainTextEdit>(memo, "txtMemo")->toPlainText(),
              QString("Karl Jensen (MIDC) increases his PA to 18"));
 
-    click(menu, "BtnLastWeek");
+    clickButton(menu, "BtnLastWeek");
     LastWk& lastWeek = LastWk::instance();
     QVERIFY(lastWeek.isVisible());
     const QStringList results = boxLines(lastWeek, "txtRes");
@@ -237,10 +216,10 @@ void TestDemoSecondWeek::menuAndReportsShowTheSecondWeek() {
 void TestDemoSecondWeek::vidiprinterPlaysTheWeek() {
     importSecondWeek(false);
     MainMenu& menu = MainMenu::instance();
-    click(menu, "btnVidi");
+    clickButton(menu, "btnVidi");
     Vidi& vidi = Vidi::instance();
     QVERIFY(vidi.isVisible());
-    click(vidi, "btnStart");
+    clickButton(vidi, "btnStart");
     QCOMPARE(chooserEntries(vidi),
              QString("Premier Division=1;Premier Division League Cup=44;Premier Elite Cup=87;"
                      "First Division=2;Second Division=3;Friendlies=15;"
@@ -385,16 +364,16 @@ void TestDemoSecondWeek::replayPlaysAReportOfTheWeek() {
                                    "KMR#LCUPQF.TXT", "NBU#PREM13.TXT", "OKC#PREM13.TXT"}));
 
     MainMenu& menu = MainMenu::instance();
-    click(menu, "btnViewer");
+    clickButton(menu, "btnViewer");
     Kickscope& replay = Kickscope::instance();
     QVERIFY(replay.isVisible());
     const QString chosen = folder_->file("Squadsheets/ASHV#PREM13.TXT");
     platform::FileDialogHook().setNextAnswer(chosen);
-    click(replay, "cmdB");
+    clickButton(replay, "cmdB");
     QCOMPARE(platform::FileDialogHook().shown().last().folder, folder_->file("Squadsheets"));
     QCOMPARE(child<QLineEdit>(replay, "txtF")->text(), chosen);
     platform::MessageBoxHook().clear();
-    click(replay, "cmdView");
+    clickButton(replay, "cmdView");
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].text, QString("Press to start the game"));
 

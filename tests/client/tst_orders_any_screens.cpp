@@ -57,10 +57,6 @@ QString valueAfter(const QStringList& lines, const QString& key) {
     return at >= 0 && at + 1 < lines.size() ? lines[at + 1] : QStringLiteral("<none>");
 }
 
-void click(QWidget& window, const char* name) {
-    QTest::mouseClick(child<QPushButton>(window, QString::fromLatin1(name)), Qt::LeftButton);
-}
-
 }  // namespace
 
 void TestOrdersAnyScreens::init() {
@@ -111,14 +107,14 @@ void TestOrdersAnyScreens::start() {
 }
 
 void TestOrdersAnyScreens::visitFixtureScreens() {
-    click(MainMenu::instance(), "BtnFixtures");
+    clickButton(MainMenu::instance(), "BtnFixtures");
     Fixt& fixt = Fixt::instance();
     QVERIFY(fixt.isVisible());
-    click(fixt, "Command1");
+    clickButton(fixt, "Command1");
     PitchGrid& grid = PitchGrid::instance();
     QVERIFY(grid.isVisible());
-    click(grid, "BtnReturnToFixt");
-    click(fixt, "BtnReturnToMain");
+    clickButton(grid, "BtnReturnToFixt");
+    clickButton(fixt, "BtnReturnToMain");
     QVERIFY(MainMenu::instance().isVisible());
 }
 
@@ -171,7 +167,7 @@ void TestOrdersAnyScreens::shownFixtureIsSettled() {
         if (visit) {
             visitFixtureScreens();
         }
-        click(MainMenu::instance(), "Command2");
+        clickButton(MainMenu::instance(), "Command2");
         QVERIFY(shown().isEmpty());
         saved[visit] = readTestFile(folder_->file(kAshValeOrderform));
         const QStringList lines = readLines(folder_->file(kAshValeOrderform));
@@ -204,8 +200,8 @@ void TestOrdersAnyScreens::clearedClubTakesTheMarkersOfTheFixtureShown() {
             visitFixtureScreens();
         }
         platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
-        click(MainMenu::instance(), "btnClear_0");
-        click(MainMenu::instance(), "Command2");
+        clickButton(MainMenu::instance(), "btnClear_0");
+        clickButton(MainMenu::instance(), "Command2");
         saved[visit] = readTestFile(orderform);
         const QStringList cleared = readLines(orderform);
         QVERIFY(!cleared.contains(QStringLiteral("Lewis Crane")));
@@ -227,15 +223,15 @@ void TestOrdersAnyScreens::lowerInjuryThresholdTakesThePlayerOff() {
         if (visit) {
             visitFixtureScreens();
         }
-        click(MainMenu::instance(), "BtnPreferences");
+        clickButton(MainMenu::instance(), "BtnPreferences");
         Preferences& preferences = Preferences::instance();
         QVERIFY(preferences.isVisible());
         auto* threshold = child<QLineEdit>(preferences, "txtPhysio");
         threshold->selectAll();
         QTest::keyClicks(threshold, QStringLiteral("3"));
         QCOMPARE(threshold->text(), QStringLiteral("3"));
-        click(preferences, "BtnReturnToMain");
-        click(MainMenu::instance(), "Command2");
+        clickButton(preferences, "BtnReturnToMain");
+        clickButton(MainMenu::instance(), "Command2");
         saved[visit] = readTestFile(folder_->file(kAshValeOrderform));
         const QStringList lines = readLines(folder_->file(kAshValeOrderform));
         QVERIFY(!lines.contains(QStringLiteral("Lewis Crane")));

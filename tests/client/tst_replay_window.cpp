@@ -16,6 +16,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "replay_fixture.h"
 #include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
 
@@ -25,31 +26,12 @@ QString fixture(const QString& name) {
     return QStringLiteral(TEST_SOURCE_DIR "/data/replay/") + name;
 }
 
-// The pop-up on the screen now, or null.
-QWidget* shownPopup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName().startsWith(QStringLiteral("frmSplash"))) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
 QString popupName(QWidget* popup) {
     QString name = popup->objectName();
     if (auto* time = popup->findChild<QLabel*>(QStringLiteral("txtTime"))) {
         name += u':' + time->text();
     }
     return name;
-}
-
-QStringList gridRows(const QTableWidget* grid) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        const QTableWidgetItem* item = grid->item(r, 0);
-        rows << (item ? item->text() : QString());
-    }
-    return rows;
 }
 
 // A row's text with its background and text colours, as "text [#back/#text]".

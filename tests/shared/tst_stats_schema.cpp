@@ -181,7 +181,7 @@ void TestStatsSchema::textsIgnoreCaseAndTrailingBlanks() {
                        QStringLiteral("Real Club")}));
     platform::SqlStatement team = db_->run(
         QStringLiteral("SELECT Club FROM MatchTeam WHERE Club = ?"), {QStringLiteral("rcl")});
-    QVERIFY2(team.next(), "'rcl' finds the row stored as 'RCL  '");
+    QVERIFY2(team.next(), "'rcl' finds the row stored as 'RCL'");
     QCOMPARE(team.value(0).toString(), QStringLiteral("RCL"));
     // Codes in their three forms join.
     platform::SqlStatement joined =

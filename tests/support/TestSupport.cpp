@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
 
 #include <fcntl.h>
@@ -138,6 +140,10 @@ std::unique_ptr<ResourceLimit> ResourceLimit::noFreeFileHandles() {
 
 QList<platform::ShownMessage> shown() {
     return platform::MessageBoxHook().shown();
+}
+
+void clickButton(const QObject& window, const QString& name) {
+    QTest::mouseClick(child<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
 void clickAt(QWidget* widget, const QPointF& pos) {

@@ -80,6 +80,9 @@ QList<platform::ShownMessage> shown();
 // position in twips seldom falls on a whole pixel), as the window system delivers them.
 void clickAt(QWidget* widget, const QPointF& pos);
 
+// A click on the button called `name` of `window`, as the user gives it.
+void clickButton(const QObject& window, const QString& name);
+
 // The control called `name` of a window, found as a user finds it: by its name. A control that
 // is not there ends the test program with its name, rather than crashing it later.
 template <typename T>
