@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,37 @@ void syncFolder(const QString& folder) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// Locks a temporary file just made for as long as it stays open, so that the clean-up of cut
+// saves leaves it alone; true when the file is still there once locked. A file system that
+// cannot lock writes unprotected, as it did before locks.
+bool holdsLinkedFile(int fd) {
+    if (::flock(fd, LOCK_EX) != 0) {
+        return true;
+    }
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
+}
+
+// Removes the file at `path` when it is a plain file that no writer holds: the lock is taken
+// without waiting, and the name must still be the file that was locked.
+bool removeUnheldFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool removed = false;
+    struct stat held {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(name.constData(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino) {
+        removed = ::unlink(name.constData()) == 0;
+    }
+    ::close(fd);
+    return removed;
 }
 
 }  // namespace
@@ -80,13 +112,20 @@ bool AtomicFileWriter::open() {
                                   temporaryName(name, QRandomGenerator::global()->generate());
         fd_ = ::open(QFile::encodeName(candidate).constData(),
                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
+        if (fd_ < 0) {
+            if (errno != EEXIST) {
+                return fail(systemReason(errno));
+            }
+            continue;
+        }
+        if (holdsLinkedFile(fd_)) {
             temporary_ = candidate;
             break;
         }
-        if (errno != EEXIST) {
-            return fail(systemReason(errno));
-        }
+        // Another program's clean-up took the new file for a leftover between its making and
+        // its lock: it is gone, so another name is tried.
+        ::close(fd_);
+        fd_ = -1;
     }
     if (fd_ < 0) {
         return fail(systemReason(EEXIST));
@@ -122,6 +161,13 @@ bool AtomicFileWriter::write(const char* data, qint64 size) {
 bool AtomicFileWriter::commit() {
     if (fd_ < 0) {
         return fail(error_.isEmpty() ? systemReason(EBADF) : error_);
+    }
+    if (modified_) {
+        const timespec times[2] = {{static_cast<time_t>(*modified_), 0},
+                                   {static_cast<time_t>(*modified_), 0}};
+        if (::futimens(fd_, times) != 0) {
+            return fail(systemReason(errno));
+        }
     }
     if (::fsync(fd_) != 0) {
         return fail(systemReason(errno));
@@ -173,7 +219,7 @@ int removeAtomicLeftovers(const QString& folder) {
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
         if (entry.isFile() && !entry.isSymLink() && isAtomicTemporaryName(entry.fileName()) &&
-            ::unlink(QFile::encodeName(entry.filePath()).constData()) == 0) {
+            removeUnheldFile(entry.filePath())) {
             ++removed;
         }
     }

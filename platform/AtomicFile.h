@@ -3,13 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // A whole file written through a temporary file beside it, which takes the file's place only
 // when every byte has been written and synced to disk; until then, and after any failure, the
 // earlier file stays as it was, byte for byte. QSaveFile is not enough: with the Qt of Debian 12
 // its commit reports success when the buffered write in it failed on a full disk, and the cut
-// file replaces the old one.
+// file replaces the old one. The writer holds a lock on its temporary file while it writes, so
+// that another program's start, clearing the leftovers of cut saves, leaves it alone.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(QString path);
@@ -23,6 +26,9 @@ public:
     // False when not every byte was written; the write is then cancelled.
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& data) { return write(data.constData(), data.size()); }
+    // The file is to carry this last-modified time (seconds since the epoch) rather than the
+    // time of the write, as a file unpacked from an archive carries its entry's.
+    void setModificationTime(qint64 secondsSinceEpoch) { modified_ = secondsSinceEpoch; }
     // Syncs, closes and renames the temporary file over the file; false when any step fails,
     // in which case the write is cancelled.
     bool commit();
@@ -39,6 +45,7 @@ private:
     QString temporary_;
     int fd_ = -1;
     QString error_;
+    std::optional<qint64> modified_;
 };
 
 // Writes a whole file through an AtomicFileWriter. On failure `error` says why and the earlier
@@ -57,7 +64,8 @@ bool isAtomicTemporaryName(const QString& fileName);
 
 // Removes from `folder` the temporary files that writes cut short (the program killed, the power
 // gone) left there: plain files whose name isAtomicTemporaryName, and nothing else: no folder, no
-// link, no file of another name, nothing in a folder below. The number removed.
+// link, no file of another name, nothing in a folder below, and no temporary file that a running
+// writer still holds, in this program or another. The number removed.
 int removeAtomicLeftovers(const QString& folder);
 
 }  // namespace platform

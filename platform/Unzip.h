@@ -33,7 +33,8 @@ public:
     // UnzipFolder, which is created when missing. Selection names match without regard to case.
     // An entry whose name is already taken in the folder, in any letter case, is not written;
     // nor is one that passes the size limits Test checks. Each file is written whole or not at
-    // all. Returns the number of files written.
+    // all, and carries its entry's last-modified time (the time of unpacking when the entry has
+    // none). Returns the number of files written.
     int Unzip();
 
     // Opens the archive as Unzip does and reads every entry through (each one's checksum is

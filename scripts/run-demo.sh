@@ -14,7 +14,8 @@ fi
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALMORA_TESTS=OFF
 cmake --build "$root/build-release"
 game=$(mktemp -d "${TMPDIR:-/tmp}/valmora-demo.XXXXXX")
-cp -r "$root/build-release/demo-game/." "$game/"
+# The copy keeps the files' times: the statistics date each week by them.
+cp -a "$root/build-release/demo-game/." "$game/"
 echo "Demo game folder: $game"
 cd "$game"
 if [ "$viewer" -eq 1 ]; then

@@ -3,6 +3,7 @@
 
 #include <zip.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -62,6 +64,21 @@ bool isEncrypted(zip_t* z, zip_uint64_t index) {
     zip_stat_t st;
     return zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
            st.encryption_method != ZIP_EM_NONE;
+}
+
+// The time an entry was last changed, as unzip tools give it to the file they write: the game's
+// week is dated by it. None when the archive records no usable time (a zip time cannot be older
+// than 1980; an entry that claims so carries no time at all).
+std::optional<qint64> entryTime(zip_t* z, zip_uint64_t index) {
+    zip_stat_t st;
+    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_MTIME)) {
+        return std::nullopt;
+    }
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(st.mtime));
+    if (!time.isValid() || time.date().year() < 1980) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(st.mtime);
 }
 
 enum class EntryRead { Whole, Unreadable, TooLarge, SinkFailed };
@@ -223,6 +240,9 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
         if (!save.open()) {
             fail(path + QStringLiteral(": could not be written: ") + save.errorString());
             continue;
+        }
+        if (const std::optional<qint64> time = entryTime(z.get(), i)) {
+            save.setModificationTime(*time);
         }
         QString reason;
         const EntryRead read =

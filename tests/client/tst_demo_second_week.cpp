@@ -118,6 +118,8 @@ private slots:
     void tablesMovedOnByTheWeeksResults();
     void replayPlaysAReportOfTheWeek();
     void statisticsHoldTheWeek();
+    void eachWeekKeepsItsDate_data();
+    void eachWeekKeepsItsDate();
     void ratesNeverPassOneHundred_data();
     void ratesNeverPassOneHundred();
 
@@ -434,6 +436,23 @@ void TestDemoSecondWeek::statisticsHoldTheWeek() {
                        {week}),
              QStringList{"13"});
     QCOMPARE(statsRows("SELECT count(*) FROM Skills WHERE Date = ?", {week}), QStringList{"48"});
+}
+
+// Each week is dated by its files as the game master made them, not by the day of the import:
+// the unpacked files carry their entries' times, so the two weeks stay apart in every table.
+void TestDemoSecondWeek::eachWeekKeepsItsDate_data() {
+    QTest::addColumn<QString>("table");
+    for (const char* table : {"MatchMain", "Tables", "Skills", "Managers", "Coaching"}) {
+        QTest::newRow(table) << QString::fromLatin1(table);
+    }
+}
+
+void TestDemoSecondWeek::eachWeekKeepsItsDate() {
+    QFETCH(QString, table);
+    importSecondWeek(false);
+    QCOMPARE(StatsWeekDate(), QDate(2026, 6, 19));
+    QCOMPARE(statsRows(QStringLiteral("SELECT DISTINCT Date FROM %1 ORDER BY Date").arg(table)),
+             QStringList({"2026-06-12", "2026-06-19"}));
 }
 
 void TestDemoSecondWeek::ratesNeverPassOneHundred_data() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,7 @@ private slots:
     void fileLargerThanAnyGameFileIsNotRead();
     void movesAreTakenBackInReverse();
     void leftoverOfAKilledWriteIsRemoved();
+    void writeUnderWayIsKept();
     void onlyLeftoversAreRemoved_data();
     void onlyLeftoversAreRemoved();
 };
@@ -540,6 +542,52 @@ void TestFiles::leftoverOfAKilledWriteIsRemoved() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("ASHV.txt")});
     QCOMPARE(readTestFile(path), QByteArray("whole\r\n"));
+}
+
+// Another program's write under way is no leftover: its temporary file stays while the writer
+// holds it, and the write ends whole; once a writer is killed, its file goes.
+void TestFiles::writeUnderWayIsKept() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pack.tvp"));
+    int ready[2];
+    int go[2];
+    QVERIFY(::pipe(ready) == 0 && ::pipe(go) == 0);
+    const auto startWriter = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            platform::AtomicFileWriter file(path);
+            char c = file.open() && file.write(QByteArray("first;")) ? 'y' : 'n';
+            (void)!::write(ready[1], &c, 1);
+            (void)!::read(go[0], &c, 1);
+            ::_exit(file.write(QByteArray("second")) && file.commit() ? 0 : 1);
+        }
+        char c = 'n';
+        return child > 0 && ::read(ready[0], &c, 1) == 1 && c == 'y' ? child : pid_t(-1);
+    };
+    const auto temporaries = [&] {
+        return QDir(dir.path())
+            .entryList({QStringLiteral(".Pack.tvp.new-*")}, QDir::Files | QDir::Hidden);
+    };
+
+    pid_t writer = startWriter();
+    QVERIFY(writer > 0);
+    QCOMPARE(temporaries().size(), 1);
+    QCOMPARE(platform::removeAtomicLeftovers(dir.path()), 0);
+    QCOMPARE(temporaries().size(), 1);
+    char c = 'g';
+    QCOMPARE(::write(go[1], &c, 1), ssize_t(1));
+    int status = 0;
+    QCOMPARE(::waitpid(writer, &status, 0), writer);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(readTestFile(path), QByteArray("first;second"));
+
+    writer = startWriter();
+    QVERIFY(writer > 0);
+    QCOMPARE(::kill(writer, SIGKILL), 0);
+    QCOMPARE(::waitpid(writer, &status, 0), writer);
+    QCOMPARE(platform::removeAtomicLeftovers(dir.path()), 1);
+    QVERIFY(temporaries().isEmpty());
+    QCOMPARE(readTestFile(path), QByteArray("first;second"));
 }
 
 void TestFiles::onlyLeftoversAreRemoved_data() {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <sys/stat.h>
 
@@ -65,6 +66,67 @@ bool declareSize(const QString& file, quint32 size) {
     }
     return writeTestFile(file, bytes);
 }
+
+// An archive written byte by byte, its entries stored as they are, each with the DOS time and
+// date fields given here: what a Windows zip tool records as an entry's last change.
+struct DatedEntry {
+    QByteArray name;
+    QByteArray content;
+    quint16 dosTime;  // hours << 11 | minutes << 5 | seconds / 2
+    quint16 dosDate;  // (year - 1980) << 9 | month << 5 | day
+};
+
+void put16(QByteArray& b, quint16 v) {
+    b.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8));
+}
+
+void put32(QByteArray& b, quint32 v) {
+    put16(b, static_cast<quint16>(v & 0xFFFF));
+    put16(b, static_cast<quint16>(v >> 16));
+}
+
+QByteArray datedZip(const QList<DatedEntry>& entries) {
+    QByteArray local;
+    QByteArray central;
+    for (const DatedEntry& e : entries) {
+        const quint32 crc = static_cast<quint32>(
+            crc32(0, reinterpret_cast<const Bytef*>(e.content.constData()), e.content.size()));
+        const quint32 offset = static_cast<quint32>(local.size());
+        const auto common = [&](QByteArray& b) {
+            put16(b, 20);  // version needed
+            put16(b, 0);   // flags
+            put16(b, 0);   // stored
+            put16(b, e.dosTime);
+            put16(b, e.dosDate);
+            put32(b, crc);
+            put32(b, static_cast<quint32>(e.content.size()));
+            put32(b, static_cast<quint32>(e.content.size()));
+            put16(b, static_cast<quint16>(e.name.size()));
+            put16(b, 0);  // no extra field
+        };
+        local.append("PK\x03\x04", 4);
+        common(local);
+        local.append(e.name).append(e.content);
+        central.append("PK\x01\x02", 4);
+        put16(central, 20);  // made by DOS
+        common(central);
+        put16(central, 0);  // no comment
+        put16(central, 0);  // disk
+        put16(central, 0);  // internal attributes
+        put32(central, 0);  // external attributes
+        put32(central, offset);
+        central.append(e.name);
+    }
+    QByteArray end("PK\x05\x06", 4);
+    put16(end, 0);
+    put16(end, 0);
+    put16(end, static_cast<quint16>(entries.size()));
+    put16(end, static_cast<quint16>(entries.size()));
+    put32(end, static_cast<quint32>(central.size()));
+    put32(end, static_cast<quint32>(local.size()));
+    put16(end, 0);
+    return local + central + end;
+}
 }  // namespace
 
 class TestUnzip : public QObject {
@@ -86,6 +148,7 @@ private slots:
     void entryPastTheSizeLimitIsRefused_data();
     void entryPastTheSizeLimitIsRefused();
     void archivePastItsLimitIsRefused();
+    void filesCarryTheirEntriesTimes();
 };
 
 void TestUnzip::splitEntryPath_data() {
@@ -362,6 +425,36 @@ void TestUnzip::archivePastItsLimitIsRefused() {
     QCOMPARE(error,
              QString("E.TXT brings the archive past 256 MiB unpacked, far more than all of a "
                      "week's files"));
+}
+
+// The statistics date a week by its files' times: each unpacked file carries its entry's, read in
+// local time as a zip tool writes it; an entry with no time (a zero date) is dated as unpacked.
+void TestUnzip::filesCarryTheirEntriesTimes() {
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("w.zip"),
+                          datedZip({{"weekly/CODES.TXT", "ASHV - Ash Vale\r\n",
+                                     (9 << 11) | (30 << 5), ((2026 - 1980) << 9) | (6 << 5) | 19},
+                                    {"NEWS.TXT", "news\r\n", (18 << 11) | (45 << 5) | 29,
+                                     ((2026 - 1980) << 9) | (6 << 5) | 12},
+                                    {"UNDATED.TXT", "x", 0, 0}})));
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    zip.Directory();
+    QCOMPARE(zip.FileCount(), 3);
+    for (int i = 1; i <= zip.FileCount(); ++i) {
+        zip.setFileSelected(i, true);
+    }
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    zip.setUnzipFolder(folder.file("Weekly"));
+    QCOMPARE(zip.Unzip(), 3);
+    QCOMPARE(readTestFile(folder.file("Weekly/CODES.TXT")), QByteArray("ASHV - Ash Vale\r\n"));
+    QCOMPARE(QFileInfo(folder.file("Weekly/CODES.TXT")).lastModified(),
+             QDateTime(QDate(2026, 6, 19), QTime(9, 30)));
+    QCOMPARE(QFileInfo(folder.file("Weekly/NEWS.TXT")).lastModified(),
+             QDateTime(QDate(2026, 6, 12), QTime(18, 45, 58)));
+    const QDateTime undated = QFileInfo(folder.file("Weekly/UNDATED.TXT")).lastModified();
+    QVERIFY2(undated >= before && undated <= QDateTime::currentDateTime().addSecs(2),
+             qPrintable(undated.toString(Qt::ISODate)));
 }
 
 QTEST_GUILESS_MAIN(TestUnzip)
