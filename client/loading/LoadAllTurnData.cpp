@@ -179,6 +179,16 @@ LoadOutcome LoadAllTurnData() {
     // The auto turn's random choices draw on this.
     model.Random.seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
 
+    // A second copy would clear the first one's saves in progress as leftovers of a crash.
+    if (!model.GameFolder.claim(platform::programFolder())) {
+        model.prompter().ask(
+            QStringLiteral("The orderform is already open in this folder (%1).\r\n\r\nSwitch to "
+                           "the window that is open: two copies at once would spoil each "
+                           "other's saves.")
+                .arg(QDir::toNativeSeparators(platform::programFolder())),
+            platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Already open"));
+        return LoadOutcome::AlreadyOpen;
+    }
     if (!GameSettingsFileExists()) {
         model.prompter().ask(QStringLiteral("The game.ini file is missing !   Please contact your "
                                             "game administrator to obtain this file."),

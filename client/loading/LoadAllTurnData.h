@@ -5,6 +5,7 @@
 // How a load of the week's files ended.
 enum class LoadOutcome {
     MissingGameIni,  // the manager has been told; nothing else was touched: the program ends
+    AlreadyOpen,     // another copy works in the folder: told, nothing touched, the program ends
     FirstRun,        // no squad sheet: the folders of a first installation are made
     Loaded,          // every managed club is loaded and club 0 is the current club
 };

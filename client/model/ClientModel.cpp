@@ -18,6 +18,7 @@ void ClientModel::reset() {
     Random = platform::RandomSource{};
     PreferencesSaveFailureReported = false;
     NotesSaveFailureReported = false;
+    GameFolder.release();
     StatusLines.clear();
     // The game's files are read in the code page of its character set.
     platform::setGameCharset(Game.Charset);

@@ -12,6 +12,7 @@
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
+#include "platform/FolderLock.h"
 #include "platform/Prompt.h"
 #include "platform/Random.h"
 
@@ -48,6 +49,8 @@ public:
     bool PreferencesSaveFailureReported = false;
     // The same for the notepad, which is saved at every keystroke.
     bool NotesSaveFailureReported = false;
+    // The game folder this copy of the program works in, held against a second copy.
+    platform::FolderLock GameFolder;
     // Every status line the start-up showed since it began.
     QStringList StatusLines;
 

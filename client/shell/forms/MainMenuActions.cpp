@@ -105,6 +105,7 @@ bool MainMenu::ReloadWeek() {
     hide();
     switch (LoadAllTurnData()) {
         case LoadOutcome::MissingGameIni:
+        case LoadOutcome::AlreadyOpen:
             if (EndProgramAtOnceHook()) {
                 EndProgramAtOnceHook()();
             }
