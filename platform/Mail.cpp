@@ -1,15 +1,18 @@
 #include "platform/Mail.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/CodePage.h"
 #include "platform/Modules.h"
+#include "platform/ProcessGroup.h"
 #include "platform/mime/MimeModule.h"
 
 namespace platform {
@@ -43,6 +46,44 @@ std::string charsetName(const CodePage& codePage) {
 
 std::string bytes(const QByteArray& b) {
     return std::string(b.constData(), b.size());
+}
+
+// How often the person waiting is told the time waited, and asked whether to go on.
+constexpr int kNoticeIntervalMs = 250;
+
+enum class WaitEnd { Ended, FailedToStart, TimedOut, Stopped };
+
+// Waits for the mail program until it ends, passes the limit or the manager stops waiting. The
+// event loop runs meanwhile, so that the windows keep painting and the notice can be answered;
+// with no notice, input waits until the program is done, since nothing may start meanwhile.
+WaitEnd waitForMailProgram(QProcess& process, int limitMs, WaitNotice* notice) {
+    QEventLoop waiting;
+    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &waiting,
+                     [&waiting](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart) {
+                             waiting.quit();
+                         }
+                     });
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    const QEventLoop::ProcessEventsFlags flags =
+        notice ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning) {
+        const qint64 waited = clock.elapsed();
+        if (waited >= limitMs) {
+            return WaitEnd::TimedOut;
+        }
+        if (notice && !notice->keepWaiting(static_cast<int>(waited))) {
+            return WaitEnd::Stopped;
+        }
+        tick.start(static_cast<int>(std::min<qint64>(kNoticeIntervalMs, limitMs - waited)));
+        waiting.exec(flags);
+    }
+    return process.error() == QProcess::FailedToStart ? WaitEnd::FailedToStart : WaitEnd::Ended;
 }
 
 QString findMailProgram() {
@@ -117,7 +158,7 @@ bool MailSession::signOn(QString* error) {
     const HookState& h = hook();
     program_ = h.set ? h.program : findMailProgram();
     arguments_ = h.set ? h.arguments : QStringList();
-    answering_ = true;
+    notAnswered_.clear();
     if (program_.isEmpty() || !QFileInfo(program_).isExecutable()) {
         program_.clear();
         if (error) {
@@ -128,7 +169,7 @@ bool MailSession::signOn(QString* error) {
     return true;
 }
 
-bool MailSession::send(const MailMessage& message, QString* error) {
+bool MailSession::send(const MailMessage& message, QString* error, const MailWait& wait) {
     auto fail = [&](const QString& why) {
         if (error) {
             *error = why;
@@ -138,10 +179,8 @@ bool MailSession::send(const MailMessage& message, QString* error) {
     if (program_.isEmpty()) {
         return fail(noMailProgramText());
     }
-    if (!answering_) {
-        return fail(
-            QStringLiteral("Not tried: the mail program %1 did not answer an earlier message.")
-                .arg(program_));
+    if (!notAnswered_.isEmpty()) {
+        return fail(notAnswered_);
     }
     if (const QString refusal = mailRefusal(message); !refusal.isEmpty()) {
         return fail(refusal);
@@ -153,40 +192,39 @@ bool MailSession::send(const MailMessage& message, QString* error) {
         return fail(QStringLiteral("The message could not be composed: %1")
                         .arg(QString::fromLocal8Bit(e.what())));
     }
+    const int limitMs = hook().timeLimitMs;
+    std::unique_ptr<WaitNotice> notice;
+    if (wait.prompter) {
+        notice = wait.prompter->beginWait(wait.text, limitMs);
+    }
     QProcess process;
-    // The mail program may take its time (a slow or hung server): the window keeps painting
-    // meanwhile, and the program is stopped when it passes the limit.
-    QEventLoop waiting;
-    bool failedToStart = false;
-    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &waiting,
-                     [&waiting, &failedToStart](QProcess::ProcessError e) {
-                         if (e == QProcess::FailedToStart) {
-                             failedToStart = true;
-                             waiting.quit();
-                         }
-                     });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    startInOwnProcessGroup(process);
     // -t: the recipients come from the To: header only; -i: a lone "." is not the end.
     process.start(program_, arguments_ + QStringList{QStringLiteral("-t"), QStringLiteral("-i")});
     process.write(mime);
     process.closeWriteChannel();
-    limit.start(hook().timeLimitMs);
-    if (process.state() != QProcess::NotRunning || !failedToStart) {
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (failedToStart) {
-        return fail(QStringLiteral("The mail program %1 could not be started.").arg(program_));
-    }
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(1000);
-        answering_ = false;
-        return fail(QStringLiteral("The mail program %1 did not finish within %2 seconds.")
-                        .arg(program_)
-                        .arg(hook().timeLimitMs / 1000.0));
+    switch (waitForMailProgram(process, limitMs, notice.get())) {
+        case WaitEnd::FailedToStart:
+            return fail(QStringLiteral("The mail program %1 could not be started.").arg(program_));
+        case WaitEnd::TimedOut:
+            endProcessGroup(process);
+            notAnswered_ =
+                QStringLiteral("Not tried: the mail program %1 did not answer an earlier message.")
+                    .arg(program_);
+            return fail(QStringLiteral("The mail program %1 did not finish within %2 seconds.")
+                            .arg(program_)
+                            .arg(limitMs / 1000.0));
+        case WaitEnd::Stopped:
+            endProcessGroup(process);
+            notAnswered_ = QStringLiteral(
+                "Not tried: you stopped waiting for the mail program on an earlier message.");
+            // The program may have passed the message on before it was stopped; nobody can
+            // tell, so it counts as not sent.
+            return fail(QStringLiteral("You stopped waiting for the mail program %1; the "
+                                       "message counts as not sent.")
+                            .arg(program_));
+        case WaitEnd::Ended:
+            break;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Prompt.h"
+
 // E-mail through the system's sendmail-compatible mail program: one MIME message per send,
 // recipients in the To: header only (the program reads them from there), no shell involved.
 namespace platform {
@@ -29,22 +31,31 @@ QString mailRefusal(const MailMessage& message);
 // encoded subject.
 QByteArray composeMail(const MailMessage& message, const CodePage& codePage);
 
+// Who is shown the wait while the mail program takes a message, and what it says is being sent
+// ("Sending the orderform of Ash Vale to the game master"). Without a prompter nobody sees the
+// wait and only the time limit ends it.
+struct MailWait {
+    Prompter* prompter = nullptr;
+    QString text;
+};
+
 // One sign-on to the mail system, as the senders use it: sign on, send each message, sign off.
 class MailSession {
 public:
     // Finds the mail program; false with a reason when none is installed.
     bool signOn(QString* error);
-    // Hands one message to the mail program; true only when the program accepted it. Once the
-    // program has let a message pass the time limit, the session hands it no more: a program
-    // that hangs on one message hangs on the next, and the manager would wait out the limit
-    // again for each of them.
-    bool send(const MailMessage& message, QString* error);
+    // Hands one message to the mail program; true only when the program accepted it. The mail
+    // program runs in a process group of its own: at the time limit, or when the manager stops
+    // waiting, the program and everything it started are ended and the message counts as not
+    // sent. After that the session hands it no more: a program that hangs on one message hangs
+    // on the next, and the manager would wait again for each of them.
+    bool send(const MailMessage& message, QString* error, const MailWait& wait = {});
     void signOff() { program_.clear(); }
 
 private:
     QString program_;
     QStringList arguments_;
-    bool answering_ = true;
+    QString notAnswered_;  // why no more messages are tried, empty while the program answers
 };
 
 // How long the mail program may take over one message before it is stopped and the message

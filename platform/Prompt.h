@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 #include "platform/AnswerQueue.h"
@@ -35,6 +36,20 @@ AnswerQueue<Answer, ShownMessage>& MessageBoxHook();
 std::optional<Answer> hookedMessage(const QString& text, Buttons buttons, Icon icon,
                                     const QString& title);
 
+// A wait on a program outside this one (the mail program with a message): the person at the
+// screen learns what is waited for and for how long, and may stop waiting. The wait ends when
+// the notice is destroyed.
+class WaitNotice {
+public:
+    virtual ~WaitNotice() = default;
+    // Told about twice a second how long the wait has lasted; false once the person at the screen
+    // stopped waiting.
+    virtual bool keepWaiting(int waitedMs) {
+        (void)waitedMs;
+        return true;
+    }
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -47,6 +62,13 @@ public:
     virtual void progress(const QString& status) { (void)status; }
     // The hourglass on or off while the job runs.
     virtual void setBusy(bool busy) { (void)busy; }
+    // A wait described by `text` that is given up anyway after `limitMs`; the caller asks the
+    // notice while it waits. Without a screen nobody can stop it.
+    virtual std::unique_ptr<WaitNotice> beginWait(const QString& text, int limitMs) {
+        (void)text;
+        (void)limitMs;
+        return std::make_unique<WaitNotice>();
+    }
 };
 
 // Where nobody sits at a screen: the hook's answer, or the default button.

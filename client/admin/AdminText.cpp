@@ -226,7 +226,7 @@ HandOverOutcome EmailAdminText(const QString& text) {
     QString error;
     if (!SendHandOverMail(
             {gameSettings().GameMasterEmail, QStringLiteral("Weekly administration"), text + u' '},
-            &error)) {
+            QStringLiteral("Sending the weekly administration to the game master"), &error)) {
         HandOverOutcome outcome = failed;
         outcome.text += kBreak + kBreak + error;
         return outcome;

@@ -9,12 +9,13 @@ bool WriteHandOverFile(const QString& path, const QString& text, QString* error)
         path, platform::gameCodePage().encode(text + QStringLiteral("\r\n")), error);
 }
 
-bool SendHandOverMail(platform::MailMessage message, QString* error) {
+bool SendHandOverMail(platform::MailMessage message, const QString& waitText, QString* error) {
     message.subject.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     message.subject.replace(u'\r', u' ').replace(u'\n', u' ');
     const platform::BusyScope hourglass(clientModel().prompter());
     platform::MailSession session;
-    if (!session.signOn(error) || !session.send(message, error)) {
+    if (!session.signOn(error) ||
+        !session.send(message, error, {&clientModel().prompter(), waitText})) {
         return false;
     }
     session.signOff();

@@ -21,5 +21,6 @@ struct HandOverOutcome {
 bool WriteHandOverFile(const QString& path, const QString& text, QString* error);
 
 // Signs on, hands `message` to the mail program and signs off, under the hourglass; line breaks
-// in the subject become blanks. True only when the mail program accepted the message.
-bool SendHandOverMail(platform::MailMessage message, QString* error);
+// in the subject become blanks. While the program works, `waitText` tells the manager what is
+// being sent, and he may stop waiting. True only when the mail program accepted the message.
+bool SendHandOverMail(platform::MailMessage message, const QString& waitText, QString* error);

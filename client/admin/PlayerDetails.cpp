@@ -146,8 +146,11 @@ HandOverOutcome SendPlayerDetails(const QString& chosen, const QString& details)
     }
     QString error;
     const QString clubName = state().hasCurrentClub() ? state().currentClub().Name : QString();
+    const QString waitText =
+        QStringLiteral("Sending the player details to ") +
+        (chosen == AllManagersText() ? QStringLiteral("all managers") : chosen.trimmed());
     if (!SendHandOverMail({to, QStringLiteral("Player Details from ") + clubName, details + u' '},
-                          &error)) {
+                          waitText, &error)) {
         return sendingFailed(error);
     }
     HandOverOutcome sent{true, QStringLiteral("Email sent"),

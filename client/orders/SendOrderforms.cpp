@@ -92,10 +92,15 @@ SendOutcome SendOrderforms() {
                 continue;
             }
             const OrderformMail mail = BuildOrderformMail(*lines, game.GameName);
-            // Once the mail program stops answering the session tries none of the files left,
-            // and says so for each of them.
-            if (!session.send({game.GameMasterEmail, mail.subject, mail.body}, &error)) {
-                const QString club = mail.club.trimmed();
+            const QString club = mail.club.trimmed();
+            const QString waitText =
+                (club.isEmpty() ? QStringLiteral("Sending the orderform ") + name
+                                : QStringLiteral("Sending the orderform of ") + club) +
+                QStringLiteral(" to the game master");
+            // Once the mail program stops answering, or the manager stopped waiting for it, the
+            // session tries none of the files left, and says so for each of them.
+            if (!session.send({game.GameMasterEmail, mail.subject, mail.body}, &error,
+                              {&clientModel().prompter(), waitText})) {
                 outcome.notSent << name +
                                        (club.isEmpty()
                                             ? QString()

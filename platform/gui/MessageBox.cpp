@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "platform/gui/WaitBox.h"
+
 namespace platform {
 namespace {
 
@@ -114,6 +116,33 @@ void WindowPrompter::setBusy(bool busy) {
             disabled_.clear();
         }
     }
+}
+
+std::unique_ptr<WaitNotice> WindowPrompter::beginWait(const QString& text, int limitMs) {
+    // The windows are disabled before the box exists, so that the box alone takes input.
+    class BusyWait : public WaitNotice {
+    public:
+        BusyWait(WindowPrompter& prompter, const QString& text, int limitMs)
+            : busy_(prompter), box_(newWaitBox(text, limitMs, prompter.shownWindow())) {}
+        bool keepWaiting(int waitedMs) override { return box_->keepWaiting(waitedMs); }
+
+    private:
+        BusyScope busy_;
+        std::unique_ptr<WaitNotice> box_;
+    };
+    return std::make_unique<BusyWait>(*this, text, limitMs);
+}
+
+QWidget* WindowPrompter::shownWindow() const {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    for (const QPointer<QWidget>& window : disabled_) {
+        if (window) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform

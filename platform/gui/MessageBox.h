@@ -17,13 +17,18 @@ Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon 
                   const QString& title = QString(), QWidget* parent = nullptr);
 
 // Asks through message boxes what the logic asks in the middle of its work. While the logic is
-// busy the hourglass shows and every window is disabled; a question enables them again.
+// busy the hourglass shows and every window is disabled; a question enables them again. A wait
+// on another program shows its box over the disabled windows.
 class WindowPrompter : public Prompter {
 public:
     Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     void setBusy(bool busy) override;
+    std::unique_ptr<WaitNotice> beginWait(const QString& text, int limitMs) override;
 
 private:
+    // The window a wait box stands over.
+    QWidget* shownWindow() const;
+
     int busyDepth_ = 0;
     QList<QPointer<QWidget>> disabled_;  // the windows the busy state disabled
 };

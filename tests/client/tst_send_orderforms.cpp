@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "client/files/GameSettings.h"
 #include "client/files/OrderformFile.h"
@@ -14,6 +17,7 @@
 #include "client/shell/forms/MainMenu.h"
 #include "platform/CodePage.h"
 #include "platform/Mail.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -45,6 +49,7 @@ private slots:
     void mailProgramFailureNamesTheFiles();
     void noOrderformFileSaysNothingWasSent();
     void hungMailProgramIsWaitedForOnce();
+    void stopWaitingEndsTheSendAsNotSent();
     void unusableGameMasterAddressIsRefused();
     void saveQuestionComesOnce_data();
     void saveQuestionComesOnce();
@@ -268,6 +273,122 @@ void TestSendOrderforms::hungMailProgramIsWaitedForOnce() {
         QVERIFY2(written && written->contains("Club Name:"), qPrintable(club.Code));
     }
     QVERIFY(menu.isEnabled());
+}
+
+namespace {
+
+// What the manager saw of the wait box, and what his clicks did, while the send waited.
+struct WaitBoxSeen {
+    bool seen = false;
+    QString text;
+    QString waited;
+    int barValue = -1;
+    int barMaximum = -1;
+    bool menuEnabled = true;
+    bool boxEnabled = false;
+    bool menuClosed = true;
+    Qt::CursorShape cursorOverBox = Qt::WaitCursor;
+    QString screenshot;
+};
+
+QWidget* visibleWaitBox() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "WaitBox" && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A mail program that hangs: a box says what is being sent and for how long; "Stop Waiting"
+// ends the wait long before the limit, the program and its child end, and every orderform is
+// reported NOT sent, none as sent.
+void TestSendOrderforms::stopWaitingEndsTheSendAsNotSent() {
+    EndProgramHook() = [] {};
+    EndProgramAtOnceHook() = [] {};
+    QVERIFY(placeDemoGame(folder_->path()));
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    menu.show();
+    const QString firstFile = platform::listFiles(folder_->file("Orderform"), "*.txt").value(0);
+    QVERIFY(!firstFile.isEmpty());
+    FakeMailProgram program(FakeMailProgram::Behaviour::HangsWithChild);
+    QVERIFY(program.ready());
+    program.useForMail(60000);
+    platform::MessageBoxHook().clear();
+    // The demo's team sheets are incomplete: send them all the same.
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+
+    WaitBoxSeen seen;
+    QTimer manager;
+    manager.setInterval(100);
+    connect(&manager, &QTimer::timeout, [&] {
+        QWidget* box = visibleWaitBox();
+        // Let the box count a second or more before reading it.
+        if (!box || !child<QLabel>(*box, "lblWaited")->text().startsWith("Waited 1 s")) {
+            return;
+        }
+        manager.stop();
+        seen.seen = true;
+        seen.text = child<QLabel>(*box, "lblWaitText")->text();
+        seen.waited = child<QLabel>(*box, "lblWaited")->text();
+        seen.barValue = child<QProgressBar>(*box, "prgWaited")->value();
+        seen.barMaximum = child<QProgressBar>(*box, "prgWaited")->maximum();
+        seen.menuEnabled = menu.isEnabled();
+        seen.boxEnabled = box->isEnabled();
+        seen.screenshot = testOutputFolder() + "/wait_box.png";
+        box->grab().save(seen.screenshot);
+        // The main menu's close button does nothing while the send waits.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        // As the window system delivers it: sendEvent() would make it a call from code.
+        qApp->notify(&menu, &close);
+        seen.menuClosed = close.isAccepted() || !menu.isVisible();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(box, &enter);
+        seen.cursorOverBox = QGuiApplication::overrideCursor()
+                                 ? QGuiApplication::overrideCursor()->shape()
+                                 : Qt::ArrowCursor;
+        QTest::mouseClick(child<QPushButton>(*box, "btnStopWaiting"), Qt::LeftButton);
+    });
+    manager.start();
+    QTest::mouseClick(child<QPushButton>(menu, "Command3"), Qt::LeftButton);
+    manager.stop();
+
+    QVERIFY(seen.seen);
+    const auto lines = platform::readLines(firstFile);
+    QVERIFY(lines);
+    const QString club = BuildOrderformMail(*lines, gameSettings().GameName).club.trimmed();
+    QCOMPARE(seen.text, "Sending the orderform of " + club + " to the game master");
+    QCOMPARE(seen.waited, QString("Waited 1 s of at most 60 s"));
+    QCOMPARE(seen.barMaximum, 60000);
+    QVERIFY2(seen.barValue >= 1000 && seen.barValue < 2000,
+             qPrintable(QString::number(seen.barValue)));
+    QVERIFY(!seen.menuEnabled);
+    QVERIFY(seen.boxEnabled);
+    QVERIFY(!seen.menuClosed);
+    QCOMPARE(seen.cursorOverBox, Qt::ArrowCursor);
+
+    QCOMPARE(program.starts(), 1);
+    QVERIFY(remainingProcesses(program.processes(), 5000).isEmpty());
+    QCOMPARE(shown().size(), 2);
+    const platform::ShownMessage box = shown().last();
+    QCOMPARE(box.title, QString("Orderform not sent"));
+    QCOMPARE(box.icon, platform::Icon::Critical);
+    QVERIFY2(box.text.startsWith("These orderforms were NOT sent:"), qPrintable(box.text));
+    QVERIFY2(!box.text.contains("were sent"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("(" + club + "): You stopped waiting for the mail program"),
+             qPrintable(box.text));
+    QCOMPARE(box.text.count("Not tried: you stopped waiting"), 2);
+    for (const ClubRec& each : state().ManagedClubs) {
+        QVERIFY(box.text.contains(each.Code + ".txt (" + each.Name.trimmed() + "): "));
+    }
+    // The wait is over: no box, the windows usable, no cursor left over.
+    QVERIFY(!visibleWaitBox());
+    QVERIFY(menu.isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestSendOrderforms::unusableGameMasterAddressIsRefused() {

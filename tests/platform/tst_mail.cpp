@@ -2,7 +2,40 @@
 
 #include "platform/CodePage.h"
 #include "platform/Mail.h"
+#include "platform/Prompt.h"
 #include "support/MailSink.h"
+
+namespace {
+
+// A manager who stops waiting once the wait has lasted `stopAfterMs`, noting what he was shown.
+class StoppingPrompter : public platform::HeadlessPrompter {
+public:
+    explicit StoppingPrompter(int stopAfterMs) : stopAfterMs_(stopAfterMs) {}
+    std::unique_ptr<platform::WaitNotice> beginWait(const QString& text, int limitMs) override {
+        texts << text;
+        limits << limitMs;
+        return std::make_unique<Notice>(*this);
+    }
+    QStringList texts;
+    QList<int> limits;
+    QList<int> waited;  // every time told, in order
+
+private:
+    class Notice : public platform::WaitNotice {
+    public:
+        explicit Notice(StoppingPrompter& owner) : owner_(owner) {}
+        bool keepWaiting(int waitedMs) override {
+            owner_.waited << waitedMs;
+            return waitedMs < owner_.stopAfterMs_;
+        }
+
+    private:
+        StoppingPrompter& owner_;
+    };
+    int stopAfterMs_;
+};
+
+}  // namespace
 
 // Messages go through a real sendmail-compatible program (msmtp) to a local SMTP sink.
 class TestMail : public QObject {
@@ -16,6 +49,8 @@ private slots:
     void refusedRecipientIsAFailure();
     void missingProgramIsReported();
     void programThatNeverAnswersIsTriedOncePerSession();
+    void hungProgramEndsWithAllItStarted_data();
+    void hungProgramEndsWithAllItStarted();
 };
 
 void TestMail::deliversSubjectAndBodyExactly() {
@@ -140,6 +175,61 @@ void TestMail::programThatNeverAnswersIsTriedOncePerSession() {
     QVERIFY(!session.send({"gm@example.org", "again", "b"}, &error));
     QVERIFY2(error.contains("did not finish"), qPrintable(error));
     QCOMPARE(silent.starts(), 2);
+}
+
+// A sendmail script that starts a child and hangs: at the limit, or once the manager stops
+// waiting, neither the script nor its child is left, and the session tries no further message.
+void TestMail::hungProgramEndsWithAllItStarted_data() {
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<int>("stopAfterMs");  // 0: the manager waits as long as it takes
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("nextFailure");
+    QTest::newRow("at the limit") << 500 << 0 << "did not finish within 0.5 seconds"
+                                  << "did not answer an earlier message";
+    QTest::newRow("stopped by the manager")
+        << 60000 << 300 << "You stopped waiting for the mail program"
+        << "you stopped waiting for the mail program on an earlier message";
+}
+
+void TestMail::hungProgramEndsWithAllItStarted() {
+    QFETCH(int, limitMs);
+    QFETCH(int, stopAfterMs);
+    QFETCH(QString, failure);
+    QFETCH(QString, nextFailure);
+    const FakeMailProgram hanging(FakeMailProgram::Behaviour::HangsWithChild);
+    QVERIFY(hanging.ready());
+    hanging.useForMail(limitMs);
+    platform::HeadlessPrompter patient;
+    StoppingPrompter stopping(stopAfterMs);
+    platform::Prompter& prompter =
+        stopAfterMs > 0 ? static_cast<platform::Prompter&>(stopping) : patient;
+
+    platform::MailSession session;
+    QString error;
+    QVERIFY(session.signOn(&error));
+    QVERIFY(!session.send({"gm@example.org", "first", "b"}, &error,
+                          {&prompter, "Sending the orderform of Ash Vale to the game master"}));
+    QVERIFY2(error.contains(failure), qPrintable(error));
+    const QList<qint64> started = hanging.processes();
+    QCOMPARE(started.size(), 2);
+    const QList<qint64> left = remainingProcesses(started, 5000);
+    QVERIFY2(left.isEmpty(), qPrintable(QString("left running: %1 of %2, %3")
+                                            .arg(left.size())
+                                            .arg(started[0])
+                                            .arg(started[1])));
+
+    QVERIFY(!session.send({"gm@example.org", "second", "b"}, &error, {&prompter, "second"}));
+    QVERIFY2(error.contains(nextFailure), qPrintable(error));
+    QCOMPARE(hanging.starts(), 1);
+    if (stopAfterMs > 0) {
+        // Told what is sent and how long it may take, then the time waited as it grew.
+        QCOMPARE(stopping.texts,
+                 QStringList{"Sending the orderform of Ash Vale to the game master"});
+        QCOMPARE(stopping.limits, QList<int>{limitMs});
+        QVERIFY(stopping.waited.size() >= 2);
+        QVERIFY(std::is_sorted(stopping.waited.begin(), stopping.waited.end()));
+        QVERIFY(stopping.waited.last() >= stopAfterMs);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMail)

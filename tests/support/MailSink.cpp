@@ -1,5 +1,6 @@
 #include "support/MailSink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,8 @@
 
 #include <vmime/platforms/posix/posixHandler.hpp>
 #include <vmime/vmime.hpp>
+
+#include <signal.h>
 
 #include <sstream>
 
@@ -108,19 +111,58 @@ void MailSinkFixture::useForMail() const {
 
 FakeMailProgram::FakeMailProgram(Behaviour behaviour) {
     program_ = dir_.path() + QStringLiteral("/sendmail");
-    // exec: the mail layer's kill reaches the waiting program itself, not only its shell.
+    const QByteArray dir = "'" + QFile::encodeName(dir_.path()) + "'";
+    QByteArray ending;
+    switch (behaviour) {
+        case Behaviour::Accepts:
+            ending = "exit 0\n";
+            break;
+        case Behaviour::NeverAnswers:
+            ending = "exec sleep 600\n";
+            break;
+        case Behaviour::HangsWithChild:
+            // The ids go through a temporary file so that the test never reads half of them;
+            // the waiting program is then the sleep that replaces the shell.
+            ending =
+                "sleep 300 &\n"
+                "echo $$ $! > " +
+                dir + "/pids.new && mv " + dir + "/pids.new " + dir +
+                "/pids\n"
+                "exec sleep 600\n";
+            break;
+    }
     const QByteArray script =
         "#!/bin/sh\n"
-        "echo started >> '" +
-        QFile::encodeName(dir_.path()) +
-        "/starts'\n"
+        "echo started >> " +
+        dir +
+        "/starts\n"
         "cat > /dev/null\n" +
-        (behaviour == Behaviour::NeverAnswers ? "exec sleep 600\n" : "exit 0\n");
+        ending;
     QFile file(program_);
     ready_ = dir_.isValid() && file.open(QIODevice::WriteOnly) &&
              file.write(script) == script.size() && file.flush();
     file.close();
     ready_ = ready_ && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+FakeMailProgram::~FakeMailProgram() {
+    for (const qint64 pid : remainingProcesses(processes(), 0)) {
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+}
+
+QList<qint64> FakeMailProgram::processes() const {
+    QFile file(dir_.path() + QStringLiteral("/pids"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QList<qint64> pids;
+    for (const QByteArray& field : file.readAll().simplified().split(' ')) {
+        if (const qint64 pid = field.toLongLong(); pid > 0) {
+            pids << pid;
+        }
+    }
+    return pids.size() == 2 ? pids : QList<qint64>{};
 }
 
 void FakeMailProgram::useForMail(int limitMs) const {
@@ -131,6 +173,42 @@ void FakeMailProgram::useForMail(int limitMs) const {
 int FakeMailProgram::starts() const {
     QFile log(dir_.path() + QStringLiteral("/starts"));
     return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : 0;
+}
+
+namespace {
+
+bool processRemains(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses, the last ")" ends it.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 2) {
+        return false;
+    }
+    return fields[0] != "Z" || fields[1].toLongLong() == QCoreApplication::applicationPid();
+}
+
+}  // namespace
+
+QList<qint64> remainingProcesses(const QList<qint64>& pids, int withinMs) {
+    QElapsedTimer timer;
+    timer.start();
+    QList<qint64> remaining;
+    for (;;) {
+        remaining.clear();
+        for (const qint64 pid : pids) {
+            if (processRemains(pid)) {
+                remaining << pid;
+            }
+        }
+        if (remaining.isEmpty() || timer.elapsed() >= withinMs) {
+            return remaining;
+        }
+        QThread::msleep(50);
+    }
 }
 
 QList<QByteArray> MailSinkFixture::messages(int count) const {

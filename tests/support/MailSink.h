@@ -30,22 +30,33 @@ private:
 };
 
 // A mail program of the test's own: it notes each start, takes in the message, and then either
-// accepts it at once or never answers, waiting until the mail layer stops it.
+// accepts it at once or never answers, waiting until the mail layer stops it. One that hangs
+// with a child first starts a child of its own in the background, as a sendmail script may, and
+// notes its own and the child's process ids.
 class FakeMailProgram {
 public:
-    enum class Behaviour { Accepts, NeverAnswers };
+    enum class Behaviour { Accepts, NeverAnswers, HangsWithChild };
     explicit FakeMailProgram(Behaviour behaviour);
+    // Ends whatever of it is still running.
+    ~FakeMailProgram();
     bool ready() const { return ready_; }
     // Points the mail layer at it, with `limitMs` for each message.
     void useForMail(int limitMs) const;
     // How many times the mail layer started it.
     int starts() const;
+    // The process ids of its last start that hangs with a child: the program's, then the
+    // child's; empty until both are noted.
+    QList<qint64> processes() const;
 
 private:
     QTemporaryDir dir_;
     QString program_;
     bool ready_ = false;
 };
+
+// The processes of `pids` still there after waiting up to `withinMs` for them to go. A zombie
+// counts only when this program is its parent and so had to reap it.
+QList<qint64> remainingProcesses(const QList<qint64>& pids, int withinMs);
 
 struct DecodedMail {
     QString to;              // the first recipient
