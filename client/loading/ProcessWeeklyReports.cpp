@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -102,7 +103,7 @@ void ProcessWeeklyReports() {
     platform::FolderNames programFolder(platform::programFolder());
     // Every write is made where the scan meets it, but the scout file, which every club adds
     // to, is written once with all the clubs' reports; what could not be saved is told after
-    // the scan, club by club in the order of the writes.
+    // the scan, club by club in the order of the writes, each file once.
     const QString coachingResults = QStringLiteral("coaching results");
     const QString scoutReports = QStringLiteral("scout reports");
     std::vector<HistoryWrite> writes;
@@ -125,7 +126,7 @@ void ProcessWeeklyReports() {
     };
     // The scout file once found or made stays there for the rest of the scan (nothing here
     // removes it or changes the preference), so the later clubs do not check it again. One that
-    // could not be made is tried again for each club, which is told for each.
+    // could not be made is tried again for each club.
     QString scoutFileThere;
     for (const ClubRec& club : s.ManagedClubs) {
         const QString sheetPath = sheetsFolder.resolve(SquadSheetName(club.Code));
@@ -175,9 +176,20 @@ void ProcessWeeklyReports() {
         }
     }
     writeScouts();
+    // The clubs share the scout file: a full disk or a file that cannot be written fails it for
+    // every club alike, and the manager needs to hear that once, not once a club. The first
+    // reason stands for the file: making it and adding to it fail for the same cause, only
+    // worded differently.
+    std::vector<const HistoryWrite*> failures;
     for (const size_t n : told) {
-        if (!writes[n].saved) {
-            warnHistoryNotSaved(writes[n].what, writes[n].path, writes[n].error);
+        const HistoryWrite& write = writes[n];
+        const bool toldBefore =
+            std::any_of(failures.begin(), failures.end(), [&write](const HistoryWrite* earlier) {
+                return earlier->what == write.what && earlier->path == write.path;
+            });
+        if (!write.saved && !toldBefore) {
+            failures.push_back(&write);
+            warnHistoryNotSaved(write.what, write.path, write.error);
         }
     }
     if (!s.SameTurn) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "client/files/VidiFiles.h"
 #include "client/model/ClientModel.h"
@@ -16,6 +17,7 @@
 #include "client/reports/forms/Kickscope.h"
 #include "client/reports/forms/LastWk.h"
 #include "client/reports/forms/MemoForm.h"
+#include "client/reports/forms/News.h"
 #include "client/reports/forms/ReplayPopups.h"
 #include "client/reports/forms/Vidi.h"
 #include "client/screens/forms/ExitRoutine.h"
@@ -114,6 +116,7 @@ private slots:
     void init();
     void cleanup();
     void menuAndReportsShowTheSecondWeek();
+    void newsListTellsTheFilesApart();
     void vidiprinterPlaysTheWeek();
     void tablesMovedOnByTheWeeksResults();
     void replayPlaysAReportOfTheWeek();
@@ -211,6 +214,42 @@ void TestDemoSecondWeek::menuAndReportsShowTheSecondWeek() {
     QCOMPARE(boxLines(lastWeek, "txtInj"),
              QStringList{"Sam Pryor will be unable to play for 2 weeks"});
     lastWeek.grab().save(testOutputFolder() + "/last_week_second_week.png");
+}
+
+// Each weekly file is listed by its title, and no two titles are the same: each league's
+// table names its league, each skill news file what it lists.
+void TestDemoSecondWeek::newsListTellsTheFilesApart() {
+    importSecondWeek(false);
+    clickButton(MainMenu::instance(), "BtnNews");
+    News& news = News::instance();
+    QVERIFY(news.isVisible());
+    auto* list = child<QTreeWidget>(news, "lvwNewsFiles");
+    QMap<QString, QString> titles;  // by file
+    QSet<QString> distinct;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        titles[list->topLevelItem(r)->text(1)] = list->topLevelItem(r)->text(0);
+        distinct << list->topLevelItem(r)->text(0);
+    }
+    QCOMPARE(distinct.size(), titles.size());
+    QCOMPARE(titles["ENGTABS.TXT"], QString("Premier Division table after week 4"));
+    QCOMPARE(titles["ENG1TABS.TXT"], QString("First Division table after week 4"));
+    QCOMPARE(titles["ENG2TABS.TXT"], QString("Second Division table after week 4"));
+    QCOMPARE(titles["NEWSINC.TXT"], QString("News - skills improved in week 4"));
+    QCOMPARE(titles["NEWSDEC.TXT"], QString("News - skills gone down in week 4"));
+    QCOMPARE(titles["NEWSINT.TXT"], QString("News - skills trained up in week 4"));
+    // The table the manager opens is the one its title names.
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = list->topLevelItem(r);
+        if (item->text(1) == u"ENGTABS.TXT") {
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(item).center());
+        }
+    }
+    const QStringList table = boxLines(news, "NewsText");
+    QCOMPARE(table.first(), QString("Premier Division table after week 4"));
+    QVERIFY(table.filter(QStringLiteral("ASH VALE")).first().contains(QStringLiteral(" Y ")));
+    news.grab().save(testOutputFolder() + "/news_second_week.png");
 }
 
 // The vidiprinter lists the week's competitions and prints its goals as they come; no table

@@ -109,10 +109,20 @@ void TestDiskFull::writeOnAFullDisk_data() {
     QTest::newRow("administration entry")
         << "admin" << QStringList{"Administration entry not saved"}
         << "The administration entry could not be saved in adm.vlm: %1";
+    // Each club's coaching history, and the scout file they share once.
+    const QStringList histories{"History not saved", "History not saved", "History not saved",
+                                "History not saved"};
     QTest::newRow("history append")
-        << "history" << QStringList{"History not saved", "History not saved", "History not saved",
-                                    "History not saved", "History not saved", "History not saved"}
+        << "history" << histories
         << "This week's coaching results could not be added to ASHVHST.TXT: %1";
+    // The whole load of a new week: each file that cannot be written is told once, whatever
+    // number of steps and clubs write it.
+    QTest::newRow("new week load")
+        << "new week"
+        << QStringList{"Preferences not saved"} + histories +
+               QStringList{"Stats database not updated"}
+        << "The preferences could not be saved to valmora.ini:\n%1\n\nThey stay in effect until "
+           "the program ends.";
     QTest::newRow("week import") << "import" << QStringList{"New turn not loaded"}
                                  << "The Squadsheet file %2/" + demo::demoSquadZipPath() +
                                         " could not be unpacked:\r\n";
@@ -139,6 +149,9 @@ void TestDiskFull::writeOnAFullDisk() {
     } else if (action == u"history") {
         QFile::remove(folder_->file("adm.vlm"));  // a new week removes it, full disk or not
         state().SameTurn = false;
+    } else if (action == u"new week") {
+        Prefs().LastTurnId = QStringLiteral("last week");
+        QVERIFY(SavePreferences());
     } else if (action == u"import") {
         LoadTurn& dialog = LoadTurn::instance();
         platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
@@ -166,6 +179,8 @@ void TestDiskFull::writeOnAFullDisk() {
         QVERIFY(!Admin::instance().SaveAdminRecord());
     } else if (action == u"history") {
         ProcessWeeklyReports();
+    } else if (action == u"new week") {
+        QVERIFY(menu.ReloadWeek());
     } else if (action == u"import") {
         click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
     }

@@ -150,6 +150,7 @@ private slots:
     void newWeekOfSeveralClubs_data();
     void newWeekOfSeveralClubs();
     void scoutFileNotWritable();
+    void scoutFileOnAFullDiskToldOnce();
     void coachingHistoryFoundInAnyCase_data();
     void coachingHistoryFoundInAnyCase();
     void newWeekSteps_data();
@@ -523,7 +524,8 @@ void TestWeeklyReports::scoutFileNotWritable() {
     Prefs().Warnings = 2;
     state().SameTurn = false;
     ProcessWeeklyReports();
-    // Club by club: what could not be made, then what could not be added.
+    // Club by club, each file once: the scout file, which every club adds to, only for the
+    // first club.
     QStringList texts;
     for (const auto& message : shown()) {
         if (message.title == u"History not saved") {
@@ -532,9 +534,35 @@ void TestWeeklyReports::scoutFileNotWritable() {
     }
     const QString coaching = "This week's coaching results could not be added to NBUHST.TXT";
     const QString scouts = "This week's scout reports could not be added to SCOUT.TXT";
-    QCOMPARE(texts, (QStringList{coaching, scouts, scouts, scouts, scouts, scouts}));
+    QCOMPARE(texts, (QStringList{coaching, scouts}));
     QCOMPARE(readTestFile(folder_->file("RVAHST.TXT")).size(), HistoryFile::kCoachingRecordLength);
     QCOMPARE(readTestFile(folder_->file("OLSHST.TXT")), QByteArray(""));
+}
+
+// Every club adds its reports to the one scout file: when the disk is full, the manager hears
+// it once, however many clubs had something to add.
+void TestWeeklyReports::scoutFileOnAFullDiskToldOnce() {
+    FullDisk disk(folder_->path());
+    for (const QString& code : {u"NBU"_s, u"OLS"_s, u"STM"_s}) {
+        addClub("Club " + code, code, kScoutingReport);
+        QVERIFY(writeTestFile(folder_->file(code + "HST.TXT"), QByteArray()));
+    }
+    const QByteArray earlier(HistoryFile::kScoutRecordLength, 'E');
+    QVERIFY(writeTestFile(folder_->file("SCOUT.TXT"), earlier));
+    Prefs().ScoutFile = folder_->file("SCOUT.TXT");
+    Prefs().Warnings = 2;
+    state().SameTurn = false;
+    QVERIFY(disk.fill());
+    ProcessWeeklyReports();
+    QStringList texts;
+    for (const auto& message : shown()) {
+        if (message.title == u"History not saved") {
+            texts << message.text;
+        }
+    }
+    QCOMPARE(texts, QStringList{"This week's scout reports could not be added to SCOUT.TXT: " +
+                                disk.reason()});
+    QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), earlier);
 }
 
 void TestWeeklyReports::coachingHistoryFoundInAnyCase_data() {

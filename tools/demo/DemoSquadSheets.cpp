@@ -769,6 +769,14 @@ QStringList demoSquadSheetNames() {
     return names;
 }
 
+QStringList demoManagedClubNames() {
+    QStringList names;
+    for (const DemoClub& club : demoClubs()) {
+        names << club.name.trimmed();
+    }
+    return names;
+}
+
 QStringList demoSquadSheetLines(const QString& fileName) {
     for (const DemoClub& club : demoClubs()) {
         if (club.fileName == fileName) {

@@ -14,6 +14,8 @@ QString demoSecondTurnId();
 
 // The file names of the demo squad sheets, in the order a load finds them.
 QStringList demoSquadSheetNames();
+// The names of the clubs of those sheets, the demo's managed clubs, in the same order.
+QStringList demoManagedClubNames();
 
 // The lines of a demo squad sheet by its file name; empty for an unknown name.
 QStringList demoSquadSheetLines(const QString& fileName);

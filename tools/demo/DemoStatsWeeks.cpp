@@ -8,7 +8,9 @@
 #include <random>
 
 #include "platform/TextFile.h"
+#include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoPastMatches.h"
+#include "tools/demo/DemoSquadSheets.h"
 
 namespace demo {
 namespace {
@@ -107,7 +109,14 @@ enum TableColumn {
 };
 
 QStringList leagueTable(int league, int week, const QStringList& names, int firstClub, int count) {
-    return statsLeagueTable(week, statsLeagueRows(league, week, names, firstClub, count));
+    return statsLeagueTable(league, week, statsLeagueRows(league, week, names, firstClub, count));
+}
+
+// "Y" for a club of the demo's squad sheets, "N" for any other, as the club squads file marks
+// the players of managed clubs.
+QString managedMark(const QString& club, const QStringList& managed) {
+    return managed.contains(club.trimmed(), Qt::CaseInsensitive) ? QStringLiteral("Y")
+                                                                 : QStringLiteral("N");
 }
 
 QString tradeLine(const QString& player, const QString& to, const QString& from, int contract,
@@ -157,7 +166,7 @@ QList<LeagueRow> statsLeagueRows(int league, int week, const QStringList& names,
     return rows;
 }
 
-QStringList statsLeagueTable(int week, QList<LeagueRow> rows) {
+QStringList statsLeagueTable(int league, int week, QList<LeagueRow> rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const LeagueRow& a, const LeagueRow& b) {
         return a.points() != b.points() ? a.points() > b.points()
                                         : a.goalsFor - a.against > b.goalsFor - b.against;
@@ -175,15 +184,19 @@ QStringList statsLeagueTable(int week, QList<LeagueRow> rows) {
     place(heading, kAgainst, QStringLiteral("GA"));
     place(heading, kGd, QStringLiteral("GD"));
     place(heading, kPts, QStringLiteral("PTS"));
-    QStringList lines = {QStringLiteral("League table after week %1").arg(week), QString(), heading,
-                         QString(kPts + 3, u'-')};
+    // The title names the league, so that the week's news list tells the tables apart.
+    const QString leagueName =
+        demoSettings().LeagueNames[static_cast<size_t>(std::clamp(league, 1, 9) - 1)].trimmed();
+    QStringList lines = {leagueName + QStringLiteral(" table after week %1").arg(week), QString(),
+                         heading, QString(kPts + 3, u'-')};
+    const QStringList managed = demoManagedClubNames();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const LeagueRow& e = rows[i];
         QString row;
         place(row, kPos, QStringLiteral("%1.").arg(i + 1, 3));
         // In capitals, as the week's results files name the clubs.
         place(row, kName, fixed(e.name.toUpper(), 20));
-        place(row, kMgd, i % 3 == 0 ? QStringLiteral("Yes") : QStringLiteral("No "));
+        place(row, kMgd, managedMark(e.name, managed));
         place(row, kFrm, QStringLiteral("WDLWW").left(5));
         place(row, kPyd, QStringLiteral("%1").arg(e.played, 2));
         place(row, kWon, QStringLiteral("%1").arg(e.won, 2));
@@ -293,14 +306,21 @@ bool writeStatsWeek(const QString& folder, int week, const StatsWeekShape& shape
         }
     }
 
-    const std::array<std::pair<const char*, const char*>, 3> newsFiles = {{
-        {"NEWSINC.TXT", "has improved"},
-        {"NEWSDEC.TXT", "has gone down"},
-        {"NEWSINT.TXT", "has been trained up"},
+    // Each file's title says which changes it lists: the news list shows the files by it.
+    struct SkillNews {
+        const char* file;
+        const char* title;
+        const char* verb;
+    };
+    const std::array<SkillNews, 3> newsFiles = {{
+        {"NEWSINC.TXT", "skills improved", "has improved"},
+        {"NEWSDEC.TXT", "skills gone down", "has gone down"},
+        {"NEWSINT.TXT", "skills trained up", "has been trained up"},
     }};
     bool ok = write(weekly, QStringLiteral("COACHING.TXT"), coaching);
-    for (const auto& [file, verb] : newsFiles) {
-        QStringList news = {QStringLiteral("News - skill changes of week %1").arg(week), QString()};
+    for (const auto& [file, title, verb] : newsFiles) {
+        QStringList news = {QStringLiteral("News - %1 in week %2").arg(text(title)).arg(week),
+                            QString()};
         for (int n = 0; n < shape.newsPerFile; ++n) {
             const int club = pick(clubCount);
             const int skill = pick(11);

@@ -53,9 +53,11 @@ struct LeagueRow {
 // `league` (1 to 9), in club order.
 QList<LeagueRow> statsLeagueRows(int league, int week, const QStringList& names, int firstClub,
                                  int count);
-// A league table file of `rows` after week `week`: the rows in table order (points, then goal
-// difference; clubs level on both keep their order), then a legend.
-QStringList statsLeagueTable(int week, QList<LeagueRow> rows);
+// The league table file of league `league` (1 to 9) after week `week`, as the game master's
+// tool prints it: a title that names the league as game.ini does, the rows of `rows` in table
+// order (points, then goal difference; clubs level on both keep their order) with the demo's
+// managed clubs marked "Y" under "Mgd", then a legend.
+QStringList statsLeagueTable(int league, int week, QList<LeagueRow> rows);
 
 // Writes week `week` into `folder`/Weekly (made when missing), replacing the files of the
 // previous week; CODES.TXT is dated statsWeekDate(week).

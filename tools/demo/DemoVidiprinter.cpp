@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "shared/StatsCodeTables.h"
 #include "tools/demo/DemoSecondWeekMatches.h"
+#include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/DemoStatsWeeks.h"
 
 namespace demo {
@@ -118,10 +119,12 @@ QList<Match> leagueMatches(const QStringList& names, int league) {
 // the four characters that start at the blank before "GD" and the points from the three that
 // start at the "P" of "PTS".
 const QString kGroupHeader = QStringLiteral("Team                     Mgd  PYD   GD  PTS");
+// The demo's managed clubs are marked "Y" under "Mgd", as in the league tables.
 QString groupRow(const QString& name, int goalDifference, int points, int played = 3) {
-    return name.leftJustified(25, u' ') + QStringLiteral("No    ") + QString::number(played) +
-           QStringLiteral("   ") + QStringLiteral("%1").arg(goalDifference, 4) + u' ' +
-           QStringLiteral("%1").arg(points, 3);
+    const bool managed = demoManagedClubNames().contains(name, Qt::CaseInsensitive);
+    return name.leftJustified(25, u' ') + (managed ? u'Y' : u'N') + QStringLiteral("     ") +
+           QString::number(played) + QStringLiteral("   ") +
+           QStringLiteral("%1").arg(goalDifference, 4) + u' ' + QStringLiteral("%1").arg(points, 3);
 }
 
 // A club (or country) of a group table, and its group: four in table order.
@@ -355,8 +358,8 @@ bool writeDemoSecondWeekVidiprinter(const QString& folder) {
                 }
             }
         }
-        ok = ok &&
-             write(LeagueTableFiles()[static_cast<size_t>(league + 1)], statsLeagueTable(4, rows));
+        ok = ok && write(LeagueTableFiles()[static_cast<size_t>(league + 1)],
+                         statsLeagueTable(league + 1, 4, rows));
     }
 
     std::mt19937 rng(3000);
