@@ -46,6 +46,7 @@ private slots:
     void tradesOfManyMoves();
     void windowShowsSections();
     void demoPlayerScreenshot();
+    void filterListsShowTheirEntriesWhole();
 };
 
 namespace {
@@ -836,6 +837,54 @@ void TestPlayerSections::demoPlayerScreenshot() {
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_sections.png"));
     QTest::mouseClick(child<QRadioButton>(main, "btnTac"), Qt::LeftButton);
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_tactics.png"));
+}
+
+namespace {
+
+// The demo's statistics database in a program folder, and the viewer's window shown on it.
+Main& showDemo(const ProgramFolderFixture& folder) {
+    QString error;
+    if (!demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(),
+                                        &error)) {
+        qFatal("%s", qPrintable(error));
+    }
+    Main& main = Main::instance();
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) {
+        qWarning("the viewer's window was not shown");
+    }
+    return main;
+}
+
+}  // namespace
+
+// The boxes are narrower than many of their entries ("<<All Venues and Results>>", "Opp Starting
+// with " and a tactic, "Without " and a name): each list opens as wide as its longest entry,
+// while the boxes keep their places.
+void TestPlayerSections::filterListsShowTheirEntriesWhole() {
+    ProgramFolderFixture folder;
+    Main& main = showDemo(folder);
+    // The player with most games, so with most team-mates and opponents.
+    const QString name = viewerwindow::firstValue(
+        folder.file("main.mdb"),
+        "SELECT PlayerName FROM MatchPlayer GROUP BY PlayerName ORDER BY count(*) DESC LIMIT 1");
+    pickPlayer(main, name);
+    QTRY_VERIFY(child<QTreeView>(main, "lstPlayRes")->isVisible());
+    auto* oppForm = child<QComboBox>(main, "plyOppForm");
+    const QRect oppFormPlace = oppForm->geometry();
+    const QStringList boxes = {"Combo2",    "plyLeague",  "plyVenue",  "plyOpponent",
+                               "plyTeam",   "plyGoals",   "plyTactic", "plyOppTactic",
+                               "plyForm",   "plyOppForm", "plyPerf",   "plyPlay_0",
+                               "plyPlay_1", "plyPlay_2",  "plyPlay_3", "plyOppPlay"};
+    for (const QString& box : boxes) {
+        auto* combo = child<QComboBox>(main, box);
+        QVERIFY2(combo->count() > 1, qPrintable(box));
+        const QString cut = viewerwindow::firstEntryCutShort(combo);
+        QVERIFY2(cut.isEmpty(), qPrintable(box + ": " + cut));
+    }
+    QCOMPARE(oppForm->geometry(), oppFormPlace);
+    QVERIFY(viewerwindow::grabWithList(main, oppForm)
+                .save(testOutputFolder() + "/viewer_player_filter_list.png"));
 }
 
 QTEST_MAIN(TestPlayerSections)
