@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
@@ -47,6 +48,7 @@ private slots:
     void windowShowsSections();
     void demoPlayerScreenshot();
     void filterListsShowTheirEntriesWhole();
+    void tradeAndGoalSummariesShowTheirFiguresWhole();
 };
 
 namespace {
@@ -885,6 +887,45 @@ void TestPlayerSections::filterListsShowTheirEntriesWhole() {
     QCOMPARE(oppForm->geometry(), oppFormPlace);
     QVERIFY(viewerwindow::grabWithList(main, oppForm)
                 .save(testOutputFolder() + "/viewer_player_filter_list.png"));
+}
+
+// A move between the two longest club names of the game for a seven-figure fee: the figures,
+// the date and the kind of move stand whole in the list's width, no scrolling needed; the
+// clubs' names give way. So do the kinds of goal beside the goals' figures.
+void TestPlayerSections::tradeAndGoalSummariesShowTheirFiguresWhole() {
+    ProgramFolderFixture folder;
+    Main& main = showDemo(folder);
+    const QString name = viewerwindow::firstValue(
+        folder.file("main.mdb"),
+        "SELECT p.PlayerName FROM MatchPlayer p, Trades t, Clubs f, Clubs o WHERE "
+        "substr(p.PlayerName, 1, 15) = t.TruncPlayer AND f.Club = t.FromClub AND "
+        "o.Club = t.ToClub ORDER BY length(f.ClubName) + length(o.ClubName) DESC, t.Value DESC "
+        "LIMIT 1");
+    QVERIFY(!name.isEmpty());
+    pickPlayer(main, name);
+    auto* trades = child<QTreeView>(main, "lstTrade");
+    QTRY_VERIFY(trades->isVisible());
+    QVERIFY(trades->model()->rowCount() > 0);
+    bool longNames = false;
+    for (int r = 0; r < trades->model()->rowCount(); ++r) {
+        const QStringList row = viewerwindow::rowTexts(trades, r);
+        longNames = longNames || row.value(2) == "Kingsbridge Athletic" ||
+                    row.value(3) == "Kingsbridge Athletic";
+    }
+    QVERIFY(longNames);
+    QStringList cut = viewerwindow::columnsCutShort(trades);
+    cut.removeOne("From");
+    cut.removeOne("To");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    QTRY_COMPARE(trades->horizontalScrollBar()->maximum(), 0);
+    // The goals summary beside it likewise: the kinds of goal give way to the figures.
+    auto* goals = child<QTreeView>(main, "lstGoals");
+    QVERIFY(goals->model()->rowCount() > 0);
+    cut = viewerwindow::columnsCutShort(goals);
+    cut.removeOne("Type");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    QTRY_COMPARE(goals->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_trades.png"));
 }
 
 QTEST_MAIN(TestPlayerSections)

@@ -1,6 +1,7 @@
 #include "viewer_window_fixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -140,6 +141,31 @@ QPixmap grabWithList(QWidget& window, QComboBox* box) {
     }
     box->hidePopup();
     return shot;
+}
+
+QStringList columnsCutShort(const QTreeView* view) {
+    const QAbstractItemModel* model = view->model();
+    const QFontMetricsF cells(view->font());
+    const QFontMetricsF header(view->header()->font());
+    const int headerMargins =
+        2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
+    QStringList cut;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c)) {
+            continue;
+        }
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        qreal needs = header.horizontalAdvance(title) + headerMargins;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->index(r, c).data().toString();
+            needs = std::max(needs, cells.horizontalAdvance(text) + textMargins(view));
+        }
+        const int end = view->header()->sectionViewportPosition(c) + view->columnWidth(c);
+        if (needs > view->columnWidth(c) || end > view->viewport()->width()) {
+            cut.append(title);
+        }
+    }
+    return cut;
 }
 
 QString firstValue(const QString& path, const QString& sql) {

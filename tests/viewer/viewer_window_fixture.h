@@ -47,5 +47,8 @@ void openList(QComboBox* box);
 QString firstEntryCutShort(QComboBox* box);
 // `window` as the screen shows it with the list of `box` open over it.
 QPixmap grabWithList(QWidget& window, QComboBox* box);
+// The shown columns of `view` whose header or widest text, with a cell's margins, is wider than
+// the column, or that end past the view's visible width; named by their headers.
+QStringList columnsCutShort(const QTreeView* view);
 
 }  // namespace viewerwindow
