@@ -553,7 +553,7 @@ void TestPitchGrid::playerPanelShowsItsLinesWhole() {
     for (int i = 1; i <= club.playerCount(); ++i) {
         PlayerRec& p = club.player(i);
         if (p.Name == QStringLiteral("Dale Whitcombe")) {
-            p.Name = QStringLiteral("Christopher Whitcombe-Hale");
+            p.Name = QStringLiteral("Maximilian Bergkamp");
             p.SK = 22;
             p.RS = 248;
             p.TS = 270;
@@ -569,11 +569,11 @@ void TestPitchGrid::playerPanelShowsItsLinesWhole() {
     QTest::mouseClick(child<QRadioButton>(grid, "btnPos", 2), Qt::LeftButton);
     auto* unavailable = child<QListWidget>(grid, "lstUnavailable");
     const QList<QListWidgetItem*> found =
-        unavailable->findItems(QStringLiteral("DEFR Christopher Whitcombe-Hale"), Qt::MatchExactly);
+        unavailable->findItems(QStringLiteral("DEFR Maximilian Bergkamp"), Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     QTest::mouseClick(unavailable->viewport(), Qt::LeftButton, {},
                       unavailable->visualItemRect(found.first()).center());
-    QVERIFY(info().startsWith(QStringLiteral("Christopher Whitcombe-Hale (DEFR)")));
+    QVERIFY(info().startsWith(QStringLiteral("Maximilian Bergkamp (DEFR)")));
     QVERIFY(info().contains(QStringLiteral("Age 34\n")));
 
     auto* box = child<QPlainTextEdit>(grid, "txtInfo");
