@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "client/matchorders/KitColours.h"
 #include "client/matchorders/forms/Fixt.h"
@@ -45,6 +46,7 @@ private slots:
     void pressAndReleaseOnOneMarker();
     void arrows();
     void playerPanel();
+    void playerPanelShowsItsLinesWhole();
     void nameNotInTheSquad();
     void recolouring();
     void shirtsInTheClubsColours();
@@ -541,6 +543,53 @@ void TestPitchGrid::playerPanel() {
     QTest::keyClick(unavailable, Qt::Key_Down);
     QVERIFY(info().startsWith(QStringLiteral("Niall Rourke (MIDC)")));
     QCOMPARE(info().count(u'\n'), 4);
+}
+
+// A long name with three-figure skills and a long career: every line of the panel stands whole
+// in the box, at the window's size, with no scrolling.
+void TestPitchGrid::playerPanelShowsItsLinesWhole() {
+    PitchGrid& grid = openPitch();
+    ClubRec& club = state().currentClub();
+    for (int i = 1; i <= club.playerCount(); ++i) {
+        PlayerRec& p = club.player(i);
+        if (p.Name == QStringLiteral("Dale Whitcombe")) {
+            p.Name = QStringLiteral("Maximilian Bergkamp");
+            p.SK = 22;
+            p.RS = 248;
+            p.TS = 270;
+            p.Age = 34;
+            p.CareerApps = 612;
+            p.INJ = 120;
+            p.SeasonPerf = 254;
+            p.Goals = 38;
+            p.SpecialSkill = QStringLiteral("PENS");
+        }
+    }
+    // Another position filter shows the lists afresh, with the new name.
+    QTest::mouseClick(child<QRadioButton>(grid, "btnPos", 2), Qt::LeftButton);
+    auto* unavailable = child<QListWidget>(grid, "lstUnavailable");
+    const QList<QListWidgetItem*> found =
+        unavailable->findItems(QStringLiteral("DEFR Maximilian Bergkamp"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(unavailable->viewport(), Qt::LeftButton, {},
+                      unavailable->visualItemRect(found.first()).center());
+    QVERIFY(info().startsWith(QStringLiteral("Maximilian Bergkamp (DEFR)")));
+    QVERIFY(info().contains(QStringLiteral("Age 34\n")));
+
+    auto* box = child<QPlainTextEdit>(grid, "txtInfo");
+    const QFontMetricsF metrics(box->font());
+    const qreal margins = 2 * box->document()->documentMargin();
+    const QStringList lines = info().split(u'\n');
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) + margins <= box->viewport()->width(),
+                 qPrintable(line));
+    }
+    QVERIFY(lines.size() * metrics.lineSpacing() + margins <= box->viewport()->height());
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+    // Still a size a manager reads.
+    QVERIFY(box->font().pointSizeF() >= 6.0 || box->font().pixelSize() >= 8);
+    QVERIFY(grid.grab().save(testOutputFolder() + QStringLiteral("/pitch_grid_long_name.png")));
 }
 
 // A name that no squad player bears: the panel shows the empty player, and he goes back to the

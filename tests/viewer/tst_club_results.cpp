@@ -40,6 +40,7 @@ private slots:
     void totalsDoubleClickFilters();
     void aRunHoldsTheCommands();
     void demoClubScreenshot();
+    void filterListsShowTheirEntriesWhole();
 };
 
 namespace {
@@ -698,6 +699,39 @@ void TestClubResults::demoClubScreenshot() {
     QVERIFY(child<QTreeView>(main, "CommonView")->model()->rowCount() > 0);
     QVERIFY(child<QTreeView>(main, "TotalView")->model()->rowCount() > 0);
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_club_results.png"));
+}
+
+// The boxes are narrower than many of their entries ("<<All Venues and Results>>", "Opp Starting
+// with " and a tactic, "vs " and a twenty-letter club): each list opens as wide as its longest
+// entry, while the boxes keep their places.
+void TestClubResults::filterListsShowTheirEntriesWhole() {
+    ProgramFolderFixture folder;
+    QString error;
+    QVERIFY2(
+        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
+        qPrintable(error));
+    Main& main = Main::instance();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // A club of Kingsbridge Athletic's league, the longest name among the opponents.
+    pickClub(main, "Kingsmoor Rovers");
+    QTRY_VERIFY(child<QTreeView>(main, "CommonView")->isVisible());
+    QVERIFY(child<QComboBox>(main, "fltOpponent")->findText("vs Kingsbridge Athletic") > 0);
+    auto* oppForm = child<QComboBox>(main, "fltOppForm");
+    const QRect oppFormPlace = oppForm->geometry();
+    const QStringList boxes = {"Combo1",     "fltLeague",  "fltVenue",   "fltOpponent",
+                               "fltManager", "fltGoals",   "fltTactic",  "fltOppTac",
+                               "fltForm",    "fltOppForm", "fltOppPlay", "fltPlay_0",
+                               "fltPlay_1",  "fltPlay_2",  "fltPlay_3",  "fltPlay_4"};
+    for (const QString& name : boxes) {
+        auto* box = child<QComboBox>(main, name);
+        QVERIFY2(box->count() > 1, qPrintable(name));
+        const QString cut = viewerwindow::firstEntryCutShort(box);
+        QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut));
+    }
+    QCOMPARE(oppForm->geometry(), oppFormPlace);
+    QVERIFY(viewerwindow::grabWithList(main, oppForm)
+                .save(testOutputFolder() + "/viewer_club_filter_list.png"));
 }
 
 QTEST_MAIN(TestClubResults)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "match_details_fixture.h"
@@ -47,6 +48,7 @@ private slots:
     void summaryAsStored();
     void doubleClickOnNothing();
     void demoScreenshots();
+    void playerGridsShowTheirFiguresWhole();
 };
 
 namespace {
@@ -460,6 +462,48 @@ void TestMatchDetails::demoScreenshots() {
     QVERIFY(child<QTreeView>(main, "TableView")->model()->rowCount() > 0);
     QVERIFY(child<QTreeView>(main, "WeekView")->model()->rowCount() > 0);
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_league_table.png"));
+}
+
+// Fourteen columns of a side in half the window: the substitutions' minutes ("88<", ">88") and
+// every figure stand whole in view, with a keeper's name as long as a squad's can be.
+void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
+    ProgramFolderFixture folder;
+    QString error;
+    QVERIFY2(
+        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
+        qPrintable(error));
+    {
+        const auto db = platform::SqlDatabase::openExisting(folder.file("main.mdb"));
+        QVERIFY(db);
+        QVERIFY(db->exec("UPDATE MatchPlayer SET TimeSub = 88 WHERE TimeSub > 0"));
+        QVERIFY(
+            db->exec("UPDATE MatchPlayer SET PlayerName = 'Maximilian Bergkamp' "
+                     "WHERE Number = 1"));
+    }
+    Main& main = Main::instance();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    pickClub(main, child<QComboBox>(main, "Combo1")->itemText(1));
+    auto* results = child<QTreeView>(main, "CommonView");
+    doubleClickRow(results, results->model()->rowCount() - 1);
+    for (const char* name : {"HomeTeamView", "AwayTeamView"}) {
+        auto* side = child<QTreeView>(main, name);
+        QTRY_VERIFY(side->isVisible());
+        QStringList subs;
+        for (int p = 0; p < side->model()->rowCount(); ++p) {
+            if (!rowTexts(side, p).value(13).isEmpty())
+                subs.append(rowTexts(side, p).value(13));
+        }
+        QVERIFY2(!subs.isEmpty(), name);
+        QVERIFY(subs.first() == "88<" || subs.first() == ">88");
+        QCOMPARE(rowTexts(side, 0).value(0), QString("Maximilian Bergkamp"));
+        // The name gives way; everything beside it is whole.
+        QStringList cut = viewerwindow::columnsCutShort(side);
+        cut.removeOne("Player");
+        QVERIFY2(cut.isEmpty(), qPrintable(QString(name) + ": " + cut.join(", ")));
+        QTRY_COMPARE(side->horizontalScrollBar()->maximum(), 0);
+    }
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_match_details_long.png"));
 }
 
 QTEST_MAIN(TestMatchDetails)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
@@ -46,6 +47,8 @@ private slots:
     void tradesOfManyMoves();
     void windowShowsSections();
     void demoPlayerScreenshot();
+    void filterListsShowTheirEntriesWhole();
+    void tradeAndGoalSummariesShowTheirFiguresWhole();
 };
 
 namespace {
@@ -836,6 +839,93 @@ void TestPlayerSections::demoPlayerScreenshot() {
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_sections.png"));
     QTest::mouseClick(child<QRadioButton>(main, "btnTac"), Qt::LeftButton);
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_tactics.png"));
+}
+
+namespace {
+
+// The demo's statistics database in a program folder, and the viewer's window shown on it.
+Main& showDemo(const ProgramFolderFixture& folder) {
+    QString error;
+    if (!demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(),
+                                        &error)) {
+        qFatal("%s", qPrintable(error));
+    }
+    Main& main = Main::instance();
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) {
+        qWarning("the viewer's window was not shown");
+    }
+    return main;
+}
+
+}  // namespace
+
+// The boxes are narrower than many of their entries ("<<All Venues and Results>>", "Opp Starting
+// with " and a tactic, "Without " and a name): each list opens as wide as its longest entry,
+// while the boxes keep their places.
+void TestPlayerSections::filterListsShowTheirEntriesWhole() {
+    ProgramFolderFixture folder;
+    Main& main = showDemo(folder);
+    // The player with most games, so with most team-mates and opponents.
+    const QString name = viewerwindow::firstValue(
+        folder.file("main.mdb"),
+        "SELECT PlayerName FROM MatchPlayer GROUP BY PlayerName ORDER BY count(*) DESC LIMIT 1");
+    pickPlayer(main, name);
+    QTRY_VERIFY(child<QTreeView>(main, "lstPlayRes")->isVisible());
+    auto* oppForm = child<QComboBox>(main, "plyOppForm");
+    const QRect oppFormPlace = oppForm->geometry();
+    const QStringList boxes = {"Combo2",    "plyLeague",  "plyVenue",  "plyOpponent",
+                               "plyTeam",   "plyGoals",   "plyTactic", "plyOppTactic",
+                               "plyForm",   "plyOppForm", "plyPerf",   "plyPlay_0",
+                               "plyPlay_1", "plyPlay_2",  "plyPlay_3", "plyOppPlay"};
+    for (const QString& box : boxes) {
+        auto* combo = child<QComboBox>(main, box);
+        QVERIFY2(combo->count() > 1, qPrintable(box));
+        const QString cut = viewerwindow::firstEntryCutShort(combo);
+        QVERIFY2(cut.isEmpty(), qPrintable(box + ": " + cut));
+    }
+    QCOMPARE(oppForm->geometry(), oppFormPlace);
+    QVERIFY(viewerwindow::grabWithList(main, oppForm)
+                .save(testOutputFolder() + "/viewer_player_filter_list.png"));
+}
+
+// A move between the two longest club names of the game for a seven-figure fee: the figures,
+// the date and the kind of move stand whole in the list's width, no scrolling needed; the
+// clubs' names give way. So do the kinds of goal beside the goals' figures.
+void TestPlayerSections::tradeAndGoalSummariesShowTheirFiguresWhole() {
+    ProgramFolderFixture folder;
+    Main& main = showDemo(folder);
+    const QString name = viewerwindow::firstValue(
+        folder.file("main.mdb"),
+        "SELECT p.PlayerName FROM MatchPlayer p, Trades t, Clubs f, Clubs o WHERE "
+        "substr(p.PlayerName, 1, 15) = t.TruncPlayer AND f.Club = t.FromClub AND "
+        "o.Club = t.ToClub ORDER BY length(f.ClubName) + length(o.ClubName) DESC, t.Value DESC "
+        "LIMIT 1");
+    QVERIFY(!name.isEmpty());
+    pickPlayer(main, name);
+    auto* trades = child<QTreeView>(main, "lstTrade");
+    QTRY_VERIFY(trades->isVisible());
+    QVERIFY(trades->model()->rowCount() > 0);
+    bool longNames = false;
+    for (int r = 0; r < trades->model()->rowCount(); ++r) {
+        const QStringList row = viewerwindow::rowTexts(trades, r);
+        longNames = longNames || row.value(2) == "Kingsbridge Athletic" ||
+                    row.value(3) == "Kingsbridge Athletic";
+    }
+    QVERIFY(longNames);
+    QStringList cut = viewerwindow::columnsCutShort(trades);
+    cut.removeOne("From");
+    cut.removeOne("To");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    QTRY_COMPARE(trades->horizontalScrollBar()->maximum(), 0);
+    // The goals summary beside it likewise: the kinds of goal give way to the figures.
+    auto* goals = child<QTreeView>(main, "lstGoals");
+    QVERIFY(goals->model()->rowCount() > 0);
+    cut = viewerwindow::columnsCutShort(goals);
+    cut.removeOne("Type");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    QTRY_COMPARE(goals->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_trades.png"));
 }
 
 QTEST_MAIN(TestPlayerSections)

@@ -1,9 +1,15 @@
 #include "viewer_window_fixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+
+#include <cmath>
 
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
@@ -88,6 +94,78 @@ void openMatch(Main& main, qint32 code) {
     QVERIFY2(row >= 0, qPrintable(QString::number(code)));
     doubleClickRow(results, row);
     QVERIFY(child<QTreeView>(main, "HeadView")->isVisible());
+}
+
+namespace {
+
+// What an entry or a cell keeps either side of its text.
+int textMargins(const QWidget* view) {
+    return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+}
+
+}  // namespace
+
+void openList(QComboBox* box) {
+    // The arrow stands at the box's right end.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+}
+
+QString firstEntryCutShort(QComboBox* box) {
+    openList(box);
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible()) {
+        return QStringLiteral("(the list did not open)");
+    }
+    // The list lays its entries out, and shows its scroll bar, once the events have run.
+    QCoreApplication::processEvents();
+    const QFontMetricsF metrics(list->font());
+    QString cut;
+    for (int i = 0; i < box->count() && cut.isEmpty(); ++i) {
+        if (std::ceil(metrics.horizontalAdvance(box->itemText(i))) + textMargins(list) >
+            list->viewport()->width()) {
+            cut = box->itemText(i);
+        }
+    }
+    box->hidePopup();
+    return cut;
+}
+
+QPixmap grabWithList(QWidget& window, QComboBox* box) {
+    openList(box);
+    QCoreApplication::processEvents();
+    QWidget* popup = box->view()->window();
+    QPixmap shot = window.grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    }
+    box->hidePopup();
+    return shot;
+}
+
+QStringList columnsCutShort(const QTreeView* view) {
+    const QAbstractItemModel* model = view->model();
+    const QFontMetricsF cells(view->font());
+    const QFontMetricsF header(view->header()->font());
+    const int headerMargins =
+        2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
+    QStringList cut;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c)) {
+            continue;
+        }
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        qreal needs = header.horizontalAdvance(title) + headerMargins;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->index(r, c).data().toString();
+            needs = std::max(needs, cells.horizontalAdvance(text) + textMargins(view));
+        }
+        const int end = view->header()->sectionViewportPosition(c) + view->columnWidth(c);
+        if (needs > view->columnWidth(c) || end > view->viewport()->width()) {
+            cut.append(title);
+        }
+    }
+    return cut;
 }
 
 QString firstValue(const QString& path, const QString& sql) {

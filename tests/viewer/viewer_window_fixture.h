@@ -6,8 +6,10 @@
 class Main;
 class QAbstractItemView;
 class QComboBox;
+class QPixmap;
 class QPoint;
 class QTreeView;
+class QWidget;
 
 // The viewer's window driven as a manager drives it: lists found by name, rows double-clicked.
 namespace viewerwindow {
@@ -37,5 +39,16 @@ QString firstValue(const QString& path, const QString& sql);
 int resultRow(const QTreeView* view, qint32 code);
 // The details of match `code` through a double-click on its results row.
 void openMatch(Main& main, qint32 code);
+
+// Opens the drop-down list of `box` as a click on its arrow does.
+void openList(QComboBox* box);
+// The first entry of `box` whose text, with the margins an entry has, is wider than what its
+// list shows of it once opened; empty when every entry shows whole. The list is closed again.
+QString firstEntryCutShort(QComboBox* box);
+// `window` as the screen shows it with the list of `box` open over it.
+QPixmap grabWithList(QWidget& window, QComboBox* box);
+// The shown columns of `view` whose header or widest text, with a cell's margins, is wider than
+// the column, or that end past the view's visible width; named by their headers.
+QStringList columnsCutShort(const QTreeView* view);
 
 }  // namespace viewerwindow

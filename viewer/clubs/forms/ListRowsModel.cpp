@@ -1,7 +1,11 @@
 #include "viewer/clubs/forms/ListRowsModel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Twips.h"
 
@@ -85,23 +89,92 @@ void setListColumns(QTreeView* view, std::initializer_list<ListColumn> columns) 
     }
 }
 
-void fitColumnsToTexts(QTreeView* view) {
+namespace {
+
+// The width the columns have in `view` without a horizontal scroll bar: inside its frame, less
+// the vertical scroll bar when the rows are more than the view's height holds.
+int columnRoom(const QTreeView* view) {
+    const int frame = 2 * view->frameWidth();
+    int room = view->width() - frame;
+    const int rows = view->model()->rowCount();
+    if (rows > 0) {
+        const int header = view->header()->isHidden() ? 0 : view->header()->sizeHint().height();
+        if (rows * view->sizeHintForRow(0) > view->height() - frame - header) {
+            room -= view->verticalScrollBar()->sizeHint().width();
+        }
+    }
+    return room;
+}
+
+struct FittedColumn {
+    int index;
+    int width;  // as set up, or as wide as its texts when they are wider
+    int needs;  // its header and its widest text with their margins
+    int title;  // its header alone with its margins
+};
+
+}  // namespace
+
+void fitColumnsToTexts(QTreeView* view, const QList<int>& yielding) {
     const QAbstractItemModel* model = view->model();
     if (!model) {
         return;
     }
-    // Room for the cell's margins either side of the text.
+    // Room for the cell's margins either side of the text; the texts measured to the fraction
+    // of a pixel, as they are drawn.
     constexpr int margin = 8;
-    const QFontMetrics cells = view->fontMetrics();
-    const QFontMetrics header = view->header()->fontMetrics();
+    const QFontMetricsF cells(view->font());
+    const QFontMetricsF header(view->header()->font());
+    const auto width = [](const QFontMetricsF& metrics, const QString& text) {
+        return static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + margin;
+    };
+    QList<FittedColumn> columns;
+    int wanted = 0;
+    int needed = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
         if (view->isColumnHidden(c)) {
             continue;
         }
-        int width = header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
+        // The header keeps a column no narrower than its least size.
+        const int title = std::max(width(header, model->headerData(c, Qt::Horizontal).toString()),
+                                   view->header()->minimumSectionSize());
+        int needs = title;
         for (int r = 0; r < model->rowCount(); ++r) {
-            width = std::max(width, cells.horizontalAdvance(model->index(r, c).data().toString()));
+            needs = std::max(needs, width(cells, model->index(r, c).data().toString()));
         }
-        view->setColumnWidth(c, std::max(view->columnWidth(c), width + margin));
+        columns.append({c, std::max(view->columnWidth(c), needs), needs, title});
+        wanted += columns.last().width;
+        needed += needs;
+    }
+    const int room = columnRoom(view);
+    if (wanted > room && needed <= room) {
+        // The spare widths shrink alike until the columns fit.
+        const int spare = wanted - needed;
+        const int kept = room - needed;
+        for (FittedColumn& f : columns) {
+            f.width = f.needs + (f.width - f.needs) * kept / spare;
+        }
+    } else if (wanted > room) {
+        int left = room;
+        QList<FittedColumn*> names;
+        for (FittedColumn& f : columns) {
+            f.width = f.needs;
+            if (yielding.contains(f.index)) {
+                names.append(&f);
+            } else {
+                left -= f.needs;
+            }
+        }
+        // The narrowest name first: what it does not need is left to the wider ones.
+        std::sort(names.begin(), names.end(),
+                  [](const FittedColumn* a, const FittedColumn* b) { return a->needs < b->needs; });
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const int share = std::max(left, 0) / static_cast<int>(names.size() - i);
+            names[i]->width = std::max(std::min(names[i]->needs, share), names[i]->title);
+            left -= names[i]->width;
+        }
+    }
+    for (const FittedColumn& f : columns) {
+        view->setColumnWidth(f.index, f.width);
     }
 }

@@ -51,5 +51,8 @@ struct ListColumn {
 void setListColumns(QTreeView* view, std::initializer_list<ListColumn> columns);
 
 // Widens each shown column of `view` that is narrower than its header or one of its texts, so
-// that no name or figure is cut short in the desktop's font.
-void fitColumnsToTexts(QTreeView* view);
+// that no name or figure is cut short in the desktop's font. Where the columns would then run
+// past the view's edge, a column wider than its texts gives its spare width back; and where the
+// texts alone are wider than the view, the columns `yielding` (names, never figures) narrow
+// alike, no narrower than their headers, so that the columns beside them stay whole in view.
+void fitColumnsToTexts(QTreeView* view, const QList<int>& yielding = {});

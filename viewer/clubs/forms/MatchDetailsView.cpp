@@ -35,7 +35,8 @@ void showPlayers(QTreeView* view, const QList<QStringList>& players) {
                           {u"SO", 470},
                           {u"Sub", 430}});
     listRows(view).setRows(players, {});
-    fitColumnsToTexts(view);
+    // Fourteen columns in half the window: a long name gives way to the minutes beside it.
+    fitColumnsToTexts(view, {0});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "viewer/clubs/forms/ViewerControls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -7,12 +8,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Twips.h"
 #include "viewer/clubs/ViewerSubs.h"
@@ -85,8 +88,39 @@ QProgressBar* newProgressBar(QWidget* parent, const QString& name) {
     return bar;
 }
 
+namespace {
+
+// The entries are filled and refilled at run time: the list is measured each time it opens.
+class ViewerCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        widenListToEntries(this);
+        QComboBox::showPopup();
+    }
+};
+
+}  // namespace
+
+void widenListToEntries(QComboBox* box) {
+    QAbstractItemView* list = box->view();
+    // Measured to the fraction of a pixel, as the entries are drawn.
+    const QFontMetricsF metrics(list->font());
+    qreal widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    }
+    // An entry's text stands between margins inside the list's frame, and a long list has its
+    // scroll bar beside the entries.
+    const int textMargins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int scrollBar = list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(static_cast<int>(std::ceil(widest)) + textMargins + scrollBar +
+                          2 * list->frameWidth());
+}
+
 QComboBox* newViewerCombo(QWidget* parent, const QString& name) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new ViewerCombo(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);

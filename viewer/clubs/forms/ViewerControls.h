@@ -43,8 +43,12 @@ QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption
 QTreeView* newListView(QWidget* parent, const QString& name);
 QProgressBar* newProgressBar(QWidget* parent, const QString& name);
 
-// A combo box with an editable text whose entries are only picked, never added by typing.
+// A combo box with an editable text whose entries are only picked, never added by typing. Its
+// list opens as wide as its longest entry, however narrow the box and whatever it was filled with.
 QComboBox* newViewerCombo(QWidget* parent, const QString& name);
+// Widens the drop-down list of `box` so that its longest entry shows whole beside the list's
+// scroll bar; the box itself keeps its place and width.
+void widenListToEntries(QComboBox* box);
 
 // Replaces the entries of a sorted combo box by `entries`, in the order of ListTextLess.
 void fillSorted(QComboBox* combo, QStringList entries);

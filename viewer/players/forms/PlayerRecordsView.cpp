@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +101,14 @@ PlayerRecordsView::PlayerRecordsView(ViewerWindow& window, const TabControl& tab
     placeOnTab(tab, TradeFrame, 9240, 7620, 5895, 2535);
     lstTrade = newListView(TradeFrame, QStringLiteral("lstTrade"));
     placeTwips(lstTrade, 120, 300, 5655, 2115);
+    // The goals and the trades stand in narrow frames beside the skills grid: in the grid's small
+    // size the kinds of goal and the clubs' names keep more of their room beside the figures.
+    for (QTreeView* list : {lstGoals, lstTrade}) {
+        QFont small = list->font();
+        small.setPointSizeF(std::min(QFontInfo(small).pointSizeF(), 7.5));
+        list->setFont(small);
+        list->header()->setFont(small);
+    }
     plySections_ = new PlayerSections(this, PlaySummFrame, SkillFrame);
 
     // The records show the frames once they are built.

@@ -44,12 +44,14 @@ void setColumns(QTreeView* view, const QList<PlayResColumn>& columns) {
     }
 }
 
-void showRows(QTreeView* view, const QList<PlayResColumn>& columns, QList<QStringList> rows) {
+// `yielding`: the columns of names that narrow when the list's texts are wider than the list.
+void showRows(QTreeView* view, const QList<PlayResColumn>& columns, QList<QStringList> rows,
+              const QList<int>& yielding = {}) {
     view->hide();
     setColumns(view, columns);
     QList<QVariant> values(rows.size());
     listRows(view).setRows(std::move(rows), std::move(values));
-    fitColumnsToTexts(view);
+    fitColumnsToTexts(view, yielding);
 }
 
 QColor colourOf(SkillMark mark) {
@@ -182,7 +184,8 @@ void ShowPlayerTotals(QTreeView* view, const PlayerTotals& totals, bool isKeeper
 }
 
 void ShowGoalTotals(QTreeView* view, const PlayerTotals& totals) {
-    showRows(view, PlayerTotals::goalColumns(), totals.goalRows());
+    // The kind of goal gives way to its figures.
+    showRows(view, PlayerTotals::goalColumns(), totals.goalRows(), {1});
 }
 
 void ShowSkillsGrid(QTableWidget* grid, const SkillsHistory& history) {
@@ -241,5 +244,6 @@ void ShowTradeHistory(QTreeView* view, const TradeHistory& history) {
     for (const TradeRow& row : history.rows) {
         rows.append(row.cells);
     }
-    showRows(view, TradeColumns(), rows);
+    // The clubs' names give way to the figures and the kind of move.
+    showRows(view, TradeColumns(), rows, {2, 3});
 }
