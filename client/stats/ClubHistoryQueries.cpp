@@ -164,7 +164,9 @@ bool HistoryReader::readFinals(std::vector<HistoryItem>& items) {
 
 ClubHistoryResult ReadClubHistory(const QString& databasePath, const QString& clubCode) {
     ClubHistoryResult result;
-    // The stored codes carry no trailing blanks, and a comparison ignores them.
+    // The stored codes carry no trailing blanks, and a comparison ignores them. Every kind of
+    // white space goes here, not blanks alone: the code comes from a squad sheet's line rather
+    // than from a stored row, and a tab or line end left on it would match no club.
     QString club = clubCode;
     while (!club.isEmpty() && club.back().isSpace()) {
         club.chop(1);

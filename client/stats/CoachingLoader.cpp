@@ -51,10 +51,7 @@ StatsLine readCoachingLine(QStringView line, const QVariantList& leading, LastCl
         return StatsLine::skip();
     }
     // Blanks after the value are taken as padding, not as a missing value.
-    QStringView rest = line.mid(kNameColumns);
-    while (rest.endsWith(u' ')) {
-        rest.chop(1);
-    }
+    const QStringView rest = TrimTrailingBlanksView(line.mid(kNameColumns));
     // From the end: the value after the last blank, the skill code after the blank before it,
     // and the club's name, which may hold blanks, before that.
     const qsizetype valueBlank = rest.lastIndexOf(u' ');

@@ -30,10 +30,7 @@ bool LoadManagers(StatsSession& session) {
             if (TrimBlanksView(line).isEmpty()) {
                 return StatsLine::skip();
             }
-            QStringView club = GetBetweenView(line, {}, u" - ");
-            while (club.endsWith(u' ')) {
-                club.chop(1);
-            }
+            const QStringView club = TrimTrailingBlanksView(GetBetweenView(line, {}, u" - "));
             const QString manager = GetBetweenView(line, u" (", u")").toString();
             if (manager.size() > 255) {
                 return StatsLine::refused(QStringLiteral("a manager's name over 255 characters"));

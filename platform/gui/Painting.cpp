@@ -22,14 +22,6 @@ QSize devicePixels(const QSize& size, qreal ratio) {
 }
 }  // namespace
 
-QPixmap paintablePixmap(const QSize& size, const QColor& fill) {
-    const qreal ratio = pictureDevicePixelRatio();
-    QPixmap pixmap(devicePixels(size, ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(fill);
-    return pixmap;
-}
-
 QImage paintableImage(const QSize& size, const QColor& fill) {
     return paintableImageAt(size, pictureDevicePixelRatio(), fill);
 }

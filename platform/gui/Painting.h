@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPixmap>
 #include <QSize>
 
 #include <functional>
@@ -16,11 +15,8 @@ namespace platform {
 // The ratio our pictures are painted at: the highest of the screens (1 without a GUI).
 qreal pictureDevicePixelRatio();
 
-// A pixmap of `size` logical pixels filled with `fill`, carrying the device pixels the ratio
-// needs.
-QPixmap paintablePixmap(const QSize& size, const QColor& fill = Qt::transparent);
-
-// The same as an image (for pictures kept between windows, which images outlive safely).
+// An image of `size` logical pixels filled with `fill`, carrying the device pixels the ratio
+// needs (an image, for pictures kept between windows, which images outlive safely).
 QImage paintableImage(const QSize& size, const QColor& fill = Qt::transparent);
 
 // The same at a given ratio: for an image painted away from the GUI thread, which may not ask

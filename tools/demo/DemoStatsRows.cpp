@@ -50,7 +50,17 @@ bool Tables::run(platform::SqlStatement& statement, const QVariantList& values) 
     if (!error.isEmpty()) {
         return false;
     }
-    if (!statement.exec(values)) {
+    // Texts are stored without their trailing blanks, as the client's refresh stores them; a
+    // summary is compressed bytes held as text, stored as they are.
+    QVariantList stored = values;
+    if (&statement != &summary) {
+        for (QVariant& value : stored) {
+            if (value.typeId() == QMetaType::QString) {
+                value = TrimTrailingBlanks(value.toString());
+            }
+        }
+    }
+    if (!statement.exec(stored)) {
         error = statement.error();
         return false;
     }

@@ -36,7 +36,6 @@ public:
     // The scout points the criteria on the screen leave club `index`, and those its stored entry
     // (read into AdminBuf) leaves it.
     void CheckPoints(int index);
-    void CheckPoints2(int index);
 
     // Builds the weekly administration text from every club's stored entry, showing a box for
     // each entry refused. False, after saying so, when adm.vlm cannot be read.

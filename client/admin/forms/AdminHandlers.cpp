@@ -78,20 +78,6 @@ void Admin::CheckPoints(int index) {
     ScoutPointsText = count.text;
 }
 
-void Admin::CheckPoints2(int index) {
-    if (index < 0 || index >= state().ClubCount()) {
-        ScoutPointsLeft = 0;
-        ScoutPointsText.clear();
-        return;
-    }
-    const AdminRec& stored = AdminBuf();
-    const ScoutPointsCount count =
-        CountScoutPoints(state().ManagedClubs[index].ScoutLevel, stored.SSR_Int, stored.SSR_Sign,
-                         stored.SSR_Skill, ScoutCriteriaFrom::StoredEntry);
-    ScoutPointsLeft = count.left;
-    ScoutPointsText = count.text;
-}
-
 void Admin::SSR_Pos_Click() {
     chooseKind(0);
     CheckPoints(state().CurClub);

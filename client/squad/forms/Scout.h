@@ -45,7 +45,6 @@ public:
 
 private:
     MarketSelection selection() const;
-    void sortPlayers();
 
     BackgroundLabel* Background = nullptr;  // the screen's background picture
     QComboBox* TeamList = nullptr;          // the managed clubs, row i = club i
