@@ -29,6 +29,7 @@
 #include "client/squad/SquadOrders.h"
 #include "client/squad/forms/OneToOne.h"
 #include "client/squad/forms/PlayerAct.h"
+#include "client/squad/forms/PortraitPictures.h"
 #include "client/squad/forms/SquadScr.h"
 #include "orderform_fixture.h"
 #include "platform/gui/FormRegistry.h"
@@ -130,9 +131,9 @@ void clickOption(const QWidget& dialog, int option) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-// The picture of a portrait layer as the main menu's list holds it; nothing for 0.
+// The picture of a portrait layer as the squad screens keep it; nothing for 0.
 QImage partPicture(int n) {
-    return MainMenu::instance().PortImagePicture(n).toImage();
+    return PortraitPartPicture(n).toImage();
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "client/files/GameSettings.h"
 #include "client/screens/forms/BackgroundLabel.h"
 #include "client/screens/forms/DefaultBackgrounds.h"
+#include "client/screens/forms/MainMenuAccess.h"
 #include "client/screens/forms/ScreenControls.h"
 #include "client/shell/forms/MenuPictures.h"
 #include "client/shell/forms/Welcome.h"
-#include "client/squad/forms/PortraitPictures.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/Painting.h"
 #include "platform/gui/ScaledPicture.h"
@@ -107,6 +107,8 @@ const QStringList& MainMenu::BetEntries() {
 }
 
 void MainMenu::Form_Load() {
+    // The screens' way back; the menu is made anew after an unload.
+    SetMainMenuShower([] { MainMenu::instance().show(); });
     // The pictures of the welcome window, which shows while the week loads, and the menu's own,
     // which show once it is loaded: painted on other threads while the menu is built.
     PaintWelcomePicturesAhead();
@@ -122,15 +124,6 @@ void MainMenu::Form_Load() {
 
 QPixmap MainMenu::Images(int n) const {
     return MenuPicture(n);
-}
-
-QPixmap MainMenu::PortImagePicture(int n) const {
-    if (PortImage.isEmpty()) {
-        for (const QImage& part : PortraitPartPictures()) {
-            PortImage << QPixmap::fromImage(part);
-        }
-    }
-    return n >= 1 && n <= PortImage.size() ? PortImage.at(n - 1) : QPixmap();
 }
 
 void MainMenu::buildControls() {

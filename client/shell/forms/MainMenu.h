@@ -6,7 +6,6 @@
 
 #include <array>
 
-
 class BackgroundLabel;
 class QComboBox;
 class QLabel;
@@ -34,8 +33,6 @@ public:
     // background, 2 the default logo, 3 to 9 and 12 to 16 the button pictures, 10 and 11 the
     // other screens' default backgrounds. A null picture for any other n.
     QPixmap Images(int n) const;
-    // Portrait part picture n (from 1 to 105); a null picture for any other n.
-    QPixmap PortImagePicture(int n) const;
 
     // Handlers.
     void TeamList_Click(int index);
@@ -169,7 +166,4 @@ private:
     QPushButton* Command2 = nullptr;         // "Save Orderform"
     QPushButton* Command3 = nullptr;         // "Send Orderform"
     QPushButton* btnQuit = nullptr;          // "Exit Program"
-    // The portrait parts the squad and scouting screens draw from, drawn when a portrait is
-    // first shown: the menu itself shows none.
-    mutable QList<QPixmap> PortImage;
 };

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "client/matchorders/forms/PitchPictures.h"
-#include "client/screens/forms/MainMenuAccess.h"
+#include "client/squad/forms/PortraitPictures.h"
 #include "platform/Twips.h"
 
 void PortraitBox::create(QWidget& screen, int left, int top) {

@@ -1,5 +1,6 @@
 #include "client/squad/forms/PortraitPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -296,4 +297,16 @@ QList<QImage> PortraitPartPictures() {
     pictures << mouth(1.2, 22, true);    // 104: a broad grin
     pictures << mouth(-1.0, 16, false);  // 105: a frown
     return pictures;
+}
+
+QPixmap PortraitPartPicture(int n) {
+    static QList<QPixmap> pictures;
+    if (pictures.isEmpty()) {
+        for (const QImage& part : PortraitPartPictures()) {
+            pictures << QPixmap::fromImage(part);
+        }
+        // Pixmaps go before the application they belong to.
+        qAddPostRoutine([] { pictures.clear(); });
+    }
+    return n >= 1 && n <= pictures.size() ? pictures.at(n - 1) : QPixmap();
 }
