@@ -45,6 +45,17 @@ HandOverOutcome sendingFailed(const QString& why) {
 
 }  // namespace
 
+QString EmailPlayerHelpText() {
+    return QStringList{
+        QStringLiteral(" This option allows you to e-mail player details to another manager."),
+        QStringLiteral("You can email directly from this program, if you have e-mail software "
+                       "loaded"),
+        QStringLiteral("or press the save details button to create a file that you can email "
+                       "manually."),
+    }
+        .join(QStringLiteral("\r\n"));
+}
+
 QString AllManagersText() {
     return QStringLiteral("(All Managers)");
 }

@@ -14,6 +14,9 @@ struct PlayerRec;
 // message, mailed to one manager of the week's address book or to all of them, or saved for
 // sending by hand.
 
+// The help text of the player-details screen.
+QString EmailPlayerHelpText();
+
 // The recipient list's first line, for every manager of the book.
 QString AllManagersText();
 

@@ -1,5 +1,6 @@
 #include "client/files/AdminRecord.h"
 
+#include "client/model/ClientModel.h"
 #include "platform/FixedRecord.h"
 #include "platform/Paths.h"
 
@@ -67,6 +68,18 @@ std::optional<AdminRec> ReadAdminRecord(int club) {
         return std::nullopt;
     }
     return decodeAdminRec(*record);
+}
+
+std::optional<AdminRec> TakeStoredAdminEntry() {
+    if (!state().hasCurrentClub()) {
+        return std::nullopt;
+    }
+    // An unreadable file leaves the entry as it was, without a message.
+    const std::optional<AdminRec> stored = ReadAdminRecord(state().CurClub);
+    if (stored) {
+        AdminBuf() = *stored;
+    }
+    return stored;
 }
 
 bool WriteAdminRecord(int club, const AdminRec& rec, QString* error) {

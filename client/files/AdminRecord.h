@@ -24,6 +24,11 @@ QString AdminFilePath();
 // never written. Nothing when the file cannot be read.
 std::optional<AdminRec> ReadAdminRecord(int club);
 
+// The current club's stored entry, which becomes AdminBuf, the entry being shown or saved.
+// Nothing, and AdminBuf left as it was, when no club is current or adm.vlm is missing or cannot
+// be read.
+std::optional<AdminRec> TakeStoredAdminEntry();
+
 // Stores `rec` as the entry of club `club` (from 0), the file growing with empty records when
 // needed and replaced whole at once. False, with `error` set, when it cannot be written.
 bool WriteAdminRecord(int club, const AdminRec& rec, QString* error);

@@ -96,60 +96,6 @@ void clubPath(std::future<ClubExportsFile> clubExports) {
 
 }  // namespace
 
-QString AutoTurnHelpText() {
-    return QStringLiteral("Welcome to the Valmora Auto Turn") + kCrLf + kCrLf +
-           QStringLiteral(
-               "Here, you can let the computer create a turn for you based on "
-               "selections you make. You can then review the changes it has made "
-               "before sending your orderform.") +
-           kCrLf + kCrLf +
-           QStringLiteral(
-               "Select what you would like the computer to do, and then press the "
-               "button at the bottom of the screen to start this feature");
-}
-
-QString AutoTurnSelectionHelpText() {
-    return QStringList{
-        QStringLiteral("Select the options for all teams, or select a club to run a turn "
-                       "specifically for them"),
-        QStringLiteral("By Total Skill will select the highest rated players available to you."),
-        QStringLiteral("By Performance will select the best performing players, based on their "
-                       "entire career."),
-        QStringLiteral("By Core Skill will select the players most suited to their positions."),
-        QStringLiteral("By Blend will select the best blending team, based on previous team "
-                       "selections (stats db is needed for this feature)."),
-        QStringLiteral("Choose Auto Pick to let the computer decide a formation, or choose a "
-                       "formation yourself."),
-    }
-        .join(kCrLf);
-}
-
-QString AutoTurnAdminHelpText() {
-    return QStringList{
-        QStringLiteral("Physio points priority will be attributed to any slightly injured "
-                       "players who have been selected to play, and squad members after that."),
-        QStringLiteral("Any low contracts or warnings of unhappy players can be viewed and "
-                       "actioned if necessary, and if the club can afford it."),
-        QStringLiteral("Automatic Coaching will prioritise players in the first eleven who are "
-                       "closest to reaching the next skill level and coach their core skills "
-                       "first."),
-        QStringLiteral("Automatic Scouting can also be done, the computer will look at good "
-                       "quality unmanaged players who have been performing well."),
-    }
-        .join(kCrLf);
-}
-
-QString EmailPlayerHelpText() {
-    return QStringList{
-        QStringLiteral(" This option allows you to e-mail player details to another manager."),
-        QStringLiteral("You can email directly from this program, if you have e-mail software "
-                       "loaded"),
-        QStringLiteral("or press the save details button to create a file that you can email "
-                       "manually."),
-    }
-        .join(kCrLf);
-}
-
 QString FirstRunTitle(const QString& gameName) {
     return QStringLiteral("Welcome to ") + gameName + QStringLiteral(" !");
 }
@@ -166,10 +112,6 @@ QString FirstRunText(const QString& gameName, const QString& shortGameName) {
            QStringLiteral(
                "You will recieve new zip files at the start of each turn, where you "
                "can press the 'Load New Turn' button to load them.");
-}
-
-bool IsWrenGame(const QString& gameName) {
-    return gameName.left(4).toUpper() == u"WREN";
 }
 
 LoadOutcome LoadAllTurnData() {

@@ -21,16 +21,6 @@ LoadOutcome LoadAllTurnData();
 // preferences switch it off or the notepad is empty.
 void RemindOfNotes();
 
-// The help texts the sequence writes on the auto turn and player-details screens.
-QString AutoTurnHelpText();
-QString AutoTurnSelectionHelpText();
-QString AutoTurnAdminHelpText();
-QString EmailPlayerHelpText();
-
 // The first-run message's title and text for the game names.
 QString FirstRunTitle(const QString& gameName);
 QString FirstRunText(const QString& gameName, const QString& shortGameName);
-
-// True when the game's name starts with "WREN" in any letter case: such games have no weekly
-// administration.
-bool IsWrenGame(const QString& gameName);

@@ -1,8 +1,8 @@
 #include "client/loading/LoadPreferences.h"
 
 #include "client/files/PreferencesFile.h"
+#include "client/loading/PreferenceChanges.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/PreferenceChanges.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "client/files/ClubPictures.h"
 #include "client/files/PreferencesFile.h"
-#include "client/matchorders/FixtureList.h"
-#include "client/matchorders/FixtureShowing.h"
 #include "client/model/ClientModel.h"
+#include "client/orders/FixtureList.h"
+#include "client/orders/FixtureShowing.h"
 #include "client/orders/OrderViews.h"
 #include "client/orders/WeeklyChoices.h"
 

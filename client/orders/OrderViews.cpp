@@ -1,9 +1,9 @@
 #include "client/orders/OrderViews.h"
 
-#include "client/matchorders/FixtureList.h"
-#include "client/matchorders/FixtureShowing.h"
+#include "client/files/AdminRecord.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/AdminEntryLoader.h"
+#include "client/orders/FixtureList.h"
+#include "client/orders/FixtureShowing.h"
 #include "client/orders/SkillNames.h"
 
 namespace {
@@ -128,6 +128,6 @@ void RefreshOrderViews() {
     } else if (const FixtureRec* fixture = ShownFixture()) {
         PlaceMarkers(*fixture);
     }
-    LoadAdminRecord();
+    TakeStoredAdminEntry();
     emit clientModel().ordersChanged();
 }

@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "admin_fixture.h"
+#include "client/admin/AdminEntryLoader.h"
 #include "client/admin/forms/Admin.h"
 #include "client/files/AdminRecord.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/AdminEntryLoader.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/OrderViews.h"
 #include "client/screens/forms/ExitRoutine.h"

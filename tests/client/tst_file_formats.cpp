@@ -5,13 +5,13 @@
 
 // The formats' readers and writers, each header named once here and nowhere else in this
 // program, so that a header moving to another folder is one line to change.
+#include "client/admin/AdminEntryLoader.h"
 #include "client/files/AdminRecord.h"
 #include "client/files/GameSettings.h"
 #include "client/files/HistoryFiles.h"
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/loading/LoadPreferences.h"
-#include "client/orders/AdminEntryLoader.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/SquadReport.h"
 

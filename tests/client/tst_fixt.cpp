@@ -7,11 +7,11 @@
 #include <QRadioButton>
 
 #include "client/files/PreferencesFile.h"
+#include "client/loading/PreferenceChanges.h"
 #include "client/matchorders/forms/Fixt.h"
 #include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/PreferenceChanges.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "client/matchorders/PlayerLists.h"
+#include "client/orders/PlayerLists.h"
 
 // The pitch grid's lists of available and unavailable players for the fixture being shown.
 class TestPlayerLists : public QObject {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "client/autoturn/AutoTurnHelp.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/PreferencesFile.h"
 #include "client/loading/LoadAllTurnData.h"

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "client/admin/AdminEntryLoader.h"
 #include "client/admin/forms/Admin.h"
 #include "client/admin/forms/AdminLists.h"
 #include "client/files/AdminRecord.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/AdminEntryLoader.h"
 #include "platform/gui/MessageBox.h"
 
 namespace {

@@ -14,7 +14,6 @@
 
 #include "client/admin/PlayerDetails.h"
 #include "client/files/NewsAndManagers.h"
-#include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/screens/forms/ScreenControls.h"
 #include "platform/gui/FormRegistry.h"

@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "client/autoturn/AutoTurnHelp.h"
 #include "client/autoturn/AutoTurnRun.h"
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
-#include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/OrderCodes.h"
 #include "client/orders/ClubSwitching.h"

@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "client/files/PreferencesFile.h"
-#include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/orders/WeeklyChoices.h"
 #include "client/screens/forms/BackgroundLabel.h"
@@ -21,6 +20,12 @@
 #include "platform/gui/ScaledPicture.h"
 
 namespace {
+
+// True when the game's name starts with "WREN" in any letter case: such games have no weekly
+// administration.
+bool IsWrenGame(const QString& gameName) {
+    return gameName.left(4).toUpper() == u"WREN";
+}
 
 QString count(qint64 value) {
     return QString::number(value);

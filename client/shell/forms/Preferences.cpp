@@ -19,8 +19,8 @@
 
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
+#include "client/loading/PreferenceChanges.h"
 #include "client/model/ClientModel.h"
-#include "client/orders/PreferenceChanges.h"
 #include "client/screens/forms/BackgroundLabel.h"
 #include "client/screens/forms/DefaultBackgrounds.h"
 #include "client/screens/forms/ScreenControls.h"

@@ -1,4 +1,4 @@
-#include "client/orders/LastWeekSummary.h"
+#include "client/reports/LastWeekSummary.h"
 
 #include "client/files/WeeklyReports.h"
 #include "client/model/ProgramState.h"

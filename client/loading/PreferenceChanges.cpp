@@ -1,8 +1,8 @@
-#include "client/orders/PreferenceChanges.h"
+#include "client/loading/PreferenceChanges.h"
 
 #include "client/files/PreferencesFile.h"
-#include "client/matchorders/FixtureShowing.h"
 #include "client/model/ClientModel.h"
+#include "client/orders/FixtureShowing.h"
 
 void ApplyPreferences() {
     state().InjuryLimit = Prefs().Physio;

@@ -1,10 +1,10 @@
-#include "client/orders/LoadProfile.h"
+#include "client/matchorders/LoadProfile.h"
 
 #include "client/files/Profiles.h"
-#include "client/matchorders/FixtureList.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
+#include "client/orders/FixtureList.h"
 
 namespace {
 
