@@ -1,7 +1,6 @@
 #include "platform/Unzip.h"
 
 #include "platform/Modules.h"
-#include "platform/zip/ZipModule.h"
 
 namespace {
 

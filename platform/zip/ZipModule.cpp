@@ -1,5 +1,5 @@
-// The module the unzip layer loads on first use (see ZipModule.h).
-#include "platform/zip/ZipModule.h"
+// The module the unzip layer loads on first use (see platform/Unzip.h).
+#include "platform/Unzip.h"
 
 #include <zip.h>
 
