@@ -108,9 +108,6 @@ ClubResultsView::ClubResultsView(ViewerWindow& window, const TabControl& tab, QW
     TotalView = newListView(TotalsFrame, QStringLiteral("TotalView"));
     placeTwips(TotalView, 120, 330, 14775, 1710);
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{FrameFlt, ResFrame, TotalsFrame}) {
-        hidden->hide();
-    }
     connect(btnGo, &QPushButton::clicked, this, &ClubResultsView::btnGo_Click);
     connect(btnClear, &QPushButton::clicked, this, &ClubResultsView::btnClear_Click);
     connect(CommonView, &QTreeView::doubleClicked, this, &ClubResultsView::CommonView_DblClick);
@@ -256,22 +253,18 @@ void ClubResultsView::showResults(const ClubResults& results) {
     showResultRows(results);
     fillFilterBoxes(results.entries);
     showTotalsRows(results);
-    for (QComboBox* box : filterBoxes_) {
-        box->show();
-    }
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{CommonView, TotalView, TotalsFrame, ResFrame, FrameFlt}) {
-        view->show();
-    }
-    bringToFront(this);
+    FrameFlt->show();
+    showScreen();
 }
 
 void ClubResultsView::showLists() {
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{ResFrame, CommonView, TotalsFrame, TotalView}) {
-        view->show();
-    }
+    FrameFlt->hide();
+    showScreen();
+}
+
+void ClubResultsView::showScreen() {
     bringToFront(this);
+    show();
 }
 
 bool ClubResultsView::shown() const {
@@ -279,13 +272,7 @@ bool ClubResultsView::shown() const {
 }
 
 void ClubResultsView::hideViews() {
-    for (QComboBox* box : filterBoxes_) {
-        box->hide();
-    }
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{CommonView, TotalView, ResFrame, FrameFlt, TotalsFrame}) {
-        view->hide();
-    }
+    hide();
 }
 
 void ClubResultsView::emptyFilters() {

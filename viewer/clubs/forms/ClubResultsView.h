@@ -32,7 +32,7 @@ public:
     void showLists();
     // True while the results list is shown.
     bool shown() const;
-    // Every control of the screen hidden, as HideAllViews hides them.
+    // The screen hidden whole, as HideAllViews hides it.
     void hideViews();
     // The filter boxes emptied: the next results fill them afresh.
     void emptyFilters();
@@ -51,6 +51,8 @@ private:
     ClubFilters filterTexts() const;
     void showResultRows(const ClubResults& results);
     void showTotalsRows(const ClubResults& results);
+    // The screen in front of its stack, and shown.
+    void showScreen();
 
     ViewerWindow& window_;
     ListRowsModel* results_ = nullptr;
