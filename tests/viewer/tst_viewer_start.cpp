@@ -347,8 +347,9 @@ void TestViewerStart::hideAllViewsKeepsTheOtherTab() {
     child<QTableWidget>(main, "grdSkills")->setUpdatesEnabled(false);
     tabs->setCurrentIndex(tab);
     main.HideAllViews();
+    // Hidden as the user sees it: by itself, or with the screen it stands on.
     for (const QString& name : hidden) {
-        QVERIFY2(child<QWidget>(main, name)->isHidden(), qPrintable(name));
+        QVERIFY2(!child<QWidget>(main, name)->isVisibleTo(&main), qPrintable(name));
     }
     for (const QString& name : kept) {
         QVERIFY2(!child<QWidget>(main, name)->isHidden(), qPrintable(name));
@@ -455,10 +456,11 @@ void TestViewerStart::screensFitTheWindow() {
     tabs->setCurrentIndex(tab);
     for (const QString& name : shownControls) {
         auto* control = child<QWidget>(main, name);
-        // A control of a screen is seen once its screen is the one its stack shows.
+        // A control of a screen is seen once its screen is the one its stack shows, and shown.
         for (QWidget* w = control; w->parentWidget(); w = w->parentWidget()) {
             if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
                 stack->setCurrentWidget(w);
+                w->show();
                 break;
             }
         }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <array>
+
 #include "platform/Twips.h"
 #include "viewer/clubs/ClubResults.h"
 #include "viewer/clubs/ViewerModel.h"
@@ -18,6 +20,57 @@
 
 namespace {
 
+enum class ListOrder {
+    Sorted,   // the list keeps its entries in text order, its first entry on top
+    AsAdded,  // the entries stay in the order they were found
+};
+
+// One filter box of the screen. Its first entry, which sets no filter, is its text among
+// FirstFilterEntries().
+struct FilterBox {
+    const char* name;                         // the control's object name
+    QString& (*text)(ClubFilters& filters);   // its text among the filter texts
+    QStringList ClubFilterEntries::*entries;  // what it is filled with
+    ListOrder order;
+};
+
+// The filter boxes as they stand in their frame, five to a row (the match; the tactics and
+// formations and the opponents' players; the club's own players), which is also the order the
+// Tab key visits them in. Every list of the screen's boxes is walked through this table.
+const std::array<FilterBox, 15> FilterBoxes = {{
+    {"fltLeague", [](ClubFilters& f) -> QString& { return f.league; }, &ClubFilterEntries::league,
+     ListOrder::Sorted},
+    {"fltVenue", [](ClubFilters& f) -> QString& { return f.venue; }, &ClubFilterEntries::venue,
+     ListOrder::Sorted},
+    {"fltOpponent", [](ClubFilters& f) -> QString& { return f.opponent; },
+     &ClubFilterEntries::opponent, ListOrder::Sorted},
+    {"fltManager", [](ClubFilters& f) -> QString& { return f.manager; },
+     &ClubFilterEntries::manager, ListOrder::Sorted},
+    {"fltGoals", [](ClubFilters& f) -> QString& { return f.goals; }, &ClubFilterEntries::goals,
+     ListOrder::Sorted},
+    {"fltTactic", [](ClubFilters& f) -> QString& { return f.tactic; }, &ClubFilterEntries::tactic,
+     ListOrder::AsAdded},
+    {"fltOppTac", [](ClubFilters& f) -> QString& { return f.oppTactic; },
+     &ClubFilterEntries::oppTactic, ListOrder::AsAdded},
+    {"fltForm", [](ClubFilters& f) -> QString& { return f.form; }, &ClubFilterEntries::form,
+     ListOrder::AsAdded},
+    {"fltOppForm", [](ClubFilters& f) -> QString& { return f.oppForm; },
+     &ClubFilterEntries::oppForm, ListOrder::AsAdded},
+    {"fltOppPlay", [](ClubFilters& f) -> QString& { return f.oppPlay; },
+     &ClubFilterEntries::oppPlay, ListOrder::Sorted},
+    {"fltPlay_0", [](ClubFilters& f) -> QString& { return f.play[0]; }, &ClubFilterEntries::play,
+     ListOrder::Sorted},
+    {"fltPlay_1", [](ClubFilters& f) -> QString& { return f.play[1]; }, &ClubFilterEntries::play,
+     ListOrder::Sorted},
+    {"fltPlay_2", [](ClubFilters& f) -> QString& { return f.play[2]; }, &ClubFilterEntries::play,
+     ListOrder::Sorted},
+    {"fltPlay_3", [](ClubFilters& f) -> QString& { return f.play[3]; }, &ClubFilterEntries::play,
+     ListOrder::Sorted},
+    {"fltPlay_4", [](ClubFilters& f) -> QString& { return f.play[4]; }, &ClubFilterEntries::play,
+     ListOrder::Sorted},
+}};
+constexpr int BoxesInARow = 5;
+
 // A long entry in a narrow box shows its beginning, which names the filter.
 void showTextStart(QComboBox* box) {
     if (box->lineEdit()) {
@@ -25,8 +78,8 @@ void showTextStart(QComboBox* box) {
     }
 }
 
-void fillBox(QComboBox* box, const QStringList& entries, bool sorted) {
-    if (sorted) {
+void fillBox(QComboBox* box, const QStringList& entries, ListOrder order) {
+    if (order == ListOrder::Sorted) {
         fillSorted(box, entries);
     } else {
         box->addItems(entries);
@@ -55,9 +108,6 @@ ClubResultsView::ClubResultsView(ViewerWindow& window, const TabControl& tab, QW
     TotalView = newListView(TotalsFrame, QStringLiteral("TotalView"));
     placeTwips(TotalView, 120, 330, 14775, 1710);
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{FrameFlt, ResFrame, TotalsFrame}) {
-        hidden->hide();
-    }
     connect(btnGo, &QPushButton::clicked, this, &ClubResultsView::btnGo_Click);
     connect(btnClear, &QPushButton::clicked, this, &ClubResultsView::btnClear_Click);
     connect(CommonView, &QTreeView::doubleClicked, this, &ClubResultsView::CommonView_DblClick);
@@ -66,27 +116,12 @@ ClubResultsView::ClubResultsView(ViewerWindow& window, const TabControl& tab, QW
 void ClubResultsView::buildFilters(const TabControl& tab) {
     FrameFlt = newFrame(this, QStringLiteral("FrameFlt"), QStringLiteral("  Filters  "));
     placeOnTab(tab, FrameFlt, 120, 1620, 15015, 1860);
-    // Three rows of five: the match, the tactics and formations, the club's own players.
-    const std::array<std::array<QComboBox**, 5>, 2> rows = {{
-        {&fltLeague, &fltVenue, &fltOpponent, &fltManager, &fltGoals},
-        {&fltTactic, &fltOppTac, &fltForm, &fltOppForm, &fltOppPlay},
-    }};
-    const std::array<std::array<const char*, 5>, 2> names = {{
-        {"fltLeague", "fltVenue", "fltOpponent", "fltManager", "fltGoals"},
-        {"fltTactic", "fltOppTac", "fltForm", "fltOppForm", "fltOppPlay"},
-    }};
-    for (size_t row = 0; row < rows.size(); ++row) {
-        for (size_t column = 0; column < 5; ++column) {
-            QComboBox* combo = newViewerCombo(FrameFlt, QString::fromLatin1(names[row][column]));
-            placeTwips(combo, 150 + 2595 * static_cast<int>(column),
-                       345 + 480 * static_cast<int>(row), 2505);
-            *rows[row][column] = combo;
-        }
-    }
-    for (int i = 0; i < 5; ++i) {
-        fltPlay[static_cast<size_t>(i)] =
-            newViewerCombo(FrameFlt, QStringLiteral("fltPlay_%1").arg(i));
-        placeTwips(fltPlay[static_cast<size_t>(i)], 150 + 2595 * i, 1305, 2505);
+    for (size_t i = 0; i < FilterBoxes.size(); ++i) {
+        QComboBox* box = newViewerCombo(FrameFlt, QString::fromLatin1(FilterBoxes[i].name));
+        const int column = static_cast<int>(i) % BoxesInARow;
+        const int row = static_cast<int>(i) / BoxesInARow;
+        placeTwips(box, 150 + 2595 * column, 345 + 480 * row, 2505);
+        filterBoxes_.push_back(box);
     }
     btnGo = newButton(FrameFlt, QStringLiteral("btnGo"), QStringLiteral("Refresh"));
     placeTwips(btnGo, 13200, 330, 1650, 420);
@@ -94,50 +129,22 @@ void ClubResultsView::buildFilters(const TabControl& tab) {
     placeTwips(btnClear, 13200, 810, 1650, 420);
 }
 
-QList<QComboBox*> ClubResultsView::filterBoxes() const {
-    return {fltOpponent, fltLeague,  fltVenue,   fltGoals,   fltTactic,
-            fltOppTac,   fltForm,    fltOppForm, fltPlay[0], fltPlay[1],
-            fltPlay[2],  fltPlay[3], fltPlay[4], fltOppPlay, fltManager};
-}
-
 ClubFilters ClubResultsView::filterTexts() const {
-    ClubFilters f;
-    f.opponent = fltOpponent->currentText();
-    f.league = fltLeague->currentText();
-    f.manager = fltManager->currentText();
-    f.venue = fltVenue->currentText();
-    f.tactic = fltTactic->currentText();
-    f.oppTactic = fltOppTac->currentText();
-    f.form = fltForm->currentText();
-    f.oppForm = fltOppForm->currentText();
-    for (size_t i = 0; i < fltPlay.size(); ++i) {
-        f.play[i] = fltPlay[i]->currentText();
+    ClubFilters texts;
+    for (size_t i = 0; i < FilterBoxes.size(); ++i) {
+        FilterBoxes[i].text(texts) = filterBoxes_[i]->currentText();
     }
-    f.oppPlay = fltOppPlay->currentText();
-    f.goals = fltGoals->currentText();
-    return f;
+    return texts;
 }
 
-void ClubResultsView::fillFilterBoxes(const ClubFilterEntries& e) {
+void ClubResultsView::fillFilterBoxes(const ClubFilterEntries& entries) {
     // Only an empty box is filled: a filled one keeps its entries and the user's text.
-    const auto fill = [](QComboBox* box, const QStringList& entries, bool sorted) {
+    for (size_t i = 0; i < FilterBoxes.size(); ++i) {
+        QComboBox* box = filterBoxes_[i];
         if (box->count() == 0) {
-            fillBox(box, entries, sorted);
+            fillBox(box, entries.*FilterBoxes[i].entries, FilterBoxes[i].order);
         }
-    };
-    fill(fltOpponent, e.opponent, true);
-    fill(fltLeague, e.league, true);
-    fill(fltManager, e.manager, true);
-    fill(fltVenue, e.venue, true);
-    fill(fltTactic, e.tactic, false);
-    fill(fltOppTac, e.oppTactic, false);
-    fill(fltForm, e.form, false);
-    fill(fltOppForm, e.oppForm, false);
-    for (QComboBox* box : fltPlay) {
-        fill(box, e.play, true);
     }
-    fill(fltOppPlay, e.oppPlay, true);
-    fill(fltGoals, e.goals, true);
 }
 
 void ClubResultsView::showResultRows(const ClubResults& results) {
@@ -246,21 +253,18 @@ void ClubResultsView::showResults(const ClubResults& results) {
     showResultRows(results);
     fillFilterBoxes(results.entries);
     showTotalsRows(results);
-    for (QWidget* view : std::initializer_list<QWidget*>{
-             fltLeague,  fltVenue,   fltGoals,   fltTactic,   fltOppTac,  fltOpponent, fltOppPlay,
-             fltManager, fltPlay[0], fltPlay[1], fltPlay[2],  fltPlay[3], fltPlay[4],  fltOppForm,
-             fltForm,    CommonView, TotalView,  TotalsFrame, ResFrame,   FrameFlt}) {
-        view->show();
-    }
-    bringToFront(this);
+    FrameFlt->show();
+    showScreen();
 }
 
 void ClubResultsView::showLists() {
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{ResFrame, CommonView, TotalsFrame, TotalView}) {
-        view->show();
-    }
+    FrameFlt->hide();
+    showScreen();
+}
+
+void ClubResultsView::showScreen() {
     bringToFront(this);
+    show();
 }
 
 bool ClubResultsView::shown() const {
@@ -268,16 +272,11 @@ bool ClubResultsView::shown() const {
 }
 
 void ClubResultsView::hideViews() {
-    for (QWidget* view : std::initializer_list<QWidget*>{
-             CommonView, fltLeague,  fltVenue,   fltGoals,   fltTactic,  fltOppTac,  fltOpponent,
-             fltOppPlay, fltPlay[0], fltPlay[1], fltPlay[2], fltPlay[3], fltPlay[4], fltForm,
-             fltOppForm, TotalView,  ResFrame,   FrameFlt,   fltManager, TotalsFrame}) {
-        view->hide();
-    }
+    hide();
 }
 
 void ClubResultsView::emptyFilters() {
-    for (QComboBox* box : filterBoxes()) {
+    for (QComboBox* box : filterBoxes_) {
         box->clear();
         box->clearEditText();
     }
@@ -293,15 +292,11 @@ void ClubResultsView::btnClear_Click() {
     if (window_.Busy()) {
         return;
     }
-    const ClubFilters first = FirstFilterEntries();
-    const QStringList texts = {first.opponent, first.league,    first.venue,   first.goals,
-                               first.tactic,   first.oppTactic, first.form,    first.oppForm,
-                               first.play[0],  first.play[1],   first.play[2], first.play[3],
-                               first.play[4],  first.oppPlay,   first.manager};
-    const QList<QComboBox*> boxes = filterBoxes();
-    for (int i = 0; i < boxes.size(); ++i) {
-        setBoxText(boxes[i], texts[i]);
-        showTextStart(boxes[i]);
+    ClubFilters first = FirstFilterEntries();
+    for (size_t i = 0; i < FilterBoxes.size(); ++i) {
+        QComboBox* box = filterBoxes_[i];
+        setBoxText(box, FilterBoxes[i].text(first));
+        showTextStart(box);
     }
 }
 
@@ -311,8 +306,8 @@ void ClubResultsView::TotalView_DblClick(const QModelIndex& index) {
     }
     const TotalsRowFilter filter =
         FilterFromTotalsRow(totals_->text(index.row(), 1), totals_->text(index.row(), 3));
-    setBoxText(fltTactic, filter.tactic);
-    setBoxText(fltForm, filter.form);
+    setBoxText(FrameFlt->findChild<QComboBox*>(QStringLiteral("fltTactic")), filter.tactic);
+    setBoxText(FrameFlt->findChild<QComboBox*>(QStringLiteral("fltForm")), filter.form);
     ShowClubResults();
 }
 

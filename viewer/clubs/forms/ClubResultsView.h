@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 #include "viewer/clubs/ClubResults.h"
 
@@ -32,7 +32,7 @@ public:
     void showLists();
     // True while the results list is shown.
     bool shown() const;
-    // Every control of the screen hidden, as HideAllViews hides them.
+    // The screen hidden whole, as HideAllViews hides it.
     void hideViews();
     // The filter boxes emptied: the next results fill them afresh.
     void emptyFilters();
@@ -47,29 +47,20 @@ public:
 
 private:
     void buildFilters(const TabControl& tab);
-    // The filter boxes in the order they are emptied and cleared.
-    QList<QComboBox*> filterBoxes() const;
     void fillFilterBoxes(const ClubFilterEntries& entries);
     ClubFilters filterTexts() const;
     void showResultRows(const ClubResults& results);
     void showTotalsRows(const ClubResults& results);
+    // The screen in front of its stack, and shown.
+    void showScreen();
 
     ViewerWindow& window_;
     ListRowsModel* results_ = nullptr;
     ListRowsModel* totals_ = nullptr;
 
     QGroupBox* FrameFlt = nullptr;
-    QComboBox* fltLeague = nullptr;
-    QComboBox* fltVenue = nullptr;
-    QComboBox* fltOpponent = nullptr;
-    QComboBox* fltTactic = nullptr;
-    QComboBox* fltOppTac = nullptr;
-    QComboBox* fltForm = nullptr;
-    QComboBox* fltOppForm = nullptr;
-    QComboBox* fltManager = nullptr;
-    QComboBox* fltGoals = nullptr;
-    QComboBox* fltOppPlay = nullptr;
-    std::array<QComboBox*, 5> fltPlay{};
+    // fltLeague to fltPlay(4), in the order of the table of filter boxes.
+    std::vector<QComboBox*> filterBoxes_;
     QPushButton* btnClear = nullptr;
     QPushButton* btnGo = nullptr;
     QGroupBox* ResFrame = nullptr;

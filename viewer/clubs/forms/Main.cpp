@@ -357,6 +357,8 @@ void Main::hideClubViews() {
 }
 
 void Main::showAsAtStart() {
+    // The results stand in front of the other screens of the tab, hidden till a club is chosen.
+    bringToFront(clubResults_);
     hideClubViews();
     playerRecords_->hideViews();
     for (QWidget* hidden : std::initializer_list<QWidget*>{Progress, PlProgress}) {
@@ -370,7 +372,6 @@ void Main::showAsAtStart() {
                                                         Status, Status2}) {
         label->clear();
     }
-    bringToFront(clubResults_);
 }
 
 void Main::SSTab1_Click(int previousTab) {
