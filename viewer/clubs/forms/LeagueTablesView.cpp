@@ -55,9 +55,7 @@ void LeagueTablesView::SetSize() {
 }
 
 void LeagueTablesView::hideViews() {
-    for (QWidget* view : std::initializer_list<QWidget*>{TableView, cboLeague, cboWeek, WeekView}) {
-        view->hide();
-    }
+    hide();
 }
 
 void LeagueTablesView::fillLists(const LeagueWeekLists& lists) {
@@ -133,6 +131,7 @@ void LeagueTablesView::showWeek(const LeagueWeek& shown) {
         view->show();
     }
     bringToFront(this);
+    show();
 }
 
 void LeagueTablesView::cboLeague_Click() {

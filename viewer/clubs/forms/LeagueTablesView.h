@@ -29,7 +29,7 @@ public:
     void clearLists();
     // Places the screen's views and hides them.
     void SetSize();
-    // Every control of the screen hidden, as HideAllViews hides them.
+    // The screen hidden whole, as HideAllViews hides it; showing it shows its views again.
     void hideViews();
 
     void cboLeague_Click();

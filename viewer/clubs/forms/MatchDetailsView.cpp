@@ -104,11 +104,7 @@ void MatchDetailsView::SetSize() {
 }
 
 void MatchDetailsView::hideViews() {
-    for (QWidget* view : std::initializer_list<QWidget*>{
-             HeadView, ResView, HomeTeamView, AwayTeamView, GoalsView, HomeMOM, AwayMOM, btnTables,
-             lblHome, lblAway, lblHomeDet, lblAwayDet, btnSummary}) {
-        view->hide();
-    }
+    hide();
 }
 
 void MatchDetailsView::followInTabOrder(QWidget* back) {
@@ -207,4 +203,5 @@ void MatchDetailsView::showDetails(const MatchDetails& details) {
         view->show();
     }
     bringToFront(this);
+    show();
 }

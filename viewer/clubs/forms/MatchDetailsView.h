@@ -27,7 +27,7 @@ public:
     void showDetails(const MatchDetails& details);
     // Places the screen's views and hides them.
     void SetSize();
-    // Every control of the screen hidden, as HideAllViews hides them.
+    // The screen hidden whole, as HideAllViews hides it; showing it shows its views again.
     void hideViews();
     // The screen's buttons follow the window's "Back" button in the tab order, as in their row.
     void followInTabOrder(QWidget* back);

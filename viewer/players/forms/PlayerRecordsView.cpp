@@ -136,11 +136,7 @@ PlayerRecordsView::PlayerRecordsView(ViewerWindow& window, const TabControl& tab
 }
 
 void PlayerRecordsView::hideViews() {
-    for (QWidget* view :
-         std::initializer_list<QWidget*>{PlayerTot, lstPlayRes, lstPlayFrame, GoalsFrame,
-                                         SkillFrame, TradeFrame, PlaySummFrame, TotFrame}) {
-        view->hide();
-    }
+    hide();
     // The records stop the grid's painting while they fill it.
     grdSkills->setUpdatesEnabled(true);
 }
@@ -239,6 +235,7 @@ void PlayerRecordsView::DoPlayerDet() {
         view->show();
     }
     bringToFront(this);
+    show();
 }
 
 void PlayerRecordsView::showRecords(const PlayerRecords& records, const TacticTotals& tacticTotals,

@@ -37,7 +37,7 @@ public:
     void showRecords(const PlayerRecords& records, const TacticTotals& tacticTotals,
                      const PlayerTotals& playerTotals, const SkillsHistory& skills,
                      const TradeHistory& trades);
-    // Every frame of the screen hidden, as HideAllViews hides them, and the grid painting.
+    // The screen hidden whole, as HideAllViews hides it, and the grid painting.
     void hideViews();
     // The filter boxes emptied and the performance bands on their first: the next run fills
     // them afresh.
