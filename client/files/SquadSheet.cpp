@@ -192,10 +192,10 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     }
 }
 
-// The blank-separated values of a row as views into it.
+// The blank-separated values of a row as views into it; one row's storage serves the next.
 class RowValues {
 public:
-    explicit RowValues(QStringView text) {
+    void split(QStringView text) {
         platform::fieldtext::splitAtBlanks({text.utf16(), text.size()}, values_);
     }
 
@@ -209,9 +209,10 @@ private:
     std::vector<platform::fieldtext::Span<char16_t>> values_;
 };
 
-// The values of a row from a column on; at least `count` of them.
-RowValues rowValues(const SheetCursor& in, QStringView text, qsizetype count) {
-    RowValues values(text);
+// The values of a row from a column on, into `values`; at least `count` of them.
+const RowValues& rowValues(const SheetCursor& in, RowValues& values, QStringView text,
+                           qsizetype count) {
+    values.split(text);
     if (values.size() < count) {
         in.fail(QStringLiteral("the row has %1 values where %2 are needed")
                     .arg(values.size())
@@ -261,13 +262,14 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     const auto kept = [&shared](QStringView value) {
         return shared.text({value.utf16(), value.size()});
     };
+    RowValues values;  // the row being read
     const QStringView other = u"OTHER SQUAD DETAILS";
     readTable(in, other, headingLine(other), [&](QStringView line, int) {
         PlayerRec p;
         p.Name = line.left(20).trimmed().toString();
         const QStringView rest = line.mid(28).trimmed();
         p.Nationality = kept(rest.left(13).trimmed());
-        const RowValues v = rowValues(in, rest.mid(14), 18);
+        const RowValues& v = rowValues(in, values, rest.mid(14), 18);
         p.Position = kept(v[0]);
         static const QStringView names[] = {u"age", u"PA", u"CO", u"TA", u"RU", u"SH",
                                             u"DR",  u"DF", u"OF", u"FL", u"ST", u"CR",
@@ -295,7 +297,7 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     skipLines(in, 7, contract);
     readTable(in, contract, headingLine(contract), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(26), 12);
+        const RowValues& v = rowValues(in, values, line.mid(26), 12);
         p.Bookings = whole<Integer>(in, v[0], u"bookings");
         p.SendingsOff = whole<Integer>(in, v[1], u"sendings off");
         p.BookTally = whole<Integer>(in, v[2], u"booking tally");
@@ -325,7 +327,7 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     skipLines(in, 2, performances);
     readTable(in, performances, headingLine(performances), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(26), 4);
+        const RowValues& v = rowValues(in, values, line.mid(26), 4);
         p.ContractMonths = whole<Integer>(in, v[0], u"contract");
         p.Wages = wholeOrNull<Long>(in, v[1], u"wages");
         p.LoanWeeks = whole<Integer>(in, v[2], u"loan weeks");
@@ -343,7 +345,7 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     skipLines(in, 3, career);
     readTable(in, career, headingLine(career), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(29), 7);
+        const RowValues& v = rowValues(in, values, line.mid(29), 7);
         for (int i = 0; i < 5; ++i) {
             p.LastPerfs[static_cast<std::size_t>(i)] =
                 wholeOrNull<Integer>(in, v[i], u"performance");
@@ -356,7 +358,7 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     skipLines(in, 2, portrait);
     readTable(in, portrait, headingStart(portrait), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(46), 6);
+        const RowValues& v = rowValues(in, values, line.mid(46), 6);
         p.CareerApps = wholeOrNull<Integer>(in, v[0], u"career appearances");
         p.CareerGoals = wholeOrNull<Integer>(in, v[1], u"career goals");
         p.CareerPerf = wholeOrNull<Integer>(in, v[2], u"career performance");
@@ -369,7 +371,7 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     skipLines(in, 2, u"the \"*****\" line", false);
     readTable(in, stars, headingStart(stars), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(46), 8);
+        const RowValues& v = rowValues(in, values, line.mid(46), 8);
         for (int i = 0; i < 8; ++i) {
             p.PortraitParts[static_cast<std::size_t>(i)] = whole<Long>(in, v[i], u"portrait part");
         }
