@@ -10,7 +10,6 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "platform/Pool.h"
 #include "platform/Prompt.h"
 #include "platform/TextFile.h"
 #include "platform/text/Blanks.h"
@@ -216,45 +215,24 @@ void notLoadedBox(const QString& why) {
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Club squads not loaded"));
 }
 
-ClubExportsFile readClubExports(const QString& path, const platform::CodePage& page) {
-    ClubExportsFile file;
-    if (const auto bytes = platform::readGameBytes(path, &file.why)) {
-        file.parsed = parseSections(platform::TextLines(*bytes, page));
-    }
-    return file;
-}
-
-void takeClubExports(ClubExportsFile file) {
-    WeeklyData& data = weeklyData();
-    data.ClubExports.clear();
-    data.ClubExportsRead = false;
-    if (!file.parsed) {
-        notLoadedBox(file.why);
-    } else if (file.parsed->ok()) {
-        data.ClubExports = std::move(file.parsed->clubs);
-        data.ClubExportsRead = true;
-    } else {
-        notLoadedBox(QStringLiteral("line %1 is not as expected (%2)")
-                         .arg(file.parsed->errorLine)
-                         .arg(file.parsed->error));
-    }
-    emit clientModel().clubExportsLoaded();
-}
-
 }  // namespace
 
 void LoadClubExports() {
-    takeClubExports(readClubExports(ClubExportsPath(), platform::gameCodePage()));
-}
-
-std::future<ClubExportsFile> ReadClubExportsAhead() {
-    // The path and the code page are resolved here: both read the program's state.
-    return platform::startOnPool(platform::readAheadPool(),
-                                 [path = ClubExportsPath(), &page = platform::gameCodePage()] {
-                                     return readClubExports(path, page);
-                                 });
-}
-
-void LoadClubExports(std::future<ClubExportsFile> ahead) {
-    takeClubExports(ahead.get());
+    WeeklyData& data = weeklyData();
+    data.ClubExports.clear();
+    data.ClubExportsRead = false;
+    QString why;
+    const std::optional<platform::TextLines> lines =
+        platform::readTextLines(ClubExportsPath(), &why);
+    if (!lines) {
+        notLoadedBox(why);
+    } else if (ClubExportsParse parsed = parseSections(*lines); parsed.ok()) {
+        data.ClubExports = std::move(parsed.clubs);
+        data.ClubExportsRead = true;
+    } else {
+        notLoadedBox(QStringLiteral("line %1 is not as expected (%2)")
+                         .arg(parsed.errorLine)
+                         .arg(parsed.error));
+    }
+    emit clientModel().clubExportsLoaded();
 }
