@@ -107,73 +107,109 @@ private:
     QString joined_;
 };
 
-// Whether every line from the n-th on is blank.
-bool blankFrom(const platform::TextLines& lines, qsizetype n) {
-    for (; n < lines.size(); ++n) {
-        if (!lines[n].trimmed().isEmpty()) {
-            return false;
+// Reads the export's lines, one after another, into its sections.
+class SectionsReader {
+public:
+    // Takes the next line; false once the parse has failed and wants no more.
+    bool read(QStringView line) {
+        ++lineNumber_;
+        if (headings_) {
+            headings_ = false;  // the headings line after a club's line says nothing
+            return true;
         }
-    }
-    return true;
-}
-
-// The sections of the export from its lines in order.
-ClubExportsParse parseSections(const platform::TextLines& lines) {
-    constexpr QStringView kExportFor = u"EXPORT FOR";
-    ClubExportsParse result;
-    PlayerReader reader;
-    ExportPlayerRec outside;  // a line before the first club is read all the same
-    auto fail = [&](int lineNumber, const QString& why) {
-        result.clubs.clear();
-        result.errorLine = lineNumber;
-        result.error = why;
-        return result;
-    };
-    std::size_t lastCount = 0;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QStringView line = lines[n];
-        const int lineNumber = static_cast<int>(n + 1);
+        constexpr QStringView kExportFor = u"EXPORT FOR";
         if (line.startsWith(kExportFor)) {
-            if (!result.clubs.empty()) {
-                lastCount = result.clubs.back().Players.size();
+            if (unexpected_) {
+                return fail(*unexpected_);
             }
             ClubExportRec club;
             if (line.size() > kExportFor.size() + 1) {
                 club.ClubName = line.sliced(kExportFor.size() + 1).toString();
             }
             // Clubs are mostly of a size.
-            club.Players.reserve(lastCount);
-            result.clubs.push_back(std::move(club));
-            ++n;  // the headings line after it says nothing
-            continue;
+            if (!result_.clubs.empty()) {
+                club.Players.reserve(result_.clubs.back().Players.size());
+            }
+            result_.clubs.push_back(std::move(club));
+            headings_ = true;
+            return true;
         }
         if (line.trimmed().isEmpty()) {
-            continue;
+            return true;
+        }
+        if (unexpected_) {
+            return fail(*unexpected_);
         }
         // Made in its place: a record moved in would cost as much again.
         std::vector<ExportPlayerRec>* players =
-            result.clubs.empty() ? nullptr : &result.clubs.back().Players;
-        ExportPlayerRec& p = players ? players->emplace_back() : (outside = {});
-        const bool player = reader.read(line, p);
+            result_.clubs.empty() ? nullptr : &result_.clubs.back().Players;
+        ExportPlayerRec& p = players ? players->emplace_back() : (outside_ = {});
+        const bool player = reader_.read(line, p);
         if (players && !player) {
             players->pop_back();
         }
         // The game master's tool may close the file with a trailer ("END OF EXPORT", a
-        // heading): its last line that holds anything counts only when it is a player.
-        if ((!player || !players) && blankFrom(lines, n + 1)) {
+        // heading): its last line that holds anything counts only when it is a player, so such
+        // a line is held against the file only when another line that holds anything follows.
+        if (!players) {
+            unexpected_ =
+                Unexpected{lineNumber_, QStringLiteral("a player line before the first club")};
+        } else if (!player) {
+            unexpected_ = Unexpected{lineNumber_, QStringLiteral("not a player line")};
+        }
+        return true;
+    }
+
+    // The sections read, or the first line that is not as expected.
+    ClubExportsParse finish() {
+        if (result_.ok() && result_.clubs.empty()) {
+            fail({1, QStringLiteral("no club in the file")});
+        }
+        return std::move(result_);
+    }
+
+private:
+    struct Unexpected {
+        int line;
+        QString why;
+    };
+
+    bool fail(const Unexpected& unexpected) {
+        result_.clubs.clear();
+        result_.errorLine = unexpected.line;
+        result_.error = unexpected.why;
+        return false;
+    }
+
+    ClubExportsParse result_;
+    PlayerReader reader_;
+    ExportPlayerRec outside_;  // a line before the first club is read all the same
+    int lineNumber_ = 0;
+    bool headings_ = false;
+    std::optional<Unexpected> unexpected_;  // a line that counts unless it is the last
+};
+
+// The file's bytes as sections. Each line is decoded in the code page in turn, into one text
+// for them all: a decoded copy of the whole file would be twice its size. Lines are cut as
+// readLines cuts them.
+ClubExportsParse parseClubExportBytes(QByteArrayView bytes, const platform::CodePage& page) {
+    SectionsReader sections;
+    QString line;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype feed = bytes.indexOf('\n', start);
+        const qsizetype next = feed < 0 ? bytes.size() : feed + 1;
+        qsizetype end = feed < 0 ? bytes.size() : feed;
+        if (end > start && bytes[end - 1] == '\r') {
+            --end;
+        }
+        line.resize(end - start);
+        page.decodeInto(bytes.sliced(start, end - start), reinterpret_cast<char16_t*>(line.data()));
+        if (!sections.read(line)) {
             break;
         }
-        if (!players) {
-            return fail(lineNumber, QStringLiteral("a player line before the first club"));
-        }
-        if (!player) {
-            return fail(lineNumber, QStringLiteral("not a player line"));
-        }
+        start = next;
     }
-    if (result.clubs.empty()) {
-        return fail(1, QStringLiteral("no club in the file"));
-    }
-    return result;
+    return sections.finish();
 }
 
 }  // namespace
@@ -188,7 +224,13 @@ std::optional<ExportPlayerRec> parseExportPlayerLine(const QString& line) {
 }
 
 ClubExportsParse parseClubExports(const QStringList& lines) {
-    return parseSections(platform::TextLines(lines));
+    SectionsReader sections;
+    for (const QString& line : lines) {
+        if (!sections.read(line)) {
+            break;
+        }
+    }
+    return sections.finish();
 }
 
 QString ClubExportsPath() {
@@ -222,11 +264,11 @@ void LoadClubExports() {
     data.ClubExports.clear();
     data.ClubExportsRead = false;
     QString why;
-    const std::optional<platform::TextLines> lines =
-        platform::readTextLines(ClubExportsPath(), &why);
-    if (!lines) {
+    const std::optional<QByteArray> bytes = platform::readGameBytes(ClubExportsPath(), &why);
+    if (!bytes) {
         notLoadedBox(why);
-    } else if (ClubExportsParse parsed = parseSections(*lines); parsed.ok()) {
+    } else if (ClubExportsParse parsed = parseClubExportBytes(*bytes, platform::gameCodePage());
+               parsed.ok()) {
         data.ClubExports = std::move(parsed.clubs);
         data.ClubExportsRead = true;
     } else {
