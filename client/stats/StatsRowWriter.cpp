@@ -230,9 +230,15 @@ KeyKind appendKeyValue(QString& key, const QVariant& value, bool lowerAscii) {
                 TrimTrailingBlanksView(*static_cast<const QString*>(value.constData()));
             key.append(QChar(u'T'));
             appendWord(key, static_cast<quint64>(text.size()));
-            for (const QChar c : text) {
-                const bool upper = c >= u'A' && c <= u'Z';
-                key.append(lowerAscii && upper ? QChar(char16_t(c.unicode() + (u'a' - u'A'))) : c);
+            const qsizetype start = key.size();
+            key.append(text);
+            if (lowerAscii) {
+                QChar* units = key.data();
+                for (qsizetype i = start; i < key.size(); ++i) {
+                    if (units[i] >= u'A' && units[i] <= u'Z') {
+                        units[i] = QChar(char16_t(units[i].unicode() + (u'a' - u'A')));
+                    }
+                }
             }
             return kText;
         }
@@ -318,11 +324,11 @@ bool StatsRowWriter::makeRowKey(const QVariantList& values) {
 
 std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values, bool keyed) {
     // A row this refresh stored blocks only with the same clubs, one from before the refresh
-    // with the same fact under any clubs. This refresh's rows are known by their keys; a table
-    // that held no rows before the refresh needs no search at all.
+    // with the same fact under any clubs. This refresh's rows are known by their keys' hashes;
+    // a table that held no rows before the refresh needs no search at all.
     platform::SqlRowStatement* probe = &blocking_;
     if (keyed) {
-        if (added_.keys.contains(rowKey_)) {
+        if (added_.hashes.contains(qHash(rowKey_))) {
             return true;
         }
         if (lastRowidBefore_ == 0) {
@@ -403,7 +409,8 @@ std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values
         return std::nullopt;
     }
     if (keyed) {
-        added_.leadsBefore.insert(leadKey_, found);
+        // A copy of its own: the key's storage serves the next row.
+        added_.leadsBefore.insert(QStringView(leadKey_).toString(), found);
     }
     return found;
 }
@@ -417,10 +424,10 @@ StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values, boo
     const qint64 rowid = insert_.lastInsertId();
     session_.undo().inserted(table_, rowid);
     pending_.insert(rowid);
-    // A row taken back later leaves its key behind: it only sends a later row of the same key
+    // A row taken back later leaves its hash behind: it only sends a later row of the same key
     // to the database's comparison.
     if (keyed && !added_.mixed) {
-        added_.keys.insert(rowKey_);
+        added_.hashes.insert(qHash(rowKey_));
     }
     return Result::Stored;
 }

@@ -36,16 +36,17 @@ public:
     qint64 lastRowidBefore(const QString& table);
     void keepStoredRows(const QString& table, const QSet<qint64>& rowids);
 
-    // The keys of the rows this refresh added to a table, each its values as one text with
-    // texts folded as the database compares them, so that a row whose key is none of them needs
-    // no search among this refresh's rows; a row whose key is one of them is sent to the
-    // database's own comparison. `kinds` are the kinds of value each key column held in the
-    // first row; a table whose rows mix kinds (or hold a value the keys cannot stand for) is
-    // `mixed` from then on, and every row of it is compared by the database.
+    // The keys of the rows this refresh added to a table, as hashes of their key texts (the
+    // values with texts folded as the database compares them), so that a row whose key is none
+    // of them needs no search among this refresh's rows. A hash may stand for several keys: a
+    // match only sends the row to the database's own comparison. `kinds` are the kinds of value
+    // each key column held in the first row; a table whose rows mix kinds (or hold a value the
+    // keys cannot stand for) is `mixed` from then on, and every row of it is compared by the
+    // database.
     struct AddedKeys {
         std::vector<quint8> kinds;
         bool mixed = false;
-        QSet<QString> keys;
+        QSet<size_t> hashes;
         // The leading texts of facts (a player's name and the week's date, for every skill of
         // his), exactly as bound, that the database was asked about, each with its answer:
         // whether any row from before the refresh holds them. None does for most of a new
