@@ -91,7 +91,7 @@ private:
         if (from >= to) {
             return {};
         }
-        joined_.clear();
+        joined_.resize(0);  // its storage kept for the next line
         for (std::size_t i = from; i < to; ++i) {
             if (i > from) {
                 joined_ += u' ';
