@@ -237,6 +237,9 @@ void TestClubExports::fileShapes_data() {
         << QStringList{p, "EXPORT FOR A", head, p} << QList<int>{} << 1;
     QTest::newRow("a broken player line")
         << QStringList{"EXPORT FOR A", head, p, "garbage line", p} << QList<int>{} << 4;
+    QTest::newRow("a broken line, blank lines, then another club")
+        << QStringList{"EXPORT FOR A", head, p, "garbage line", "", "  ", "EXPORT FOR B", head, p}
+        << QList<int>{} << 4;
     QTest::newRow("keyword in other case is no club")
         << QStringList{"EXPORT FOR A", head, p, "export for B", head, p} << QList<int>{} << 4;
     QTest::newRow("empty file") << QStringList{} << QList<int>{} << 1;
