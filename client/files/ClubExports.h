@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -35,17 +34,3 @@ QString ClubExportsPath();
 // administration and preferences screens list. A missing or malformed file leaves the table
 // empty, and ClubExportsRead false, and tells the manager so; the load goes on.
 void LoadClubExports();
-
-// The week's file as read and parsed for LoadClubExports; no parse when it could not be read,
-// and then why.
-struct ClubExportsFile {
-    std::optional<ClubExportsParse> parsed;
-    QString why;
-};
-
-// Reads and parses the week's file on the thread pool, so that the load reads the squad
-// sheets meanwhile. The game's settings are taken as they are now.
-std::future<ClubExportsFile> ReadClubExportsAhead();
-
-// LoadClubExports with the file read by ReadClubExportsAhead.
-void LoadClubExports(std::future<ClubExportsFile> ahead);

@@ -1,10 +1,11 @@
 #include "client/files/OrderformFile.h"
 
-#include <QHash>
+#include <QStringView>
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "client/files/FieldArea.h"
 #include "client/files/TextHelpers.h"
@@ -243,52 +244,31 @@ private:
     qsizetype next_ = 0;
 };
 
-// The fixture number keys by their text, made once for every orderform read. An orderform's
-// hundreds of key lines are looked up by a hash of their length and three characters, which
-// tells the keys apart well enough and costs far less than a hash of the whole text.
+// The fixture number keys in the order of their texts, made once for every orderform read and
+// searched by halves: an orderform holds hundreds of key lines.
 class FixtureKeyIndex {
 public:
     FixtureKeyIndex() {
-        const auto& keys = FixtureNumberKeys();
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            texts_[k] = QLatin1String(keys[k].key);
-            std::size_t at = slotOf(texts_[k]);
-            while (slots_[at].key) {
-                at = (at + 1) % kSlots;
-            }
-            slots_[at] = {&texts_[k], &keys[k]};
+        for (const FixtureNumberKey& key : FixtureNumberKeys()) {
+            entries_.push_back({QString::fromLatin1(key.key), &key});
         }
+        std::sort(entries_.begin(), entries_.end(),
+                  [](const Entry& a, const Entry& b) { return a.text < b.text; });
     }
+
     const FixtureNumberKey* find(QStringView key) const {
-        if (key.isEmpty()) {
-            return nullptr;
-        }
-        for (std::size_t at = slotOf(key); slots_[at].key; at = (at + 1) % kSlots) {
-            if (QStringView(*slots_[at].text) == key) {
-                return slots_[at].key;
-            }
-        }
-        return nullptr;
+        const auto at = std::lower_bound(
+            entries_.begin(), entries_.end(), key,
+            [](const Entry& entry, QStringView text) { return QStringView(entry.text) < text; });
+        return at != entries_.end() && at->text == key ? at->key : nullptr;
     }
 
 private:
-    static constexpr std::size_t kSlots = 128;  // a power of two, at most a third used
-
-    static std::size_t slotOf(QStringView key) {
-        const auto size = static_cast<std::size_t>(key.size());
-        const std::size_t hash = size * 131 + key.front().unicode() * 31 +
-                                 key[key.size() / 2].unicode() * 7 + key.back().unicode();
-        return (hash * 0x9E3779B97F4A7C15ull >> 32) % kSlots;
-    }
-
-    struct Slot {
-        const QString* text = nullptr;
-        const FixtureNumberKey* key = nullptr;  // none: a free slot
+    struct Entry {
+        QString text;
+        const FixtureNumberKey* key;
     };
-    std::array<QString, std::tuple_size_v<std::remove_cvref_t<decltype(FixtureNumberKeys())>>>
-        texts_;
-    std::array<Slot, kSlots> slots_{};
-    static_assert(std::tuple_size_v<decltype(texts_)> * 3 <= kSlots);
+    std::vector<Entry> entries_;
 };
 
 const FixtureKeyIndex& fixtureKeys() {

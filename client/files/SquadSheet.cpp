@@ -1,7 +1,7 @@
 #include "client/files/SquadSheet.h"
 
-#include <array>
 #include <limits>
+#include <vector>
 
 #include "client/files/OrderformFile.h"
 #include "client/files/TextHelpers.h"
@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/TextFile.h"
+#include "platform/text/Blanks.h"
 #include "platform/text/KnownTexts.h"
 #include "platform/text/Spans.h"
 
@@ -24,12 +25,6 @@ struct SheetFault {
 };
 
 const QStringView kNull = platform::kNullText;
-
-// A literal's view with its length known when compiled: a view made from a character array
-// looks for the array's end when it runs, and the parser passes hundreds of markers a sheet.
-constexpr QStringView operator""_v(const char16_t* text, std::size_t length) {
-    return QStringView(text, static_cast<qsizetype>(length));
-}
 
 // The sheet's lines with the number of the line last read.
 class SheetCursor {
@@ -102,41 +97,40 @@ QString pending(QStringView value, const QString& no, const QString& yes) {
 }
 
 void readHeader(SheetCursor& in, ClubRec& club) {
-    const QStringView header = u"the end of the club's figures"_v;
+    const QStringView header = u"the end of the club's figures";
     club.Name = in.next(header).mid(32).toString();
     club.League = in.next(header).toString();
 
     const QStringView l3 = in.next(header);
-    club.Colours = cutText(in, l3, u"CLUB COLOURS "_v, u"/"_v);
-    club.Credits = cutWhole<Integer>(in, l3, u"Number of credits = "_v, u"/"_v);
-    club.StampCredits = cutWhole<Integer>(in, l3, u"Stamp credits = "_v, {});
+    club.Colours = cutText(in, l3, u"CLUB COLOURS ", u"/");
+    club.Credits = cutWhole<Integer>(in, l3, u"Number of credits = ", u"/");
+    club.StampCredits = cutWhole<Integer>(in, l3, u"Stamp credits = ", {});
 
     const QStringView l4 = in.next(header);
-    club.Stadium = cutText(in, l4, u"Stadium - "_v, u" Capacity"_v);
-    club.Capacity = cutWhole<Long>(in, l4, u" Capacity - "_v, u"Facilities"_v);
-    club.Facilities = cutWhole<Integer>(in, l4, u"Facilities - "_v, {});
+    club.Stadium = cutText(in, l4, u"Stadium - ", u" Capacity");
+    club.Capacity = cutWhole<Long>(in, l4, u" Capacity - ", u"Facilities");
+    club.Facilities = cutWhole<Integer>(in, l4, u"Facilities - ", {});
 
     const QStringView l5 = in.next(header);
-    club.SeasonTickets =
-        cutWhole<Long>(in, l5, u"Season ticket holders - "_v, u" Potential crowd"_v);
-    club.PotentialCrowd = cutWhole<Long>(in, l5, u"Potential crowd - "_v, u" Crowd rating"_v);
-    club.CrowdRating = cutWhole<Integer>(in, l5, u"Crowd rating - "_v, {});
+    club.SeasonTickets = cutWhole<Long>(in, l5, u"Season ticket holders - ", u" Potential crowd");
+    club.PotentialCrowd = cutWhole<Long>(in, l5, u"Potential crowd - ", u" Crowd rating");
+    club.CrowdRating = cutWhole<Integer>(in, l5, u"Crowd rating - ", {});
 
     const QStringView l6 = in.next(header);
-    club.GamesPlayed = cutWhole<Integer>(in, l6, u"Games played - "_v, u" Average gate"_v);
-    const QStringView recent = u"Recent Performance average"_v;
-    club.AverageGate = TextBetweenView(l6, u" Average gate -"_v, recent).trimmed() == kNull
+    club.GamesPlayed = cutWhole<Integer>(in, l6, u"Games played - ", u" Average gate");
+    const QStringView recent = u"Recent Performance average";
+    club.AverageGate = TextBetweenView(l6, u" Average gate -", recent).trimmed() == kNull
                            ? 0
-                           : cutWhole<Long>(in, l6, u" Average gate - "_v, recent);
+                           : cutWhole<Long>(in, l6, u" Average gate - ", recent);
 
     in.next(header);  // the main sponsor is not kept
 
     const QStringView l8 = in.next(header);
     club.CapacityPending =
-        pending(cut(in, l8, u"Capacity upgrade pending? - "_v, u" Facility upgrade pending?"_v),
+        pending(cut(in, l8, u"Capacity upgrade pending? - ", u" Facility upgrade pending?"),
                 QStringLiteral("No capacity increase this week"),
                 QStringLiteral("Action capacity increase"));
-    club.FacilityPending = pending(cut(in, l8, u"Facility upgrade pending? - "_v, {}),
+    club.FacilityPending = pending(cut(in, l8, u"Facility upgrade pending? - ", {}),
                                    QStringLiteral("No facility increase this week"),
                                    QStringLiteral("Action facility increase"));
 
@@ -152,26 +146,26 @@ void readHeader(SheetCursor& in, ClubRec& club) {
 
     in.next(header);
     const QStringView l11 = in.next(header);
-    club.GkCoachLevel = cutWhole<Integer>(in, l11, u"Goalkeeper coach - "_v, u" Defence coach"_v);
-    club.DefCoachLevel = cutWhole<Integer>(in, l11, u"Defence coach - "_v, u" Midfield coach"_v);
-    club.MidCoachLevel = cutWhole<Integer>(in, l11, u"Midfield coach - "_v, u" Attack coach"_v);
-    club.AttCoachLevel = cutWhole<Integer>(in, l11, u"Attack coach - "_v, {});
+    club.GkCoachLevel = cutWhole<Integer>(in, l11, u"Goalkeeper coach - ", u" Defence coach");
+    club.DefCoachLevel = cutWhole<Integer>(in, l11, u"Defence coach - ", u" Midfield coach");
+    club.MidCoachLevel = cutWhole<Integer>(in, l11, u"Midfield coach - ", u" Attack coach");
+    club.AttCoachLevel = cutWhole<Integer>(in, l11, u"Attack coach - ", {});
 
     const QStringView l12 = in.next(header);
-    club.GroundsmanLevel = cutWhole<Integer>(in, l12, u"Groundsman - "_v, u" Physio"_v);
-    club.PhysioLevel = cutWhole<Integer>(in, l12, u"Physio - "_v, u" Scout"_v);
+    club.GroundsmanLevel = cutWhole<Integer>(in, l12, u"Groundsman - ", u" Physio");
+    club.PhysioLevel = cutWhole<Integer>(in, l12, u"Physio - ", u" Scout");
     club.PhysioLeft = club.PhysioLevel;
-    club.ScoutLevel = cutWhole<Integer>(in, l12, u"Scout - "_v, u" Marketing"_v);
-    club.MarketingLevel = cutWhole<Integer>(in, l12, u"Marketing - "_v, {});
+    club.ScoutLevel = cutWhole<Integer>(in, l12, u"Scout - ", u" Marketing");
+    club.MarketingLevel = cutWhole<Integer>(in, l12, u"Marketing - ", {});
 
     in.next(header);  // blend averages are not kept
     in.next(header);
 
     const QStringView l15 = in.next(header);
-    club.WageBill = cutWhole<Long>(in, l15, u"Wage bill - "_v, u" Costs"_v);
-    club.Costs = cutWhole<Long>(in, l15, u"Costs - "_v, u" Gate Money"_v);
-    club.GateMoney = cutWhole<Long>(in, l15, u"Gate Money - "_v, u" Merchandise"_v);
-    club.Merchandise = cutWhole<Long>(in, l15, u"Merchandise - "_v, {});
+    club.WageBill = cutWhole<Long>(in, l15, u"Wage bill - ", u" Costs");
+    club.Costs = cutWhole<Long>(in, l15, u"Costs - ", u" Gate Money");
+    club.GateMoney = cutWhole<Long>(in, l15, u"Gate Money - ", u" Merchandise");
+    club.Merchandise = cutWhole<Long>(in, l15, u"Merchandise - ", {});
 
     // The sheet sometimes prints the sponsorship with a doubled dash, which stands for the
     // marker's single one, not for a minus sign.
@@ -180,64 +174,45 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     if (doubled >= 0) {
         l16.replace(doubled, 3, QStringLiteral(" - "));
     }
-    club.Sponsorship = cutWhole<Long>(in, l16, u"Sponsorship - "_v, u" Sundries In"_v);
-    club.SundriesIn = cutWhole<Long>(in, l16, u" Sundries In - "_v, u"Sundries Out"_v);
-    club.SundriesOut = cutWhole<Long>(in, l16, u"Sundries Out - "_v, {});
+    club.Sponsorship = cutWhole<Long>(in, l16, u"Sponsorship - ", u" Sundries In");
+    club.SundriesIn = cutWhole<Long>(in, l16, u" Sundries In - ", u"Sundries Out");
+    club.SundriesOut = cutWhole<Long>(in, l16, u"Sundries Out - ", {});
 
     const QStringView l17 = in.next(header);
-    club.MoneyBet = cutWhole<Long>(in, l17, u"Money bet - "_v, u" Betting winnings"_v);
-    club.BettingWinnings =
-        cutWhole<Long>(in, l17, u"Betting winnings - "_v, u" Transfers recouped"_v);
-    club.TransfersRecouped =
-        cutWhole<Long>(in, l17, u"Transfers recouped - "_v, u" Transfers spent"_v);
-    club.TransfersSpent = cutWhole<Long>(in, l17, u"Transfers spent - "_v, {});
+    club.MoneyBet = cutWhole<Long>(in, l17, u"Money bet - ", u" Betting winnings");
+    club.BettingWinnings = cutWhole<Long>(in, l17, u"Betting winnings - ", u" Transfers recouped");
+    club.TransfersRecouped = cutWhole<Long>(in, l17, u"Transfers recouped - ", u" Transfers spent");
+    club.TransfersSpent = cutWhole<Long>(in, l17, u"Transfers spent - ", {});
 
     const QStringView l18 = in.next(header);
-    club.Balance = cutWhole<Long>(in, l18, u"BALANCE - "_v, u" PLEASE NOTE"_v);
+    club.Balance = cutWhole<Long>(in, l18, u"BALANCE - ", u" PLEASE NOTE");
 
     for (int i = 19; i <= 27; ++i) {
         in.next(header);
     }
 }
 
-// The blank-separated values of a row as views into it: all of them counted, the first kKept
-// kept, which is as many as any table reads.
+// The blank-separated values of a row as views into it; one row's storage serves the next.
 class RowValues {
 public:
-    static constexpr qsizetype kKept = 18;
-
-    explicit RowValues(QStringView text) {
-        const qsizetype n = text.size();
-        qsizetype i = 0;
-        for (;;) {
-            while (i < n && text[i] == u' ') {
-                ++i;
-            }
-            if (i == n) {
-                return;
-            }
-            const qsizetype start = i;
-            while (i < n && text[i] != u' ') {
-                ++i;
-            }
-            if (count_ < kKept) {
-                values_[static_cast<std::size_t>(count_)] = text.mid(start, i - start);
-            }
-            ++count_;
-        }
+    void split(QStringView text) {
+        platform::fieldtext::splitAtBlanks({text.utf16(), text.size()}, values_);
     }
 
-    qsizetype size() const { return count_; }
-    QStringView operator[](qsizetype k) const { return values_[static_cast<std::size_t>(k)]; }
+    qsizetype size() const { return static_cast<qsizetype>(values_.size()); }
+    QStringView operator[](qsizetype k) const {
+        const auto& value = values_[static_cast<std::size_t>(k)];
+        return QStringView(value.data, value.size);
+    }
 
 private:
-    std::array<QStringView, kKept> values_{};
-    qsizetype count_ = 0;
+    std::vector<platform::fieldtext::Span<char16_t>> values_;
 };
 
-// The values of a row from a column on; at least `count` of them.
-RowValues rowValues(const SheetCursor& in, QStringView text, qsizetype count) {
-    RowValues values(text);
+// The values of a row from a column on, into `values`; at least `count` of them.
+const RowValues& rowValues(const SheetCursor& in, RowValues& values, QStringView text,
+                           qsizetype count) {
+    values.split(text);
     if (values.size() < count) {
         in.fail(QStringLiteral("the row has %1 values where %2 are needed")
                     .arg(values.size())
@@ -287,17 +262,18 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     const auto kept = [&shared](QStringView value) {
         return shared.text({value.utf16(), value.size()});
     };
-    const QStringView other = u"OTHER SQUAD DETAILS"_v;
+    RowValues values;  // the row being read
+    const QStringView other = u"OTHER SQUAD DETAILS";
     readTable(in, other, headingLine(other), [&](QStringView line, int) {
         PlayerRec p;
         p.Name = line.left(20).trimmed().toString();
         const QStringView rest = line.mid(28).trimmed();
         p.Nationality = kept(rest.left(13).trimmed());
-        const RowValues v = rowValues(in, rest.mid(14), 18);
+        const RowValues& v = rowValues(in, values, rest.mid(14), 18);
         p.Position = kept(v[0]);
-        static const QStringView names[] = {u"age"_v, u"PA"_v, u"CO"_v, u"TA"_v, u"RU"_v, u"SH"_v,
-                                            u"DR"_v,  u"DF"_v, u"OF"_v, u"FL"_v, u"ST"_v, u"CR"_v,
-                                            u"SK"_v,  u"RS"_v, u"TS"_v, u"SU"_v, u"INJ"_v};
+        static const QStringView names[] = {u"age", u"PA", u"CO", u"TA", u"RU", u"SH",
+                                            u"DR",  u"DF", u"OF", u"FL", u"ST", u"CR",
+                                            u"SK",  u"RS", u"TS", u"SU", u"INJ"};
         Integer* fields[] = {&p.Age, &p.PA, &p.CO, &p.TA, &p.RU, &p.SH, &p.DR, &p.DF, &p.OF,
                              &p.FL,  &p.ST, &p.CR, &p.SK, &p.RS, &p.TS, &p.SU, &p.INJ};
         for (int i = 0; i < 17; ++i) {
@@ -317,22 +293,22 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
         return club.player(number);
     };
 
-    const QStringView contract = u"CONTRACT AND STATUS DETAILS"_v;
+    const QStringView contract = u"CONTRACT AND STATUS DETAILS";
     skipLines(in, 7, contract);
     readTable(in, contract, headingLine(contract), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(26), 12);
-        p.Bookings = whole<Integer>(in, v[0], u"bookings"_v);
-        p.SendingsOff = whole<Integer>(in, v[1], u"sendings off"_v);
-        p.BookTally = whole<Integer>(in, v[2], u"booking tally"_v);
+        const RowValues& v = rowValues(in, values, line.mid(26), 12);
+        p.Bookings = whole<Integer>(in, v[0], u"bookings");
+        p.SendingsOff = whole<Integer>(in, v[1], u"sendings off");
+        p.BookTally = whole<Integer>(in, v[2], u"booking tally");
         p.Listed = kept(v[3]);
         p.CurrentInternational = kept(v[4]);
-        p.LastIntShirt = whole<Integer>(in, v[5], u"international shirt"_v);
-        p.Sign = whole<Integer>(in, v[6], u"signing figure"_v);
-        p.TLFigure = whole<Integer>(in, v[7], u"transfer-list figure"_v);
-        p.Aggression = whole<Integer>(in, v[8], u"aggression"_v);
-        p.SeasonPerf = wholeOrNull<Integer>(in, v[9], u"season performance"_v);
-        p.Goals = whole<Integer>(in, v[10], u"goals"_v);
+        p.LastIntShirt = whole<Integer>(in, v[5], u"international shirt");
+        p.Sign = whole<Integer>(in, v[6], u"signing figure");
+        p.TLFigure = whole<Integer>(in, v[7], u"transfer-list figure");
+        p.Aggression = whole<Integer>(in, v[8], u"aggression");
+        p.SeasonPerf = wholeOrNull<Integer>(in, v[9], u"season performance");
+        p.Goals = whole<Integer>(in, v[10], u"goals");
         // The value is read up to its first digit grouping separator.
         QStringView value = v[11];
         const qsizetype comma = value.indexOf(u',');
@@ -347,14 +323,14 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
     });
 
     const QStringView performances =
-        u"PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)"_v;
+        u"PERFORMANCES FOR THE LAST FIVE MATCHES (#NULL# denotes did not play)";
     skipLines(in, 2, performances);
     readTable(in, performances, headingLine(performances), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(26), 4);
-        p.ContractMonths = whole<Integer>(in, v[0], u"contract"_v);
-        p.Wages = wholeOrNull<Long>(in, v[1], u"wages"_v);
-        p.LoanWeeks = whole<Integer>(in, v[2], u"loan weeks"_v);
+        const RowValues& v = rowValues(in, values, line.mid(26), 4);
+        p.ContractMonths = whole<Integer>(in, v[0], u"contract");
+        p.Wages = wholeOrNull<Long>(in, v[1], u"wages");
+        p.LoanWeeks = whole<Integer>(in, v[2], u"loan weeks");
         // Four values end in the weeks in the reserves; otherwise the fourth value is the
         // first word of the loaning club's name. A one-word club name is a name too.
         const auto reserve = platform::wholeNumber<Integer>(v[3]);
@@ -365,40 +341,39 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
         }
     });
 
-    const QStringView career = u"CAREER RECORDS"_v;
+    const QStringView career = u"CAREER RECORDS";
     skipLines(in, 3, career);
     readTable(in, career, headingLine(career), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(29), 7);
+        const RowValues& v = rowValues(in, values, line.mid(29), 7);
         for (int i = 0; i < 5; ++i) {
             p.LastPerfs[static_cast<std::size_t>(i)] =
-                wholeOrNull<Integer>(in, v[i], u"performance"_v);
+                wholeOrNull<Integer>(in, v[i], u"performance");
         }
-        p.Potential = whole<Long>(in, v[5], u"potential"_v);
+        p.Potential = whole<Long>(in, v[5], u"potential");
         p.SpecialSkill = kept(v[6]);
     });
 
-    const QStringView portrait = u"PORTRAIT FEATURES"_v;
+    const QStringView portrait = u"PORTRAIT FEATURES";
     skipLines(in, 2, portrait);
     readTable(in, portrait, headingStart(portrait), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(46), 6);
-        p.CareerApps = wholeOrNull<Integer>(in, v[0], u"career appearances"_v);
-        p.CareerGoals = wholeOrNull<Integer>(in, v[1], u"career goals"_v);
-        p.CareerPerf = wholeOrNull<Integer>(in, v[2], u"career performance"_v);
-        p.InterCaps = wholeOrNull<Integer>(in, v[3], u"international caps"_v);
-        p.InterGoals = wholeOrNull<Integer>(in, v[4], u"international goals"_v);
-        p.LastShirt = whole<Integer>(in, v[5], u"last shirt"_v);
+        const RowValues& v = rowValues(in, values, line.mid(46), 6);
+        p.CareerApps = wholeOrNull<Integer>(in, v[0], u"career appearances");
+        p.CareerGoals = wholeOrNull<Integer>(in, v[1], u"career goals");
+        p.CareerPerf = wholeOrNull<Integer>(in, v[2], u"career performance");
+        p.InterCaps = wholeOrNull<Integer>(in, v[3], u"international caps");
+        p.InterGoals = wholeOrNull<Integer>(in, v[4], u"international goals");
+        p.LastShirt = whole<Integer>(in, v[5], u"last shirt");
     });
 
-    const QStringView stars = u"*****"_v;
-    skipLines(in, 2, u"the \"*****\" line"_v, false);
+    const QStringView stars = u"*****";
+    skipLines(in, 2, u"the \"*****\" line", false);
     readTable(in, stars, headingStart(stars), [&](QStringView line, int number) {
         PlayerRec& p = player(number);
-        const RowValues v = rowValues(in, line.mid(46), 8);
+        const RowValues& v = rowValues(in, values, line.mid(46), 8);
         for (int i = 0; i < 8; ++i) {
-            p.PortraitParts[static_cast<std::size_t>(i)] =
-                whole<Long>(in, v[i], u"portrait part"_v);
+            p.PortraitParts[static_cast<std::size_t>(i)] = whole<Long>(in, v[i], u"portrait part");
         }
     });
 }
@@ -408,12 +383,12 @@ bool isFixtureLine(QStringView line) {
         return false;
     }
     const QStringView head = line.left(10);
-    return head != u"This team'"_v && head != u"If a club "_v && head != u"Resurrecti"_v &&
-           head != u"Capacity a"_v && line.left(9) != u"SCHEDULED"_v;
+    return head != u"This team'" && head != u"If a club " && head != u"Resurrecti" &&
+           head != u"Capacity a" && line.left(9) != u"SCHEDULED";
 }
 
 void readFixtures(SheetCursor& in, ClubRec& club) {
-    const QStringView heading = u"SCHEDULED MATCHES FOR NEXT WEEK"_v;
+    const QStringView heading = u"SCHEDULED MATCHES FOR NEXT WEEK";
     while (in.next(heading, true) != heading) {
     }
     while (!in.atEnd()) {

@@ -1,47 +1,24 @@
 #include "client/files/WeeklyReports.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <iterator>
-#include <string_view>
+#include <QStringView>
+
 #include <vector>
 
 #include "client/files/TextHelpers.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/text/MarkerSearch.h"
 
 namespace {
 
-constexpr std::u16string_view kReportStart = u"Orderform processed";
-
-// Whether the line holds the text, compared as it stands. The scan for the text's first
-// character is the library's quick one; most lines of a sheet hold it nowhere.
-bool holds(QStringView line, std::u16string_view text) {
-    const QStringView wanted(text.data(), static_cast<qsizetype>(text.size()));
-    const qsizetype last = line.size() - wanted.size();
-    for (qsizetype at = line.indexOf(wanted.front()); at >= 0 && at <= last;
-         at = line.indexOf(wanted.front(), at + 1)) {
-        if (line.sliced(at, wanted.size()) == wanted) {
-            return true;
-        }
-    }
-    return false;
-}
-
-constexpr char16_t asciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
-}
-
 // The texts that decide a report line's kind, in the order they are tested: the first one the
-// line holds gives the kind. The keywords of the first team coach are found in any letter case
-// (as in the line lowered); "BOOKED" makes a line that none of the others gives say nothing.
+// line holds gives the kind. The keywords of the first team coach are looked for in the line
+// lowered; "BOOKED" makes a line that none of the others gives say nothing.
 struct Marker {
-    std::u16string_view text;
+    QStringView text;
     ReportLine kind;
-    bool anyCase = false;
+    bool inLowered = false;
 };
 
 constexpr Marker kMarkers[] = {
@@ -73,83 +50,6 @@ constexpr Marker kMarkers[] = {
     {u"Away shots On/Off", ReportLine::MatchStatistics},
     {u"BOOKED", ReportLine::Nothing},
 };
-constexpr int kMarkerCount = static_cast<int>(std::size(kMarkers));
-static_assert(kMarkerCount <= 32);
-using MarkerSet = std::uint32_t;
-
-// The markers each ASCII character can start (a keyword by its lower-case first letter).
-constexpr std::array<MarkerSet, 128> markersStartingWith() {
-    std::array<MarkerSet, 128> sets{};
-    for (int m = 0; m < kMarkerCount; ++m) {
-        sets[kMarkers[m].text.front()] |= MarkerSet{1} << m;
-    }
-    return sets;
-}
-constexpr std::array<MarkerSet, 128> kStartingWith = markersStartingWith();
-
-constexpr MarkerSet anyCaseMarkers() {
-    MarkerSet set = 0;
-    for (int m = 0; m < kMarkerCount; ++m) {
-        set |= kMarkers[m].anyCase ? MarkerSet{1} << m : 0;
-    }
-    return set;
-}
-constexpr MarkerSet kAnyCase = anyCaseMarkers();
-
-// The markers an ASCII character of the text can start: those that start with it as it stands,
-// and the keywords found in any case that start with it lowered.
-constexpr std::array<MarkerSet, 128> markersAt() {
-    std::array<MarkerSet, 128> sets{};
-    for (int c = 0; c < 128; ++c) {
-        sets[c] = (kStartingWith[c] & ~kAnyCase) |
-                  (kStartingWith[asciiLower(static_cast<char16_t>(c))] & kAnyCase);
-    }
-    return sets;
-}
-constexpr std::array<MarkerSet, 128> kMarkersAt = markersAt();
-
-bool markerAt(QStringView text, qsizetype at, const Marker& marker) {
-    const auto length = static_cast<qsizetype>(marker.text.size());
-    if (text.size() - at < length) {
-        return false;
-    }
-    for (qsizetype k = 0; k < length; ++k) {
-        const char16_t c = text[at + k].unicode();
-        if ((marker.anyCase ? asciiLower(c) : c) != marker.text[static_cast<std::size_t>(k)]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The first marker among `wanted` that the text holds, in one pass over it; kMarkerCount when
-// none does. `ascii` tells whether the text is all ASCII.
-int firstMarker(QStringView text, MarkerSet wanted, bool* ascii = nullptr) {
-    int first = kMarkerCount;
-    bool plain = true;
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            plain = false;
-            continue;
-        }
-        // Only markers tested before the one found can still change the answer.
-        const MarkerSet earlier = (MarkerSet{1} << first) - 1;
-        MarkerSet candidates = kMarkersAt[c] & wanted & earlier;
-        while (candidates != 0) {
-            const int m = std::countr_zero(candidates);
-            candidates &= candidates - 1;
-            if (markerAt(text, i, kMarkers[m])) {
-                first = m;
-                break;
-            }
-        }
-    }
-    if (ascii) {
-        *ascii = plain;
-    }
-    return first;
-}
 
 // Where the text after the first `marker` starts (0-based). A missing marker reads as if it had
 // been found just before the text, so the reading starts at the marker's length less one.
@@ -196,21 +96,20 @@ double leadingDouble(const QString& text) {
 
 namespace {
 
+// Whether the text holds the marker, compared as it stands.
+bool holds(QStringView text, QStringView marker) {
+    return platform::fieldtext::findMarker(text.utf16(), text.size(), marker.utf16(), marker.size(),
+                                           0, false) >= 0;
+}
+
 ReportLine classifyLine(QStringView line) {
-    bool ascii = true;
-    int first = firstMarker(line, ~MarkerSet{0}, &ascii);
-    if (!ascii) {
-        // Lowering a character outside ASCII may give an ASCII letter, so the keywords are
-        // looked for in the lowered line as well.
-        first = std::min(first, firstMarker(line.toString().toLower(), kAnyCase));
+    const QString lowered = line.toString().toLower();
+    for (const Marker& marker : kMarkers) {
+        if (holds(marker.inLowered ? QStringView(lowered) : line, marker.text)) {
+            return marker.kind;
+        }
     }
-    if (first < kMarkerCount && kMarkers[first].kind != ReportLine::Nothing) {
-        return kMarkers[first].kind;
-    }
-    if (first == kMarkerCount && !line.trimmed().isEmpty()) {
-        return ReportLine::CoachOther;
-    }
-    return ReportLine::Nothing;
+    return line.trimmed().isEmpty() ? ReportLine::Nothing : ReportLine::CoachOther;
 }
 
 }  // namespace
@@ -319,8 +218,7 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
     ClubReport report;
     const QString owner = clubName + QStringLiteral(" manager");
     const qsizetype n = sheet.size();
-    qsizetype i = sheet.firstLineHolding(
-        QStringView(kReportStart.data(), static_cast<qsizetype>(kReportStart.size())));
+    qsizetype i = sheet.firstLineHolding(u"Orderform processed");
     while (i < n) {
         const QStringView view = sheet[i];
         const ReportLine kind = classifyLine(view);

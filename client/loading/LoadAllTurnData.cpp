@@ -5,8 +5,6 @@
 #include <QTime>
 
 #include <cstdint>
-#include <future>
-#include <utility>
 
 #include "client/files/ClubExports.h"
 #include "client/files/GameSettings.h"
@@ -72,14 +70,14 @@ void firstRun() {
                                  FirstRunTitle(settings.GameName));
 }
 
-void clubPath(std::future<ClubExportsFile> clubExports) {
+void clubPath() {
     ClientModel& model = clientModel();
     autoTurnSettings().reset(state().ClubCount());
 
     model.progress(QStringLiteral("Setting Portraits"));
     InitPictureIndex();
     model.progress(QStringLiteral("Loading Club Squad Details"));
-    LoadClubExports(std::move(clubExports));
+    LoadClubExports();
     model.progress(QStringLiteral("Loading News"));
     LoadWeeklyNewsList();
     model.progress(QStringLiteral("Loading Profiles"));
@@ -150,14 +148,12 @@ LoadOutcome LoadAllTurnData() {
 
     // The records are rebuilt from the sheets found now.
     s.ManagedClubs.clear();
-    // Nothing the load does before the club squads are taken changes their file.
-    std::future<ClubExportsFile> clubExports = ReadClubExportsAhead();
     model.progress(QStringLiteral("Loading Squadsheets"));
     LoadSquadSheets();
 
     const bool clubs = s.ClubCount() > 0;
     if (clubs) {
-        clubPath(std::move(clubExports));
+        clubPath();
     } else {
         firstRun();
     }

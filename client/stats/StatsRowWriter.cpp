@@ -3,7 +3,7 @@
 #include "client/stats/StatsSession.h"
 #include "shared/StatsCodeTables.h"
 
-#include <cstring>
+#include <bit>
 
 namespace {
 
@@ -145,13 +145,13 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
     }
     // A fact the table does not hold yet, as every fact of a week refreshed for the first time,
     // is stored at once.
-    const std::optional<quint64> key = keyHash(values);
-    const std::optional<bool> blocked = mayBeBlocked(values, key);
+    const bool keyed = makeRowKey(values);
+    const std::optional<bool> blocked = mayBeBlocked(values, keyed);
     if (!blocked) {
         return Result::Refused;
     }
     if (!*blocked) {
-        return insertRow(values, key);
+        return insertRow(values, keyed);
     }
 
     bindAll(find_, values, clubIndexes_, 0);
@@ -205,7 +205,7 @@ StatsRowWriter::Result StatsRowWriter::store(const QVariantList& values) {
         pending_.insert(*earlier);
         return Result::Replaced;
     }
-    return insertRow(values, key);
+    return insertRow(values, keyed);
 }
 
 namespace {
@@ -213,93 +213,99 @@ namespace {
 // Kinds of key value, as StatsSession::AddedKeys keeps them per column.
 enum KeyKind : quint8 { kNoKind, kText, kInteger, kReal, kDate };
 
-quint64 mixIn(quint64 hash, quint64 value) {
-    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-    return hash * 0xff51afd7ed558ccdULL;
+void appendWord(QString& key, quint64 word) {
+    for (int shift = 0; shift < 64; shift += 16) {
+        key.append(QChar(static_cast<char16_t>(word >> shift)));
+    }
+}
+
+// Appends the value to a key: its kind, then its bits; a text without its trailing blanks and
+// after its length, so that no two lists of values give one key. `lowerAscii` lowers the text's
+// ASCII letters, as COLLATE NOCASE compares them. Gives the value's kind; kNoKind, and nothing
+// appended, for a value no key holds.
+KeyKind appendKeyValue(QString& key, const QVariant& value, bool lowerAscii) {
+    switch (value.typeId()) {
+        case QMetaType::QString: {
+            const QStringView text =
+                TrimTrailingBlanksView(*static_cast<const QString*>(value.constData()));
+            key.append(QChar(u'T'));
+            appendWord(key, static_cast<quint64>(text.size()));
+            const qsizetype start = key.size();
+            key.append(text);
+            if (lowerAscii) {
+                QChar* units = key.data();
+                for (qsizetype i = start; i < key.size(); ++i) {
+                    if (units[i] >= u'A' && units[i] <= u'Z') {
+                        units[i] = QChar(char16_t(units[i].unicode() + (u'a' - u'A')));
+                    }
+                }
+            }
+            return kText;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            key.append(QChar(u'I'));
+            appendWord(key, static_cast<quint64>(value.toLongLong()));
+            return kInteger;
+        case QMetaType::Double: {
+            double number = *static_cast<const double*>(value.constData());
+            if (number == 0) {
+                number = 0;  // -0 is 0
+            }
+            key.append(QChar(u'R'));
+            appendWord(key, std::bit_cast<quint64>(number));
+            return kReal;
+        }
+        case QMetaType::QDate:
+            key.append(QChar(u'D'));
+            appendWord(key, static_cast<quint64>(
+                                static_cast<const QDate*>(value.constData())->toJulianDay()));
+            return kDate;
+        default:
+            return kNoKind;
+    }
+}
+
+// Whether the database may read the text otherwise than as its units stand (a NUL, a
+// surrogate).
+bool readOtherwise(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() == 0 || c.isSurrogate()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
+bool StatsRowWriter::makeRowKey(const QVariantList& values) {
     if (added_.mixed) {
-        return std::nullopt;
+        return false;
     }
     const qsizetype keyCount = factIndexes_.size() + clubIndexes_.size();
     if (added_.kinds.empty()) {
         added_.kinds.assign(static_cast<size_t>(keyCount), kNoKind);
     }
-    quint64 hash = 0;
+    rowKey_.resize(0);
     bool ok = true;
-    qsizetype k = 0;
+    std::size_t k = 0;
     auto add = [&](int index) {
         const QVariant& value = values.at(index);
-        quint8 kind = kNoKind;
-        switch (value.typeId()) {
-            case QMetaType::QString: {
-                // Texts compare without their trailing blanks, and without regard to case in
-                // ASCII alone (COLLATE NOCASE); a text the database reads in another way (a
-                // NUL, a surrogate, or a number in a column of numbers) is left to it.
-                const QString& text = *static_cast<const QString*>(value.constData());
-                const qsizetype end = TrimTrailingBlanksView(text).size();
-                ok = ok && textKeys_[static_cast<size_t>(k)];
-                const QChar* units = text.constData();
-                quint64 word = 0;  // four characters at a time
-                for (qsizetype i = 0; i < end; ++i) {
-                    char16_t c = units[i].unicode();
-                    if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
-                        ok = false;
-                    }
-                    if (c >= u'A' && c <= u'Z') {
-                        c = static_cast<char16_t>(c + (u'a' - u'A'));
-                    }
-                    word = (word << 16) | c;
-                    if (i % 4 == 3) {
-                        hash = mixIn(hash, word);
-                        word = 0;
-                    }
-                }
-                hash = mixIn(hash, word);
-                hash = mixIn(hash, 0x10000 + static_cast<quint64>(end));
-                kind = kText;
-                break;
-            }
-            case QMetaType::Int:
-                hash = mixIn(hash, static_cast<quint64>(static_cast<qint64>(
-                                       *static_cast<const int*>(value.constData()))));
-                kind = kInteger;
-                break;
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::Bool:
-                hash = mixIn(hash, static_cast<quint64>(value.toLongLong()));
-                kind = kInteger;
-                break;
-            case QMetaType::Double: {
-                double number = *static_cast<const double*>(value.constData());
-                if (number == 0) {
-                    number = 0;  // -0 is 0
-                }
-                quint64 bits = 0;
-                std::memcpy(&bits, &number, sizeof bits);
-                hash = mixIn(hash, bits);
-                kind = kReal;
-                break;
-            }
-            case QMetaType::QDate:
-                hash =
-                    mixIn(hash, static_cast<quint64>(
-                                    static_cast<const QDate*>(value.constData())->toJulianDay()));
-                kind = kDate;
-                break;
-            default:
-                ok = false;
-                break;
+        const KeyKind kind = appendKeyValue(rowKey_, value, true);
+        // A text compares as the key holds it only where the database takes it as it stands: a
+        // text in a column of numbers is compared as the number it may stand for.
+        if (kind == kText &&
+            (!textKeys_[k] || readOtherwise(*static_cast<const QString*>(value.constData())))) {
+            ok = false;
         }
-        quint8& known = added_.kinds[static_cast<size_t>(k)];
+        quint8& known = added_.kinds[k];
         if (known == kNoKind) {
             known = kind;
         }
-        ok = ok && known == kind;
+        ok = ok && kind != kNoKind && known == kind;
         ++k;
     };
     for (int index : factIndexes_) {
@@ -309,22 +315,20 @@ std::optional<quint64> StatsRowWriter::keyHash(const QVariantList& values) {
         add(index);
     }
     if (!ok) {
-        // Rows that compare in other ways than the hashes tell: from now on the database
+        // Rows that compare in other ways than the keys tell: from now on the database
         // compares every row of the table.
         added_.mixed = true;
-        return std::nullopt;
     }
-    return hash;
+    return ok;
 }
 
-std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values,
-                                                 std::optional<quint64> key) {
+std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values, bool keyed) {
     // A row this refresh stored blocks only with the same clubs, one from before the refresh
     // with the same fact under any clubs. This refresh's rows are known by their keys' hashes;
     // a table that held no rows before the refresh needs no search at all.
     platform::SqlRowStatement* probe = &blocking_;
-    if (key) {
-        if (added_.hashes.contains(*key)) {
+    if (keyed) {
+        if (added_.hashes.contains(qHash(rowKey_))) {
             return true;
         }
         if (lastRowidBefore_ == 0) {
@@ -364,114 +368,32 @@ std::optional<bool> StatsRowWriter::mayBeBlocked(const QVariantList& values,
 }
 
 bool StatsRowWriter::makeLeadKey(const QVariantList& values) {
-    QString& key = leadKey_;
-    key.resize(0);
+    leadKey_.resize(0);
     for (int index : leadIndexes_) {
         const QVariant& value = values.at(index);
-        if (value.typeId() == QMetaType::QString) {
-            QStringView text(*static_cast<const QString*>(value.constData()));
-            if (text.isNull()) {
-                return false;
-            }
-            text = TrimTrailingBlanksView(text);
-            // The length first, so that no two lists of texts give one key.
-            key.append(QChar(u'T'));
-            key.append(QChar(static_cast<char16_t>(text.size() & 0xFFFF)));
-            key.append(QChar(static_cast<char16_t>(text.size() >> 16)));
-            key.append(text);
-        } else if (value.typeId() == QMetaType::QDate) {
-            const qint64 day = static_cast<const QDate*>(value.constData())->toJulianDay();
-            key.append(QChar(u'D'));
-            for (int shift = 0; shift < 64; shift += 16) {
-                key.append(QChar(static_cast<char16_t>((day >> shift) & 0xFFFF)));
-            }
-        } else {
+        if (value.typeId() == QMetaType::QString &&
+            static_cast<const QString*>(value.constData())->isNull()) {
+            return false;
+        }
+        const KeyKind kind = appendKeyValue(leadKey_, value, false);
+        if (kind != kText && kind != kDate) {
             return false;
         }
     }
     return true;
 }
 
-std::optional<quint64> StatsRowWriter::leadHash(const QVariantList& values) const {
-    // The values exactly as bound, as makeLeadKey writes them, but without a text made.
-    quint64 hash = 0;
-    for (int index : leadIndexes_) {
-        const QVariant& value = values.at(index);
-        if (value.typeId() == QMetaType::QString) {
-            const QString& text = *static_cast<const QString*>(value.constData());
-            if (text.isNull()) {
-                return std::nullopt;
-            }
-            const qsizetype end = TrimTrailingBlanksView(text).size();
-            hash = mixIn(hash, 0x20000 + static_cast<quint64>(end));
-            const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
-            qsizetype i = 0;
-            for (; i + 4 <= end; i += 4) {
-                quint64 word = 0;
-                std::memcpy(&word, units + i, sizeof word);
-                hash = mixIn(hash, word);
-            }
-            quint64 word = 0;
-            for (; i < end; ++i) {
-                word = (word << 16) | units[i];
-            }
-            hash = mixIn(hash, word);
-        } else if (value.typeId() == QMetaType::QDate) {
-            hash = mixIn(hash, 0x30000);
-            hash = mixIn(hash, static_cast<quint64>(
-                                   static_cast<const QDate*>(value.constData())->toJulianDay()));
-        } else {
-            return std::nullopt;
-        }
-    }
-    return hash;
-}
-
-bool StatsRowWriter::leadKeyMatches(const QString& key, const QVariantList& values) const {
-    const QStringView rest(key);
-    qsizetype at = 0;
-    for (int index : leadIndexes_) {
-        const QVariant& value = values.at(index);
-        if (value.typeId() == QMetaType::QString) {
-            const QStringView text =
-                TrimTrailingBlanksView(*static_cast<const QString*>(value.constData()));
-            if (rest.size() - at < 3 + text.size() || rest[at] != u'T' ||
-                rest[at + 1] != QChar(static_cast<char16_t>(text.size() & 0xFFFF)) ||
-                rest[at + 2] != QChar(static_cast<char16_t>(text.size() >> 16)) ||
-                rest.mid(at + 3, text.size()) != text) {
-                return false;
-            }
-            at += 3 + text.size();
-        } else {
-            const qint64 day = static_cast<const QDate*>(value.constData())->toJulianDay();
-            if (rest.size() - at < 5 || rest[at] != u'D') {
-                return false;
-            }
-            for (int shift = 0, k = 1; shift < 64; shift += 16, ++k) {
-                if (rest[at + k] != QChar(static_cast<char16_t>((day >> shift) & 0xFFFF))) {
-                    return false;
-                }
-            }
-            at += 5;
-        }
-    }
-    return at == rest.size();
-}
-
 std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values) {
     // Keyed by the values as bound, the database's answer for them stands: rows from before
     // the refresh are only ever replaced by rows of the same fact, which lead alike (the one
     // table whose rows a refresh deletes, the clubs', has no lead). The writers of a table
-    // share the answers, as they share the key hashes: one function makes them all, with the
-    // same columns. An answer is found by the hash of the values and then compared with them
-    // in full: the key itself is written only for a lead not met before.
-    const std::optional<quint64> hash = leadHash(values);
-    if (hash) {
-        const auto [first, last] = added_.leadsBefore.equal_range(*hash);
-        for (auto known = first; known != last; ++known) {
-            if (leadKeyMatches(known->second.first, values)) {
-                return known->second.second;
-            }
+    // share the answers, as they share the row keys: one function makes them all, with the
+    // same columns.
+    const bool keyed = makeLeadKey(values);
+    if (keyed) {
+        const auto known = added_.leadsBefore.constFind(leadKey_);
+        if (known != added_.leadsBefore.constEnd()) {
+            return *known;
         }
     }
     bindAll(earlierLead_, values, leadIndexes_, 0);
@@ -486,14 +408,14 @@ std::optional<bool> StatsRowWriter::earlierLeadExists(const QVariantList& values
         error_ = earlierLead_.error();
         return std::nullopt;
     }
-    if (hash && makeLeadKey(values)) {
-        added_.leadsBefore.emplace(*hash, std::pair<QString, bool>(leadKey_, found));
+    if (keyed) {
+        // A copy of its own: the key's storage serves the next row.
+        added_.leadsBefore.insert(QStringView(leadKey_).toString(), found);
     }
     return found;
 }
 
-StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values,
-                                                 std::optional<quint64> key) {
+StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values, bool keyed) {
     bindAll(insert_, values, allIndexes_, 0);
     if (!insert_.exec()) {
         error_ = insert_.error();
@@ -504,8 +426,8 @@ StatsRowWriter::Result StatsRowWriter::insertRow(const QVariantList& values,
     pending_.insert(rowid);
     // A row taken back later leaves its hash behind: it only sends a later row of the same key
     // to the database's comparison.
-    if (key && !added_.mixed) {
-        added_.hashes.insert(*key);
+    if (keyed && !added_.mixed) {
+        added_.hashes.insert(qHash(rowKey_));
     }
     return Result::Stored;
 }

@@ -63,12 +63,14 @@ private:
     void bindAll(platform::SqlRowStatement& statement, const QVariantList& values,
                  const QList<int>& indexes, int first) const;
 
-    Result insertRow(const QVariantList& values, std::optional<quint64> key);
-    // The hash of the row's key among this refresh's keys; none when the table's rows are
-    // compared by the database alone (see StatsSession::AddedKeys).
-    std::optional<quint64> keyHash(const QVariantList& values);
+    // `keyed`: rowKey_ holds the row's key.
+    Result insertRow(const QVariantList& values, bool keyed);
+    // The row's key into rowKey_; false when the table's rows are compared by the database
+    // alone (see StatsSession::AddedKeys).
+    bool makeRowKey(const QVariantList& values);
+    QString rowKey_;  // kept, so that its storage serves every row
     // Whether a row that keeps this one from being stored at once may exist.
-    std::optional<bool> mayBeBlocked(const QVariantList& values, std::optional<quint64> key);
+    std::optional<bool> mayBeBlocked(const QVariantList& values, bool keyed);
 
     platform::SqlRowStatement blocking_;     // a row that keeps a new one from being stored at once
     platform::SqlRowStatement earlierFact_;  // a row of the same fact from before the refresh
@@ -77,10 +79,6 @@ private:
     // The values of the lead columns exactly as they are bound, into leadKey_; false for a kind
     // not kept so.
     bool makeLeadKey(const QVariantList& values);
-    // A hash of what makeLeadKey would write; none for a kind it does not keep.
-    std::optional<quint64> leadHash(const QVariantList& values) const;
-    // Whether makeLeadKey would write `key` for `values`.
-    bool leadKeyMatches(const QString& key, const QVariantList& values) const;
     QString leadKey_;  // kept, so that its storage serves every row
     // Whether a row from before the refresh leads as `values` do; none on an error.
     std::optional<bool> earlierLeadExists(const QVariantList& values);

@@ -12,7 +12,6 @@
 
 #include <initializer_list>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // One statistics refresh as its loaders see it: the open database (inside the refresh's
@@ -37,22 +36,22 @@ public:
     qint64 lastRowidBefore(const QString& table);
     void keepStoredRows(const QString& table, const QSet<qint64>& rowids);
 
-    // The keys of the rows this refresh added to a table, as hashes of their values with texts
-    // folded as the database compares them, so that a row whose key is none of them needs no
-    // search among this refresh's rows. A hash may stand for several keys: a match only sends
-    // the row to the database's own comparison. `kinds` are the kinds of value each key column
-    // held in the first row; a table whose rows mix kinds (or hold a value the hashes cannot
-    // stand for) is `mixed` from then on, and every row of it is compared by the database.
+    // The keys of the rows this refresh added to a table, as hashes of their key texts (the
+    // values with texts folded as the database compares them), so that a row whose key is none
+    // of them needs no search among this refresh's rows. A hash may stand for several keys: a
+    // match only sends the row to the database's own comparison. `kinds` are the kinds of value
+    // each key column held in the first row; a table whose rows mix kinds (or hold a value the
+    // keys cannot stand for) is `mixed` from then on, and every row of it is compared by the
+    // database.
     struct AddedKeys {
         std::vector<quint8> kinds;
         bool mixed = false;
-        std::unordered_set<quint64> hashes;
+        QSet<size_t> hashes;
         // The leading texts of facts (a player's name and the week's date, for every skill of
-        // his), exactly as bound, that the database was asked about: whether any row from
-        // before the refresh holds them. None does for most of a new week, and then none of
-        // that player's lines needs a search of its own.
-        // By a hash of the texts: each the exact key and the answer.
-        std::unordered_multimap<quint64, std::pair<QString, bool>> leadsBefore;
+        // his), exactly as bound, that the database was asked about, each with its answer:
+        // whether any row from before the refresh holds them. None does for most of a new
+        // week, and then none of that player's lines needs a search of its own.
+        QHash<QString, bool> leadsBefore;
     };
     AddedKeys& addedKeys(const QString& table) { return addedKeys_[table]; }
     // Whether each column of `columns` of `table` holds its values as texts (TEXT affinity): a

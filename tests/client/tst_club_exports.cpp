@@ -41,8 +41,6 @@ private slots:
     void storedClubsOutliveAnUnreadFile();
     void fileBytesReadAsTheirLines_data();
     void fileBytesReadAsTheirLines();
-    void readAheadLoadsAsReadInPlace_data();
-    void readAheadLoadsAsReadInPlace();
     void repeatedValuesOutliveTheirRecords();
     void namesOutliveTheirRecords_data();
     void namesOutliveTheirRecords();
@@ -239,6 +237,9 @@ void TestClubExports::fileShapes_data() {
         << QStringList{p, "EXPORT FOR A", head, p} << QList<int>{} << 1;
     QTest::newRow("a broken player line")
         << QStringList{"EXPORT FOR A", head, p, "garbage line", p} << QList<int>{} << 4;
+    QTest::newRow("a broken line, blank lines, then another club")
+        << QStringList{"EXPORT FOR A", head, p, "garbage line", "", "  ", "EXPORT FOR B", head, p}
+        << QList<int>{} << 4;
     QTest::newRow("keyword in other case is no club")
         << QStringList{"EXPORT FOR A", head, p, "export for B", head, p} << QList<int>{} << 4;
     QTest::newRow("empty file") << QStringList{} << QList<int>{} << 1;
@@ -628,60 +629,6 @@ void TestClubExports::fileBytesReadAsTheirLines() {
             QCOMPARE(fieldTexts(club.player(n)), fieldTexts(fromLines.clubs[c].player(n)));
         }
     }
-}
-
-// What a load shows of the week's file: the table, field by field, the scouting list and the
-// messages given.
-QStringList loadedExports() {
-    QStringList texts{weeklyData().ClubExportsRead ? "read" : "not read"};
-    for (const ClubExportRec& club : weeklyData().ClubExports) {
-        texts << "club " + club.ClubName;
-        for (const ExportPlayerRec& p : club.Players) {
-            texts << fieldTexts(p).join(u'|');
-        }
-    }
-    const QAbstractItemModel* list = child<QListView>(Scout::instance(), "lvwScoutTeams")->model();
-    for (int i = 0; i < list->rowCount(); ++i) {
-        texts << "listed " + list->index(i, 0).data().toString();
-    }
-    for (const platform::ShownMessage& message : shown()) {
-        texts << "message " + message.title + ": " + message.text;
-    }
-    platform::MessageBoxHook().clear();
-    return texts;
-}
-
-void TestClubExports::readAheadLoadsAsReadInPlace_data() {
-    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
-    QTest::addColumn<int>("charset");
-    const QByteArray values = " 20 MIDC 40 2 5 60 1 1000 2000 1 2 3 4 5 6 7 ";
-    QTest::newRow("the demo week") << platform::joinLines(demo::demoClubSquadsLines()) << 0;
-    // The game's code page is the one the file is read in, on whichever thread.
-    QTest::newRow("a Cyrillic game")
-        << "EXPORT FOR \xc4\xe8\xed\xe0\xec\xee\r\nName - Age\r\n\xc8 \xcf -" + values +
-               "0 N \xca\xf0\xe0\xf1\xed\xfb\xe9\r\n"
-        << 204;
-    QTest::newRow("no file") << QByteArray() << 0;
-    QTest::newRow("a line out of place")
-        << "EXPORT FOR A\r\nheadings\r\nnot a player\r\nP Q -" + values + "0 N Red\r\n"
-        << 0;
-}
-
-// The load reads the file on the thread pool while it reads the squad sheets: the same table,
-// lists and messages as a file read at its turn.
-void TestClubExports::readAheadLoadsAsReadInPlace() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, charset);
-    platform::setGameCharset(charset);
-    if (!bytes.isEmpty()) {
-        QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), bytes));
-    }
-    LoadClubExports();
-    const QStringList inPlace = loadedExports();
-    QVERIFY(inPlace.size() > 1);
-    weeklyData().ClubExports.clear();
-    LoadClubExports(ReadClubExportsAhead());
-    QCOMPARE(loadedExports(), inPlace);
 }
 
 // A value that repeats is made once and held for the rest of the program: a copy taken from a

@@ -418,6 +418,11 @@ void TestOrderform::readerRules_data() {
     QTest::newRow("keys compared exactly")
         << QStringList{"messages:", "no", "Messages", "no", " Messages:", "no"} << "messages"
         << "";
+    QTest::newRow("fixture keys compared exactly")
+        << QStringList{"Match Number:", " 1 ", "captain:",  " 5 ", "Captain",  " 6 ",
+                       "Captain: ",     " 7 ", " Captain:", " 8 ", "Captain:", " 9 "}
+        << "captains"
+        << "9|0|0";
     QTest::newRow("league replaces the sheet's")
         << QStringList{"League Number", "First Division"} << "league"
         << "First Division";

@@ -242,6 +242,9 @@ void TestWeeklyReports::classify_data() {
     QTest::newRow("keyword in mixed case") << "Best Coaching award" << int(K::CoachKeyword);
     QTest::newRow("keyword beside letters outside ASCII")
         << u"M\u00FCller SUSPENSION \u00E9t\u00E9"_s << int(K::CoachKeyword);
+    // The line is lowered, not case-folded: the long s folds to "s" but is its own lower case.
+    QTest::newRow("keyword with a letter that only folds to it")
+        << u"He faces \u017Fuspension"_s << int(K::CoachOther);
     QTest::newRow("other markers only as written")
         << "Match To Be Played at noon" << int(K::CoachOther);
     QTest::newRow("booked and a keyword") << "X was BOOKED for aggression" << int(K::CoachKeyword);
