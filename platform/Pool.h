@@ -18,9 +18,4 @@ auto startOnPool(QThreadPool& pool, Work work) -> std::future<decltype(work())> 
     return result;
 }
 
-// One thread, kept for the program's life, for the files a load reads ahead of their turn. The
-// memory a thread allocates stays with it: the next load's records are made in the place the
-// last load's left, where each thread of the application's pool would take fresh pages.
-QThreadPool& readAheadPool();
-
 }  // namespace platform
