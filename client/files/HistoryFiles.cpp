@@ -10,10 +10,10 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/CodePageSpans.h"
 #include "platform/FixedRecord.h"
 #include "platform/Paths.h"
 #include "platform/text/KnownTexts.h"
-#include "platform/text/Spans.h"
 
 namespace {
 
@@ -184,8 +184,7 @@ void readScoutFile(const QString& path, std::vector<ScoutRec>& records) {
             [&](QString& t, int width) {
                 const platform::fieldtext::Span<char> field{at, width};
                 // A name seldom repeats: it is made rather than looked up.
-                t = &t == &rec.Name ? platform::fieldtext::decoded(field, decode)
-                                    : known.text(field);
+                t = &t == &rec.Name ? decode.text(field) : known.text(field);
                 at += width;
             },
             [&at](Integer& v) {

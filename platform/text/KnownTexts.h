@@ -23,12 +23,12 @@ public:
     QString text(Span<Unit> value) {
         // An empty value is made as it stands (a null text from no units, else an empty one).
         if (value.size == 0) {
-            return decoded(value, decode_);
+            return decode_.text(value);
         }
         const std::basic_string_view<Unit> units(value.data, static_cast<std::size_t>(value.size));
         auto known = texts_.find(units);
         if (known == texts_.end()) {
-            known = texts_.emplace(std::basic_string<Unit>(units), decoded(value, decode_)).first;
+            known = texts_.emplace(std::basic_string<Unit>(units), decode_.text(value)).first;
         }
         return known->second;
     }

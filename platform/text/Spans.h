@@ -3,10 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <type_traits>
-
-#include "platform/CodePage.h"
-
 // A game file's values read where they lie, in the file's own bytes or in a line already decoded,
 // and decoded only where a value is kept.
 namespace platform::fieldtext {
@@ -30,28 +26,12 @@ inline char16_t unit(char16_t c) {
     return c;
 }
 
-// How a unit becomes a character: a decoded line's units are characters already, a file's bytes
-// go through its code page.
+// How a unit becomes a character, and a run of units a text: a decoded line's units are
+// characters already. A file's bytes go through its code page (platform/CodePageSpans.h).
 struct Utf16 {
     char16_t operator()(char16_t c) const { return c; }
+    QString text(Span<char16_t> s) const { return QStringView(s.data, s.size).toString(); }
 };
-
-struct Bytes {
-    const CodePage* page;
-    char16_t operator()(char b) const {
-        return page->toChar(static_cast<unsigned char>(b)).unicode();
-    }
-};
-
-// The span's units as a text of their own.
-template <typename Unit, typename Decode>
-QString decoded(Span<Unit> s, const Decode& decode) {
-    if constexpr (std::is_same_v<Unit, char16_t>) {
-        return QStringView(s.data, s.size).toString();
-    } else {
-        return decode.page->decode(QByteArrayView(s.data, s.size));
-    }
-}
 
 // Whether the units are those of an ASCII text.
 template <typename Unit, std::size_t N>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/CodePageSpans.h"
 #include "platform/Numbers.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/DecodeBytes.h"
