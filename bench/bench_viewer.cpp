@@ -61,8 +61,7 @@
 #include "viewer/clubs/MatchDetails.h"
 #include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerLists.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
 #include "viewer/packs/PackImport.h"
@@ -71,6 +70,7 @@
 #include "viewer/players/PlayerTotals.h"
 #include "viewer/players/SkillsHistory.h"
 #include "viewer/players/TradeHistory.h"
+#include "viewer/window/ViewerModel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
+#include "viewer/window/ViewerModel.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

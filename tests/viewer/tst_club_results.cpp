@@ -13,8 +13,8 @@
 #include "stats_db_fixture.h"
 #include "tools/demo/DemoStatsHistory.h"
 #include "viewer/clubs/ClubResults.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 // A club's results: the rows each filter keeps, the summary lines, the filter entries and the

@@ -11,8 +11,8 @@
 #include "shared/StatsCodeTables.h"
 #include "viewer/clubs/LeagueTables.h"
 #include "viewer/clubs/ViewerLists.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 using namespace matchfixture;

@@ -18,8 +18,8 @@
 #include "tools/demo/DemoStatsHistory.h"
 #include "viewer/clubs/MatchDetails.h"
 #include "viewer/clubs/MatchSummary.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 using namespace matchfixture;

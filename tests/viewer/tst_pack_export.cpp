@@ -14,10 +14,10 @@
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
 #include "support/FileFaults.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 // The club and player packs written from the window as a manager writes them: the club or

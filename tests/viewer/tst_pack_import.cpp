@@ -14,11 +14,11 @@
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
 #include "viewer/clubs/MatchSummary.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
 #include "viewer/packs/PackImport.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 // Packs imported as a manager imports them: the file put into the program folder, "Import pack"

@@ -16,10 +16,10 @@
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
 #include "tools/demo/DemoStatsHistory.h"
-#include "viewer/clubs/CodeTexts.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
 #include "viewer/players/PlayerRecords.h"
+#include "viewer/window/CodeTexts.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 // A player's records: the rows of an outfield player and of a goalkeeper read from a small

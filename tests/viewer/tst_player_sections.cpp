@@ -14,14 +14,14 @@
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
 #include "tools/demo/DemoStatsHistory.h"
-#include "viewer/clubs/CodeTexts.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
 #include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
 #include "viewer/players/PlayerTotals.h"
 #include "viewer/players/SkillsHistory.h"
 #include "viewer/players/TradeHistory.h"
+#include "viewer/window/CodeTexts.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 // The sections of a player's records: the result filters and their boxes, the totals by tactic,

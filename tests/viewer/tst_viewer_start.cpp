@@ -16,9 +16,9 @@
 #include "platform/gui/FormRegistry.h"
 #include "stats_db_fixture.h"
 #include "tools/demo/DemoStatsHistory.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
-#include "viewer/clubs/forms/Welcome.h"
+#include "viewer/forms/Main.h"
+#include "viewer/forms/Welcome.h"
+#include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
 // The viewer's start as a manager meets it: the window, its lists, and what it says about a

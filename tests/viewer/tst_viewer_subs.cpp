@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 
-#include "viewer/clubs/ViewerClubTable.h"
 #include "viewer/clubs/ViewerLists.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/ViewerSubs.h"
-#include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/window/ViewerClubTable.h"
+#include "viewer/window/ViewerModel.h"
+#include "viewer/window/ViewerSubs.h"
+#include "viewer/window/forms/ViewerControls.h"
 
 // The small conversions and look-ups every view of the viewer leans on.
 class TestViewerSubs : public QObject {

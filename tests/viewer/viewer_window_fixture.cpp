@@ -14,8 +14,8 @@
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
+#include "viewer/window/ViewerModel.h"
 
 namespace viewerwindow {
 

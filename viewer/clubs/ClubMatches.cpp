@@ -2,7 +2,7 @@
 
 #include <QVariantList>
 
-#include "viewer/clubs/CodeTexts.h"
+#include "viewer/window/CodeTexts.h"
 
 namespace {
 

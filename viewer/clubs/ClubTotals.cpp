@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "viewer/clubs/CodeTexts.h"
+#include "viewer/window/CodeTexts.h"
 
 void ClubSummary::add(const QString& result, int performance) {
     if (performance > best_)

@@ -1,8 +1,8 @@
 #include "viewer/clubs/LeagueTables.h"
 
 #include "shared/StatsCodeTables.h"
-#include "viewer/clubs/CodeTexts.h"
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/CodeTexts.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

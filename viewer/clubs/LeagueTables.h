@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/SqlDatabase.h"
-#include "viewer/clubs/ViewerClubTable.h"
+#include "viewer/window/ViewerClubTable.h"
 
 // One league's table for one week and that week's matches of the league, as the "Clubs" tab's
 // table screen shows them. Read with bound values; table rows in their stored order.

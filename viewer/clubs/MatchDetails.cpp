@@ -2,8 +2,8 @@
 
 #include <QHash>
 
-#include "viewer/clubs/CodeTexts.h"
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/CodeTexts.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

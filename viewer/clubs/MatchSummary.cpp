@@ -1,7 +1,7 @@
 #include "viewer/clubs/MatchSummary.h"
 
 #include "shared/CompressedText.h"
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/SqlDatabase.h"
-#include "viewer/clubs/ViewerClubTable.h"
+#include "viewer/window/ViewerClubTable.h"
 
 // What the viewer's load step reads from the statistics database: the file itself, the club
 // table, and the entries of the club, player, league and week lists. Each reader returns no

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

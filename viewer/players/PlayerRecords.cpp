@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "viewer/clubs/CodeTexts.h"
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/CodeTexts.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "viewer/clubs/CodeTexts.h"
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/CodeTexts.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

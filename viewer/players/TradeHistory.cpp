@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "viewer/clubs/CodeTexts.h"
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/CodeTexts.h"
+#include "viewer/window/ViewerSubs.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "platform/Twips.h"
 #include "viewer/clubs/ClubResults.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/ViewerSubs.h"
-#include "viewer/clubs/forms/ListRowsModel.h"
-#include "viewer/clubs/forms/ViewerControls.h"
-#include "viewer/clubs/forms/ViewerWindow.h"
+#include "viewer/window/ViewerModel.h"
+#include "viewer/window/ViewerSubs.h"
+#include "viewer/window/forms/ListRowsModel.h"
+#include "viewer/window/forms/ViewerControls.h"
+#include "viewer/window/forms/ViewerWindow.h"
 
 namespace {
 

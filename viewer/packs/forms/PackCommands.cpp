@@ -8,11 +8,11 @@
 
 #include "platform/Paths.h"
 #include "platform/gui/MessageBox.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/ViewerControls.h"
-#include "viewer/clubs/forms/ViewerWindow.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackImport.h"
+#include "viewer/window/ViewerModel.h"
+#include "viewer/window/forms/ViewerControls.h"
+#include "viewer/window/forms/ViewerWindow.h"
 
 namespace {
 

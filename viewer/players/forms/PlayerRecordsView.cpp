@@ -14,16 +14,16 @@
 #include <algorithm>
 
 #include "platform/Twips.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/forms/ListRowsModel.h"
-#include "viewer/clubs/forms/ViewerControls.h"
-#include "viewer/clubs/forms/ViewerWindow.h"
 #include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
 #include "viewer/players/PlayerTotals.h"
 #include "viewer/players/SkillsHistory.h"
 #include "viewer/players/TradeHistory.h"
 #include "viewer/players/forms/PlayerSections.h"
+#include "viewer/window/ViewerModel.h"
+#include "viewer/window/forms/ListRowsModel.h"
+#include "viewer/window/forms/ViewerControls.h"
+#include "viewer/window/forms/ViewerWindow.h"
 
 namespace {
 

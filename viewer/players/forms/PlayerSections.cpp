@@ -10,11 +10,11 @@
 #include <QTreeView>
 
 #include "platform/Twips.h"
-#include "viewer/clubs/forms/ListRowsModel.h"
-#include "viewer/clubs/forms/ViewerControls.h"
 #include "viewer/players/PlayerTotals.h"
 #include "viewer/players/SkillsHistory.h"
 #include "viewer/players/TradeHistory.h"
+#include "viewer/window/forms/ListRowsModel.h"
+#include "viewer/window/forms/ViewerControls.h"
 
 namespace {
 

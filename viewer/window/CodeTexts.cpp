@@ -1,4 +1,4 @@
-#include "viewer/clubs/CodeTexts.h"
+#include "viewer/window/CodeTexts.h"
 
 #include "shared/StatsCodeTables.h"
 

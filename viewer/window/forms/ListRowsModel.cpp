@@ -1,4 +1,4 @@
-#include "viewer/clubs/forms/ListRowsModel.h"
+#include "viewer/window/forms/ListRowsModel.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "viewer/clubs/forms/BusyGuard.h"
+#include "viewer/window/forms/BusyGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "viewer/clubs/forms/ViewerWindow.h"
+#include "viewer/window/forms/ViewerWindow.h"
 
 class ClubResultsView;
 class LeagueTablesView;

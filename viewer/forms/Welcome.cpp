@@ -1,4 +1,4 @@
-#include "viewer/clubs/forms/Welcome.h"
+#include "viewer/forms/Welcome.h"
 
 #include <QLabel>
 #include <QLinearGradient>

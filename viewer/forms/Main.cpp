@@ -1,4 +1,4 @@
-#include "viewer/clubs/forms/Main.h"
+#include "viewer/forms/Main.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,16 +17,16 @@
 #include "viewer/clubs/LeagueTables.h"
 #include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerLists.h"
-#include "viewer/clubs/ViewerModel.h"
-#include "viewer/clubs/ViewerSubs.h"
 #include "viewer/clubs/forms/ClubResultsView.h"
 #include "viewer/clubs/forms/LeagueTablesView.h"
 #include "viewer/clubs/forms/MatchDetailsView.h"
 #include "viewer/clubs/forms/Summary.h"
-#include "viewer/clubs/forms/ViewerControls.h"
-#include "viewer/clubs/forms/Welcome.h"
+#include "viewer/forms/Welcome.h"
 #include "viewer/packs/forms/PackCommands.h"
 #include "viewer/players/forms/PlayerRecordsView.h"
+#include "viewer/window/ViewerModel.h"
+#include "viewer/window/ViewerSubs.h"
+#include "viewer/window/forms/ViewerControls.h"
 
 using platform::twipsToPixels;
 

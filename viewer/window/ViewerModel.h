@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/SqlDatabase.h"
-#include "viewer/clubs/ViewerClubTable.h"
+#include "viewer/window/ViewerClubTable.h"
 
 // What the club tab's views hand to each other: the club, week and match shown.
 struct ViewerSelection {

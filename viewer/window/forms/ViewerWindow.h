@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "viewer/clubs/forms/BusyGuard.h"
+#include "viewer/window/forms/BusyGuard.h"
 
 class ReadProgress;
 

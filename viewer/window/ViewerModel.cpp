@@ -1,4 +1,4 @@
-#include "viewer/clubs/ViewerModel.h"
+#include "viewer/window/ViewerModel.h"
 
 ViewerModel& ViewerModel::instance() {
     static ViewerModel model;

@@ -1,4 +1,4 @@
-#include "viewer/clubs/ViewerClubTable.h"
+#include "viewer/window/ViewerClubTable.h"
 
 #include "shared/StatsCodeTables.h"
 

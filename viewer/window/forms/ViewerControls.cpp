@@ -1,4 +1,4 @@
-#include "viewer/clubs/forms/ViewerControls.h"
+#include "viewer/window/forms/ViewerControls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "platform/Twips.h"
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/ViewerSubs.h"
 
 using platform::twipsToPixels;
 

@@ -1,4 +1,4 @@
-#include "viewer/clubs/ViewerSubs.h"
+#include "viewer/window/ViewerSubs.h"
 
 #include <array>
 
