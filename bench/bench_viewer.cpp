@@ -36,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -379,6 +380,8 @@ bool benchMatchScreens(Bench& b) {
         return false;
     }
 
+    // The match screen's button, as the manager presses it.
+    auto* summaryButton = window.findChild<QPushButton*>(QStringLiteral("btnSummary"));
     QList<std::int32_t> summaries;
     QStringList summaryQueries;
     for (int i = 0; i < 200; ++i) {
@@ -388,7 +391,7 @@ bool benchMatchScreens(Bench& b) {
     if (!benchScreens(b, QStringLiteral("match summaries"), static_cast<int>(summaries.size()),
                       summaryQueries, [&](int i) {
                           viewerModel().Selection.CurMatchCode = summaries[i];
-                          window.btnSummary_Click();
+                          summaryButton->click();
                       })) {
         return false;
     }

@@ -15,12 +15,10 @@
 #include "platform/gui/MessageBox.h"
 #include "shared/StatsCodeTables.h"
 #include "viewer/clubs/LeagueTables.h"
-#include "viewer/clubs/MatchSummary.h"
 #include "viewer/clubs/ViewerLists.h"
 #include "viewer/clubs/forms/ClubResultsView.h"
 #include "viewer/clubs/forms/LeagueTablesView.h"
 #include "viewer/clubs/forms/MatchDetailsView.h"
-#include "viewer/clubs/forms/Summary.h"
 #include "viewer/forms/Welcome.h"
 #include "viewer/packs/forms/PackCommands.h"
 #include "viewer/players/forms/PlayerRecordsView.h"
@@ -439,6 +437,15 @@ void Main::ShowLeagueTable() {
     leagueTables_->ShowLeagueTable();
 }
 
+void Main::showLeagueTable(const QString& league, const QDate& week) {
+    leagueTables_->chooseWeek(league, week);
+    ShowLeagueTable();
+}
+
+void Main::showResultsLists() {
+    clubResults_->showLists();
+}
+
 void Main::offerBack() {
     BtnBack->show();
 }
@@ -452,67 +459,6 @@ void Main::BtnBack_Click() {
     // A club whose results cannot be shown keeps the status that says why.
     if (clubResults_->shown()) {
         SetStatus(QStringLiteral("Click on game to see detail"));
-    }
-}
-
-void Main::btnTables_Click() {
-    if (Busy()) {
-        return;
-    }
-    BusyGuard::Job job(busy_);
-    HideAllViews();
-    platform::SqlDatabase* db = viewerModel().database();
-    if (!db) {
-        return;
-    }
-    const ViewerSelection& selection = viewerModel().Selection;
-    QString error;
-    const std::optional<int> league =
-        LeagueOfClub(*db, selection.CurClubCode, selection.SqlDate, &error);
-    if (!error.isEmpty()) {
-        SetStatus(QStringLiteral("The statistics database cannot be read: ") + error);
-        return;
-    }
-    if (!league) {
-        platform::messageBox(
-            QStringLiteral("Sorry, The information is not available to display these tables"),
-            platform::Buttons::Ok, platform::Icon::Information,
-            QStringLiteral("Error in displaying tables"), this);
-        clubResults_->showLists();
-        SetStatus(QStringLiteral("Click on game to see detail"));
-        return;
-    }
-    const auto& names = StatsTables(StatsProgram::Tallyview).LeagueTableNames;
-    const bool named = *league >= 0 && *league < static_cast<int>(names.size());
-    leagueTables_->chooseWeek(named ? names[static_cast<size_t>(*league)] : QString(),
-                              selection.ShownDate);
-    ShowLeagueTable();
-}
-
-void Main::btnSummary_Click() {
-    if (Busy()) {
-        return;
-    }
-    BusyGuard::Job job(busy_);
-    Summary& window = Summary::instance();
-    window.hide();
-    window.Clear();
-    platform::SqlDatabase* db = viewerModel().database();
-    const MatchSummaryText summary =
-        db ? ReadMatchSummary(*db, viewerModel().Selection.CurMatchCode) : MatchSummaryText{};
-    if (summary.outcome == MatchSummaryText::Outcome::Shown) {
-        window.SetText(summary.text);
-    }
-    window.show();
-    window.raise();
-    if (summary.outcome == MatchSummaryText::Outcome::Damaged) {
-        platform::messageBox(summary.error, platform::Buttons::Ok, platform::Icon::Warning,
-                             QStringLiteral("Match Summary"), &window);
-    } else if (summary.outcome == MatchSummaryText::Outcome::Failed && db) {
-        platform::messageBox(
-            QStringLiteral("The statistics database cannot be read: ") + summary.error,
-            platform::Buttons::Ok, platform::Icon::Critical, QStringLiteral("Match Summary"),
-            &window);
     }
 }
 

@@ -88,15 +88,14 @@ public:
     void ShowGame(int32_t matchCode) override;
     // The table and matches of the league and week the table screen's boxes name.
     void ShowLeagueTable();
+    // The same for a league and week chosen in the boxes first.
+    void showLeagueTable(const QString& league, const QDate& week) override;
+    void showResultsLists() override;
     // The "Back" button, under the match and table screens.
     void offerBack() override;
 
-    // The buttons under the match and table screens: back to the club results; from a match to
-    // the league table of its home club and week; the stored summary of the match shown, in the
-    // one summary window.
+    // The button under the match and table screens: back to the club results.
     void BtnBack_Click();
-    void btnTables_Click() override;
-    void btnSummary_Click() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,7 +10,12 @@
 #include <array>
 
 #include "platform/Twips.h"
+#include "platform/gui/MessageBox.h"
+#include "shared/StatsCodeTables.h"
+#include "viewer/clubs/LeagueTables.h"
 #include "viewer/clubs/MatchDetails.h"
+#include "viewer/clubs/MatchSummary.h"
+#include "viewer/clubs/forms/Summary.h"
 #include "viewer/window/ViewerModel.h"
 #include "viewer/window/ViewerSubs.h"
 #include "viewer/window/forms/ListRowsModel.h"
@@ -74,9 +79,8 @@ MatchDetailsView::MatchDetailsView(ViewerWindow& window, const TabControl& tab, 
     placeOnTab(tab, btnSummary, 3720, 9720, 1700, 420);
     btnTables->hide();
     btnSummary->hide();
-    // Both lead to other screens and windows: the window handles them.
-    connect(btnTables, &QPushButton::clicked, &window, &ViewerWindow::btnTables_Click);
-    connect(btnSummary, &QPushButton::clicked, &window, &ViewerWindow::btnSummary_Click);
+    connect(btnTables, &QPushButton::clicked, this, &MatchDetailsView::btnTables_Click);
+    connect(btnSummary, &QPushButton::clicked, this, &MatchDetailsView::btnSummary_Click);
 }
 
 void MatchDetailsView::SetSize() {
@@ -204,4 +208,64 @@ void MatchDetailsView::showDetails(const MatchDetails& details) {
     }
     bringToFront(this);
     show();
+}
+
+void MatchDetailsView::btnTables_Click() {
+    if (window_.Busy()) {
+        return;
+    }
+    BusyGuard::Job job(window_.busyGuard());
+    window_.HideAllViews();
+    platform::SqlDatabase* db = viewerModel().database();
+    if (!db) {
+        return;
+    }
+    const ViewerSelection& selection = viewerModel().Selection;
+    QString error;
+    const std::optional<int> league =
+        LeagueOfClub(*db, selection.CurClubCode, selection.SqlDate, &error);
+    if (!error.isEmpty()) {
+        window_.SetStatus(QStringLiteral("The statistics database cannot be read: ") + error);
+        return;
+    }
+    if (!league) {
+        platform::messageBox(
+            QStringLiteral("Sorry, The information is not available to display these tables"),
+            platform::Buttons::Ok, platform::Icon::Information,
+            QStringLiteral("Error in displaying tables"), &window_);
+        window_.showResultsLists();
+        window_.SetStatus(QStringLiteral("Click on game to see detail"));
+        return;
+    }
+    const auto& names = StatsTables(StatsProgram::Tallyview).LeagueTableNames;
+    const bool named = *league >= 0 && *league < static_cast<int>(names.size());
+    window_.showLeagueTable(named ? names[static_cast<size_t>(*league)] : QString(),
+                            selection.ShownDate);
+}
+
+void MatchDetailsView::btnSummary_Click() {
+    if (window_.Busy()) {
+        return;
+    }
+    BusyGuard::Job job(window_.busyGuard());
+    Summary& window = Summary::instance();
+    window.hide();
+    window.Clear();
+    platform::SqlDatabase* db = viewerModel().database();
+    const MatchSummaryText summary =
+        db ? ReadMatchSummary(*db, viewerModel().Selection.CurMatchCode) : MatchSummaryText{};
+    if (summary.outcome == MatchSummaryText::Outcome::Shown) {
+        window.SetText(summary.text);
+    }
+    window.show();
+    window.raise();
+    if (summary.outcome == MatchSummaryText::Outcome::Damaged) {
+        platform::messageBox(summary.error, platform::Buttons::Ok, platform::Icon::Warning,
+                             QStringLiteral("Match Summary"), &window);
+    } else if (summary.outcome == MatchSummaryText::Outcome::Failed && db) {
+        platform::messageBox(
+            QStringLiteral("The statistics database cannot be read: ") + summary.error,
+            platform::Buttons::Ok, platform::Icon::Critical, QStringLiteral("Match Summary"),
+            &window);
+    }
 }

@@ -32,6 +32,11 @@ public:
     // The screen's buttons follow the window's "Back" button in the tab order, as in their row.
     void followInTabOrder(QWidget* back);
 
+    // The buttons under the match: the league table of its home club and week; the stored
+    // summary of the match, in the one summary window.
+    void btnTables_Click();
+    void btnSummary_Click();
+
 private:
     ViewerWindow& window_;
     const TabControl& tab_;

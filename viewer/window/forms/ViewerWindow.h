@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -40,9 +41,10 @@ public:
     virtual void ShowClubResults() = 0;
     virtual void ShowGame(int32_t matchCode) = 0;
     virtual void offerBack() = 0;
-    // The match screen's buttons to the league table and to the match's summary.
-    virtual void btnTables_Click() = 0;
-    virtual void btnSummary_Click() = 0;
+    // The league table screen on a league and week, in front of the others.
+    virtual void showLeagueTable(const QString& league, const QDate& week) = 0;
+    // The club results' lists in front again, as they were.
+    virtual void showResultsLists() = 0;
 
     // True while a long job runs: the window's other commands are disabled meanwhile.
     bool Busy() const { return busy_.busy(); }
