@@ -64,12 +64,15 @@ QString importedText(const PackImportResult& result) {
 
 PackCommands::PackCommands(ViewerWindow& window, const TabControl& tab, QWidget* clubsPage,
                            QWidget* playersPage)
-    : QObject(&window), window_(window) {
-    btnImport = newButton(clubsPage, QStringLiteral("btnImport"), QStringLiteral("Import pack"));
-    placeOnTab(tab, btnImport, 5340, 510, 1800, 420);
-    btnManager = newButton(clubsPage, QStringLiteral("btnManager"),
-                           QStringLiteral("Export All Club Details"));
-    placeOnTab(tab, btnManager, 7260, 510, 2700, 420);
+    : QWidget(clubsPage), window_(window) {
+    setObjectName(QStringLiteral("PackCommands"));
+    // The row of the club's commands, from the import to the end of the club pack's button.
+    placeOnTab(tab, this, 5340, 510, 4620, 420);
+    btnImport = newButton(this, QStringLiteral("btnImport"), QStringLiteral("Import pack"));
+    placeTwips(btnImport, 0, 0, 1800, 420);
+    btnManager =
+        newButton(this, QStringLiteral("btnManager"), QStringLiteral("Export All Club Details"));
+    placeTwips(btnManager, 1920, 0, 2700, 420);
     btnPlyExport = newButton(playersPage, QStringLiteral("btnPlyExport"),
                              QStringLiteral("Export This Players Details"));
     placeOnTab(tab, btnPlyExport, 5340, 510, 2700, 420);

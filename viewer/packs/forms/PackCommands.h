@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
+#include <QWidget>
 
 class ViewerWindow;
 class QPushButton;
-class QWidget;
 class TabControl;
 
 // The statistics pack commands of the viewer's window, beside the boxes of its two tabs: the
 // pack of the club in the club box ("Clubs" tab, offered while its results are shown), the pack
 // of the player in the player box ("Players" tab, offered throughout), and the import of
-// Pack.tvp ("Clubs" tab, offered once the load step has run).
-class PackCommands : public QObject {
+// Pack.tvp ("Clubs" tab, offered once the load step has run). The view stands in its row of the
+// "Clubs" tab with the club's commands; the player's command stands on the "Players" tab.
+class PackCommands : public QWidget {
     Q_OBJECT
 public:
     PackCommands(ViewerWindow& window, const TabControl& tab, QWidget* clubsPage,
