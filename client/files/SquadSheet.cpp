@@ -507,12 +507,6 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
 
 }  // namespace
 
-bool ReadSquadSheet(const QString& path, const QString& code) {
-    SheetTexts shared(platform::fieldtext::Utf16{});
-    return readSquadSheet(
-        path, code, [&code] { return OrderformPath(code); }, shared);
-}
-
 int LoadSquadSheets() {
     int loaded = 0;
     const QStringList sheets = platform::listFiles(

@@ -35,16 +35,14 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const 
 // the keeper, the substitutes, the labels and the arrows are left as they are.
 void SetDefaultPitchPositions(ClubRec& club);
 
-// Loads one squad sheet: parses it, takes the load's turn identifier from the first sheet, reads
-// back the club's saved orderform (or gives every fixture the default positions) and appends the
-// club to the managed clubs. A sheet that cannot be read is reported in a message naming the file
-// and the line, and changes nothing. True when loaded.
-bool ReadSquadSheet(const QString& path, const QString& code);
-
 // The club code of a squad sheet: its file name before the first "squ" in any letter case, the
 // whole name when it holds none.
 QString SquadSheetClubCode(const QString& fileName);
 
 // Loads every squad sheet of `Squadsheets` (names matching "*sq*.txt" in any letter case, in
 // sorted order) and returns how many clubs were loaded; every screen's club list shows them.
+// Each sheet is parsed, gives the load its turn identifier when it is the first, has the club's
+// saved orderform read back (or every fixture the default positions) and appends the club. A
+// sheet that cannot be read is reported in a message naming the file and the line, and adds
+// nothing.
 int LoadSquadSheets();
