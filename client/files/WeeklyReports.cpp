@@ -8,7 +8,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "platform/text/MarkerSearch.h"
 
 namespace {
 
@@ -96,16 +95,10 @@ double leadingDouble(const QString& text) {
 
 namespace {
 
-// Whether the text holds the marker, compared as it stands.
-bool holds(QStringView text, QStringView marker) {
-    return platform::fieldtext::findMarker(text.utf16(), text.size(), marker.utf16(), marker.size(),
-                                           0, false) >= 0;
-}
-
 ReportLine classifyLine(QStringView line) {
     const QString lowered = line.toString().toLower();
     for (const Marker& marker : kMarkers) {
-        if (holds(marker.inLowered ? QStringView(lowered) : line, marker.text)) {
+        if ((marker.inLowered ? QStringView(lowered) : line).contains(marker.text)) {
             return marker.kind;
         }
     }
@@ -251,7 +244,7 @@ ClubReport ScanClubReport(const platform::TextLines& sheet, const QString& clubN
             // Up to the second "MAN OF THE MATCH" line, then four more lines.
             qsizetype j = i + 1;
             for (int found = 0; found < 2 && j < n; ++j) {
-                if (holds(sheet[j], u"MAN OF THE MATCH")) {
+                if (sheet[j].contains(u"MAN OF THE MATCH")) {
                     ++found;
                 }
             }
