@@ -102,6 +102,9 @@ qint64 heapInUse() {
 
 // The time from launching `program` in `folder` to its end; none when it fails or hangs.
 std::optional<qint64> startToFirstPaint(const QString& program, const QString& folder) {
+    // This process's loads hold the game folder as a running client does; the client started
+    // there must find it free.
+    ClientModel::instance().GameFolder.release();
     QProcess child;
     child.setWorkingDirectory(folder);
     child.setStandardOutputFile(QProcess::nullDevice());
@@ -179,6 +182,8 @@ int refreshChild(const QString& folder) {
 
 // The output of this program run as a child with `arguments`; none when it failed.
 std::optional<QByteArray> childOutput(const QString& self, const QStringList& arguments) {
+    // The child loads the game this process has loaded, which holds its folder.
+    ClientModel::instance().GameFolder.release();
     QProcess child;
     child.start(self, arguments);
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
