@@ -172,18 +172,26 @@ bool AtomicFileWriter::commit() {
     if (::fsync(fd_) != 0) {
         return fail(systemReason(errno));
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        return fail(systemReason(errno));
+    if (beforeRename()) {
+        beforeRename()(temporary_);
     }
+    // Renamed while still open: closing lets go of the lock, and a start clearing leftovers in
+    // between would take the finished file for one.
     if (::rename(QFile::encodeName(temporary_).constData(),
                  QFile::encodeName(target_).constData()) != 0) {
         return fail(systemReason(errno));
     }
     temporary_.clear();
     syncFolder(QFileInfo(target_).absolutePath());
+    // Every byte is synced and in its place: a late error of the close changes nothing of that.
+    ::close(fd_);
+    fd_ = -1;
     return true;
+}
+
+std::function<void(const QString&)>& AtomicFileWriter::beforeRename() {
+    static std::function<void(const QString&)> observer;
+    return observer;
 }
 
 void AtomicFileWriter::cancel() {

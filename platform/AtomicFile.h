@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -37,6 +38,10 @@ public:
 
     // The system's reason for the last failure.
     QString errorString() const { return error_; }
+
+    // For tests: called with the temporary file's path once it is whole and synced, just before
+    // it takes the file's place.
+    static std::function<void(const QString& temporary)>& beforeRename();
 
 private:
     bool fail(const QString& reason);

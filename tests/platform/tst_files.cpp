@@ -52,6 +52,7 @@ private slots:
     void movesAreTakenBackInReverse();
     void leftoverOfAKilledWriteIsRemoved();
     void writeUnderWayIsKept();
+    void finishedWriteIsKeptUntilRenamed();
     void onlyLeftoversAreRemoved_data();
     void onlyLeftoversAreRemoved();
 };
@@ -588,6 +589,28 @@ void TestFiles::writeUnderWayIsKept() {
     QCOMPARE(platform::removeAtomicLeftovers(dir.path()), 1);
     QVERIFY(temporaries().isEmpty());
     QCOMPARE(readTestFile(path), QByteArray("first;second"));
+}
+
+// A start's clean-up that runs between the last byte and the rename finds the finished file
+// still held: it stays, and the save ends whole.
+void TestFiles::finishedWriteIsKeptUntilRenamed() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pack.tvp"));
+    QVERIFY(writeTestFile(path, "old"));
+    int removed = -1;
+    bool whole = false;
+    platform::AtomicFileWriter::beforeRename() = [&](const QString& temporary) {
+        whole = readTestFile(temporary) == "new";
+        removed = platform::removeAtomicLeftovers(dir.path());
+    };
+    QString error;
+    const bool saved = platform::writeFileAtomic(path, "new", &error);
+    platform::AtomicFileWriter::beforeRename() = nullptr;
+    QVERIFY(whole);
+    QCOMPARE(removed, 0);
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(readTestFile(path), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pack.tvp"});
 }
 
 void TestFiles::onlyLeftoversAreRemoved_data() {
