@@ -69,6 +69,51 @@ QString programPath(const QString& relative) {
     return resolvePath(programFolder(), relative);
 }
 
+namespace {
+
+// `path` relative to `folder` when it lies below it, by the names as they stand; empty when not.
+QString relativeBelow(const QString& folder, const QString& path) {
+    if (folder.isEmpty() || path.isEmpty()) {
+        return QString();
+    }
+    const QString relative = QDir(folder).relativeFilePath(path);
+    if (relative.isEmpty() || relative == u"." || relative == u".." ||
+        relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative)) {
+        return QString();
+    }
+    return relative;
+}
+
+// The path with every link of the folders above it followed; the last name is kept as it
+// stands, so that a file still to be made, or a link in the folder, keeps its own name.
+QString withFoldersFollowed(const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + u'/' + info.fileName();
+}
+
+}  // namespace
+
+QString pathForStoring(const QString& folder, const QString& path) {
+    if (path.isEmpty() || QDir::isRelativePath(path)) {
+        return path;
+    }
+    const QString clean = QDir::cleanPath(path);
+    QString relative = relativeBelow(QDir::cleanPath(QDir(folder).absolutePath()), clean);
+    if (relative.isEmpty()) {
+        // The same folder may be reached through a link (a home folder on another disk).
+        relative = relativeBelow(QFileInfo(folder).canonicalFilePath(), withFoldersFollowed(clean));
+    }
+    return relative.isEmpty() ? path : relative;
+}
+
+QString storedPathIn(const QString& folder, const QString& stored) {
+    if (stored.isEmpty() || QDir::isAbsolutePath(stored)) {
+        return stored;
+    }
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(stored));
+}
+
 QStringList listFiles(const QString& folder, const QString& pattern) {
     const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
                                     pattern, QRegularExpression::UnanchoredWildcardConversion),

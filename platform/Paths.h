@@ -20,6 +20,14 @@ QString resolvePath(const QString& base, const QString& relative);
 // A path under the program folder, resolved as above.
 QString programPath(const QString& relative);
 
+// `path` as a settings file in `folder` keeps it, so that a copy of the whole folder works on its
+// own files: relative to the folder when it names something inside it, otherwise (a file the
+// user chose elsewhere, an empty path) as it stands.
+QString pathForStoring(const QString& folder, const QString& path);
+
+// A path kept by pathForStoring, read back for `folder`: a relative one lies inside it.
+QString storedPathIn(const QString& folder, const QString& stored);
+
 // One folder whose entries are listed at most once, for many names to be found in it as
 // resolvePath(folder, name) finds them: a name not written as it stands would otherwise list the
 // folder again each time. Meant for one pass that changes nothing in the folder.

@@ -18,7 +18,8 @@ namespace {
 struct PreferencesLine {
     Integer& (*number)(PrefsRec&) = nullptr;
     QString& (*text)(PrefsRec&) = nullptr;
-    Integer min = 0;  // the values a number field may take
+    bool path = false;  // a text that names a file
+    Integer min = 0;    // the values a number field may take
     Integer max = 0;
 };
 
@@ -33,6 +34,14 @@ PreferencesLine number(Integer& (*field)(PrefsRec&), Integer min, Integer max) {
 PreferencesLine text(QString& (*field)(PrefsRec&)) {
     PreferencesLine line;
     line.text = field;
+    return line;
+}
+
+// A file's path, kept relative to the game folder when it lies inside it: a copy of the folder
+// (a backup, a second disk) then works on its own files, not the original's.
+PreferencesLine path(QString& (*field)(PrefsRec&)) {
+    PreferencesLine line = text(field);
+    line.path = true;
     return line;
 }
 
@@ -59,29 +68,29 @@ QString& alert(PrefsRec& p) {
 std::vector<PreferencesLine> makeLayout() {
     return {
         mode([](PrefsRec& p) -> Integer& { return p.MainPic; }),           // 1
-        text([](PrefsRec& p) -> QString& { return p.MainPicFile; }),       // 2
+        path([](PrefsRec& p) -> QString& { return p.MainPicFile; }),       // 2
         mode([](PrefsRec& p) -> Integer& { return p.SquadPic; }),          // 3
-        text([](PrefsRec& p) -> QString& { return p.SquadPicFile; }),      // 4
+        path([](PrefsRec& p) -> QString& { return p.SquadPicFile; }),      // 4
         mode([](PrefsRec& p) -> Integer& { return p.FixPic; }),            // 5
-        text([](PrefsRec& p) -> QString& { return p.FixPicFile; }),        // 6
+        path([](PrefsRec& p) -> QString& { return p.FixPicFile; }),        // 6
         mode([](PrefsRec& p) -> Integer& { return p.PitchPic; }),          // 7
-        text([](PrefsRec& p) -> QString& { return p.PitchPicFile; }),      // 8
+        path([](PrefsRec& p) -> QString& { return p.PitchPicFile; }),      // 8
         mode([](PrefsRec& p) -> Integer& { return p.ScoutPic; }),          // 9
-        text([](PrefsRec& p) -> QString& { return p.ScoutPicFile; }),      // 10
+        path([](PrefsRec& p) -> QString& { return p.ScoutPicFile; }),      // 10
         mode([](PrefsRec& p) -> Integer& { return p.LastPic; }),           // 11
-        text([](PrefsRec& p) -> QString& { return p.LastPicFile; }),       // 12
+        path([](PrefsRec& p) -> QString& { return p.LastPicFile; }),       // 12
         mode([](PrefsRec& p) -> Integer& { return p.NewsPic; }),           // 13
-        text([](PrefsRec& p) -> QString& { return p.NewsPicFile; }),       // 14
+        path([](PrefsRec& p) -> QString& { return p.NewsPicFile; }),       // 14
         mode([](PrefsRec& p) -> Integer& { return p.PrefPic; }),           // 15
-        text([](PrefsRec& p) -> QString& { return p.PrefPicFile; }),       // 16
+        path([](PrefsRec& p) -> QString& { return p.PrefPicFile; }),       // 16
         number([](PrefsRec& p) -> Integer& { return p.Physio; }, 1, 10),   // 17
         number([](PrefsRec& p) -> Integer& { return p.Warnings; }, 0, 2),  // 18
         pair([](PrefsRec& p) -> Integer& { return p.WarnInc; }),           // 19
-        text([](PrefsRec& p) -> QString& { return p.SquadZip; }),          // 20
-        text([](PrefsRec& p) -> QString& { return p.WeeklyZip; }),         // 21
+        path([](PrefsRec& p) -> QString& { return p.SquadZip; }),          // 20
+        path([](PrefsRec& p) -> QString& { return p.WeeklyZip; }),         // 21
         pair([](PrefsRec& p) -> Integer& { return p.SqBackup; }),          // 22
         pair([](PrefsRec& p) -> Integer& { return p.WkBackup; }),          // 23
-        text([](PrefsRec& p) -> QString& { return p.ReplayProgram; }),     // 24
+        path([](PrefsRec& p) -> QString& { return p.ReplayProgram; }),     // 24
         text([](PrefsRec& p) -> QString& { return p.LastTurnId; }),        // 25
         pair([](PrefsRec& p) -> Integer& { return p.WarnNot; }),           // 26
         pair(watch<0>),
@@ -102,11 +111,11 @@ std::vector<PreferencesLine> makeLayout() {
         pair(watch<10>),
         pair(watch<11>),                                              // 41-43
         pair([](PrefsRec& p) -> Integer& { return p.RetTurn; }),      // 44
-        text([](PrefsRec& p) -> QString& { return p.ScoutFile; }),    // 45
-        text([](PrefsRec& p) -> QString& { return p.StatsDbPath; }),  // 46
+        path([](PrefsRec& p) -> QString& { return p.ScoutFile; }),    // 45
+        path([](PrefsRec& p) -> QString& { return p.StatsDbPath; }),  // 46
         pair([](PrefsRec& p) -> Integer& { return p.SaveProf; }),     // 47
         mode([](PrefsRec& p) -> Integer& { return p.AutoPic; }),      // 48
-        text([](PrefsRec& p) -> QString& { return p.AutoPicFile; }),  // 49
+        path([](PrefsRec& p) -> QString& { return p.AutoPicFile; }),  // 49
     };
 }
 
@@ -125,8 +134,14 @@ QString PreferencesFilePath() {
 QStringList PreferencesFileLines(const PrefsRec& prefs) {
     PrefsRec values = prefs;  // the accessors hand out writable fields
     QStringList lines;
+    const QString folder = platform::programFolder();
     for (const PreferencesLine& line : layout()) {
-        lines.append(line.number ? platform::printForm(line.number(values)) : line.text(values));
+        if (line.number) {
+            lines.append(platform::printForm(line.number(values)));
+        } else {
+            lines.append(line.path ? platform::pathForStoring(folder, line.text(values))
+                                   : line.text(values));
+        }
     }
     return lines;
 }
@@ -153,10 +168,11 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
     const std::vector<PreferencesLine>& fields = layout();
     const PrefsRec defaults;
     const qsizetype count = std::min<qsizetype>(lines.size(), qsizetype(fields.size()));
+    const QString folder = platform::programFolder();
     for (qsizetype n = 0; n < count; ++n) {
         const PreferencesLine& line = fields[n];
         if (line.text) {
-            line.text(prefs) = lines[n];
+            line.text(prefs) = line.path ? platform::storedPathIn(folder, lines[n]) : lines[n];
             continue;
         }
         const std::int64_t value =

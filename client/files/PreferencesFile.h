@@ -8,7 +8,9 @@
 #include "client/model/PrefsRec.h"
 
 // valmora.ini: 49 lines with no keys, each value known only by its line number. Numbers are in
-// print form, texts stand as they are.
+// print form, texts stand as they are, but for paths: one that lies inside the game folder is
+// written relative to it and read back against the folder the program runs in, so that a copy of
+// the folder keeps to its own files; a relative path read from the file lies in the game folder.
 namespace PreferencesFile {
 inline constexpr const char* kFileName = "valmora.ini";
 inline constexpr int kLineCount = 49;

@@ -8,7 +8,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "support/TestSupport.h"
 
-QStringList defaultPreferenceLines(const QString& programFolder) {
+QStringList defaultPreferenceLines() {
     QStringList lines;
     for (int row = 0; row < 8; ++row) {
         lines << " 0 "
@@ -21,7 +21,7 @@ QStringList defaultPreferenceLines(const QString& programFolder) {
           << ""  // 20-21 the two zips
           << " 1 "
           << " 1 "                             // 22-23 Overwrite, Overwrite
-          << programFolder + "/Kickscope.exe"  // 24
+          << "Kickscope.exe"  // 24: in the game folder
           << ""                                // 25 last turn
           << " 0 ";                            // 26 notes reminder: Yes
     for (int i = 0; i < 9; ++i) {
@@ -34,8 +34,8 @@ QStringList defaultPreferenceLines(const QString& programFolder) {
           << " 1 "
           << " 1 "                         // 41-43
           << " 0 "                         // 44 retain orderforms: Yes
-          << programFolder + "/SCOUT.TXT"  // 45
-          << programFolder + "/main.mdb"   // 46
+          << "SCOUT.TXT"  // 45
+          << "main.mdb"   // 46
           << " 1 "                         // 47 save profiles: No
           << " 0 "
           << "";  // 48-49 auto turn background

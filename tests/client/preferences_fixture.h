@@ -7,7 +7,7 @@
 
 // valmora.ini as the tests expect it, written out line by line here rather than taken from the
 // program's own table, so that a line in the wrong place shows.
-QStringList defaultPreferenceLines(const QString& programFolder);
+QStringList defaultPreferenceLines();
 
 // `lines` with the 1-based line numbers of `changes` replaced.
 QStringList withLines(QStringList lines, const QMap<int, QString>& changes);

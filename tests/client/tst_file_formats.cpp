@@ -251,6 +251,8 @@ private slots:
     void preferencesFieldByField();
     void preferencesSavedBack_data();
     void preferencesSavedBack();
+    void preferencePathsFollowTheGameFolder_data();
+    void preferencePathsFollowTheGameFolder();
     void adminEntriesFieldByField();
     void damagedAdminFile_data();
     void damagedAdminFile();
@@ -504,7 +506,7 @@ void TestFileFormats::preferencesFieldByField() {
 
 void TestFileFormats::preferencesSavedBack_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("saved");  // "{folder}" stands for the program folder
+    QTest::addColumn<QString>("saved");
     QTest::newRow("whole file") << "valmora.ini"
                                 << "valmora.ini";
     QTest::newRow("thirty lines, the last without its end") << "valmora_short.ini"
@@ -523,11 +525,60 @@ void TestFileFormats::preferencesSavedBack() {
     }
     weeklyData().ClubExportsRead = true;
     LoadPreferences();
-    QByteArray expected = dataBytes("valmora_ini/" + saved);
-    expected.replace("{folder}", platform::programFolder().toLatin1());
+    const QByteArray expected = dataBytes("valmora_ini/" + saved);
     QCOMPARE(readTestFile(folder_->file("valmora.ini")), expected);
     QCOMPARE(platform::joinLines(PreferencesFileLines(Prefs())), expected);
     QVERIFY(platform::MessageBoxHook().shown().isEmpty());
+}
+
+void TestFileFormats::preferencePathsFollowTheGameFolder_data() {
+    // "{folder}" stands for the game folder, "{link}" for a link to it.
+    QTest::addColumn<QString>("line");    // line 46 as the file holds it
+    QTest::addColumn<QString>("path");    // the path the program uses
+    QTest::addColumn<QString>("stored");  // line 46 as the program writes it back
+    QTest::newRow("in the folder, as an earlier version wrote it")
+        << "{folder}/main.mdb"
+        << "{folder}/main.mdb"
+        << "main.mdb";
+    QTest::newRow("in the folder") << "main.mdb"
+                                   << "{folder}/main.mdb"
+                                   << "main.mdb";
+    QTest::newRow("in a folder of the game folder") << "{folder}/stats/main.mdb"
+                                                    << "{folder}/stats/main.mdb"
+                                                    << "stats/main.mdb";
+    QTest::newRow("through a link to the game folder") << "{link}/main.mdb"
+                                                       << "{link}/main.mdb"
+                                                       << "main.mdb";
+    QTest::newRow("chosen elsewhere") << "/srv/league/main.mdb"
+                                      << "/srv/league/main.mdb"
+                                      << "/srv/league/main.mdb";
+    QTest::newRow("beside the folder, its name a part of the other's") << "{folder}-old/main.mdb"
+                                                                       << "{folder}-old/main.mdb"
+                                                                       << "{folder}-old/main.mdb";
+    QTest::newRow("the folder above") << "{folder}/../main.mdb"
+                                      << "{folder}/../main.mdb"
+                                      << "{folder}/../main.mdb";
+}
+
+// A copy of the game folder must work on its own statistics and scout files: the paths into the
+// folder are kept relative to it, those the manager chose elsewhere as they stand.
+void TestFileFormats::preferencePathsFollowTheGameFolder() {
+    QFETCH(QString, line);
+    QFETCH(QString, path);
+    QFETCH(QString, stored);
+    QTemporaryDir links;
+    const QString link = links.filePath("game");
+    QVERIFY(QFile::link(folder_->path(), link));
+    const auto placed = [&](QString text) {
+        return text.replace("{folder}", platform::programFolder()).replace("{link}", link);
+    };
+    QStringList lines = platform::readLines(dataFile("valmora_ini/valmora.ini")).value();
+    lines[45] = placed(line);
+    QVERIFY(writeTestFile(folder_->file("valmora.ini"), platform::joinLines(lines)));
+    LoadPreferences();
+    QCOMPARE(Prefs().StatsDbPath, placed(path));
+    lines[45] = placed(stored);
+    QCOMPARE(readTestFile(folder_->file("valmora.ini")), platform::joinLines(lines));
 }
 
 // --- adm.vlm ----------------------------------------------------------------------------------

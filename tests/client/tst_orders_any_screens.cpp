@@ -95,7 +95,7 @@ void TestOrdersAnyScreens::placeGame(const QStringList& edits, int injuryThresho
         const QString threshold = u' ' + QString::number(injuryThreshold) + u' ';
         QVERIFY(writeTestFile(
             folder_->file("valmora.ini"),
-            crlfBytes(withLines(defaultPreferenceLines(folder_->path()), {{17, threshold}}))));
+            crlfBytes(withLines(defaultPreferenceLines(), {{17, threshold}}))));
     }
 }
 

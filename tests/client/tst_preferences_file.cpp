@@ -152,7 +152,7 @@ void TestPreferencesFile::freshStartHoldsDefaults() {
     ClientModel::instance().reset();
     QVERIFY(SavePreferences());
     QCOMPARE(readTestFile(folder.file("valmora.ini")),
-             crlfBytes(defaultPreferenceLines(platform::programFolder())));
+             crlfBytes(defaultPreferenceLines()));
 }
 
 void TestPreferencesFile::fileReadsAndWritesBack_data() {
@@ -227,7 +227,7 @@ void TestPreferencesFile::fileReadsAndWritesBack() {
     LoadPreferences();
 
     const QStringList base =
-        custom ? customLines() : defaultPreferenceLines(platform::programFolder());
+        custom ? customLines() : defaultPreferenceLines();
     const QStringList expected = withLines(base, changes);
     const QStringList written = preferenceFileLines();
     QCOMPARE(written.size(), 49);
@@ -328,7 +328,7 @@ void TestPreferencesFile::loadLeavesAFileAloneThatNeedsNoChange() {
 void TestPreferencesFile::knownAlertClubIsKeptUntilItLeavesTheList() {
     ProgramFolderFixture folder;
     QVERIFY(writeTestFile(folder.file("valmora.ini"),
-                          crlfBytes(withLines(defaultPreferenceLines(platform::programFolder()),
+                          crlfBytes(withLines(defaultPreferenceLines(),
                                               {{36, "Alpha Rovers"}}))));
     fillAlertLists({"Alpha Rovers", "Delta"});
     LoadPreferences();
@@ -500,7 +500,7 @@ void TestPreferencesFile::thresholdTakesEffect() {
     ProgramFolderFixture folder;
     QVERIFY(writeTestFile(
         folder.file("valmora.ini"),
-        crlfBytes(withLines(defaultPreferenceLines(platform::programFolder()), {{17, " 4 "}}))));
+        crlfBytes(withLines(defaultPreferenceLines(), {{17, " 4 "}}))));
     QCOMPARE(state().InjuryLimit, Integer(10));  // the built-in limit until the file is read
     LoadPreferences();
     QCOMPARE(state().InjuryLimit, Integer(4));

@@ -143,14 +143,14 @@ void TestPreferencesScreen::freshLoadShowsTheDefaults() {
     QVERIFY(dialog.findChild<QRadioButton*>("btnSqBackup_1")->isChecked());
     QVERIFY(dialog.findChild<QRadioButton*>("btnWkBackup_1")->isChecked());
     QCOMPARE(dialog.findChild<QLineEdit*>("txtSquadFile")->text(), QString());
-    QCOMPARE(preferenceFileLines(), defaultPreferenceLines(platform::programFolder()));
+    QCOMPARE(preferenceFileLines(), defaultPreferenceLines());
     QVERIFY(showsDefault(child<QLabel>(Preferences::instance(), "Background"), 10));
 }
 
 void TestPreferencesScreen::storedValuesShow() {
     const QString picture = writePicture(folder_->file("a, b.bmp"), Qt::green);
     QVERIFY(writeTestFile(folder_->file("valmora.ini"),
-                          crlfBytes(withLines(defaultPreferenceLines(platform::programFolder()),
+                          crlfBytes(withLines(defaultPreferenceLines(),
                                               {{1, " 2 "},
                                                {2, picture},
                                                {3, " 1 "},
@@ -187,7 +187,7 @@ void TestPreferencesScreen::storedValuesShow() {
 
     // A later load whose file holds Default for the row: the caption no longer names a picture.
     QVERIFY(writeTestFile(folder_->file("valmora.ini"),
-                          crlfBytes(defaultPreferenceLines(platform::programFolder()))));
+                          crlfBytes(defaultPreferenceLines())));
     state().Filling = true;
     LoadPreferences();
     QVERIFY(optionOf("MainPic_0")->isChecked());
@@ -329,7 +329,7 @@ void TestPreferencesScreen::chosenPictureThenOff() {
     QVERIFY(optionOf("ScoutPic_2")->isChecked());
     QCOMPARE(optionOf("ScoutPic_2")->text(), "From " + picture);
     QCOMPARE(preferenceFileLines()[8], QString(" 2 "));
-    QCOMPARE(preferenceFileLines()[9], picture);
+    QCOMPARE(preferenceFileLines()[9], QString("scout pic.bmp"));  // in the game folder
     for (QLabel* label : {child<QLabel>(Scout::instance(), "Background"),
                           child<QLabel>(ScoutHistory::instance(), "Background")}) {
         QCOMPARE(label->pixmap().toImage().pixelColor(1, 1), QColor(Qt::blue));
@@ -432,7 +432,8 @@ void TestPreferencesScreen::browseFiles() {
     click(push);
     QCOMPARE(path->text(), chosen);
     QCOMPARE(preferenceFileLines().size(), 49);
-    QCOMPARE(preferenceFileLines()[line - 1], chosen);
+    // Inside the game folder: kept relative to it.
+    QCOMPARE(preferenceFileLines()[line - 1], QString("elsewhere/With Blanks, and comma/x.dat"));
 }
 
 void TestPreferencesScreen::fillingSilencesTheHandlers() {
