@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -66,16 +67,114 @@ bool isEncrypted(zip_t* z, zip_uint64_t index) {
            st.encryption_method != ZIP_EM_NONE;
 }
 
+// The DOS time and date fields of an entry as its archive holds them.
+struct DosStamp {
+    quint16 time = 0;
+    quint16 date = 0;
+};
+
+quint16 u16(const QByteArray& b, qint64 at) {
+    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+quint32 u32(const QByteArray& b, qint64 at) {
+    return quint32(u16(b, at)) | quint32(u16(b, at + 2)) << 16;
+}
+
+quint64 u64(const QByteArray& b, qint64 at) {
+    return quint64(u32(b, at)) | quint64(u32(b, at + 4)) << 32;
+}
+
+QByteArray readAt(QFile& file, qint64 at, qint64 size) {
+    if (at < 0 || size < 0 || at > file.size() || size > file.size() - at || !file.seek(at)) {
+        return QByteArray();
+    }
+    QByteArray bytes = file.read(size);
+    return bytes.size() == size ? bytes : QByteArray();
+}
+
+// The time and date fields of every entry, in the order of the archive's central directory, which
+// is the zip library's order too. The library turns fields out of range (a month 13, a second 62,
+// a day 0) into other dates without a word, so the fields are read as they stand. Empty when the
+// directory is not where the archive's end record says, or holds another number of entries.
+std::vector<DosStamp> centralDirectoryStamps(const QString& archive, zip_int64_t count) {
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly) || count <= 0) {
+        return {};
+    }
+    // The end record: 22 bytes, then a comment of at most 65535.
+    const qint64 tailSize = std::min<qint64>(file.size(), 22 + 65535);
+    const QByteArray tail = readAt(file, file.size() - tailSize, tailSize);
+    qint64 end = -1;
+    for (qint64 at = tail.size() - 22; at >= 0; --at) {
+        if (QByteArrayView(tail).sliced(at, 4) == "PK\x05\x06" &&
+            at + 22 + u16(tail, at + 20) <= tail.size()) {
+            end = at;
+            break;
+        }
+    }
+    if (end < 0) {
+        return {};
+    }
+    quint64 size = u32(tail, end + 12);
+    quint64 offset = u32(tail, end + 16);
+    if (offset == 0xFFFFFFFFu || size == 0xFFFFFFFFu || u16(tail, end + 10) == 0xFFFF) {
+        // A zip64 archive: its locator stands just before the end record.
+        const qint64 endAt = file.size() - tailSize + end;
+        const QByteArray locator = readAt(file, endAt - 20, 20);
+        if (locator.size() != 20 || !locator.startsWith("PK\x06\x07") ||
+            u64(locator, 8) > quint64(file.size())) {
+            return {};
+        }
+        const QByteArray end64 = readAt(file, qint64(u64(locator, 8)), 56);
+        if (end64.size() != 56 || !end64.startsWith("PK\x06\x06")) {
+            return {};
+        }
+        size = u64(end64, 40);
+        offset = u64(end64, 48);
+    }
+    if (size > quint64(file.size()) || offset > quint64(file.size())) {
+        return {};
+    }
+    const QByteArray directory = readAt(file, qint64(offset), qint64(size));
+    std::vector<DosStamp> stamps;
+    qint64 at = 0;
+    while (at + 46 <= directory.size() && QByteArrayView(directory).sliced(at, 4) == "PK\x01\x02") {
+        stamps.push_back({u16(directory, at + 12), u16(directory, at + 14)});
+        at += 46 + qint64(u16(directory, at + 28)) + u16(directory, at + 30) +
+              u16(directory, at + 32);
+    }
+    return zip_int64_t(stamps.size()) == count ? stamps : std::vector<DosStamp>();
+}
+
+// True when every field of the stamp names a real time: a month of 1 to 12, a day of that month,
+// an hour, minute and second of a clock.
+bool isRealTime(const DosStamp& stamp) {
+    const int second = (stamp.time & 31) * 2;
+    const int minute = (stamp.time >> 5) & 63;
+    const int hour = stamp.time >> 11;
+    return hour < 24 && minute < 60 && second < 60 &&
+           QDate::isValid(1980 + (stamp.date >> 9), (stamp.date >> 5) & 15, stamp.date & 31);
+}
+
+// A file is dated a day ahead at most: the game master's clock may run in another time zone.
+constexpr qint64 kLatestAheadSeconds = 24 * 60 * 60;
+
 // The time an entry was last changed, as unzip tools give it to the file they write: the game's
-// week is dated by it. None when the archive records no usable time (a zip time cannot be older
-// than 1980; an entry that claims so carries no time at all).
-std::optional<qint64> entryTime(zip_t* z, zip_uint64_t index) {
+// week is dated by it. None when the archive records no usable time: none at all, fields out of
+// range, a time before 1980 (no zip time can be older) or more than a day ahead of now (a wrong
+// clock, or a date that would stand before every real week for good).
+std::optional<qint64> entryTime(zip_t* z, zip_uint64_t index, const std::vector<DosStamp>& stamps) {
     zip_stat_t st;
     if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_MTIME)) {
         return std::nullopt;
     }
+    if (index < stamps.size() && !isRealTime(stamps[index])) {
+        return std::nullopt;
+    }
     const QDateTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(st.mtime));
-    if (!time.isValid() || time.date().year() < 1980) {
+    if (!time.isValid() || time.date().year() < 1980 ||
+        static_cast<qint64>(st.mtime) > QDateTime::currentSecsSinceEpoch() + kLatestAheadSeconds) {
         return std::nullopt;
     }
     return static_cast<qint64>(st.mtime);
@@ -203,6 +302,7 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
     };
     qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    const std::vector<DosStamp> stamps = centralDirectoryStamps(request.archive, count);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString path = entryPath(z.get(), i);
         QString folder;
@@ -241,7 +341,7 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
             fail(path + QStringLiteral(": could not be written: ") + save.errorString());
             continue;
         }
-        if (const std::optional<qint64> time = entryTime(z.get(), i)) {
+        if (const std::optional<qint64> time = entryTime(z.get(), i, stamps)) {
             save.setModificationTime(*time);
         }
         QString reason;

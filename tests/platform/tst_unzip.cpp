@@ -149,6 +149,8 @@ private slots:
     void entryPastTheSizeLimitIsRefused();
     void archivePastItsLimitIsRefused();
     void filesCarryTheirEntriesTimes();
+    void timesOutOfReasonAreNotKept_data();
+    void timesOutOfReasonAreNotKept();
 };
 
 void TestUnzip::splitEntryPath_data() {
@@ -455,6 +457,90 @@ void TestUnzip::filesCarryTheirEntriesTimes() {
     const QDateTime undated = QFileInfo(folder.file("Weekly/UNDATED.TXT")).lastModified();
     QVERIFY2(undated >= before && undated <= QDateTime::currentDateTime().addSecs(2),
              qPrintable(undated.toString(Qt::ISODate)));
+}
+
+namespace {
+
+quint16 dosTimeOf(const QTime& t) {
+    return static_cast<quint16>(t.hour() << 11 | t.minute() << 5 | t.second() / 2);
+}
+
+quint16 dosDateOf(const QDate& d) {
+    return static_cast<quint16>((d.year() - 1980) << 9 | d.month() << 5 | d.day());
+}
+
+}  // namespace
+
+void TestUnzip::timesOutOfReasonAreNotKept_data() {
+    QTest::addColumn<int>("hoursAhead");  // a time this far from now; else the two fields below
+    QTest::addColumn<int>("dosTime");
+    QTest::addColumn<int>("dosDate");
+    QTest::addColumn<QDateTime>("kept");  // the file's time; none: the time of unpacking
+    const int noon = 12 << 11;
+    const int june2026 = (2026 - 1980) << 9 | 6 << 5;
+    QTest::newRow("month 13") << 0 << noon << ((2026 - 1980) << 9 | 13 << 5 | 19) << QDateTime();
+    QTest::newRow("month 0") << 0 << noon << ((2026 - 1980) << 9 | 0 << 5 | 19) << QDateTime();
+    QTest::newRow("day 0") << 0 << noon << (june2026 | 0) << QDateTime();
+    QTest::newRow("31 June") << 0 << noon << (june2026 | 31) << QDateTime();
+    QTest::newRow("29 February of no leap year")
+        << 0 << noon << ((2026 - 1980) << 9 | 2 << 5 | 29) << QDateTime();
+    QTest::newRow("second 62") << 0 << (noon | 31) << (june2026 | 19) << QDateTime();
+    QTest::newRow("minute 60") << 0 << (noon | 60 << 5) << (june2026 | 19) << QDateTime();
+    QTest::newRow("hour 24") << 0 << (24 << 11) << (june2026 | 19) << QDateTime();
+    QTest::newRow("2099") << 0 << noon << ((2099 - 1980) << 9 | 6 << 5 | 19) << QDateTime();
+    QTest::newRow("the last zip date, 2107")
+        << 0 << (23 << 11 | 59 << 5 | 29) << (127 << 9 | 12 << 5 | 31) << QDateTime();
+    QTest::newRow("two days ahead") << 48 << 0 << 0 << QDateTime();
+    QTest::newRow("twelve hours ahead, kept") << 12 << 0 << 0 << QDateTime();
+    QTest::newRow("29 February of a leap year, kept")
+        << 0 << noon << ((2024 - 1980) << 9 | 2 << 5 | 29)
+        << QDateTime(QDate(2024, 2, 29), QTime(12, 0));
+    QTest::newRow("the first zip date, kept")
+        << 0 << 0 << (1 << 5 | 1) << QDateTime(QDate(1980, 1, 1), QTime(0, 0));
+}
+
+// A time that names no real moment, or one more than a day ahead, is no time: the file is dated
+// as unpacked, as a file of an entry without a time is, rather than as some other day the zip
+// library would make of it.
+void TestUnzip::timesOutOfReasonAreNotKept() {
+    QFETCH(int, hoursAhead);
+    QFETCH(int, dosTime);
+    QFETCH(int, dosDate);
+    QFETCH(QDateTime, kept);
+    if (hoursAhead != 0) {
+        const QDateTime ahead = QDateTime::currentDateTime().addSecs(hoursAhead * 3600);
+        dosTime = dosTimeOf(ahead.time());
+        dosDate = dosDateOf(ahead.date());
+        if (hoursAhead <= 24) {
+            kept = QDateTime(ahead.date(), QTime(ahead.time().hour(), ahead.time().minute(),
+                                                 ahead.time().second() / 2 * 2));
+        }
+    }
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(folder.file("w.zip"),
+                          datedZip({{"CODES.TXT", "ASHV - Ash Vale\r\n",
+                                     static_cast<quint16>(dosTime), static_cast<quint16>(dosDate)},
+                                    {"NEWS.TXT", "news\r\n", dosTimeOf(QTime(9, 30)),
+                                     dosDateOf(QDate(2026, 6, 12))}})));
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    zip.Directory();
+    QCOMPARE(zip.FileCount(), 2);
+    zip.setFileSelected(1, true);
+    zip.setFileSelected(2, true);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    zip.setUnzipFolder(folder.file("Weekly"));
+    QCOMPARE(zip.Unzip(), 2);
+    const QDateTime time = QFileInfo(folder.file("Weekly/CODES.TXT")).lastModified();
+    if (kept.isValid()) {
+        QCOMPARE(time, kept);
+    } else {
+        QVERIFY2(time >= before && time <= QDateTime::currentDateTime().addSecs(2),
+                 qPrintable(time.toString(Qt::ISODate)));
+    }
+    // The entry beside it keeps its own time whatever this one's.
+    QCOMPARE(QFileInfo(folder.file("Weekly/NEWS.TXT")).lastModified(),
+             QDateTime(QDate(2026, 6, 12), QTime(9, 30)));
 }
 
 QTEST_GUILESS_MAIN(TestUnzip)
