@@ -18,6 +18,7 @@
 #include "client/stats/StatsSession.h"
 #include "client/stats/TradesLoader.h"
 #include "platform/Paths.h"
+#include "platform/ShortDate.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 #include "shared/StatsCodeTables.h"
@@ -122,6 +123,60 @@ void closingBox(int flag, const StatsLoadReport& report) {
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Stats load incomplete"));
 }
 
+// The latest week the database holds, by the tables whose dates a refresh and a pack import
+// fill, each through its index on the date; none in an empty database.
+QDate latestStoredWeek(platform::SqlDatabase& db) {
+    platform::SqlStatement query = db.prepare(QStringLiteral(
+        "SELECT MAX(Week) FROM (SELECT MAX(Date) AS Week FROM Tables "
+        "UNION ALL SELECT MAX(Date) FROM Managers UNION ALL SELECT MAX(Date) FROM MatchMain)"));
+    if (!query.exec() || !query.next()) {
+        return QDate();
+    }
+    return QDate::fromString(query.value(0).toString(), Qt::ISODate);
+}
+
+bool weekStored(platform::SqlDatabase& db, const QDate& week) {
+    platform::SqlStatement query = db.prepare(
+        QStringLiteral("SELECT 1 FROM Tables WHERE Date = ? UNION ALL SELECT 1 FROM Managers "
+                       "WHERE Date = ? UNION ALL SELECT 1 FROM MatchMain WHERE Date = ? LIMIT 1"));
+    const QString date = week.toString(Qt::ISODate);
+    return query.exec({date, date, date}) && query.next();
+}
+
+// A new week dated like one already stored, or before it (a game master's tool that writes a
+// fixed date, a CODES.TXT not written again that week), would replace that week's rows or stand
+// among the past weeks: the manager says whether it is stored all the same. True to store it.
+bool newWeekDateAccepted(platform::SqlDatabase& db, const QDate& week) {
+    const QDate latest = latestStoredWeek(db);
+    if (!latest.isValid() || week > latest) {
+        return true;
+    }
+    const QString date = platform::shortDate(week);
+    const QString what =
+        weekStored(db, week)
+            ? QStringLiteral(
+                  "Stored now, this week would replace the league tables, skills, "
+                  "managers and coaching of the week of %1 that the database holds.")
+                  .arg(date)
+            : QStringLiteral(
+                  "Stored now, this week would stand among the past weeks, before the "
+                  "week of %1.")
+                  .arg(platform::shortDate(latest));
+    const platform::Answer answer = clientModel().prompter().ask(
+        QStringLiteral("The new week's files (Weekly/CODES.TXT) are dated %1, but the statistics "
+                       "database already holds the week of %2.")
+                .arg(date, platform::shortDate(latest)) +
+            kCrLf + kCrLf + what + kCrLf + kCrLf +
+            QStringLiteral("Leave the statistics database as it is?") + kCrLf + kCrLf +
+            QStringLiteral("Yes: nothing of this week is stored. Once the week's files with "
+                           "their right date are loaded, use the 'Refresh Stats Database' Option "
+                           "on the main menu.") +
+            kCrLf + QStringLiteral("No: this week is stored under %1 all the same.").arg(date),
+        platform::Buttons::YesNo, platform::Icon::Warning,
+        QStringLiteral("Week dated like an earlier one"));
+    return answer == platform::Answer::No;
+}
+
 }  // namespace
 
 bool StatsRefreshRunning() {
@@ -167,6 +222,11 @@ StatsRefreshResult RunStatsRefresh(int flag) {
     if (!db) {
         notUpdatedBox(QStringLiteral("The stats database ") + prefs.StatsDbPath +
                       QStringLiteral(" could not be opened: ") + error);
+        return result;
+    }
+    // Only a new week is checked: a refresh from the main menu re-runs the week already loaded
+    // and replaces its own rows.
+    if (flag != 1 && !newWeekDateAccepted(*db, StatsWeekDate())) {
         return result;
     }
     // A refresh touches index pages all over a database that grows by a week each time; a
