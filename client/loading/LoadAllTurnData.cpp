@@ -12,6 +12,7 @@
 #include "client/files/NotepadFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadPreferences.h"
 #include "client/loading/ProcessWeeklyReports.h"
 #include "client/matchorders/PortraitIndex.h"
@@ -137,6 +138,9 @@ LoadOutcome LoadAllTurnData() {
         return LoadOutcome::MissingGameIni;
     }
     removeLeftoversOfCutSaves();
+    // Before anything of the week is read: a new week's swap that a crash cut short leaves the
+    // folders with part of either week.
+    TellOfCutWeekSwap(RepairCutWeekSwap());
 
     model.StatusLines.clear();
     emit model.loadStarted();

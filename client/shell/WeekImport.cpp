@@ -3,11 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <memory>
 
 #include "client/files/GameSettings.h"
+#include "client/files/WeekSwapJournal.h"
 #include "client/model/ClubRecords.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
@@ -162,8 +170,9 @@ bool prepareFolder(Side& side, WeekImportOutcome& out) {
 // Unpacks the archive into a hidden folder inside its target, on the same disk, so that the new
 // files can later take their places by a rename.
 bool unpackAside(Side& side, WeekImportOutcome& out) {
-    side.staging =
-        std::make_unique<QTemporaryDir>(side.folder + QStringLiteral("/.new-week-XXXXXX"));
+    side.staging = std::make_unique<QTemporaryDir>(
+        side.folder + u'/' + QString::fromLatin1(WeekSwapJournal::kStagingPrefix) +
+        QStringLiteral("XXXXXX"));
     if (!side.staging->isValid()) {
         return fail(out, QStringLiteral("New turn not loaded"),
                     QStringLiteral("Nothing can be written into the folder %1: %2.\r\n\r\n%3")
@@ -200,75 +209,178 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
     return true;
 }
 
-// The moves that swap last week for the new one in every folder the import changes, kept so
-// that a failure anywhere takes all of them back: the game folder then holds last week whole.
+// A free name for the hidden folder that holds last week's files of `folder` until the new week
+// is in.
+QString hiddenAsideFolder(const QString& folder) {
+    static const QLatin1StringView letters(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (;;) {
+        QString name = QString::fromLatin1(WeekSwapJournal::kDroppedPrefix);
+        for (int i = 0; i < 6; ++i) {
+            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+        }
+        const QFileInfo taken(folder + u'/' + name);
+        if (!taken.exists() && !taken.isSymLink()) {
+            return taken.filePath();
+        }
+    }
+}
+
+// The moves that swap last week for the new one in every folder the import changes. They are
+// planned whole and written into the journal before the first of them is made, so that a swap
+// cut short by a crash is put right at the next start; a failure on the way takes back every
+// move made, and the game folder then holds last week whole.
 class WeekSwap {
 public:
     explicit WeekSwap(WeekImportOutcome& out) : out_(out) {}
 
-    // Last week's files of `folder` go into the backup folder `backupName` when it is given
-    // (made here), otherwise into a hidden folder that is deleted once the whole import is in.
-    bool putAside(const QString& folder, const QString& backupName) {
+    // Last week's files of `folder` are to go into the backup folder `backupName` when it is
+    // given, otherwise into a hidden folder that is deleted once the whole import is in.
+    void putAside(const QString& folder, const QString& backupName) {
         QString aside;
         if (!backupName.isEmpty()) {
             aside = folder + u'/' + backupName;
-            if (!QDir(folder).mkdir(backupName)) {
-                return fail(QStringLiteral("The backup folder %1 cannot be made.").arg(aside));
-            }
         } else {
-            QTemporaryDir holding(folder + QStringLiteral("/.last-week-XXXXXX"));
-            if (!holding.isValid()) {
-                return fail(QStringLiteral("Nothing can be written into the folder %1: %2.")
-                                .arg(folder, holding.errorString()));
-            }
-            holding.setAutoRemove(false);
-            aside = holding.path();
-            toDelete_.append(aside);
+            aside = hiddenAsideFolder(folder);
+            record_.dropped.append(aside);
         }
-        made_.append(aside);
+        record_.folders.append(aside);
         for (const QString& file : FilesDirectlyIn(folder)) {
             const QString name = QFileInfo(file).fileName();
-            QString error;
-            if (!moves_.move(file, aside + u'/' + name, &error)) {
-                return fail(QStringLiteral("The file %1 of last week in %2 could not be moved: %3.")
-                                .arg(name, folder, error));
-            }
+            plan(file, aside + u'/' + name, {true, name, folder});
+            movedOut_.insert(file);
         }
-        return true;
     }
 
-    // The unpacked files of `staging` take their places in `folder`, emptied by putAside.
-    bool moveIn(const QString& staging, const QString& folder) {
+    // The unpacked files of `staging` are to take their places in `folder`, emptied by
+    // putAside; a name that something left in the folder holds is passed over.
+    void moveIn(const QString& staging, const QString& folder) {
         for (const QString& file : FilesDirectlyIn(staging)) {
             const QString name = QFileInfo(file).fileName();
-            const QFileInfo taken(platform::resolvePath(folder, name));
-            if (taken.exists() || taken.isSymLink()) {
+            if (stays(folder, name)) {
                 out_.skipped.append(name +
                                     QStringLiteral(": a folder of that name is already there"));
                 continue;
             }
-            QString error;
-            if (!moves_.move(file, folder + u'/' + name, &error)) {
-                return fail(QStringLiteral("The new file %1 could not be put into %2: %3.")
-                                .arg(name, folder, error));
+            plan(file, folder + u'/' + name, {false, name, folder});
+        }
+        record_.staging.append(staging);
+    }
+
+    // Writes the journal, makes the folders and makes every move; false when any of it fails,
+    // with everything made taken back.
+    bool run() {
+        QString error;
+        if (!WriteWeekSwapJournal(platform::programFolder(), record_, &error)) {
+            fail(QStringLiteral("The list of the new turn's moves could not be written into %1: "
+                                "%2.")
+                     .arg(WeekSwapJournalPath(), error));
+            QFile::remove(WeekSwapJournalPath());
+            out_.text += QStringLiteral("\r\n\r\n") + nothingChanged();
+            return false;
+        }
+        for (const QString& folder : record_.folders) {
+            if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+                const QString why = qt_error_string(errno);
+                const QFileInfo made(folder);
+                fail(record_.dropped.contains(folder)
+                         ? QStringLiteral("Nothing can be written into the folder %1: %2.")
+                               .arg(made.absolutePath(), why)
+                         : QStringLiteral("The backup folder %1 cannot be made.").arg(folder));
+                takeBack();
+                return false;
             }
+            made_.append(folder);
+        }
+        step(0);
+        for (qsizetype i = 0; i < record_.moves.size(); ++i) {
+            const auto& [from, to] = record_.moves[i];
+            if (!moves_.move(from, to, &error)) {
+                const MoveOf& of = movesOf_[i];
+                fail((of.lastWeek
+                          ? QStringLiteral("The file %1 of last week in %2 could not be moved: %3.")
+                          : QStringLiteral("The new file %1 could not be put into %2: %3."))
+                         .arg(of.name, of.folder, error));
+                takeBack();
+                return false;
+            }
+            step(int(i + 1));
         }
         return true;
     }
 
-    // The import is whole: last week's files that were not backed up go.
-    void finish() {
-        for (const QString& folder : toDelete_) {
+    // The import is whole: once the journal says so, last week's files that were not backed up
+    // go, and so do the unpacked folders and the journal. False, with everything taken back,
+    // when the journal cannot say so: the deletion could not be put right after a crash.
+    bool finish() {
+        record_.whole = true;
+        if (QString error; !WriteWeekSwapJournal(platform::programFolder(), record_, &error)) {
+            fail(QStringLiteral("The list of the new turn's moves could not be written into %1: "
+                                "%2.")
+                     .arg(WeekSwapJournalPath(), error));
+            takeBack();
+            return false;
+        }
+        step(int(record_.moves.size() + 1));
+        for (const QString& folder : record_.dropped + record_.staging) {
             QDir(folder).removeRecursively();
+        }
+        QFile::remove(WeekSwapJournalPath());
+        return true;
+    }
+
+private:
+    void step(int done) const {
+        if (WeekSwapMoveHook()) {
+            WeekSwapMoveHook()(done, int(record_.moves.size() + 1));
         }
     }
 
-    // Everything moved goes back; the folders made for it go again.
+    // What a move is, for the message that tells of its failure.
+    struct MoveOf {
+        bool lastWeek;  // last week's file put aside, else a new file put in
+        QString name;
+        QString folder;  // the folder it leaves or enters
+    };
+
+    void plan(const QString& from, const QString& to, MoveOf of) {
+        record_.moves.append({from, to});
+        movesOf_.append(std::move(of));
+    }
+
+    // True when an entry of that name, in any letter case, stays in `folder` once last week's
+    // files are aside: a subfolder, or a folder made for the swap.
+    bool stays(const QString& folder, const QString& name) const {
+        const QFileInfoList entries = QDir(folder).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (!movedOut_.contains(entry.absoluteFilePath()) &&
+                entry.fileName().compare(name, Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+        }
+        for (const QString& made : record_.folders) {
+            if (QFileInfo(made).absolutePath() == QFileInfo(folder).absoluteFilePath() &&
+                QFileInfo(made).fileName().compare(name, Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void fail(const QString& text) {
+        out_.ok = false;
+        out_.title = QStringLiteral("New turn not loaded");
+        out_.text = text;
+    }
+
+    // Everything moved goes back; the folders made for it go again, and so does the journal.
     void takeBack() {
         const QStringList stuck = moves_.undo();
         for (auto it = made_.crbegin(); it != made_.crend(); ++it) {
             QDir().rmdir(*it);  // only when empty: a file that could not go back stays in it
         }
+        QFile::remove(WeekSwapJournalPath());
         out_.squadBackup.clear();
         out_.weeklyBackup.clear();
         out_.text +=
@@ -279,18 +391,12 @@ public:
                                    .arg(joined(stuck)));
     }
 
-private:
-    bool fail(const QString& text) {
-        out_.ok = false;
-        out_.title = QStringLiteral("New turn not loaded");
-        out_.text = text;
-        return false;
-    }
-
     WeekImportOutcome& out_;
+    WeekSwapRecord record_;
+    QList<MoveOf> movesOf_;  // beside each move of the record
+    QSet<QString> movedOut_;
     platform::MoveJournal moves_;
     QStringList made_;
-    QStringList toDelete_;
 };
 
 }  // namespace
@@ -315,17 +421,23 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
     const bool dropOrderforms = !request.keepOrderforms && QFileInfo(orderforms).isDir();
     WeekSwap swap(out);
-    if (!swap.putAside(squad.folder, out.squadBackup) ||
-        !swap.putAside(weekly.folder, out.weeklyBackup) ||
-        (dropOrderforms && !swap.putAside(orderforms, QString())) ||
-        !swap.moveIn(squad.staging->path(), squad.folder) ||
-        !swap.moveIn(weekly.staging->path(), weekly.folder)) {
-        swap.takeBack();
+    swap.putAside(squad.folder, out.squadBackup);
+    swap.putAside(weekly.folder, out.weeklyBackup);
+    if (dropOrderforms) {
+        swap.putAside(orderforms, QString());
+    }
+    swap.moveIn(squad.staging->path(), squad.folder);
+    swap.moveIn(weekly.staging->path(), weekly.folder);
+    if (!swap.run() || !swap.finish()) {
         return out;
     }
-    swap.finish();
     out.ok = true;
     return out;
+}
+
+std::function<void(int, int)>& WeekSwapMoveHook() {
+    static std::function<void(int, int)> hook;
+    return hook;
 }
 
 bool DeleteOrderformFiles(QStringList* notDeleted) {

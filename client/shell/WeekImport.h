@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class cUnzip;
 struct ClubRec;
@@ -57,8 +58,14 @@ struct WeekImportOutcome {
 // folder as it was. Then last week's files of both folders go into their backup folders (or
 // aside, to be deleted at the end), the orderforms too when they are not kept, and the new files
 // take their places; when any of these moves fails, every move made is taken back, so that the
-// game folder holds either last week or the new week, whole.
+// game folder holds either last week or the new week, whole. The moves are written into the
+// swap's journal before the first of them, for a start after a crash to put them right.
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request);
+
+// For tests: called after each step of the swap with the steps done and the last step's number:
+// 0 once its folders are made, n once n files are moved, and one past the last move once its
+// journal says it is whole. A test that ends the process there leaves the swap as a crash would.
+std::function<void(int done, int last)>& WeekSwapMoveHook();
 
 // Deletes every file of `Orderform`; false with the files that could not be deleted.
 bool DeleteOrderformFiles(QStringList* notDeleted = nullptr);

@@ -9,9 +9,13 @@
 #include <zip.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/WeekSwapJournal.h"
+#include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
@@ -110,6 +114,10 @@ private slots:
     void brokenArchiveAtOkChangesNothing();
     void failedMoveTakesEverythingBack_data();
     void failedMoveTakesEverythingBack();
+    void cutSwapIsPutRightAtTheNextStart_data();
+    void cutSwapIsPutRightAtTheNextStart();
+    void journalOfHandWrittenBytes_data();
+    void journalOfHandWrittenBytes();
     void secondDemoWeek_data();
     void secondDemoWeek();
     void entriesNotUnpackedAreTold();
@@ -332,7 +340,8 @@ void TestWeekImport::browse() {
         QVERIFY(shown().isEmpty());
         QCOMPARE(box->text(), path);
         QCOMPARE(stored, path);
-        QCOMPARE(preferenceFileLines().value(squad ? 19 : 20), path);
+        // Inside the game folder: kept relative to it.
+        QCOMPARE(preferenceFileLines().value(squad ? 19 : 20), QString("chosen/weekly.zip"));
     } else {
         QCOMPARE(shown().size(), 1);
         const platform::ShownMessage m = shown().first();
@@ -568,6 +577,152 @@ void TestWeekImport::failedMoveTakesEverythingBack() {
     click(child<QPushButton>(dialog, "OKButton"));
     QCOMPARE(shown().first().title, QString("New turn loaded !"));
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+}
+
+namespace {
+
+// The import of the chosen archives as Load Turn makes it, in a process of its own that ends at
+// once, as a crash would, after step `stop` of the swap; counted back from its last step when
+// `fromEnd`, and never when negative. True when it ended there (or, never stopped, went through).
+bool importInAChild(int stop, bool fromEnd) {
+    const PrefsRec& p = Prefs();
+    WeekImportRequest request;
+    request.squadZip = p.SquadZip;
+    request.weeklyZip = p.WeeklyZip;
+    request.backupSquad = p.SqBackup == 0;
+    request.backupWeekly = p.WkBackup == 0;
+    request.keepOrderforms = p.RetTurn != 1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        WeekSwapMoveHook() = [stop, fromEnd](int done, int last) {
+            if (stop >= 0 && done == (fromEnd ? last - stop : stop)) {
+                ::_exit(0);
+            }
+        };
+        ::_exit(UnpackNewWeek(request).ok && stop < 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The files of the folders a swap changes, hidden ones included.
+QMap<QString, QByteArray> swapFolders(const QString& game) {
+    QMap<QString, QByteArray> files;
+    for (const char* folder : {"Squadsheets", "Weekly", "Orderform"}) {
+        for (auto [name, bytes] : folderSnapshot(game + "/" + folder).asKeyValueRange()) {
+            files[QString::fromLatin1(folder) + "/" + name] = bytes;
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+void TestWeekImport::cutSwapIsPutRightAtTheNextStart_data() {
+    QTest::addColumn<int>("stop");      // the step of the swap after which the process ends
+    QTest::addColumn<bool>("fromEnd");  // counted back from its last step
+    QTest::addColumn<bool>("backup");   // both folders backed up, else overwritten
+    QTest::addColumn<int>("retTurn");
+    QTest::addColumn<bool>("whole");  // the new week kept, else last week put back
+    QTest::newRow("folders made, nothing moved") << 0 << false << true << 0 << false;
+    QTest::newRow("the first file put aside") << 1 << false << false << 0 << false;
+    QTest::newRow("last week's sheets aside, backed up") << 12 << false << true << 1 << false;
+    QTest::newRow("half of the new week in") << 20 << true << false << 1 << false;
+    QTest::newRow("every move made") << 1 << true << false << 0 << false;
+    QTest::newRow("marked whole") << 0 << true << false << 1 << true;
+    QTest::newRow("marked whole, backed up") << 0 << true << true << 0 << true;
+}
+
+// A crash at any step of the swap, then a start: the old week whole or the new week whole, no
+// hidden folder and no journal left, and the manager told which.
+void TestWeekImport::cutSwapIsPutRightAtTheNextStart() {
+    QFETCH(int, stop);
+    QFETCH(bool, fromEnd);
+    QFETCH(bool, backup);
+    QFETCH(int, retTurn);
+    QFETCH(bool, whole);
+    openDemoGame();
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    click(child<QRadioButton>(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1"));
+    click(child<QRadioButton>(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1"));
+    QVERIFY(WriteOrderforms());
+    Prefs().RetTurn = static_cast<Integer>(retTurn);
+    QVERIFY(SavePreferences());
+    const auto lastWeek = swapFolders(folder_->path());
+    // The new week whole: the same import, not cut, in a copy of the game.
+    QTemporaryDir copies;
+    const QString copy = copies.filePath("game");
+    QCOMPARE(QProcess::execute("cp", {"-a", folder_->path(), copy}), 0);
+    QVERIFY(QDir::setCurrent(copy));
+    const bool copied = importInAChild(-1, false);
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    QVERIFY(copied);
+    const auto newWeek = swapFolders(copy);
+    QVERIFY(newWeek != lastWeek);
+
+    QVERIFY(importInAChild(stop, fromEnd));
+    QVERIFY(QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
+    resetProgram();
+    platform::MessageBoxHook().clear();
+    QVERIFY(MainMenu::instance().StartUp());
+
+    QVERIFY(!shown().isEmpty());
+    QCOMPARE(shown()[0].title, whole ? QString("New turn loaded") : QString("New turn not loaded"));
+    QVERIFY2(shown()[0].text.startsWith("Loading the new turn was cut short"),
+             qPrintable(shown()[0].text));
+    QCOMPARE(swapFolders(folder_->path()), whole ? newWeek : lastWeek);
+    QVERIFY(!QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
+    QCOMPARE(state().TurnId, whole ? demo::demoSecondTurnId() : demo::demoTurnId());
+    QCOMPARE(state().ClubCount(), 3);
+}
+
+void TestWeekImport::journalOfHandWrittenBytes_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<bool>("read");  // else refused, and nothing touched
+    QTest::newRow("cut after two moves") << "cut.json" << true;
+    QTest::newRow("not a journal") << "not_json.json" << false;
+    QTest::newRow("a path out of the game folder") << "outside.json" << false;
+    QTest::newRow("deletes a folder of the game") << "drops_weekly.json" << false;
+    QTest::newRow("of a later version") << "version_2.json" << false;
+}
+
+// A journal as the hand-written bytes hold it: one that is read puts the moves it made back;
+// one that is refused leaves every file where it is and says why.
+void TestWeekImport::journalOfHandWrittenBytes() {
+    QFETCH(QString, journal);
+    QFETCH(bool, read);
+    // Last week's CODES.TXT aside, the new one moved in; the new sheet still waits to go in.
+    QVERIFY(writeTestFile(folder_->file("Weekly/.last-week-Ab3dE9/CODES.TXT"), "last week"));
+    QVERIFY(writeTestFile(folder_->file("Weekly/CODES.TXT"), "new week"));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/.new-week-Xy7Zq1/KMRSQUAD.TXT"), "new"));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT"), "last week's sheet"));
+    QVERIFY(QDir().mkpath(folder_->file("Squadsheets/.last-week-Qr5sT0")));
+    QVERIFY(QDir().mkpath(folder_->file("Weekly/.new-week-Mn2Op4")));
+    QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
+                folder_->file(WeekSwapJournal::kFileName));
+    const auto before = folderSnapshot(folder_->path());
+
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    if (!read) {
+        QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Unreadable);
+        QVERIFY(!repair.problem.isEmpty());
+        QCOMPARE(folderSnapshot(folder_->path()), before);
+        TellOfCutWeekSwap(repair);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].title, QString("New turn not repaired"));
+        QVERIFY(shown()[0].text.contains(repair.problem));
+        return;
+    }
+    QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::TakenBack);
+    QVERIFY(repair.stuck.isEmpty());
+    QCOMPARE(folderSnapshot(folder_->path()),
+             (QMap<QString, QByteArray>{{"Squadsheets", "<dir>"},
+                                        {"Squadsheets/KMRSQUAD.TXT", "last week's sheet"},
+                                        {"Weekly", "<dir>"},
+                                        {"Weekly/CODES.TXT", "last week"},
+                                        {"game.ini", before.value("game.ini")}}));
 }
 
 void TestWeekImport::openDemoGame() {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// The journal of the new week's swap, `.load-turn-journal` in the game folder. Load Turn writes
+// it before it moves the first file, so that a swap cut short (the program killed, the power
+// gone) can be put right at the next start: taken back, or finished once every move was made.
+// It holds a JSON object; every path in it is relative to the game folder, so that it still
+// names the right files in a copy of the folder.
+namespace WeekSwapJournal {
+inline constexpr const char* kFileName = ".load-turn-journal";
+// The hidden folders of a swap: where the new week is unpacked, and where last week's files that
+// are not backed up wait until the new week is in.
+inline constexpr const char* kStagingPrefix = ".new-week-";
+inline constexpr const char* kDroppedPrefix = ".last-week-";
+}  // namespace WeekSwapJournal
+
+struct WeekSwapRecord {
+    QStringList folders;  // made for the swap before its first move, in order
+    QStringList dropped;  // of those, the ones deleted with all they hold once the swap is whole
+    QStringList staging;  // the unpacked new week's folders, removed once the swap is over
+    QList<std::pair<QString, QString>> moves;  // from, to: in the order they are made
+    bool whole = false;  // every move made: from here on the swap is finished, not taken back
+};
+
+// The path of the journal in the program folder.
+QString WeekSwapJournalPath();
+
+// Writes the journal whole or not at all; the paths must lie in the game folder `base`. False
+// with the system's reason.
+bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record,
+                          QString* error = nullptr);
+
+// The journal at `path` with its paths made absolute under `base`; none, with the reason, when it
+// is not a journal of this program, names anything outside the game folder, or would delete a
+// folder that is not one of a swap's hidden folders.
+std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QString& base,
+                                                  QString* error = nullptr);
