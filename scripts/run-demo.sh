@@ -12,7 +12,13 @@ elif [ $# -gt 0 ]; then
 fi
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALMORA_TESTS=OFF
-cmake --build "$root/build-release"
+# Only what this run starts: the benchmarks and the other tools wait for their own commands.
+if [ "$viewer" -eq 1 ]; then
+    targets=(tallyview make_demo_stats demo_game_folder)
+else
+    targets=(orderform demo_game_folder)
+fi
+cmake --build "$root/build-release" --target "${targets[@]}"
 game=$(mktemp -d "${TMPDIR:-/tmp}/valmora-demo.XXXXXX")
 # The copy keeps the files' times: the statistics date each week by them.
 cp -a "$root/build-release/demo-game/." "$game/"
