@@ -39,6 +39,9 @@ private slots:
     void summaryKeptAsItsBytes_data();
     void summaryKeptAsItsBytes();
     void rowsRepeatedInThePack();
+    void packCutAtItsMarkerThenWhole();
+    void summaryOfStoredMatch_data();
+    void summaryOfStoredMatch();
     void hostilePack_data();
     void hostilePack();
     void missingFileAndNo();
@@ -457,6 +460,119 @@ void TestPackImport::rowsRepeatedInThePack() {
     QCOMPARE(teams, QStringList({"7,'ASH','H'", "7,'BRK','A'", "8,'ASH','H'"}));
     QCOMPARE(rowsOf(f, "Skills").size(), 1);
     QCOMPARE(rowsOf(f, "Summary"), QStringList({"7,'17:a stored summary'", "8,'other'"}));
+}
+
+// A pack cut right after its marker reads as one whose summary query found nothing: its matches
+// go in without summaries. The whole pack then gives them theirs, once, and only to the matches
+// stored as the pack has them: this database's own match 1 gets none.
+void TestPackImport::packCutAtItsMarkerThenWhole() {
+    const QByteArray whole = readTestFile(TEST_SOURCE_DIR "/data/packs/matches_and_summaries.tvp");
+    // The table name, three matches of seven values, then the marker.
+    const qsizetype markerEnd = 23 * 35;
+    QCOMPARE(whole.mid(markerEnd - 35, 35), record("Summary"));
+    StatsDbFolder f;
+    fillTarget(f);
+    Main& main = openWindow();
+
+    QVERIFY(writeTestFile(f.file("pack.tvp"), whole.left(markerEnd)));
+    QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text,
+             QString("The database was successfully updated\n\n"
+                     "Matches refused (already stored): 0\n"
+                     "Matches refused (its match code is already used in this database by "
+                     "another match): 1\n"
+                     "Rows skipped (already stored or of a refused match): 0"));
+    QCOMPARE(matchCodes(f), QList<qint64>({1, 7, 8, 900}));
+    QCOMPARE(rowsOf(f, "Summary"), QStringList());
+
+    QVERIFY(writeTestFile(f.file("pack.tvp"), whole));
+    boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    QCOMPARE(boxes[1].text,
+             QString("The database was successfully updated\n\n"
+                     "Matches refused (already stored): 2\n"
+                     "Matches refused (its match code is already used in this database by "
+                     "another match): 1\n"
+                     "Match summaries added to matches already stored: 2\n"
+                     "Rows skipped (already stored or of a refused match): 1"));
+    const QStringList summaries = {"7,'7:seventh'", "8,'6:eighth'"};
+    QCOMPARE(rowsOf(f, "Summary"), summaries);
+
+    const QMap<QString, int> counts = rowCounts(f);
+    boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text,
+             QString("The database was successfully updated\n\n"
+                     "Matches refused (already stored): 2\n"
+                     "Matches refused (its match code is already used in this database by "
+                     "another match): 1\n"
+                     "Rows skipped (already stored or of a refused match): 3"));
+    QCOMPARE(rowCounts(f), counts);
+    QCOMPARE(rowsOf(f, "Summary"), summaries);
+}
+
+// A summary goes to a stored match only when that match is the pack's own and has none yet.
+void TestPackImport::summaryOfStoredMatch_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QList<QStringList>>("packMatches");
+    QTest::addColumn<QStringList>("packSummaries");
+    QTest::addColumn<QStringList>("summariesAfter");
+    QTest::addColumn<int>("added");
+
+    const QString match7 =
+        "INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType, HomeSide, AwaySide) "
+        "VALUES (7, '2025-08-02', 2, 51, 'ASH', 'BRK')";
+    const QList<QStringList> pack7 = {matchMainRow("7", "02/08/2025")};
+    QStringList other7 = matchMainRow("7", "09/08/2025");
+    other7[5] = "CRS";
+
+    QTest::newRow("stored without one")
+        << QStringList{match7} << pack7 << QStringList{"seven"} << QStringList{"7,'seven'"} << 1;
+    QTest::newRow("stored with another")
+        << QStringList{match7, "INSERT INTO Summary VALUES (7, 'kept')"} << pack7
+        << QStringList{"seven"} << QStringList{"7,'kept'"} << 0;
+    QTest::newRow("stored with the same")
+        << QStringList{match7, "INSERT INTO Summary VALUES (7, 'seven')"} << pack7
+        << QStringList{"seven"} << QStringList{"7,'seven'"} << 0;
+    QTest::newRow("given twice by the pack")
+        << QStringList{match7} << pack7 << QStringList{"seven", "again"} << QStringList{"7,'seven'"}
+        << 1;
+    QTest::newRow("code held by another match")
+        << QStringList{"INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType, HomeSide, "
+                       "AwaySide) VALUES (7, '2025-03-01', 2, 51, 'DUN', 'EAS')"}
+        << pack7 << QStringList{"seven"} << QStringList() << 0;
+    QTest::newRow("stored under another code")
+        << QStringList{"INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType, HomeSide, "
+                       "AwaySide) VALUES (900, '2025-08-02', 2, 51, 'ASH', 'BRK')"}
+        << pack7 << QStringList{"seven"} << QStringList() << 0;
+    // Which of the two the summary is of cannot be told.
+    QTest::newRow("code given to another match too")
+        << QStringList{match7} << QList<QStringList>{other7, pack7.first()} << QStringList{"seven"}
+        << QStringList() << 0;
+}
+
+void TestPackImport::summaryOfStoredMatch() {
+    QFETCH(QStringList, stored);
+    QFETCH(QList<QStringList>, packMatches);
+    QFETCH(QStringList, packSummaries);
+    QFETCH(QStringList, summariesAfter);
+    QFETCH(int, added);
+    StatsDbFolder f;
+    for (const QString& sql : stored) {
+        f.exec(sql);
+    }
+    PackBuilder pack;
+    pack.block("MatchMain", packMatches);
+    for (const QString& summary : packSummaries) {
+        pack.summary(7, summary);
+    }
+    const PackImportResult result = importFile(f, pack.bytes());
+    QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
+    QCOMPARE(rowsOf(f, "Summary"), summariesAfter);
+    QCOMPARE(result.summariesOfStoredMatches, added);
+    QCOMPARE(result.skippedRows, int(packSummaries.size()) - added);
 }
 
 void TestPackImport::hostilePack_data() {

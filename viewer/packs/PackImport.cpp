@@ -707,11 +707,15 @@ private:
             const qint64 code = row[0].toLongLong();
             if (found(byCode, {code}, where)) {
                 ++result_.refusedMatches;
-                if (!found(sameByCode, row, where)) {
+                const bool same = found(sameByCode, row, where);
+                if (!same) {
                     ++result_.matchCodesInUse;
                 }
                 if (!added_.contains(code)) {
                     refused_.insert(code);
+                    // A pack that gives the code to another match as well leaves it unknown
+                    // which of the two its summary is of.
+                    storedAsGiven_.insert(code, same && storedAsGiven_.value(code, true));
                 }
             } else if (found(sameMatch, row.mid(1), where)) {
                 ++result_.refusedMatches;
@@ -760,12 +764,25 @@ private:
         }
         platform::SqlStatement insert =
             insertInto(kSummaryTable, {(*columns)[0].name, (*columns)[1].name});
+        platform::SqlStatement hasSummary =
+            prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                        .arg(quoted(kSummaryTable), quoted((*columns)[0].name)));
         for (const SummaryRow& summary : pack_.summaries) {
             const QVariantList row = {summary.matchCode, pack_.summary(summary)};
-            if (refused_.contains(summary.matchCode) || given_.givenBefore(kSummaryTable, row)) {
-                ++result_.skippedRows;
+            const Where where{summary.record, kSummaryTable};
+            bool add = false;
+            if (!refused_.contains(summary.matchCode)) {
+                add = !given_.givenBefore(kSummaryTable, row);
+            } else if (storedAsGiven_.value(summary.matchCode, false)) {
+                // The match may have gone in without its summary, from a pack cut right after
+                // its tables; a summary it has stays.
+                add = !found(hasSummary, {summary.matchCode}, where);
+                result_.summariesOfStoredMatches += add ? 1 : 0;
+            }
+            if (add) {
+                exec(insert, row, where);
             } else {
-                exec(insert, row, Where{summary.record, kSummaryTable});
+                ++result_.skippedRows;
             }
             tick(progress_);
         }
@@ -777,6 +794,8 @@ private:
     PackImportResult result_;
     QSet<qint64> refused_;  // codes whose match the database did not take
     QSet<qint64> added_;    // codes whose match this pack added
+    // Refused codes: true while the stored match is the one the pack gives under the code.
+    QHash<qint64, bool> storedAsGiven_;
     QHash<QString, qint64> storedUpTo_;
     GivenRows given_;
 };

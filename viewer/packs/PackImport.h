@@ -44,6 +44,9 @@ struct PackImportResult {
     // Rows not added: those of refused matches, those equal to a stored row and those the pack
     // gave before.
     int skippedRows = 0;
+    // Summaries added to refused matches that were stored as the pack gives them, but without a
+    // summary (as a pack cut after its tables leaves them).
+    int summariesOfStoredMatches = 0;
 };
 
 struct PackImportProgress {

@@ -67,6 +67,18 @@ put("clubs_and_summaries.tvp", with_summaries(CLUBS_AND_SUMMARIES, [
     (56, ""),
 ]))
 
+# Three matches and a summary of each; no other table. Cut after its marker, it is a pack whose
+# summary query found nothing.
+put("matches_and_summaries.tvp", with_summaries(table_part([
+    ("MatchMain", ["1", "02/08/2025", "0", "2", "51", "ASH", "BRK",
+                   "7", "09/08/2025", "0", "2", "51", "ASH", "BRK",
+                   "8", "16/08/2025", "0", "2", "51", "BRK", "ASH"]),
+]), [
+    (1, "6:first"),
+    (7, "7:seventh"),
+    (8, "6:eighth"),
+]))
+
 # A 24-character text without repeats fills its record; the empty text; a one-letter text.
 put("fits_exactly.tvp", table_part([("Clubs", ["ABCDEFGHIJKLMNOPQRSTUVWX", "", "Z"])]))
 

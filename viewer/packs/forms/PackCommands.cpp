@@ -56,6 +56,11 @@ QString importedText(const PackImportResult& result) {
                     .arg(result.matchCodesInUse) +
                 u'\n';
     }
+    if (result.summariesOfStoredMatches > 0) {
+        text += QStringLiteral("Match summaries added to matches already stored: %1")
+                    .arg(result.summariesOfStoredMatches) +
+                u'\n';
+    }
     return text + QStringLiteral("Rows skipped (already stored or of a refused match): %1")
                       .arg(result.skippedRows);
 }
