@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <algorithm>
@@ -50,6 +51,55 @@ std::string bytes(const QByteArray& b) {
 
 // How often the person waiting is told the time waited, and asked whether to go on.
 constexpr int kNoticeIntervalMs = 250;
+
+// What a refusal shows of the mail program's error output: the first kKeptErrorBytes of it, and
+// of those at most kShownErrorLines lines of at most kShownErrorWidth characters each. A program
+// that pours out text must neither fill the client's memory nor make a message box taller than
+// the screen.
+constexpr qsizetype kKeptErrorBytes = 4096;
+constexpr qsizetype kShownErrorLines = 5;
+constexpr qsizetype kShownErrorWidth = 200;
+
+// The mail program's error output as it arrives: the start kept, the rest read and dropped, so
+// that the program never waits on a full pipe.
+class ErrorOutput {
+public:
+    void take(QProcess& process) {
+        const QByteArray arrived = process.readAllStandardError();
+        const qsizetype room = kKeptErrorBytes - kept_.size();
+        kept_ += arrived.left(room);
+        leftOut_ = leftOut_ || arrived.size() > room;
+    }
+
+    // The lines a refusal shows, a line "(…)" after them when more was said; empty when the
+    // program said nothing.
+    QString shown() const {
+        // The bytes kept may end inside a character: the decoder holds that part back.
+        QStringDecoder decode(QStringDecoder::System);
+        const QString text = QString(decode(kept_)).trimmed();
+        if (text.isEmpty()) {
+            return {};
+        }
+        QStringList lines = text.split(u'\n');
+        const bool more = leftOut_ || lines.size() > kShownErrorLines;
+        lines = lines.mid(0, kShownErrorLines);
+        for (QString& line : lines) {
+            if (line.size() > kShownErrorWidth) {
+                const qsizetype cut =
+                    kShownErrorWidth - (line[kShownErrorWidth - 1].isHighSurrogate() ? 1 : 0);
+                line = line.left(cut) + u'\u2026';
+            }
+        }
+        if (more) {
+            lines << QStringLiteral("(\u2026)");
+        }
+        return lines.join(u'\n');
+    }
+
+private:
+    QByteArray kept_;
+    bool leftOut_ = false;
+};
 
 enum class WaitEnd { Ended, FailedToStart, TimedOut, Stopped };
 
@@ -197,8 +247,14 @@ bool MailSession::send(const MailMessage& message, QString* error, const MailWai
     if (wait.prompter) {
         notice = wait.prompter->beginWait(wait.text, limitMs);
     }
+    ErrorOutput errorOutput;  // before the process: ending it may still deliver output
     QProcess process;
     startInOwnProcessGroup(process);
+    // Nothing the program says on its standard output matters; its error output is the reason
+    // for a refusal, read as it arrives so that the pipe never fills.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(&process, &QProcess::readyReadStandardError,
+                     [&process, &errorOutput] { errorOutput.take(process); });
     // -t: the recipients come from the To: header only; -i: a lone "." is not the end.
     process.start(program_, arguments_ + QStringList{QStringLiteral("-t"), QStringLiteral("-i")});
     process.write(mime);
@@ -227,7 +283,8 @@ bool MailSession::send(const MailMessage& message, QString* error, const MailWai
             break;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        errorOutput.take(process);
+        const QString said = errorOutput.shown();
         return fail(QStringLiteral("The mail program refused the message (exit code %1)%2")
                         .arg(process.exitCode())
                         .arg(said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said));

@@ -47,6 +47,7 @@ private slots:
     void incompleteTeamSheetOnSaveInformsThenSends();
     void mailProgramFailureNamesTheFiles_data();
     void mailProgramFailureNamesTheFiles();
+    void loudMailProgramIsShownInAFewLines();
     void noOrderformFileSaysNothingWasSent();
     void hungMailProgramIsWaitedForOnce();
     void stopWaitingEndsTheSendAsNotSent();
@@ -226,6 +227,28 @@ void TestSendOrderforms::mailProgramFailureNamesTheFiles() {
     for (const ClubRec& club : state().ManagedClubs) {
         QVERIFY(QFileInfo::exists(OrderformPath(club.Code)));
     }
+}
+
+// A mail program that pours out errors: the box names every file with a few lines of what the
+// program said, not all of it.
+void TestSendOrderforms::loudMailProgramIsShownInAFewLines() {
+    loadDemoGame();
+    const QString said = "msmtp: recipient address gm@valmora.example not accepted by the server";
+    const FakeMailProgram program("yes '" + said.toUtf8() + "' | head -c 15728640 >&2\nexit 75\n");
+    QVERIFY(program.ready());
+    program.useForMail(60000);
+    sendFromAScreen();
+    QCOMPARE(shown().size(), 1);
+    const auto box = shown().last();
+    QCOMPARE(box.title, QString("Orderform not sent"));
+    const QString refusal =
+        "The mail program refused the message (exit code 75): " + QStringList(5, said).join('\n') +
+        "\n(\u2026)";
+    for (const ClubRec& club : state().ManagedClubs) {
+        const QString line = club.Code + ".txt (" + club.Name.trimmed() + "): " + refusal;
+        QVERIFY2(box.text.contains(line), qPrintable(box.text.left(2000)));
+    }
+    QCOMPARE(box.text.count(said), 5 * state().ClubCount());
 }
 
 void TestSendOrderforms::noOrderformFileSaysNothingWasSent() {

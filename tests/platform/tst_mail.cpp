@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <malloc.h>
+
 #include "platform/CodePage.h"
 #include "platform/Mail.h"
 #include "platform/Prompt.h"
@@ -35,6 +37,20 @@ private:
     int stopAfterMs_;
 };
 
+// The bytes this program has allocated and not yet freed. Under AddressSanitizer freed memory
+// stays resident a while before it is reused, so the resident size would count what was let go.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+qint64 heapInUse() {
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+}
+#else
+qint64 heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+}
+#endif
+
 }  // namespace
 
 // Messages go through a real sendmail-compatible program (msmtp) to a local SMTP sink.
@@ -47,6 +63,8 @@ private slots:
     void refusals_data();
     void refusals();
     void refusedRecipientIsAFailure();
+    void refusalShowsAFewLinesOfTheProgramsOutput_data();
+    void refusalShowsAFewLinesOfTheProgramsOutput();
     void missingProgramIsReported();
     void programThatNeverAnswersIsTriedOncePerSession();
     void hungProgramEndsWithAllItStarted_data();
@@ -145,6 +163,58 @@ void TestMail::refusedRecipientIsAFailure() {
     QVERIFY(session.signOn(&error));
     QVERIFY(!session.send({"gm@example.org", "s", "b"}, &error));
     QVERIFY(error.contains("exit code 1"));
+}
+
+// A failing mail program's error output is shown as a few lines of a width a message box can
+// hold, marked where anything was left out. However much it writes on either output, the client
+// holds little of it meanwhile, and the program never waits on a full pipe.
+void TestMail::refusalShowsAFewLinesOfTheProgramsOutput_data() {
+    QTest::addColumn<QByteArray>("ending");  // the program's shell lines after taking the message
+    QTest::addColumn<QString>("refusal");
+    const QString refused = "The mail program refused the message (exit code 75)";
+    const QByteArray flood = "head -c 15728640";
+    // A program that pours out text keeps its pipes open a while after, so that the client
+    // would still be holding all of it.
+    const QByteArray end = "sleep 0.5\nexit 75\n";
+    const QString line = "msmtp: cannot connect to mail.example.org, port 25";
+    QTest::newRow("15 MB on stderr")
+        << "yes '" + line.toUtf8() + "' | " + flood + " >&2\n" + end
+        << refused + ": " + QStringList(5, line).join('\n') + "\n(\u2026)";
+    QTest::newRow("15 MB on stdout, nothing on stderr")
+        << "yes 'delivered' | " + flood + "\n" + end << refused + ".";
+    QTest::newRow("a few lines") << "printf 'first\\n\\nthird\\n' >&2\n" + end
+                                 << refused + ": first\n\nthird";
+    QTest::newRow("five lines") << "printf '1\\n2\\n3\\n4\\n5\\n' >&2\n" + end
+                                << refused + ": 1\n2\n3\n4\n5";
+    QTest::newRow("six lines") << "printf '1\\n2\\n3\\n4\\n5\\n6' >&2\n" + end
+                               << refused + ": 1\n2\n3\n4\n5\n(\u2026)";
+    QTest::newRow("long single line") << "yes | tr -d '\\n' | " + flood + " >&2\n" + end
+                                      << refused + ": " + QString(200, 'y') + "\u2026\n(\u2026)";
+    QTest::newRow("long line among short ones")
+        << "printf 'a\\n' >&2; head -c 201 /dev/zero | tr '\\0' z >&2; printf '\\nb\\n' >&2\n" + end
+        << refused + ": a\n" + QString(200, 'z') + "\u2026\nb";
+    QTest::newRow("nothing on stderr") << end << refused + ".";
+}
+
+void TestMail::refusalShowsAFewLinesOfTheProgramsOutput() {
+    QFETCH(QByteArray, ending);
+    QFETCH(QString, refusal);
+    const FakeMailProgram program(ending);
+    QVERIFY(program.ready());
+    program.useForMail(60000);
+    platform::MailSession session;
+    QString error;
+    QVERIFY(session.signOn(&error));
+    const qint64 before = heapInUse();
+    qint64 most = before;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, [&] { most = std::max(most, heapInUse()); });
+    sampler.start(5);
+    QVERIFY(!session.send({"gm@example.org", "s", "b"}, &error));
+    sampler.stop();
+    QCOMPARE(error, refusal);
+    // Far less than the 15 MB the loudest of them write.
+    QVERIFY2(most - before < 4 << 20, qPrintable(QString::number(most - before)));
 }
 
 void TestMail::missingProgramIsReported() {

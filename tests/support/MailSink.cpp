@@ -110,7 +110,6 @@ void MailSinkFixture::useForMail() const {
 }
 
 FakeMailProgram::FakeMailProgram(Behaviour behaviour) {
-    program_ = dir_.path() + QStringLiteral("/sendmail");
     const QByteArray dir = "'" + QFile::encodeName(dir_.path()) + "'";
     QByteArray ending;
     switch (behaviour) {
@@ -131,6 +130,16 @@ FakeMailProgram::FakeMailProgram(Behaviour behaviour) {
                 "exec sleep 600\n";
             break;
     }
+    write(ending);
+}
+
+FakeMailProgram::FakeMailProgram(const QByteArray& ending) {
+    write(ending);
+}
+
+void FakeMailProgram::write(const QByteArray& ending) {
+    program_ = dir_.path() + QStringLiteral("/sendmail");
+    const QByteArray dir = "'" + QFile::encodeName(dir_.path()) + "'";
     const QByteArray script =
         "#!/bin/sh\n"
         "echo started >> " +

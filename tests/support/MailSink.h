@@ -37,6 +37,8 @@ class FakeMailProgram {
 public:
     enum class Behaviour { Accepts, NeverAnswers, HangsWithChild };
     explicit FakeMailProgram(Behaviour behaviour);
+    // One that, once it has taken in the message, runs these shell lines of the test's own.
+    explicit FakeMailProgram(const QByteArray& ending);
     // Ends whatever of it is still running.
     ~FakeMailProgram();
     bool ready() const { return ready_; }
@@ -49,6 +51,7 @@ public:
     QList<qint64> processes() const;
 
 private:
+    void write(const QByteArray& ending);
     QTemporaryDir dir_;
     QString program_;
     bool ready_ = false;
