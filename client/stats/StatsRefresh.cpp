@@ -187,7 +187,7 @@ QDate StatsWeekDate() {
     return clientModel().Stats.WeekDate;
 }
 
-StatsRefreshResult RunStatsRefresh(int flag) {
+StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week) {
     StatsRefreshResult result;
     if (StatsRefreshRunning()) {
         return result;
@@ -224,9 +224,7 @@ StatsRefreshResult RunStatsRefresh(int flag) {
                       QStringLiteral(" could not be opened: ") + error);
         return result;
     }
-    // Only a new week is checked: a refresh from the main menu re-runs the week already loaded
-    // and replaces its own rows.
-    if (flag != 1 && !newWeekDateAccepted(*db, StatsWeekDate())) {
+    if (week == StatsWeek::New && !newWeekDateAccepted(*db, StatsWeekDate())) {
         return result;
     }
     // A refresh touches index pages all over a database that grows by a week each time; a
@@ -317,5 +315,5 @@ void RefreshStatsForNewWeek() {
             QStringLiteral("Stats database not updated"));
         return;
     }
-    RefreshStatsDatabase(0);
+    RunStatsRefresh(0, StatsWeek::New);
 }

@@ -19,7 +19,13 @@ struct StatsRefreshResult {
     QDate weekDate;
     StatsLoadReport report;
 };
-StatsRefreshResult RunStatsRefresh(int flag);
+
+// Whether the week is new to the statistics: a new week dated like a week already stored, or
+// before it, is stored only when the manager says so. A refresh of the week already loaded
+// replaces its own rows.
+enum class StatsWeek { AlreadyLoaded, New };
+
+StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week = StatsWeek::AlreadyLoaded);
 
 // True from the start to the end of a refresh. The refresh lets the windows repaint while it
 // works, so a second refresh, a reload of the week or the club history could start in the

@@ -24,6 +24,7 @@
 #include "support/FileFaults.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
+#include "tools/demo/StatsDatabaseFile.h"
 
 // Every whole-file write the manager relies on, on a disk that fills up: the file keeps its old
 // bytes, the manager is told which file could not be written and why, and nothing that depends
@@ -149,9 +150,14 @@ void TestDiskFull::writeOnAFullDisk() {
     } else if (action == u"history") {
         QFile::remove(folder_->file("adm.vlm"));  // a new week removes it, full disk or not
         state().SameTurn = false;
+        // A week the statistics do not hold yet, as a new week's is.
+        QVERIFY(
+            demo::makeStatsDatabase(folder_->file("main.mdb"), demo::ExistingDatabase::Replace));
     } else if (action == u"new week") {
         Prefs().LastTurnId = QStringLiteral("last week");
         QVERIFY(SavePreferences());
+        QVERIFY(
+            demo::makeStatsDatabase(folder_->file("main.mdb"), demo::ExistingDatabase::Replace));
     } else if (action == u"import") {
         LoadTurn& dialog = LoadTurn::instance();
         platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
