@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <zip.h>
+
 #include "client/files/VidiFiles.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
@@ -26,6 +28,7 @@
 #include "client/stats/StatsRefresh.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/ShortDate.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FileDialog.h"
@@ -125,11 +128,18 @@ private slots:
     void eachWeekKeepsItsDate();
     void ratesNeverPassOneHundred_data();
     void ratesNeverPassOneHundred();
+    void copiedFolderKeepsToItsOwnFiles();
+    void weekDatedLikeAnEarlierOneIsNotStoredOver_data();
+    void weekDatedLikeAnEarlierOneIsNotStoredOver();
 
 private:
     // The demo game started, then its second week imported through the dialog; last week's
     // files backed up or overwritten.
     void importSecondWeek(bool backup);
+    // Load Turn in the started client with the archives of `folder`; the boxes on the way
+    // answered with `answers`, then with their first buttons.
+    void loadSecondWeek(const QString& folder, bool backup,
+                        const QList<platform::Answer>& answers = {});
     std::unique_ptr<ProgramFolderFixture> folder_;
     std::unique_ptr<platform::SteppedClock> clock_;
 };
@@ -157,21 +167,29 @@ void TestDemoSecondWeek::importSecondWeek(bool backup) {
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
     QCOMPARE(state().TurnId, demo::demoTurnId());
-    platform::MessageBoxHook().clear();
+    loadSecondWeek(folder_->path(), backup);
+    QCOMPARE(shown().size(), 1);
+}
 
+void TestDemoSecondWeek::loadSecondWeek(const QString& folder, bool backup,
+                                        const QList<platform::Answer>& answers) {
+    platform::MessageBoxHook().clear();
+    for (const platform::Answer answer : answers) {
+        platform::MessageBoxHook().setNextAnswer(answer);
+    }
+    MainMenu& menu = MainMenu::instance();
     clickButton(menu, "BtnLoadTurn");
     LoadTurn& dialog = LoadTurn::instance();
     QVERIFY(dialog.isVisible());
-    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
+    platform::FileDialogHook().setNextAnswer(folder + u'/' + demo::demoSquadZipPath());
     clickButton(dialog, "btnSquad");
-    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
+    platform::FileDialogHook().setNextAnswer(folder + u'/' + demo::demoWeeklyZipPath());
     clickButton(dialog, "btnWeek");
     clickButton(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1");
     clickButton(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1");
     clickButton(dialog, "OKButton");
     QVERIFY(!shown().isEmpty());
     QCOMPARE(shown().first().title, QString("New turn loaded !"));
-    QCOMPARE(shown().size(), 1);
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
     QVERIFY(menu.isVisible());
 }
@@ -524,6 +542,106 @@ void TestDemoSecondWeek::ratesNeverPassOneHundred() {
         "ShotSuccess > ShotAttempts OR HeaderSuccess > HeaderAttempts OR "
         "ControlSuccess > ControlAttempts");
     QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
+}
+
+// A game folder copied after its first start (a backup, a second disk): a week loaded in the copy
+// goes into the copy's statistics and scout history, and the original stays as it was.
+void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
+    const QString original = folder_->path();
+    QVERIFY(placeDemoGame(original));
+    QVERIFY(MainMenu::instance().StartUp());
+    platform::FormRegistry::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ClientModel::instance().reset();
+
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath("copy");
+    QCOMPARE(QProcess::execute("cp", {"-a", original, copy}), 0);
+    const QMap<QString, QByteArray> before = folderSnapshot(original);
+    const QByteArray scoutsBefore = readTestFile(copy + "/SCOUT.TXT");
+    QVERIFY(QDir::setCurrent(copy));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(original); });
+    QVERIFY(MainMenu::instance().StartUp());
+    loadSecondWeek(copy, false);
+
+    QVERIFY(statsRows("SELECT COUNT(*) FROM Tables WHERE Date = '2026-06-19'").value(0) != "0");
+    QVERIFY(readTestFile(copy + "/SCOUT.TXT") != scoutsBefore);
+    const QMap<QString, QByteArray> after = folderSnapshot(original);
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+}
+
+void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver_data() {
+    QTest::addColumn<QDateTime>("dated");  // every entry of the weekly archive
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("store");              // the manager's answer: store all the same
+    QTest::addColumn<QStringList>("tableDates");  // of the league tables afterwards
+    QTest::addColumn<bool>("firstWeekAsItWas");   // the rows of 12 June untouched
+    const QDateTime lastWeek(QDate(2026, 6, 12), QTime(18, 0));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QTest::newRow("dated like the week before, left as it is")
+        << lastWeek << true << false << QStringList{"2026-06-12"} << true;
+    QTest::newRow("dated like the week before, stored all the same")
+        << lastWeek << true << true << QStringList{"2026-06-12"} << false;
+    QTest::newRow("dated a week before the week before")
+        << lastWeek.addDays(-7) << true << false << QStringList{"2026-06-12"} << true;
+    QTest::newRow("dated 2099: no date, stored under the day it was loaded")
+        << QDateTime(QDate(2099, 6, 19), QTime(9, 0)) << false << false
+        << QStringList{"2026-06-12", today} << true;
+}
+
+// The week's date comes from its files: an archive dated like a week already stored must not
+// replace that week unless the manager says so, and a date far ahead is no date.
+void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver() {
+    QFETCH(QDateTime, dated);
+    QFETCH(bool, asked);
+    QFETCH(bool, store);
+    QFETCH(QStringList, tableDates);
+    QFETCH(bool, firstWeekAsItWas);
+    QVERIFY(placeDemoGame(folder_->path()));
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(folder_->file(demo::demoWeeklyZipPath())).constData(), 0,
+                        &error);
+    QVERIFY(z);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        QCOMPARE(zip_file_set_mtime(z, i, static_cast<time_t>(dated.toSecsSinceEpoch()), 0), 0);
+    }
+    QCOMPARE(zip_close(z), 0);
+    QVERIFY(MainMenu::instance().StartUp());
+    const QString firstWeekRows = QStringLiteral(
+        "SELECT League, Position, Club, Played, GD, Points FROM Tables "
+        "WHERE Date = '2026-06-12' ORDER BY League, Position");
+    const QStringList before = statsRows(firstWeekRows);
+    QVERIFY(!before.isEmpty());
+
+    loadSecondWeek(folder_->path(), false,
+                   {platform::Answer::Ok, store ? platform::Answer::No : platform::Answer::Yes});
+    QStringList titles;
+    for (const platform::ShownMessage& m : shown()) {
+        titles << m.title;
+    }
+    QCOMPARE(titles.contains("Week dated like an earlier one"), asked);
+    if (asked) {
+        const platform::ShownMessage& box =
+            shown().at(titles.indexOf("Week dated like an earlier one"));
+        QVERIFY2(box.text.startsWith(
+                     QStringLiteral("The new week's files (Weekly/CODES.TXT) are dated %1, but the "
+                                    "statistics database already holds the week of %2.")
+                         .arg(platform::shortDate(dated.date()),
+                              platform::shortDate(QDate(2026, 6, 12)))),
+                 qPrintable(box.text));
+        QCOMPARE(box.buttons, platform::Buttons::YesNo);
+    }
+    QCOMPARE(statsRows("SELECT DISTINCT Date FROM Tables ORDER BY Date"), tableDates);
+    QCOMPARE(statsRows(firstWeekRows) == before, firstWeekAsItWas);
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    for (const char* table : {"MatchMain", "Tables", "Skills", "Managers", "Coaching"}) {
+        QCOMPARE(statsRows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Date > ?").arg(table),
+                           {tomorrow}),
+                 QStringList{"0"});
+    }
 }
 
 QTEST_MAIN(TestDemoSecondWeek)
