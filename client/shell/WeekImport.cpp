@@ -17,6 +17,7 @@
 #include "client/files/GameSettings.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClubRecords.h"
+#include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "platform/FileMoves.h"
@@ -438,6 +439,17 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
 std::function<void(int, int)>& WeekSwapMoveHook() {
     static std::function<void(int, int)> hook;
     return hook;
+}
+
+WeekImportRequest WeekImportRequestOfPreferences() {
+    const PrefsRec& p = Prefs();
+    WeekImportRequest request;
+    request.squadZip = p.SquadZip;
+    request.weeklyZip = p.WeeklyZip;
+    request.backupSquad = p.SqBackup == 0;
+    request.backupWeekly = p.WkBackup == 0;
+    request.keepOrderforms = p.RetTurn != 1;
+    return request;
 }
 
 bool DeleteOrderformFiles(QStringList* notDeleted) {

@@ -42,6 +42,9 @@ struct WeekImportRequest {
     QDate today = QDate::currentDate();
 };
 
+// The two archives and the choices as the preferences hold them.
+WeekImportRequest WeekImportRequestOfPreferences();
+
 struct WeekImportOutcome {
     bool ok = false;
     // When not ok: the message box to show.

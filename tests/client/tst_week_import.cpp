@@ -127,6 +127,9 @@ private:
     // The demo game with its first week loaded and the dialog open.
     void openDemoGame();
     void chooseDemoArchives();
+    // Both, then both folders backed up or overwritten, the orderforms written and `retTurn`
+    // saved as the preference that keeps them or not.
+    void prepareImport(bool backup, int retTurn);
     std::unique_ptr<ProgramFolderFixture> folder_;
 };
 
@@ -541,14 +544,8 @@ void TestWeekImport::failedMoveTakesEverythingBack() {
     QFETCH(QString, name);
     QFETCH(bool, backup);
     QFETCH(int, retTurn);
-    openDemoGame();
-    chooseDemoArchives();
+    prepareImport(backup, retTurn);
     LoadTurn& dialog = LoadTurn::instance();
-    click(child<QRadioButton>(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1"));
-    click(child<QRadioButton>(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1"));
-    QVERIFY(WriteOrderforms());
-    Prefs().RetTurn = static_cast<Integer>(retTurn);
-    QVERIFY(SavePreferences());
     const auto before = folderSnapshot(folder_->path());
     const int clubs = state().ClubCount();
     platform::MessageBoxHook().clear();
@@ -585,13 +582,7 @@ namespace {
 // once, as a crash would, after step `stop` of the swap; counted back from its last step when
 // `fromEnd`, and never when negative. True when it ended there (or, never stopped, went through).
 bool importInAChild(int stop, bool fromEnd) {
-    const PrefsRec& p = Prefs();
-    WeekImportRequest request;
-    request.squadZip = p.SquadZip;
-    request.weeklyZip = p.WeeklyZip;
-    request.backupSquad = p.SqBackup == 0;
-    request.backupWeekly = p.WkBackup == 0;
-    request.keepOrderforms = p.RetTurn != 1;
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
     const pid_t child = ::fork();
     if (child == 0) {
         WeekSwapMoveHook() = [stop, fromEnd](int done, int last) {
@@ -642,14 +633,7 @@ void TestWeekImport::cutSwapIsPutRightAtTheNextStart() {
     QFETCH(bool, backup);
     QFETCH(int, retTurn);
     QFETCH(bool, whole);
-    openDemoGame();
-    chooseDemoArchives();
-    LoadTurn& dialog = LoadTurn::instance();
-    click(child<QRadioButton>(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1"));
-    click(child<QRadioButton>(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1"));
-    QVERIFY(WriteOrderforms());
-    Prefs().RetTurn = static_cast<Integer>(retTurn);
-    QVERIFY(SavePreferences());
+    prepareImport(backup, retTurn);
     const auto lastWeek = swapFolders(folder_->path());
     // The new week whole: the same import, not cut, in a copy of the game.
     QTemporaryDir copies;
@@ -746,6 +730,17 @@ void TestWeekImport::chooseDemoArchives() {
     QCOMPARE(Prefs().SquadZip, folder_->file(demo::demoSquadZipPath()));
     QCOMPARE(Prefs().WeeklyZip, folder_->file(demo::demoWeeklyZipPath()));
     QVERIFY(shown().isEmpty());
+}
+
+void TestWeekImport::prepareImport(bool backup, int retTurn) {
+    openDemoGame();
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    click(child<QRadioButton>(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1"));
+    click(child<QRadioButton>(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1"));
+    QVERIFY(WriteOrderforms());
+    Prefs().RetTurn = static_cast<Integer>(retTurn);
+    QVERIFY(SavePreferences());
 }
 
 void TestWeekImport::secondDemoWeek_data() {

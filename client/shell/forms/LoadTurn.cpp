@@ -271,13 +271,7 @@ void LoadTurn::OKButton_Click() {
         return;
     }
 
-    const PrefsRec& p = Prefs();
-    WeekImportRequest request;
-    request.squadZip = p.SquadZip;
-    request.weeklyZip = p.WeeklyZip;
-    request.backupSquad = p.SqBackup == 0;
-    request.backupWeekly = p.WkBackup == 0;
-    request.keepOrderforms = p.RetTurn != 1;
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
     WeekImportOutcome outcome;
     {
         // Unpacking and checking large archives takes a while: the windows keep painting
