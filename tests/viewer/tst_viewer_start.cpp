@@ -493,7 +493,7 @@ void TestViewerStart::demoDatabaseScreenshot() {
         qPrintable(error));
     Main& main = Main::instance();
     QVERIFY(shown().isEmpty());
-    // Every club of the demo game has played well over fifty matches.
+    // The clubs that play the demo seasons' matches, each well over fifty of them.
     QCOMPARE(child<QComboBox>(main, "Combo1")->count(), 40);
     QVERIFY(child<QComboBox>(main, "Combo2")->count() > 800);
     QCOMPARE(child<QComboBox>(main, "cboLeague")->count(), 3);
