@@ -118,6 +118,7 @@ private slots:
     void cutSwapIsPutRightAtTheNextStart();
     void journalOfHandWrittenBytes_data();
     void journalOfHandWrittenBytes();
+    void unpackingCutShortLeavesNothingBehind();
     void secondDemoWeek_data();
     void secondDemoWeek();
     void entriesNotUnpackedAreTold();
@@ -707,6 +708,36 @@ void TestWeekImport::journalOfHandWrittenBytes() {
                                         {"Weekly", "<dir>"},
                                         {"Weekly/CODES.TXT", "last week"},
                                         {"game.ini", before.value("game.ini")}}));
+}
+
+// A crash while the archives are unpacked, before the swap began: the next start removes what
+// was unpacked, and nothing of the manager's.
+void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
+    QVERIFY(placeDemoGame(folder_->path()));
+    QStringList unpacked;
+    for (const char* folder : {"Squadsheets", "Weekly"}) {
+        QTemporaryDir staging(folder_->file(QString::fromLatin1(folder) + "/.new-week-XXXXXX"));
+        QVERIFY(staging.isValid());
+        staging.setAutoRemove(false);
+        QVERIFY(writeTestFile(staging.filePath("CLUBSQUA.TXT"), "half unpacked"));
+        unpacked << staging.path();
+    }
+    // Folders of the manager's own that only look alike.
+    const QStringList own = {"Weekly/.new-week-notes/kept.txt",
+                             "Squadsheets/new-week-AbC123/kept.txt"};
+    for (const QString& file : own) {
+        QVERIFY(writeTestFile(folder_->file(file), "mine"));
+    }
+
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(state().ClubCount(), 3);
+    QVERIFY(shown().isEmpty());
+    for (const QString& staging : unpacked) {
+        QVERIFY2(!QFileInfo::exists(staging), qPrintable(staging));
+    }
+    for (const QString& file : own) {
+        QCOMPARE(readTestFile(folder_->file(file)), QByteArray("mine"));
+    }
 }
 
 void TestWeekImport::openDemoGame() {
