@@ -20,10 +20,10 @@ QStringList defaultPreferenceLines() {
           << ""
           << ""  // 20-21 the two zips
           << " 1 "
-          << " 1 "                             // 22-23 Overwrite, Overwrite
+          << " 1 "            // 22-23 Overwrite, Overwrite
           << "Kickscope.exe"  // 24: in the game folder
-          << ""                                // 25 last turn
-          << " 0 ";                            // 26 notes reminder: Yes
+          << ""               // 25 last turn
+          << " 0 ";           // 26 notes reminder: Yes
     for (int i = 0; i < 9; ++i) {
         lines << " 1 ";  // 27-35
     }
@@ -32,11 +32,11 @@ QStringList defaultPreferenceLines() {
     }
     lines << " 1 "
           << " 1 "
-          << " 1 "                         // 41-43
-          << " 0 "                         // 44 retain orderforms: Yes
+          << " 1 "        // 41-43
+          << " 0 "        // 44 retain orderforms: Yes
           << "SCOUT.TXT"  // 45
           << "main.mdb"   // 46
-          << " 1 "                         // 47 save profiles: No
+          << " 1 "        // 47 save profiles: No
           << " 0 "
           << "";  // 48-49 auto turn background
     return lines;

@@ -536,10 +536,9 @@ void TestFileFormats::preferencePathsFollowTheGameFolder_data() {
     QTest::addColumn<QString>("line");    // line 46 as the file holds it
     QTest::addColumn<QString>("path");    // the path the program uses
     QTest::addColumn<QString>("stored");  // line 46 as the program writes it back
-    QTest::newRow("in the folder, as an earlier version wrote it")
-        << "{folder}/main.mdb"
-        << "{folder}/main.mdb"
-        << "main.mdb";
+    QTest::newRow("in the folder, as an earlier version wrote it") << "{folder}/main.mdb"
+                                                                   << "{folder}/main.mdb"
+                                                                   << "main.mdb";
     QTest::newRow("in the folder") << "main.mdb"
                                    << "{folder}/main.mdb"
                                    << "main.mdb";

@@ -93,9 +93,8 @@ void TestOrdersAnyScreens::placeGame(const QStringList& edits, int injuryThresho
     }
     if (injuryThreshold > 0) {
         const QString threshold = u' ' + QString::number(injuryThreshold) + u' ';
-        QVERIFY(writeTestFile(
-            folder_->file("valmora.ini"),
-            crlfBytes(withLines(defaultPreferenceLines(), {{17, threshold}}))));
+        QVERIFY(writeTestFile(folder_->file("valmora.ini"),
+                              crlfBytes(withLines(defaultPreferenceLines(), {{17, threshold}}))));
     }
 }
 

@@ -151,8 +151,7 @@ void TestPreferencesFile::freshStartHoldsDefaults() {
     ProgramFolderFixture folder;
     ClientModel::instance().reset();
     QVERIFY(SavePreferences());
-    QCOMPARE(readTestFile(folder.file("valmora.ini")),
-             crlfBytes(defaultPreferenceLines()));
+    QCOMPARE(readTestFile(folder.file("valmora.ini")), crlfBytes(defaultPreferenceLines()));
 }
 
 void TestPreferencesFile::fileReadsAndWritesBack_data() {
@@ -226,8 +225,7 @@ void TestPreferencesFile::fileReadsAndWritesBack() {
     fillAlertLists(clubs);
     LoadPreferences();
 
-    const QStringList base =
-        custom ? customLines() : defaultPreferenceLines();
+    const QStringList base = custom ? customLines() : defaultPreferenceLines();
     const QStringList expected = withLines(base, changes);
     const QStringList written = preferenceFileLines();
     QCOMPARE(written.size(), 49);
@@ -328,8 +326,7 @@ void TestPreferencesFile::loadLeavesAFileAloneThatNeedsNoChange() {
 void TestPreferencesFile::knownAlertClubIsKeptUntilItLeavesTheList() {
     ProgramFolderFixture folder;
     QVERIFY(writeTestFile(folder.file("valmora.ini"),
-                          crlfBytes(withLines(defaultPreferenceLines(),
-                                              {{36, "Alpha Rovers"}}))));
+                          crlfBytes(withLines(defaultPreferenceLines(), {{36, "Alpha Rovers"}}))));
     fillAlertLists({"Alpha Rovers", "Delta"});
     LoadPreferences();
     QCOMPARE(child<QComboBox>(Preferences::instance(), "VidiAlert_0")->currentText(),
@@ -498,9 +495,8 @@ void TestPreferencesFile::scoutingSettingCoversBothScreens() {
 
 void TestPreferencesFile::thresholdTakesEffect() {
     ProgramFolderFixture folder;
-    QVERIFY(writeTestFile(
-        folder.file("valmora.ini"),
-        crlfBytes(withLines(defaultPreferenceLines(), {{17, " 4 "}}))));
+    QVERIFY(writeTestFile(folder.file("valmora.ini"),
+                          crlfBytes(withLines(defaultPreferenceLines(), {{17, " 4 "}}))));
     QCOMPARE(state().InjuryLimit, Integer(10));  // the built-in limit until the file is read
     LoadPreferences();
     QCOMPARE(state().InjuryLimit, Integer(4));

@@ -150,19 +150,18 @@ void TestPreferencesScreen::freshLoadShowsTheDefaults() {
 void TestPreferencesScreen::storedValuesShow() {
     const QString picture = writePicture(folder_->file("a, b.bmp"), Qt::green);
     QVERIFY(writeTestFile(folder_->file("valmora.ini"),
-                          crlfBytes(withLines(defaultPreferenceLines(),
-                                              {{1, " 2 "},
-                                               {2, picture},
-                                               {3, " 1 "},
-                                               {17, " 3 "},
-                                               {18, " 2 "},
-                                               {20, "/z/sq.zip"},
-                                               {21, "/z/weekly.zip"},
-                                               {22, " 0 "},
-                                               {29, " 0 "},
-                                               {37, "Beta United"},
-                                               {43, " 0 "},
-                                               {47, " 0 "}}))));
+                          crlfBytes(withLines(defaultPreferenceLines(), {{1, " 2 "},
+                                                                         {2, picture},
+                                                                         {3, " 1 "},
+                                                                         {17, " 3 "},
+                                                                         {18, " 2 "},
+                                                                         {20, "/z/sq.zip"},
+                                                                         {21, "/z/weekly.zip"},
+                                                                         {22, " 0 "},
+                                                                         {29, " 0 "},
+                                                                         {37, "Beta United"},
+                                                                         {43, " 0 "},
+                                                                         {47, " 0 "}}))));
     state().Filling = true;
     LoadPreferences();
     QVERIFY(optionOf("MainPic_2")->isChecked());
@@ -186,8 +185,7 @@ void TestPreferencesScreen::storedValuesShow() {
     QVERIFY(child<QLabel>(SquadScr::instance(), "Background")->pixmap().isNull());
 
     // A later load whose file holds Default for the row: the caption no longer names a picture.
-    QVERIFY(writeTestFile(folder_->file("valmora.ini"),
-                          crlfBytes(defaultPreferenceLines())));
+    QVERIFY(writeTestFile(folder_->file("valmora.ini"), crlfBytes(defaultPreferenceLines())));
     state().Filling = true;
     LoadPreferences();
     QVERIFY(optionOf("MainPic_0")->isChecked());
