@@ -9,11 +9,15 @@
 
 namespace platform {
 
+bool entryExists(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
 bool moveFile(const QString& from, const QString& to, QString* error) {
     const QByteArray target = QFile::encodeName(to);
-    struct stat taken {};
     int code = 0;
-    if (::lstat(target.constData(), &taken) == 0) {
+    if (entryExists(to)) {
         code = EEXIST;
     } else if (::rename(QFile::encodeName(from).constData(), target.constData()) != 0) {
         code = errno;

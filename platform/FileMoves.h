@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// True when something stands at `path`: a file, a folder, or a link, even one that leads nowhere.
+bool entryExists(const QString& path);
+
 // Renames a file or folder within one disk. Never copies and never replaces: an entry already at
 // `to` is a failure. False with the system's reason.
 bool moveFile(const QString& from, const QString& to, QString* error = nullptr);

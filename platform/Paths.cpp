@@ -69,9 +69,6 @@ QString programPath(const QString& relative) {
     return resolvePath(programFolder(), relative);
 }
 
-namespace {
-
-// `path` relative to `folder` when it lies below it, by the names as they stand; empty when not.
 QString relativeBelow(const QString& folder, const QString& path) {
     if (folder.isEmpty() || path.isEmpty()) {
         return QString();
@@ -83,6 +80,8 @@ QString relativeBelow(const QString& folder, const QString& path) {
     }
     return relative;
 }
+
+namespace {
 
 // The path with every link of the folders above it followed; the last name is kept as it
 // stands, so that a file still to be made, or a link in the folder, keeps its own name.

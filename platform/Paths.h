@@ -20,6 +20,10 @@ QString resolvePath(const QString& base, const QString& relative);
 // A path under the program folder, resolved as above.
 QString programPath(const QString& relative);
 
+// `path` relative to `folder` when it lies below it, by the names as they stand (no link is
+// followed); empty when it does not.
+QString relativeBelow(const QString& folder, const QString& path);
+
 // `path` as a settings file in `folder` keeps it, so that a copy of the whole folder works on its
 // own files: relative to the folder when it names something inside it, otherwise (a file the
 // user chose elsewhere, an empty path) as it stands.

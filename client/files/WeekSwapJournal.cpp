@@ -20,24 +20,14 @@ constexpr int kVersion = 1;
 // A journal of the largest swap is a few kilobytes a thousand files; nothing near this is one.
 constexpr qint64 kMaxJournalBytes = 16 * 1024 * 1024;
 
-// `path` relative to `base`; empty when it does not lie below it.
-QString relativeIn(const QString& base, const QString& path) {
-    const QString relative = QDir(base).relativeFilePath(path);
-    if (relative.isEmpty() || relative == u"." || relative == u".." ||
-        relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative)) {
-        return QString();
-    }
-    return relative;
-}
-
 // A path of the journal, made absolute; empty when it is not a path into the game folder.
 QString placed(const QString& base, const QJsonValue& value) {
-    const QString relative = QDir::cleanPath(value.toString());
-    if (!value.isString() || relative.isEmpty() || relative == u"." || relative == u".." ||
-        relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative)) {
+    const QString stored = value.toString();
+    if (stored.isEmpty() || QDir::isAbsolutePath(stored)) {
         return QString();
     }
-    return QDir::cleanPath(base + u'/' + relative);
+    const QString path = QDir::cleanPath(base + u'/' + stored);
+    return platform::relativeBelow(base, path).isEmpty() ? QString() : path;
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
     const auto paths = [&](const QStringList& list) {
         QJsonArray array;
         for (const QString& path : list) {
-            const QString relative = relativeIn(base, path);
+            const QString relative = platform::relativeBelow(base, path);
             inside = inside && !relative.isEmpty();
             array.append(relative);
         }

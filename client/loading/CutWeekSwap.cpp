@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
-
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClientModel.h"
 #include "platform/FileMoves.h"
@@ -17,25 +15,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool present(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-// The folders Load Turn unpacks into, and the orderforms it may put aside.
-QStringList swapFolders() {
-    return {platform::programPath(QStringLiteral("Squadsheets")),
-            platform::programPath(QStringLiteral("Weekly"))};
-}
-
-// A crash while the archives were unpacked, before the swap began, leaves their unpacked copies.
+// A crash while the archives were unpacked, before the swap began, leaves their unpacked copies
+// in the two folders Load Turn unpacks into.
 void removeCutUnpacking() {
+    const QString prefix = QString::fromLatin1(WeekSwapJournal::kStagingPrefix);
     const QRegularExpression staging(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QString::fromLatin1(WeekSwapJournal::kStagingPrefix)) +
-        QStringLiteral("[A-Za-z0-9]{6}")));
-    for (const QString& folder : swapFolders()) {
+        QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{6}")));
+    for (const char* name : {"Squadsheets", "Weekly"}) {
         const QFileInfoList entries =
-            QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            QDir(platform::programPath(QString::fromLatin1(name)))
+                .entryInfoList({prefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QFileInfo& entry : entries) {
             if (!entry.isSymLink() && staging.match(entry.fileName()).hasMatch()) {
                 QDir(entry.filePath()).removeRecursively();
@@ -50,7 +39,7 @@ QStringList takeBack(const WeekSwapRecord& record) {
     QStringList stuck;
     for (auto it = record.moves.crbegin(); it != record.moves.crend(); ++it) {
         const auto& [from, to] = *it;
-        if (present(from) || !present(to)) {
+        if (platform::entryExists(from) || !platform::entryExists(to)) {
             continue;
         }
         if (QString error; !platform::moveFile(to, from, &error)) {
@@ -68,7 +57,7 @@ QStringList takeBack(const WeekSwapRecord& record) {
 CutWeekSwapRepair RepairCutWeekSwap() {
     CutWeekSwapRepair repair;
     const QString journal = WeekSwapJournalPath();
-    if (!present(journal)) {
+    if (!platform::entryExists(journal)) {
         removeCutUnpacking();
         return repair;
     }
@@ -95,47 +84,43 @@ CutWeekSwapRepair RepairCutWeekSwap() {
 }
 
 void TellOfCutWeekSwap(const CutWeekSwapRepair& repair) {
-    const QString cut =
-        QStringLiteral(
-            "Loading the new turn was cut short: the program ended in the middle of "
-            "it.") +
-        kCrLf + kCrLf;
+    QString text;
+    platform::Icon icon = platform::Icon::Warning;
+    QString title;
     switch (repair.kind) {
         case CutWeekSwapRepair::Kind::None:
             return;
         case CutWeekSwapRepair::Kind::TakenBack:
-            clientModel().prompter().ask(
-                cut +
-                    QStringLiteral("Last week's files have been put back where they were: the "
-                                   "new turn is not loaded. Load it again with \"Load Turn\" on "
-                                   "the main menu.") +
-                    (repair.stuck.isEmpty()
-                         ? QString()
-                         : kCrLf + kCrLf +
-                               QStringLiteral("These files could not be put back where they "
-                                              "were:") +
-                               kCrLf + repair.stuck.join(kCrLf)),
-                platform::Buttons::Ok, platform::Icon::Warning,
-                QStringLiteral("New turn not loaded"));
-            return;
+            title = QStringLiteral("New turn not loaded");
+            text = QStringLiteral(
+                "Last week's files have been put back where they were: the new turn is not "
+                "loaded. Load it again with \"Load Turn\" on the main menu.");
+            if (!repair.stuck.isEmpty()) {
+                text += kCrLf + kCrLf +
+                        QStringLiteral("These files could not be put back where they were:") +
+                        kCrLf + repair.stuck.join(kCrLf);
+            }
+            break;
         case CutWeekSwapRepair::Kind::Finished:
-            clientModel().prompter().ask(
-                cut + QStringLiteral("Every file of the new turn was already in its place, so "
-                                     "the new turn is kept; last week's files that were not "
-                                     "backed up have been deleted."),
-                platform::Buttons::Ok, platform::Icon::Information,
-                QStringLiteral("New turn loaded"));
-            return;
+            title = QStringLiteral("New turn loaded");
+            icon = platform::Icon::Information;
+            text = QStringLiteral(
+                "Every file of the new turn was already in its place, so the new turn is kept; "
+                "last week's files that were not backed up have been deleted.");
+            break;
         case CutWeekSwapRepair::Kind::Unreadable:
-            clientModel().prompter().ask(
-                cut + QStringLiteral("Its journal %1 cannot be read (%2), so nothing has been put "
-                                     "right: the folders Squadsheets and Weekly may hold part of "
-                                     "last week and part of the new turn, and last week's files "
-                                     "may wait in hidden folders within them. Once they are put "
-                                     "right, delete the journal.")
-                          .arg(QDir::toNativeSeparators(WeekSwapJournalPath()), repair.problem),
-                platform::Buttons::Ok, platform::Icon::Warning,
-                QStringLiteral("New turn not repaired"));
-            return;
+            title = QStringLiteral("New turn not repaired");
+            text = QStringLiteral(
+                       "Its journal %1 cannot be read (%2), so nothing has been put right: the "
+                       "folders Squadsheets and Weekly may hold part of last week and part of the "
+                       "new turn, and last week's files may wait in hidden folders within them. "
+                       "Once they are put right, delete the journal.")
+                       .arg(QDir::toNativeSeparators(WeekSwapJournalPath()), repair.problem);
+            break;
     }
+    clientModel().prompter().ask(
+        QStringLiteral("Loading the new turn was cut short: the program ended in the middle of "
+                       "it.") +
+            kCrLf + kCrLf + text,
+        platform::Buttons::Ok, icon, title);
 }

@@ -220,9 +220,8 @@ QString hiddenAsideFolder(const QString& folder) {
         for (int i = 0; i < 6; ++i) {
             name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
         }
-        const QFileInfo taken(folder + u'/' + name);
-        if (!taken.exists() && !taken.isSymLink()) {
-            return taken.filePath();
+        if (!platform::entryExists(folder + u'/' + name)) {
+            return folder + u'/' + name;
         }
     }
 }
@@ -256,9 +255,10 @@ public:
     // The unpacked files of `staging` are to take their places in `folder`, emptied by
     // putAside; a name that something left in the folder holds is passed over.
     void moveIn(const QString& staging, const QString& folder) {
+        const QStringList staying = namesStaying(folder);
         for (const QString& file : FilesDirectlyIn(staging)) {
             const QString name = QFileInfo(file).fileName();
-            if (stays(folder, name)) {
+            if (staying.contains(name, Qt::CaseInsensitive)) {
                 out_.skipped.append(name +
                                     QStringLiteral(": a folder of that name is already there"));
                 continue;
@@ -271,13 +271,7 @@ public:
     // Writes the journal, makes the folders and makes every move; false when any of it fails,
     // with everything made taken back.
     bool run() {
-        QString error;
-        if (!WriteWeekSwapJournal(platform::programFolder(), record_, &error)) {
-            fail(QStringLiteral("The list of the new turn's moves could not be written into %1: "
-                                "%2.")
-                     .arg(WeekSwapJournalPath(), error));
-            QFile::remove(WeekSwapJournalPath());
-            out_.text += QStringLiteral("\r\n\r\n") + nothingChanged();
+        if (!writeJournal()) {
             return false;
         }
         for (const QString& folder : record_.folders) {
@@ -296,7 +290,7 @@ public:
         step(0);
         for (qsizetype i = 0; i < record_.moves.size(); ++i) {
             const auto& [from, to] = record_.moves[i];
-            if (!moves_.move(from, to, &error)) {
+            if (QString error; !moves_.move(from, to, &error)) {
                 const MoveOf& of = movesOf_[i];
                 fail((of.lastWeek
                           ? QStringLiteral("The file %1 of last week in %2 could not be moved: %3.")
@@ -315,11 +309,7 @@ public:
     // when the journal cannot say so: the deletion could not be put right after a crash.
     bool finish() {
         record_.whole = true;
-        if (QString error; !WriteWeekSwapJournal(platform::programFolder(), record_, &error)) {
-            fail(QStringLiteral("The list of the new turn's moves could not be written into %1: "
-                                "%2.")
-                     .arg(WeekSwapJournalPath(), error));
-            takeBack();
+        if (!writeJournal()) {
             return false;
         }
         step(int(record_.moves.size() + 1));
@@ -349,23 +339,36 @@ private:
         movesOf_.append(std::move(of));
     }
 
-    // True when an entry of that name, in any letter case, stays in `folder` once last week's
-    // files are aside: a subfolder, or a folder made for the swap.
-    bool stays(const QString& folder, const QString& name) const {
+    // The names that stay in `folder` once last week's files are aside: its subfolders, and
+    // the folders made in it for the swap. A new file of one of them, in any letter case, cannot
+    // take its place.
+    QStringList namesStaying(const QString& folder) const {
+        QStringList names;
         const QFileInfoList entries = QDir(folder).entryInfoList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& entry : entries) {
-            if (!movedOut_.contains(entry.absoluteFilePath()) &&
-                entry.fileName().compare(name, Qt::CaseInsensitive) == 0) {
-                return true;
+            if (!movedOut_.contains(entry.absoluteFilePath())) {
+                names.append(entry.fileName());
             }
         }
         for (const QString& made : record_.folders) {
-            if (QFileInfo(made).absolutePath() == QFileInfo(folder).absoluteFilePath() &&
-                QFileInfo(made).fileName().compare(name, Qt::CaseInsensitive) == 0) {
-                return true;
+            if (QFileInfo(made).absolutePath() == QFileInfo(folder).absoluteFilePath()) {
+                names.append(QFileInfo(made).fileName());
             }
         }
+        return names;
+    }
+
+    // Writes the journal as the record stands; false, with everything made taken back, when it
+    // cannot be written.
+    bool writeJournal() {
+        QString error;
+        if (WriteWeekSwapJournal(platform::programFolder(), record_, &error)) {
+            return true;
+        }
+        fail(QStringLiteral("The list of the new turn's moves could not be written into %1: %2.")
+                 .arg(WeekSwapJournalPath(), error));
+        takeBack();
         return false;
     }
 
