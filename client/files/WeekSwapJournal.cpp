@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
@@ -20,14 +25,278 @@ constexpr int kVersion = 1;
 // A journal of the largest swap is a few kilobytes a thousand files; nothing near this is one.
 constexpr qint64 kMaxJournalBytes = 16 * 1024 * 1024;
 
-// A path of the journal, made absolute; empty when it is not a path into the game folder.
-QString placed(const QString& base, const QJsonValue& value) {
-    const QString stored = value.toString();
-    if (stored.isEmpty() || QDir::isAbsolutePath(stored)) {
-        return QString();
+// The folders of the game folder a swap works in: the new week is unpacked into the first two,
+// and last week's files of all three are put aside in folders directly inside them.
+const QString kSquadsheets = QStringLiteral("Squadsheets");
+const QString kWeekly = QStringLiteral("Weekly");
+const QString kOrderform = QStringLiteral("Orderform");
+
+// A folder of the swap by its name, as the swap names the folders it makes.
+enum class FolderKind { Staging, Dropped, Backup, Other };
+
+FolderKind folderKind(const QString& name) {
+    static const QRegularExpression staging(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QLatin1String(WeekSwapJournal::kStagingPrefix)) +
+        QStringLiteral("[A-Za-z0-9]{6}")));
+    static const QRegularExpression dropped(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QLatin1String(WeekSwapJournal::kDroppedPrefix)) +
+        QStringLiteral("[A-Za-z0-9]{6}")));
+    // The dated backup folders: DDMMYYYY, then _1, _2 ... for a second one of the day.
+    static const QRegularExpression backup(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8}(_[0-9]+)?")));
+    if (staging.match(name).hasMatch()) {
+        return FolderKind::Staging;
     }
-    const QString path = QDir::cleanPath(base + u'/' + stored);
-    return platform::relativeBelow(base, path).isEmpty() ? QString() : path;
+    if (dropped.match(name).hasMatch()) {
+        return FolderKind::Dropped;
+    }
+    return backup.match(name).hasMatch() ? FolderKind::Backup : FolderKind::Other;
+}
+
+bool isNamed(const QString& name, const QString& folder) {
+    return name.compare(folder, Qt::CaseInsensitive) == 0;
+}
+
+// Reads a journal's object, refusing at the first thing a swap would not have written.
+class JournalReader {
+public:
+    JournalReader(const QJsonObject& object, QString base)
+        : object_(object), base_(std::move(base)) {}
+
+    std::optional<WeekSwapRecord> read() {
+        const QJsonValue whole = object_.value(QStringLiteral("whole"));
+        if (!whole.isBool()) {
+            return refuse(QStringLiteral("its mark \"whole\" is not true or false"));
+        }
+        record_.whole = whole.toBool();
+        if (!readFolders() || !readMoves() || !foldersAreFolders()) {
+            return std::nullopt;
+        }
+        return std::move(record_);
+    }
+
+    const QString& why() const { return why_; }
+
+private:
+    std::nullopt_t refuse(const QString& why) {
+        why_ = why;
+        return std::nullopt;
+    }
+
+    // The names of a path of the journal: a folder of the swap, then one or two more; none (and
+    // the reason given) when it is anything else.
+    std::optional<QStringList> names(const QString& stored, qsizetype least, qsizetype most) {
+        const QStringList parts = stored.split(u'/');
+        for (const QString& part : parts) {
+            if (part.isEmpty() || part == u"." || part == u"..") {
+                refuse(QStringLiteral("the path \"%1\" does not lead to a place inside the game "
+                                      "folder")
+                           .arg(stored));
+                return std::nullopt;
+            }
+        }
+        if (parts.size() < least || parts.size() > most ||
+            !(isNamed(parts[0], kSquadsheets) || isNamed(parts[0], kWeekly) ||
+              isNamed(parts[0], kOrderform))) {
+            refuse(QStringLiteral("the path \"%1\" is not one of the places a swap works in")
+                       .arg(stored));
+            return std::nullopt;
+        }
+        return parts;
+    }
+
+    // The list `key` of the object as its texts; none when it is not a list of texts.
+    std::optional<QStringList> texts(const QString& key) {
+        const QJsonValue value = object_.value(key);
+        if (!value.isArray()) {
+            refuse(QStringLiteral("it has no list \"%1\"").arg(key));
+            return std::nullopt;
+        }
+        QStringList list;
+        for (const QJsonValue& item : value.toArray()) {
+            if (!item.isString()) {
+                refuse(QStringLiteral("its list \"%1\" holds something other than paths").arg(key));
+                return std::nullopt;
+            }
+            list.append(item.toString());
+        }
+        return list;
+    }
+
+    // A list of folders of one of `kinds`, each directly in a folder of the swap.
+    std::optional<QStringList> folderList(const QString& key,
+                                          std::initializer_list<FolderKind> kinds) {
+        const std::optional<QStringList> list = texts(key);
+        if (!list) {
+            return std::nullopt;
+        }
+        for (const QString& folder : *list) {
+            const std::optional<QStringList> parts = names(folder, 2, 2);
+            if (!parts) {
+                return std::nullopt;
+            }
+            const FolderKind kind = folderKind(parts->at(1));
+            // The new week is unpacked only into the sheets' and weekly folders, and only they are
+            // backed up; the orderforms are only ever put aside to be deleted.
+            const bool allowed =
+                std::find(kinds.begin(), kinds.end(), kind) != kinds.end() &&
+                (kind == FolderKind::Dropped || !isNamed(parts->at(0), kOrderform));
+            if (!allowed) {
+                refuse(
+                    QStringLiteral("its list \"%1\" names the folder \"%2\", which no swap makes")
+                        .arg(key, folder));
+                return std::nullopt;
+            }
+        }
+        return list;
+    }
+
+    bool readFolders() {
+        std::optional<QStringList> folders =
+            folderList(QStringLiteral("folders"), {FolderKind::Dropped, FolderKind::Backup});
+        if (!folders) {
+            return false;
+        }
+        std::optional<QStringList> dropped =
+            folderList(QStringLiteral("dropped"), {FolderKind::Dropped});
+        if (!dropped) {
+            return false;
+        }
+        for (const QString& folder : *dropped) {
+            if (!folders->contains(folder)) {
+                refuse(QStringLiteral("it would delete the folder \"%1\", which the swap did not "
+                                      "make")
+                           .arg(folder));
+                return false;
+            }
+        }
+        std::optional<QStringList> staging =
+            folderList(QStringLiteral("staging"), {FolderKind::Staging});
+        if (!staging) {
+            return false;
+        }
+        relativeFolders_ = *folders;
+        relativeStaging_ = *staging;
+        record_.folders = placed(*folders);
+        record_.dropped = placed(*dropped);
+        record_.staging = placed(*staging);
+        return true;
+    }
+
+    // Each move takes one name out of a folder of the swap into a folder the swap made in it, or
+    // out of an unpacked folder into the folder it stands in.
+    bool readMoves() {
+        const QJsonValue value = object_.value(QStringLiteral("moves"));
+        if (!value.isArray()) {
+            refuse(QStringLiteral("it has no list \"moves\""));
+            return false;
+        }
+        for (const QJsonValue& move : value.toArray()) {
+            const QJsonArray pair = move.toArray();
+            if (!move.isArray() || pair.size() != 2 || !pair.at(0).isString() ||
+                !pair.at(1).isString()) {
+                refuse(
+                    QStringLiteral("its list \"moves\" holds something other than pairs of "
+                                   "paths"));
+                return false;
+            }
+            const QString from = pair.at(0).toString();
+            const QString to = pair.at(1).toString();
+            const std::optional<QStringList> f = names(from, 2, 3);
+            if (!f) {
+                return false;
+            }
+            const std::optional<QStringList> t = names(to, 2, 3);
+            if (!t) {
+                return false;
+            }
+            const auto folderOf = [](const QStringList& parts) {
+                return parts[0] + u'/' + parts[1];
+            };
+            const bool putAside = f->size() == 2 && t->size() == 3 && t->at(0) == f->at(0) &&
+                                  t->at(2) == f->at(1) && relativeFolders_.contains(folderOf(*t));
+            const bool movedIn = f->size() == 3 && t->size() == 2 && f->at(0) == t->at(0) &&
+                                 f->at(2) == t->at(1) && relativeStaging_.contains(folderOf(*f));
+            if (!putAside && !movedIn) {
+                refuse(QStringLiteral("the move of \"%1\" to \"%2\" is not one a swap makes")
+                           .arg(from, to));
+                return false;
+            }
+            record_.moves.append({placed(from), placed(to)});
+            foldersNamed_.append(f->at(0));
+        }
+        return true;
+    }
+
+    // Every folder the journal leads through is a folder of the game folder's own: a link would
+    // take its moves and deletions elsewhere.
+    bool foldersAreFolders() {
+        QStringList folders = foldersNamed_ + relativeFolders_ + relativeStaging_;
+        for (const QString& folder : relativeFolders_ + relativeStaging_) {
+            folders.append(folder.section(u'/', 0, 0));
+        }
+        folders.removeDuplicates();
+        for (const QString& folder : folders) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(placed(folder)).constData(), &st) != 0) {
+                continue;  // nothing there, nothing done there
+            }
+            if (S_ISLNK(st.st_mode)) {
+                refuse(QStringLiteral("the folder \"%1\" is a link").arg(folder));
+                return false;
+            }
+            if (!S_ISDIR(st.st_mode)) {
+                refuse(QStringLiteral("\"%1\" is not a folder").arg(folder));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QString placed(const QString& relative) const { return base_ + u'/' + relative; }
+    QStringList placed(const QStringList& relative) const {
+        QStringList paths;
+        for (const QString& path : relative) {
+            paths.append(placed(path));
+        }
+        return paths;
+    }
+
+    const QJsonObject& object_;
+    const QString base_;
+    WeekSwapRecord record_;
+    QStringList relativeFolders_;
+    QStringList relativeStaging_;
+    QStringList foldersNamed_;  // the folders of the swap the moves work in
+    QString why_;
+};
+
+// The journal's bytes when it is a plain file: a link could name anything, and a pipe would wait
+// for a writer that never comes.
+std::optional<QByteArray> plainFileBytes(const QString& path, QString* why) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = errno == ELOOP ? QStringLiteral("it is a link, not a file") : qt_error_string(errno);
+        return std::nullopt;
+    }
+    QFile file;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *why = QStringLiteral("it is not a plain file");
+        return std::nullopt;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *why = file.errorString();
+        return std::nullopt;
+    }
+    if (st.st_size > kMaxJournalBytes) {
+        *why = QStringLiteral("it holds %1 bytes, more than a journal ever does").arg(st.st_size);
+        return std::nullopt;
+    }
+    return file.read(kMaxJournalBytes);
 }
 
 }  // namespace
@@ -71,64 +340,34 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
 
 std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QString& base,
                                                   QString* error) {
-    const auto refuse = [error](const QString& why) -> std::optional<WeekSwapRecord> {
+    QString why;
+    const auto refused = [&]() -> std::optional<WeekSwapRecord> {
         if (error) {
             *error = why;
         }
         return std::nullopt;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refuse(file.errorString());
-    }
-    if (file.size() > kMaxJournalBytes) {
-        return refuse(
-            QStringLiteral("it holds %1 bytes, more than a journal ever does").arg(file.size()));
+    const std::optional<QByteArray> bytes = plainFileBytes(path, &why);
+    if (!bytes) {
+        return refused();
     }
     QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxJournalBytes), &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
-        return refuse(QStringLiteral("it is not a journal of this program"));
-    }
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parse);
     const QJsonObject object = document.object();
-    if (object.value(QStringLiteral("journal")).toString() != kKind ||
-        object.value(QStringLiteral("version")).toInt() != kVersion ||
-        !object.value(QStringLiteral("whole")).isBool()) {
-        return refuse(QStringLiteral("it is not a journal of this program"));
+    if (parse.error != QJsonParseError::NoError || !document.isObject() ||
+        object.value(QStringLiteral("journal")).toString() != kKind) {
+        why = QStringLiteral("it is not a journal of this program");
+        return refused();
     }
-    WeekSwapRecord record;
-    record.whole = object.value(QStringLiteral("whole")).toBool();
-    bool inside = true;
-    const auto paths = [&](const QString& key) {
-        QStringList list;
-        for (const QJsonValue& value : object.value(key).toArray()) {
-            list.append(placed(base, value));
-            inside = inside && !list.last().isEmpty();
-        }
-        return list;
-    };
-    record.folders = paths(QStringLiteral("folders"));
-    record.dropped = paths(QStringLiteral("dropped"));
-    record.staging = paths(QStringLiteral("staging"));
-    // What is deleted whole must be one of the swap's own hidden folders.
-    const auto named = [](const QStringList& folders, const char* prefix) {
-        return std::all_of(folders.begin(), folders.end(), [prefix](const QString& folder) {
-            return QFileInfo(folder).fileName().startsWith(QLatin1String(prefix));
-        });
-    };
-    if (!named(record.dropped, WeekSwapJournal::kDroppedPrefix) ||
-        !named(record.staging, WeekSwapJournal::kStagingPrefix)) {
-        return refuse(QStringLiteral("it would delete folders that are not the swap's own"));
+    if (object.value(QStringLiteral("version")) != QJsonValue(kVersion)) {
+        why = QStringLiteral("it is not of the version this program writes");
+        return refused();
     }
-    for (const QJsonValue& move : object.value(QStringLiteral("moves")).toArray()) {
-        const QJsonArray pair = move.toArray();
-        const QString from = placed(base, pair.at(0));
-        const QString to = placed(base, pair.at(1));
-        inside = inside && pair.size() == 2 && !from.isEmpty() && !to.isEmpty();
-        record.moves.append({from, to});
-    }
-    if (!inside) {
-        return refuse(QStringLiteral("it names files outside the game folder"));
+    JournalReader reader(object, QDir::cleanPath(base));
+    std::optional<WeekSwapRecord> record = reader.read();
+    if (!record) {
+        why = reader.why();
+        return refused();
     }
     return record;
 }

@@ -7,15 +7,17 @@
 #include <optional>
 #include <utility>
 
-// The journal of the new week's swap, `.load-turn-journal` in the game folder. Load Turn writes
+// The journal of a new week's Load Turn, `.load-turn-journal` in the game folder. Load Turn writes
 // it before it moves the first file, so that a swap cut short (the program killed, the power
 // gone) can be put right at the next start: taken back, or finished once every move was made.
-// It holds a JSON object; every path in it is relative to the game folder, so that it still
-// names the right files in a copy of the folder.
+// Once the swap is whole the journal stays, marked whole, until the new turn's last steps are
+// made (last week's orders cleared, the week's reports and statistics taken in, the turn recorded
+// as seen): a start that finds it whole makes them. It holds a JSON object; every path in it is
+// relative to the game folder, so that it still names the right files in a copy of the folder.
 namespace WeekSwapJournal {
 inline constexpr const char* kFileName = ".load-turn-journal";
 // The hidden folders of a swap: where the new week is unpacked, and where last week's files that
-// are not backed up wait until the new week is in.
+// are not backed up wait until the new week is in. Each is the prefix and six letters or digits.
 inline constexpr const char* kStagingPrefix = ".new-week-";
 inline constexpr const char* kDroppedPrefix = ".last-week-";
 }  // namespace WeekSwapJournal
@@ -36,8 +38,11 @@ QString WeekSwapJournalPath();
 bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record,
                           QString* error = nullptr);
 
-// The journal at `path` with its paths made absolute under `base`; none, with the reason, when it
-// is not a journal of this program, names anything outside the game folder, or would delete a
-// folder that is not one of a swap's hidden folders.
+// The journal at `path` with its paths made absolute under `base`. A start acts on what it says,
+// so only what a swap itself writes is taken: the journal a plain file; folders only the swap's
+// hidden and dated backup folders, each directly in Squadsheets, Weekly or Orderform (the
+// unpacked ones and the backups not in Orderform); moves only of one name between such a folder
+// and the folder it stands in; and no folder on the way a link. Anything else: none, with what
+// is wrong in `error`.
 std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QString& base,
                                                   QString* error = nullptr);

@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -93,9 +94,14 @@ QMap<QString, QByteArray> folderSnapshot(const QString& folder) {
         const QString path = it.next();
         const QFileInfo info(path);
         const QString name = QDir(folder).relativeFilePath(path);
+        struct stat st {};
+        const bool plain =
+            ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        // A pipe is named, not read: reading it would wait for a writer.
         files[name] = info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
                       : info.isDir()   ? QByteArray("<dir>")
-                                       : readTestFile(path);
+                      : plain          ? readTestFile(path)
+                                       : QByteArray("<special>");
     }
     return files;
 }
