@@ -1,4 +1,5 @@
--- The statistics database main.mdb: the one definition of its eleven tables.
+-- The statistics database main.mdb: the one definition of its eleven tables of statistics and
+-- the client's record of the weeks its refresh stored.
 --
 -- Both programs only add, change and read rows; this file is run once, by the tools that make
 -- an empty database. Its version is the database's user_version (the last statement): the
@@ -166,6 +167,14 @@ CREATE TABLE Summary (
     Summary   TEXT
 );
 
+-- The weeks the client's refresh stored, each with the turn whose files it stored them from (the
+-- squad sheets' turn line), so that a later refresh tells a week it may replace, its own, from one
+-- it must ask the manager about. Packs neither carry nor fill it.
+CREATE TABLE RefreshedWeeks (
+    Date   TEXT PRIMARY KEY CHECK (Date IS date(julianday(Date))),
+    TurnId TEXT
+);
+
 -- The columns the readers select, join and order by, and the keys the weekly refresh looks a
 -- row up by before it adds it.
 --
@@ -206,4 +215,4 @@ CREATE INDEX Summary_MatchCode ON Summary (MatchCode);
 
 -- The version of this schema; raise it with every change the refresh must bring older databases
 -- up to.
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;

@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/ShortDate.h"
 #include "platform/SqlDatabase.h"
+#include "platform/StepHook.h"
 #include "platform/TextFile.h"
 #include "shared/StatsCodeTables.h"
 
@@ -123,16 +124,38 @@ void closingBox(int flag, const StatsLoadReport& report) {
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Stats load incomplete"));
 }
 
-// The latest week the database holds, by the tables whose dates a refresh and a pack import
-// fill, each through its index on the date; none in an empty database.
-QDate latestStoredWeek(platform::SqlDatabase& db) {
-    platform::SqlStatement query = db.prepare(QStringLiteral(
-        "SELECT MAX(Week) FROM (SELECT MAX(Date) AS Week FROM Tables "
-        "UNION ALL SELECT MAX(Date) FROM Managers UNION ALL SELECT MAX(Date) FROM MatchMain)"));
-    if (!query.exec() || !query.next()) {
+// The day after today: a week's files are never dated later, so a stored date past it (a
+// peer's stray row, a clock gone wrong) names no week.
+QString lastPossibleWeek() {
+    return QDate::currentDate().addDays(1).toString(Qt::ISODate);
+}
+
+QDate dateOf(platform::SqlStatement& query) {
+    if (!query.ok() || !query.next()) {
         return QDate();
     }
     return QDate::fromString(query.value(0).toString(), Qt::ISODate);
+}
+
+// The latest week the database holds: the latest this refresh stored, as it records them; in a
+// database whose refreshes recorded none (made before they did), the latest date of the tables a
+// refresh and a pack import fill, each read through its index on the date. Dates past tomorrow
+// name no week. None in an empty database.
+QDate latestStoredWeek(platform::SqlDatabase& db) {
+    const QString last = lastPossibleWeek();
+    // A database made before the record existed has no such table until the refresh's upgrade.
+    platform::SqlStatement recorded =
+        db.run(QStringLiteral("SELECT MAX(Date) FROM RefreshedWeeks WHERE Date <= ?"), {last});
+    if (const QDate week = dateOf(recorded); week.isValid()) {
+        return week;
+    }
+    platform::SqlStatement stored =
+        db.run(QStringLiteral(
+                   "SELECT MAX(Week) FROM (SELECT MAX(Date) AS Week FROM Tables WHERE Date <= ? "
+                   "UNION ALL SELECT MAX(Date) FROM Managers WHERE Date <= ? "
+                   "UNION ALL SELECT MAX(Date) FROM MatchMain WHERE Date <= ?)"),
+               {last, last, last});
+    return dateOf(stored);
 }
 
 bool weekStored(platform::SqlDatabase& db, const QDate& week) {
@@ -143,12 +166,22 @@ bool weekStored(platform::SqlDatabase& db, const QDate& week) {
     return query.exec({date, date, date}) && query.next();
 }
 
-// A new week dated like one already stored, or before it (a game master's tool that writes a
-// fixed date, a CODES.TXT not written again that week), would replace that week's rows or stand
-// among the past weeks: the manager says whether it is stored all the same. True to store it.
-bool newWeekDateAccepted(platform::SqlDatabase& db, const QDate& week) {
+// True when a refresh stored `week` from the files of the turn loaded now: its rows are this
+// turn's own, and a refresh replaces them without asking.
+bool storedByThisTurn(platform::SqlDatabase& db, const QDate& week) {
+    platform::SqlStatement query =
+        db.run(QStringLiteral("SELECT TurnId FROM RefreshedWeeks WHERE Date = ?"),
+               {week.toString(Qt::ISODate)});
+    return query.ok() && query.next() && query.value(0).toString() == state().TurnId;
+}
+
+// A week dated like one already stored, or before it (a game master's tool that writes a fixed
+// date, a CODES.TXT not written again that week), would replace that week's rows or stand among
+// the past weeks: the manager says whether it is stored all the same, unless the rows are this
+// turn's own. True to store it.
+bool weekDateAccepted(platform::SqlDatabase& db, const QDate& week, StatsWeek which) {
     const QDate latest = latestStoredWeek(db);
-    if (!latest.isValid() || week > latest) {
+    if (!latest.isValid() || week > latest || storedByThisTurn(db, week)) {
         return true;
     }
     const QString date = platform::shortDate(week);
@@ -162,19 +195,32 @@ bool newWeekDateAccepted(platform::SqlDatabase& db, const QDate& week) {
                   "Stored now, this week would stand among the past weeks, before the "
                   "week of %1.")
                   .arg(platform::shortDate(latest));
+    const QString files = which == StatsWeek::New ? QStringLiteral("The new week's files")
+                                                  : QStringLiteral("This week's files");
     const platform::Answer answer = clientModel().prompter().ask(
-        QStringLiteral("The new week's files (Weekly/CODES.TXT) are dated %1, but the statistics "
-                       "database already holds the week of %2.")
-                .arg(date, platform::shortDate(latest)) +
+        QStringLiteral("%1 (Weekly/CODES.TXT) are dated %2, but the statistics database already "
+                       "holds the week of %3.")
+                .arg(files, date, platform::shortDate(latest)) +
             kCrLf + kCrLf + what + kCrLf + kCrLf +
             QStringLiteral("Leave the statistics database as it is?") + kCrLf + kCrLf +
-            QStringLiteral("Yes: nothing of this week is stored. Once the week's files with "
-                           "their right date are loaded, use the 'Refresh Stats Database' Option "
-                           "on the main menu.") +
+            QStringLiteral("Yes: nothing of this week is stored. Once the week's files are loaded "
+                           "again with their right date, use the 'Refresh Stats Database' Option "
+                           "on the main menu; until then it asks this again.") +
             kCrLf + QStringLiteral("No: this week is stored under %1 all the same.").arg(date),
         platform::Buttons::YesNo, platform::Icon::Warning,
         QStringLiteral("Week dated like an earlier one"));
     return answer == platform::Answer::No;
+}
+
+// Writes down that this refresh stored `week` from the turn loaded now, inside its transaction.
+bool recordRefreshedWeek(platform::SqlDatabase& db, const QDate& week, QString* error) {
+    if (db.exec(
+            QStringLiteral("INSERT OR REPLACE INTO RefreshedWeeks (Date, TurnId) VALUES (?, ?)"),
+            {week.toString(Qt::ISODate), state().TurnId})) {
+        return true;
+    }
+    *error = db.lastError();
+    return false;
 }
 
 }  // namespace
@@ -224,7 +270,7 @@ StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week) {
                       QStringLiteral(" could not be opened: ") + error);
         return result;
     }
-    if (week == StatsWeek::New && !newWeekDateAccepted(*db, StatsWeekDate())) {
+    if (!weekDateAccepted(*db, StatsWeekDate(), week)) {
         return result;
     }
     // A refresh touches index pages all over a database that grows by a week each time; a
@@ -262,6 +308,12 @@ StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week) {
                           .arg(prefs.StatsDbPath, session.failure()));
         return result;
     }
+    if (QString why; !recordRefreshedWeek(*db, StatsWeekDate(), &why)) {
+        notUpdatedBox(QStringLiteral("The stats database %1 could not be written: %2")
+                          .arg(prefs.StatsDbPath, why));
+        return result;
+    }
+    platform::stepDone(QStringLiteral("statistics loaded, not yet stored"));
     if (!transaction.commit()) {
         // A full disk makes SQLite take the whole transaction back by itself, so the commit
         // only finds none: the loaders' account says what went wrong.
@@ -271,6 +323,7 @@ StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week) {
                       (report.complete() ? QString() : kCrLf + kCrLf + report.problemText()));
         return result;
     }
+    platform::stepDone(QStringLiteral("statistics stored"));
     result.ran = true;
     result.report = session.report();
     closingBox(flag, result.report);
@@ -300,7 +353,7 @@ void RefreshStatsOnDemand() {
     RefreshStatsDatabase(1);
 }
 
-void RefreshStatsForNewWeek() {
+bool RefreshStatsForNewWeek() {
     clientModel().progress(QStringLiteral("Populating Stats Database"));
     // The refresh dates the week from this file; without it there is nothing to date the
     // week's figures by, so the database is left as it is and the load goes on.
@@ -313,7 +366,7 @@ void RefreshStatsForNewWeek() {
                                "the main menu."),
             platform::Buttons::Ok, platform::Icon::Warning,
             QStringLiteral("Stats database not updated"));
-        return;
+        return false;
     }
-    RunStatsRefresh(0, StatsWeek::New);
+    return RunStatsRefresh(0, StatsWeek::New).ran;
 }

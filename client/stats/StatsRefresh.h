@@ -20,9 +20,11 @@ struct StatsRefreshResult {
     StatsLoadReport report;
 };
 
-// Whether the week is new to the statistics: a new week dated like a week already stored, or
-// before it, is stored only when the manager says so. A refresh of the week already loaded
-// replaces its own rows.
+// Whether the week is new to the statistics or the week already loaded, as the question below
+// names it. Either is stored without asking when it is later than every week the database holds
+// (dates past tomorrow count for none), or when a refresh stored it from this same turn's files:
+// those rows are replaced. Otherwise (a week dated like an earlier one, or before it) the manager
+// is asked, and the database is left as it is unless he says to store it.
 enum class StatsWeek { AlreadyLoaded, New };
 
 StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week = StatsWeek::AlreadyLoaded);
@@ -42,5 +44,5 @@ void RefreshStatsOnDemand();
 // The new-week step of the weekly-report processing: puts "Populating Stats Database" on the
 // start-up status line and refreshes silently. Without Weekly/CODES.TXT the manager is told and
 // the database stays as it was. The refresh saves the preferences when it fills in the default
-// database path.
-void RefreshStatsForNewWeek();
+// database path. True when the week was stored.
+bool RefreshStatsForNewWeek();

@@ -110,6 +110,13 @@ std::optional<QStringList> toVersion3(platform::SqlDatabase& db, QString* error)
     return drops;
 }
 
+// Version 4: the refresh records each week it stores with the turn it came from, so that it can
+// tell a week of its own, which it replaces, from one it must ask about.
+const QStringList kToVersion4 = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS RefreshedWeeks (Date TEXT PRIMARY KEY CHECK (Date "
+                   "IS date(julianday(Date))), TurnId TEXT)"),
+};
+
 // A change from version N - 1 to N: the statements that make it, read from the database where
 // they depend on what it holds; none when it cannot be read, `error` then saying why.
 using Step = std::optional<QStringList> (*)(platform::SqlDatabase& db, QString* error);
@@ -119,6 +126,7 @@ const std::array<Step, kStatsSchemaVersion> kSteps = {
     [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion1); },
     [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion2); },
     toVersion3,
+    [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion4); },
 };
 
 }  // namespace

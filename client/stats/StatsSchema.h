@@ -11,13 +11,14 @@
 // Managers keep their database from season to season, so every change to the schema that the
 // refresh relies on reaches theirs here, the first time the refresh writes to it.
 
-constexpr int kStatsSchemaVersion = 3;
+constexpr int kStatsSchemaVersion = 4;
 
 // The schema version of the open database; none when it cannot be read.
 std::optional<int> statsSchemaVersion(platform::SqlDatabase& db, QString* error = nullptr);
 
 // Brings the database up to kStatsSchemaVersion, inside the transaction the caller holds, so
 // that the change is kept only with the rest of the caller's work. Only indexes and the schema's
-// own triggers change: no row is touched. A database of this version or a later one is left as it
-// is. On failure `error` says why, and the caller must not commit.
+// own triggers and the refresh's own record of its weeks change: no row of statistics is touched. A
+// database of this version or a later one is left as it is. On failure `error` says why, and the
+// caller must not commit.
 bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error);

@@ -131,6 +131,8 @@ private slots:
     void copiedFolderKeepsToItsOwnFiles();
     void weekDatedLikeAnEarlierOneIsNotStoredOver_data();
     void weekDatedLikeAnEarlierOneIsNotStoredOver();
+    void strayDatesDoNotCountAsWeeks_data();
+    void strayDatesDoNotCountAsWeeks();
 
 private:
     // The demo game started, then its second week imported through the dialog; last week's
@@ -642,6 +644,72 @@ void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver() {
                            {tomorrow}),
                  QStringList{"0"});
     }
+
+    // "Refresh Stats Database" then, answered Yes to go on and Yes again where it asks: what the
+    // week's own load left stands, whether the rows of that date are week 1's (asked again) or
+    // this week's own (replaced without a word).
+    const QStringList after = statsRows(firstWeekRows);
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    clickButton(MainMenu::instance(), "btnLoadStats");
+    titles.clear();
+    for (const platform::ShownMessage& m : shown()) {
+        titles << m.title;
+    }
+    QCOMPARE(titles.contains("Week dated like an earlier one"), asked && !store);
+    if (asked && !store) {
+        const platform::ShownMessage& box =
+            shown().at(titles.indexOf("Week dated like an earlier one"));
+        QVERIFY2(
+            box.text.startsWith(QStringLiteral("This week's files (Weekly/CODES.TXT) are dated")),
+            qPrintable(box.text));
+        QVERIFY(box.text.contains("until then it asks this again"));
+        QCOMPARE(box.buttons, platform::Buttons::YesNo);
+    }
+    QCOMPARE(statsRows(firstWeekRows), after);
+    QCOMPARE(statsRows("SELECT DISTINCT Date FROM Tables ORDER BY Date"), tableDates);
+}
+
+void TestDemoSecondWeek::strayDatesDoNotCountAsWeeks_data() {
+    QTest::addColumn<QStringList>("statements");  // run on week 1's database before Load Turn
+    QTest::newRow("a match dated 2099-12-31") << QStringList{
+        "INSERT INTO MatchMain (MatchCode, Date, HomeSide, AwaySide) VALUES "
+        "(999999, '2099-12-31', 'ASHV', 'KMR')"};
+    QTest::newRow("a match dated 2099-12-31 in a database whose refreshes recorded no week")
+        << QStringList{
+               "INSERT INTO MatchMain (MatchCode, Date, HomeSide, AwaySide) VALUES "
+               "(999999, '2099-12-31', 'ASHV', 'KMR')",
+               "DELETE FROM RefreshedWeeks"};
+    QTest::newRow("the week already there from a peer's pack") << QStringList{
+        "INSERT INTO Tables (Date, League, Position, Club, Played, GD, Points) "
+        "VALUES ('2026-06-19', 1, 1, 'ASHV', 14, 9, 30)",
+        "INSERT INTO MatchMain (MatchCode, Date, HomeSide, AwaySide) VALUES "
+        "(999998, '2026-06-19', 'ASHV', 'KMR')"};
+}
+
+// Week 2 of the demo is dated 19 June 2026, after week 1's 12 June: a date in the database that
+// no week of the game's files can carry, or the week's rows that a peer's pack brought first, do
+// not make it ask about its date.
+void TestDemoSecondWeek::strayDatesDoNotCountAsWeeks() {
+    QFETCH(QStringList, statements);
+    QVERIFY(placeDemoGame(folder_->path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(statsRows("SELECT Date, TurnId FROM RefreshedWeeks"),
+             QStringList{"2026-06-12|" + demo::demoTurnId()});
+    for (const QString& sql : statements) {
+        QCOMPARE(statsRows(sql), QStringList{});
+    }
+    loadSecondWeek(folder_->path(), false);
+    QStringList titles;
+    for (const platform::ShownMessage& m : shown()) {
+        titles << m.title;
+    }
+    QCOMPARE(titles, QStringList{"New turn loaded !"});
+    QCOMPARE(statsRows("SELECT DISTINCT Date FROM Tables ORDER BY Date"),
+             QStringList({"2026-06-12", "2026-06-19"}));
+    QVERIFY(statsRows("SELECT Date, TurnId FROM RefreshedWeeks ORDER BY Date")
+                .contains("2026-06-19|" + demo::demoSecondTurnId()));
 }
 
 QTEST_MAIN(TestDemoSecondWeek)

@@ -100,9 +100,9 @@ void addEarlierWeek(const QString& path) {
     }
 }
 
-const QStringList kTables = {"Clubs",     "Managers", "Coaching",   "Tables",
-                             "Trades",    "Skills",   "MatchMain",  "MatchTeam",
-                             "MatchGoal", "Summary",  "MatchPlayer"};
+const QStringList kTables = {"Clubs",     "Managers", "Coaching",    "Tables",
+                             "Trades",    "Skills",   "MatchMain",   "MatchTeam",
+                             "MatchGoal", "Summary",  "MatchPlayer", "RefreshedWeeks"};
 
 // Every row of every table, in stored order with its rowid.
 QStringList allRows(const StatsWeekFolder& f) {
