@@ -1,6 +1,8 @@
 #include "platform/FileMoves.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -12,6 +14,18 @@ namespace platform {
 bool entryExists(const QString& path) {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QStringList filesDirectlyIn(const QString& folder) {
+    QStringList files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : entries) {
+        if (!info.isDir()) {
+            files.append(info.absoluteFilePath());
+        }
+    }
+    return files;
 }
 
 bool moveFile(const QString& from, const QString& to, QString* error) {

@@ -9,6 +9,10 @@ namespace platform {
 // True when something stands at `path`: a file, a folder, or a link, even one that leads nowhere.
 bool entryExists(const QString& path);
 
+// The files that lie directly in `folder`, full paths by name: hidden ones too, and a link as
+// itself (a link to a folder is not a file of this one); subfolders are not files.
+QStringList filesDirectlyIn(const QString& folder);
+
 // Renames a file or folder within one disk. Never copies and never replaces: an entry already at
 // `to` is a failure. False with the system's reason.
 bool moveFile(const QString& from, const QString& to, QString* error = nullptr);

@@ -137,18 +137,45 @@ bool writeRecord(const QString& path, int length, int number, const QByteArray& 
     return writeFileAtomic(path, *content, error);
 }
 
-bool appendRecords(const QString& path, int length, const QList<QByteArray>& records,
-                   QString* error) {
+namespace {
+
+bool append(const QString& path, int length, const QList<QByteArray>& records, bool* once,
+            QString* error) {
     std::optional<QByteArray> content = readWholeFile(path, error);
     if (!content) {
         return false;
     }
     // The next record goes after the last whole one, over any partial record at the end.
     content->truncate(content->size() / length * length);
+    QByteArray added;
     for (const QByteArray& record : records) {
-        content->append(fitted(record, length));
+        added.append(fitted(record, length));
     }
+    if (once) {
+        *once = !added.isEmpty() && content->endsWith(added);
+        if (*once) {
+            return true;
+        }
+    }
+    content->append(added);
     return writeFileAtomic(path, *content, error);
+}
+
+}  // namespace
+
+bool appendRecords(const QString& path, int length, const QList<QByteArray>& records,
+                   QString* error) {
+    return append(path, length, records, nullptr, error);
+}
+
+bool appendRecordsOnce(const QString& path, int length, const QList<QByteArray>& records,
+                       bool* alreadyThere, QString* error) {
+    bool there = false;
+    const bool written = append(path, length, records, &there, error);
+    if (alreadyThere) {
+        *alreadyThere = there;
+    }
+    return written;
 }
 
 }  // namespace platform

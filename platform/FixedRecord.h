@@ -62,4 +62,10 @@ bool writeRecord(const QString& path, int length, int number, const QByteArray& 
 bool appendRecords(const QString& path, int length, const QList<QByteArray>& records,
                    QString* error = nullptr);
 
+// The same, unless the whole records of the file already end with exactly these: then the file is
+// left as it is, and `alreadyThere` (when given) says so. For a batch that a run cut short may
+// already have added.
+bool appendRecordsOnce(const QString& path, int length, const QList<QByteArray>& records,
+                       bool* alreadyThere = nullptr, QString* error = nullptr);
+
 }  // namespace platform

@@ -135,6 +135,11 @@ bool appendHistoryRecords(const QString& path, int length, const QList<QByteArra
     return platform::appendRecords(path, length, records, error);
 }
 
+bool appendHistoryRecordsOnce(const QString& path, int length, const QList<QByteArray>& records,
+                              bool* alreadyThere, QString* error) {
+    return platform::appendRecordsOnce(path, length, records, alreadyThere, error);
+}
+
 std::vector<HistRec> readCoachingFile(const QString& path) {
     std::vector<HistRec> records;
     QFile file(path);

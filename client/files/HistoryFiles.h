@@ -48,6 +48,12 @@ bool ensureFileExists(const QString& path, QString* error = nullptr);
 bool appendHistoryRecords(const QString& path, int length, const QList<QByteArray>& records,
                           QString* error = nullptr);
 
+// The same, but a file that already ends with exactly these records is left as it is, and
+// `alreadyThere` says so: each record carries its week's date, so they are the week's, added by a
+// load that a crash cut short before it recorded the turn as seen.
+bool appendHistoryRecordsOnce(const QString& path, int length, const QList<QByteArray>& records,
+                              bool* alreadyThere, QString* error = nullptr);
+
 // Every whole record of the coaching history file, in file order; empty when it cannot be read.
 std::vector<HistRec> readCoachingFile(const QString& path);
 

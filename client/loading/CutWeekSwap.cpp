@@ -35,21 +35,69 @@ void removeCutUnpacking() {
 
 // Each move that was made goes back, the last one first: a move was made when its file is at
 // its new place and no longer at its old one.
-QStringList takeBack(const WeekSwapRecord& record) {
-    QStringList stuck;
+void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     for (auto it = record.moves.crbegin(); it != record.moves.crend(); ++it) {
         const auto& [from, to] = *it;
         if (platform::entryExists(from) || !platform::entryExists(to)) {
             continue;
         }
         if (QString error; !platform::moveFile(to, from, &error)) {
-            stuck.append(to + QStringLiteral(": ") + error);
+            repair.stuck.append(to + QStringLiteral(": ") + error);
+        } else {
+            ++repair.movedBack;
         }
     }
     for (auto it = record.folders.crbegin(); it != record.folders.crend(); ++it) {
         QDir().rmdir(*it);  // only when empty: a file that could not go back stays in it
     }
-    return stuck;
+}
+
+QString notLoadedText(const CutWeekSwapRepair& repair) {
+    QString text = repair.movedBack > 0 || !repair.stuck.isEmpty()
+                       ? QStringLiteral(
+                             "Last week's files have been put back where they were: the new turn "
+                             "is not loaded.")
+                       : QStringLiteral(
+                             "No file had been moved yet, so every folder is as it was: the new "
+                             "turn is not loaded.");
+    text += QStringLiteral(" Load it again with \"Load Turn\" on the main menu.");
+    if (!repair.stuck.isEmpty()) {
+        text += kCrLf + kCrLf +
+                QStringLiteral("These files could not be put back where they were:") + kCrLf +
+                repair.stuck.join(kCrLf);
+    }
+    return text;
+}
+
+QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
+    QString text = QStringLiteral(
+        "Every file of the new turn was already in its place, so the new turn is kept");
+    text += repair.deleted > 0 ? QStringLiteral(
+                                     "; last week's files that were not backed up "
+                                     "have been deleted.")
+                               : QStringLiteral(".");
+    if (!steps.clubs) {
+        return text + kCrLf + kCrLf + QStringLiteral("Nothing else was left to do.");
+    }
+    text += kCrLf + kCrLf + QStringLiteral("What was left of loading it has now been done:");
+    text += kCrLf +
+            QStringLiteral(
+                "- last week's scouting, transfer and administration orders "
+                "cleared, ") +
+            (steps.orderformsKept ? QStringLiteral("and the orderforms written again")
+                                  : QStringLiteral("and the orderforms not kept, as the "
+                                                   "preferences say"));
+    if (steps.newWeek) {
+        text += kCrLf + QStringLiteral(
+                            "- this week's coaching results and scout reports in their "
+                            "history files");
+        text += kCrLf + (steps.statsStored
+                             ? QStringLiteral("- this week's statistics stored in the statistics "
+                                              "database")
+                             : QStringLiteral("- this week's statistics not stored: a message "
+                                              "before this one said why"));
+    }
+    return text;
 }
 
 }  // namespace
@@ -70,20 +118,30 @@ CutWeekSwapRepair RepairCutWeekSwap() {
     if (record->whole) {
         repair.kind = CutWeekSwapRepair::Kind::Finished;
         for (const QString& folder : record->dropped) {
-            QDir(folder).removeRecursively();
+            if (platform::entryExists(folder)) {
+                QDir(folder).removeRecursively();
+                ++repair.deleted;
+            }
         }
     } else {
         repair.kind = CutWeekSwapRepair::Kind::TakenBack;
-        repair.stuck = takeBack(*record);
+        takeBack(*record, repair);
     }
     for (const QString& folder : record->staging) {
         QDir(folder).removeRecursively();
     }
-    QFile::remove(journal);
+    if (!record->whole) {
+        QFile::remove(journal);
+    }
     return repair;
 }
 
-void TellOfCutWeekSwap(const CutWeekSwapRepair& repair) {
+bool EndNewTurn() {
+    const QString journal = WeekSwapJournalPath();
+    return !platform::entryExists(journal) || QFile::remove(journal);
+}
+
+void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
     QString text;
     platform::Icon icon = platform::Icon::Warning;
     QString title;
@@ -92,21 +150,12 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair) {
             return;
         case CutWeekSwapRepair::Kind::TakenBack:
             title = QStringLiteral("New turn not loaded");
-            text = QStringLiteral(
-                "Last week's files have been put back where they were: the new turn is not "
-                "loaded. Load it again with \"Load Turn\" on the main menu.");
-            if (!repair.stuck.isEmpty()) {
-                text += kCrLf + kCrLf +
-                        QStringLiteral("These files could not be put back where they were:") +
-                        kCrLf + repair.stuck.join(kCrLf);
-            }
+            text = notLoadedText(repair);
             break;
         case CutWeekSwapRepair::Kind::Finished:
             title = QStringLiteral("New turn loaded");
             icon = platform::Icon::Information;
-            text = QStringLiteral(
-                "Every file of the new turn was already in its place, so the new turn is kept; "
-                "last week's files that were not backed up have been deleted.");
+            text = loadedText(repair, steps);
             break;
         case CutWeekSwapRepair::Kind::Unreadable:
             title = QStringLiteral("New turn not repaired");

@@ -19,26 +19,34 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
+#include "client/orders/NewWeekOrders.h"
 #include "client/squad/ScoutHistoryTable.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/StepHook.h"
 #include "shared/StatsCodeTables.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Run as the preferences are loaded, so that the week's turn goes into the file they are saved
-// to then.
+// Run as the preferences are loaded. The turn is recorded as seen only at the end of the load
+// (recordTurnSeen): until then a crash leaves it new, for the next start to take in whole.
 void newWeekTest() {
     ProgramState& s = state();
     s.OrdersChanged = false;
-    s.SameTurn = true;
-    if (Prefs().LastTurnId != s.TurnId) {
+    s.SameTurn = Prefs().LastTurnId == s.TurnId;
+}
+
+// Everything the new turn brought is done: from now on it is the turn already seen.
+void recordTurnSeen() {
+    ProgramState& s = state();
+    if (!s.SameTurn && Prefs().LastTurnId != s.TurnId) {
         Prefs().LastTurnId = s.TurnId;
-        s.SameTurn = false;
+        SavePreferences();
+        platform::stepDone(QStringLiteral("turn recorded as seen"));
     }
 }
 
@@ -71,7 +79,9 @@ void firstRun() {
                                  FirstRunTitle(settings.GameName));
 }
 
-void clubPath() {
+// `lastWeeksOrdersOwed`: after Load Turn's swap, last week's orders are cleared before the first
+// club is shown.
+NewTurnSteps clubPath(bool lastWeeksOrdersOwed) {
     ClientModel& model = clientModel();
     autoTurnSettings().reset(state().ClubCount());
 
@@ -87,10 +97,19 @@ void clubPath() {
 
     model.progress(QStringLiteral("Loading Team Information"));
     LoadManagerEmails();
-    ProcessWeeklyReports();
+    const WeeklyReportsOutcome reports = ProcessWeeklyReports();
     weeklyData().ScoutHistFilter = ScoutFilter{};
     LoadScoutHistory();
+    NewTurnSteps steps;
+    steps.clubs = true;
+    steps.newWeek = reports.newWeek;
+    steps.statsStored = reports.statsStored;
+    if (lastWeeksOrdersOwed) {
+        steps.orderformsKept = Prefs().RetTurn != 1;
+        FinishNewWeek(steps.orderformsKept);
+    }
     SelectClub(0);
+    return steps;
 }
 
 }  // namespace
@@ -113,7 +132,7 @@ QString FirstRunText(const QString& gameName, const QString& shortGameName) {
                "can press the 'Load New Turn' button to load them.");
 }
 
-LoadOutcome LoadAllTurnData() {
+LoadOutcome LoadAllTurnData(WeekLoad why) {
     ProgramState& s = state();
     ClientModel& model = clientModel();
     s.Filling = true;
@@ -139,8 +158,13 @@ LoadOutcome LoadAllTurnData() {
     }
     removeLeftoversOfCutSaves();
     // Before anything of the week is read: a new week's swap that a crash cut short leaves the
-    // folders with part of either week.
-    TellOfCutWeekSwap(RepairCutWeekSwap());
+    // folders with part of either week. A swap that was whole leaves the new turn's last steps
+    // owed: they are made below, and told of once they are.
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    const bool newTurnOwed = repair.kind == CutWeekSwapRepair::Kind::Finished;
+    if (!newTurnOwed) {
+        TellOfCutWeekSwap(repair);
+    }
 
     model.StatusLines.clear();
     emit model.loadStarted();
@@ -156,10 +180,19 @@ LoadOutcome LoadAllTurnData() {
     LoadSquadSheets();
 
     const bool clubs = s.ClubCount() > 0;
+    NewTurnSteps steps;
     if (clubs) {
-        clubPath();
+        steps = clubPath(newTurnOwed);
+        recordTurnSeen();
     } else {
         firstRun();
+    }
+    if (newTurnOwed) {
+        EndNewTurn();
+        platform::stepDone(QStringLiteral("journal removed"));
+        if (why != WeekLoad::AfterLoadTurn) {
+            TellOfCutWeekSwap(repair, steps);
+        }
     }
     emit model.weekLoaded();
     // Nothing that is still enabled reads these, but a muted handler or a stale "unsaved" mark

@@ -10,12 +10,25 @@ enum class LoadOutcome {
     Loaded,          // every managed club is loaded and club 0 is the current club
 };
 
+// Why the week is loaded.
+enum class WeekLoad {
+    StartOrReload,  // a start, or the week loaded again
+    AfterLoadTurn,  // right after Load Turn's swap, whose journal is then its own, not a crash's
+};
+
 // The start-up and reload sequence: rebuilds the whole program-wide data model from the program
 // folder (game settings check, code tables, every squad sheet, the weekly files, the
 // preferences, the new-week test, the report scan) and ends by selecting club 0. With no squad
 // sheet it prepares a first installation instead. The model says when the load starts and ends;
 // the screens show the welcome window, then the main menu.
-LoadOutcome LoadAllTurnData();
+//
+// A new turn is recorded as seen only once everything it brings is done: its reports in the
+// history files and the statistics refreshed, and after Load Turn's swap (its journal marked
+// whole) last week's orders cleared and the orderforms written again as the preferences say; the
+// journal goes last. A load cut short by a crash leaves the turn owed, and the next start makes
+// what it owes before the menu shows, telling the manager in one box when a swap's journal was
+// left.
+LoadOutcome LoadAllTurnData(WeekLoad why = WeekLoad::StartOrReload);
 
 // After a load with clubs, once the menu shows: the reminder of the manager's notes, unless the
 // preferences switch it off or the notepad is empty.

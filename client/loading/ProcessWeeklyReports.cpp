@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "client/stats/StatsRefresh.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/StepHook.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -52,11 +54,32 @@ QList<QByteArray> encodedRecords(const std::vector<Rec>& records, Encode encode)
     return bytes;
 }
 
-template <typename Rec, typename Encode>
-void appendTo(HistoryWrite& write, int length, const std::vector<Rec>& records, Encode encode) {
-    write.saved =
-        appendHistoryRecords(write.path, length, encodedRecords(records, encode), &write.error);
-}
+// A load that a crash cut short may have added the week's records to a file already: the turn
+// is recorded as seen only once the load is over, so the next start takes the week in again. The
+// first write of the scan to each file is left out when the file already ends with it, and so
+// are the later ones to that file (two clubs' codes naming one file); otherwise they are added.
+class HistoryAppends {
+public:
+    template <typename Rec, typename Encode>
+    void appendTo(HistoryWrite& write, int length, const std::vector<Rec>& records, Encode encode) {
+        const QList<QByteArray> bytes = encodedRecords(records, encode);
+        if (!seen_.contains(write.path)) {
+            seen_.insert(write.path);
+            bool there = false;
+            write.saved = appendHistoryRecordsOnce(write.path, length, bytes, &there, &write.error);
+            if (there) {
+                alreadyThere_.insert(write.path);
+            }
+        } else if (!alreadyThere_.contains(write.path)) {
+            write.saved = appendHistoryRecords(write.path, length, bytes, &write.error);
+        }
+        platform::stepDone(QStringLiteral("history ") + QFileInfo(write.path).fileName());
+    }
+
+private:
+    QSet<QString> seen_;
+    QSet<QString> alreadyThere_;  // the week's records were at its end before the scan
+};
 
 // The scout file preference names an existing file from here on.
 QString checkedScoutFile() {
@@ -87,13 +110,14 @@ void removeLastWeeksAdminEntries() {
 
 }  // namespace
 
-void ProcessWeeklyReports() {
+WeeklyReportsOutcome ProcessWeeklyReports() {
     ProgramState& s = state();
+    WeeklyReportsOutcome outcome;
     WeeklyData& data = weeklyData();
     data.Memos.clear();
     data.MemoShown = 1;
     s.TickerText = QString(kTickerLead, u' ');
-    const QString date = TurnDate(Prefs().LastTurnId);
+    const QString date = TurnDate(s.TurnId);
     // The sheets the load read are scanned as read; a sheet it did not read is read now.
     QHash<QString, platform::TextLines> sheetsRead;
     sheetsRead.swap(data.SheetsRead);
@@ -111,9 +135,11 @@ void ProcessWeeklyReports() {
     constexpr size_t kNone = SIZE_MAX;
     size_t scoutWrite = kNone;  // the write the scouts below wait for
     std::vector<ScoutRec> scouts;
+    HistoryAppends appends;
     const auto writeScouts = [&] {
         if (scoutWrite != kNone) {
-            appendTo(writes[scoutWrite], HistoryFile::kScoutRecordLength, scouts, encodeScoutRec);
+            appends.appendTo(writes[scoutWrite], HistoryFile::kScoutRecordLength, scouts,
+                             encodeScoutRec);
             scoutWrite = kNone;
             scouts.clear();
         }
@@ -150,8 +176,8 @@ void ProcessWeeklyReports() {
         if (!s.SameTurn && !report.coaching.empty()) {
             // A history not there yet is made with the week's records in the same write.
             told.push_back(writes.size());
-            appendTo(writes.emplace_back(coachingResults, histPath),
-                     HistoryFile::kCoachingRecordLength, report.coaching, encodeHistRec);
+            appends.appendTo(writes.emplace_back(coachingResults, histPath),
+                             HistoryFile::kCoachingRecordLength, report.coaching, encodeHistRec);
         } else if (histMissing) {
             ensure(coachingResults, histPath);
         }
@@ -194,6 +220,8 @@ void ProcessWeeklyReports() {
     }
     if (!s.SameTurn) {
         removeLastWeeksAdminEntries();
-        RefreshStatsForNewWeek();
+        outcome.newWeek = true;
+        outcome.statsStored = RefreshStatsForNewWeek();
     }
+    return outcome;
 }

@@ -13,6 +13,7 @@
 #include "client/orders/OrderformCheck.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/StepHook.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -28,7 +29,7 @@ QString orderformFolder(QString* error) {
 
 }  // namespace
 
-bool WriteOrderforms() {
+bool WriteOrderforms(QStringList* written) {
     ProgramState& s = state();
     s.OrdersChanged = false;
     if (Prefs().WarnInc == 0) {
@@ -70,6 +71,11 @@ bool WriteOrderforms() {
             ordersWritten = false;
             failures << QStringLiteral("%1: %2").arg(path,
                                                      folderError.isEmpty() ? error : folderError);
+        } else {
+            if (written) {
+                written->append(path);
+            }
+            platform::stepDone(QStringLiteral("orderform ") + club.Code);
         }
     }
 

@@ -16,10 +16,8 @@
 
 #include "client/files/GameSettings.h"
 #include "client/files/WeekSwapJournal.h"
-#include "client/model/ClubRecords.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/OrderformWriter.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
 #include "platform/Unzip.h"
@@ -72,19 +70,6 @@ QString NextBackupFolderName(const QString& folder, const QString& base) {
         candidate = base + u'_' + QString::number(n);
     }
     return candidate;
-}
-
-QStringList FilesDirectlyIn(const QString& folder) {
-    QStringList files;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& info : entries) {
-        // A link is moved or deleted as itself; a link to a folder is not a file of this one.
-        if (!info.isDir()) {
-            files.append(info.absoluteFilePath());
-        }
-    }
-    return files;
 }
 
 namespace {
@@ -195,7 +180,7 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
                 .arg(archiveWord(side.kind), side.zip, joined(zip.failed()), nothingChanged()));
     }
     bool holdsKind = false;
-    for (const QString& file : FilesDirectlyIn(side.staging->path())) {
+    for (const QString& file : platform::filesDirectlyIn(side.staging->path())) {
         holdsKind = holdsKind || isKind(QFileInfo(file).fileName(), side.kind);
     }
     if (!holdsKind) {
@@ -245,7 +230,7 @@ public:
             record_.dropped.append(aside);
         }
         record_.folders.append(aside);
-        for (const QString& file : FilesDirectlyIn(folder)) {
+        for (const QString& file : platform::filesDirectlyIn(folder)) {
             const QString name = QFileInfo(file).fileName();
             plan(file, aside + u'/' + name, {true, name, folder});
             movedOut_.insert(file);
@@ -256,7 +241,7 @@ public:
     // putAside; a name that something left in the folder holds is passed over.
     void moveIn(const QString& staging, const QString& folder) {
         const QStringList staying = namesStaying(folder);
-        for (const QString& file : FilesDirectlyIn(staging)) {
+        for (const QString& file : platform::filesDirectlyIn(staging)) {
             const QString name = QFileInfo(file).fileName();
             if (staying.contains(name, Qt::CaseInsensitive)) {
                 out_.skipped.append(name +
@@ -305,8 +290,9 @@ public:
     }
 
     // The import is whole: once the journal says so, last week's files that were not backed up
-    // go, and so do the unpacked folders and the journal. False, with everything taken back,
-    // when the journal cannot say so: the deletion could not be put right after a crash.
+    // go, and so do the unpacked folders. The journal stays until the load has made the new
+    // turn's last steps. False, with everything taken back, when the journal cannot say so: the
+    // deletion could not be put right after a crash.
     bool finish() {
         record_.whole = true;
         if (!writeJournal()) {
@@ -316,7 +302,6 @@ public:
         for (const QString& folder : record_.dropped + record_.staging) {
             QDir(folder).removeRecursively();
         }
-        QFile::remove(WeekSwapJournalPath());
         return true;
     }
 
@@ -453,55 +438,4 @@ WeekImportRequest WeekImportRequestOfPreferences() {
     request.backupWeekly = p.WkBackup == 0;
     request.keepOrderforms = p.RetTurn != 1;
     return request;
-}
-
-bool DeleteOrderformFiles(QStringList* notDeleted) {
-    bool all = true;
-    for (const QString& file :
-         FilesDirectlyIn(platform::programPath(QStringLiteral("Orderform")))) {
-        if (!QFile::remove(file)) {
-            all = false;
-            if (notDeleted) {
-                notDeleted->append(QFileInfo(file).fileName());
-            }
-        }
-    }
-    return all;
-}
-
-AdminChoices DefaultAdminChoices() {
-    return {QStringLiteral("No betting this week"),
-            QStringLiteral("No facility increase this week"),
-            QStringLiteral("No capacity increase this week"),
-            QStringLiteral("No department increase this week")};
-}
-
-void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines) {
-    for (QString& s : club.ScoutPlayer) {
-        s.clear();
-    }
-    for (QString& s : club.ScoutClub) {
-        s.clear();
-    }
-    for (Integer& a : club.ScoutAggressive) {
-        a = 0;
-    }
-    for (ActionRec& action : club.Actions) {
-        action = ActionRec{};  // kind free, no player or club, no figures
-    }
-    club.BettingOrder = firstLines[0];
-    club.FacilityOrder = firstLines[1];
-    club.CapacityOrder = firstLines[2];
-    club.DeptOrder = firstLines[3];
-}
-
-void FinishNewWeek(bool keepOrderforms) {
-    DeleteOrderformFiles();
-    const AdminChoices firstLines = DefaultAdminChoices();
-    for (ClubRec& club : state().ManagedClubs) {
-        ClearNewWeekOrders(club, firstLines);
-    }
-    if (keepOrderforms) {
-        WriteOrderforms();
-    }
 }

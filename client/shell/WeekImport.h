@@ -4,15 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 
 class cUnzip;
-struct ClubRec;
 
 // The steps of the week import that are not about the dialog's window: recognising the two
-// archives, putting last week's files aside, unpacking the new week and clearing the orders that
-// must not survive into it.
+// archives, putting last week's files aside and unpacking the new week. The load that follows
+// makes the new turn's last steps (client/loading/LoadAllTurnData).
 
 enum class ZipKind { Squad, Weekly };
 
@@ -28,9 +26,6 @@ bool ZipHoldsKind(const cUnzip& zip, ZipKind kind);
 QString BackupFolderBase(const QDate& day);
 // `base` when nothing of that name is in `folder`, otherwise base_1, base_2 ... the first free.
 QString NextBackupFolderName(const QString& folder, const QString& base);
-
-// The files that lie directly in `folder` (hidden ones too; subfolders are not files).
-QStringList FilesDirectlyIn(const QString& folder);
 
 // What the import needs to know: the two archives and the manager's choices.
 struct WeekImportRequest {
@@ -62,26 +57,12 @@ struct WeekImportOutcome {
 // aside, to be deleted at the end), the orderforms too when they are not kept, and the new files
 // take their places; when any of these moves fails, every move made is taken back, so that the
 // game folder holds either last week or the new week, whole. The moves are written into the
-// swap's journal before the first of them, for a start after a crash to put them right.
+// swap's journal before the first of them, for a start after a crash to put them right; once
+// they are all made the journal is marked whole and stays, for the load that follows to make the
+// new turn's last steps.
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request);
 
 // For tests: called after each step of the swap with the steps done and the last step's number:
 // 0 once its folders are made, n once n files are moved, and one past the last move once its
 // journal says it is whole. A test that ends the process there leaves the swap as a crash would.
 std::function<void(int done, int last)>& WeekSwapMoveHook();
-
-// Deletes every file of `Orderform`; false with the files that could not be deleted.
-bool DeleteOrderformFiles(QStringList* notDeleted = nullptr);
-
-// The first lines of the main menu's betting, facility, capacity and department lists.
-using AdminChoices = std::array<QString, 4>;
-AdminChoices DefaultAdminChoices();
-
-// A new week's club keeps none of last week's scouting requests and player moves, and its four
-// administration choices go back to the first line of their lists.
-void ClearNewWeekOrders(ClubRec& club, const AdminChoices& firstLines);
-
-// After the new week's reload: every orderform is deleted, every club loses its scouting and
-// transfer orders and its administration choices, and the orderforms are written again from
-// the records when they are kept.
-void FinishNewWeek(bool keepOrderforms);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,9 @@ private slots:
     void cutSwapIsPutRightAtTheNextStart();
     void journalOfHandWrittenBytes_data();
     void journalOfHandWrittenBytes();
+    void hostileJournalTouchesNothing_data();
+    void hostileJournalTouchesNothing();
+    void repairWithNothingToPutBackSaysSo();
     void unpackingCutShortLeavesNothingBehind();
     void secondDemoWeek_data();
     void secondDemoWeek();
@@ -275,6 +279,8 @@ void TestWeekImport::hostileEntriesStayInside() {
     const WeekImportOutcome outcome =
         UnpackNewWeek({folder_->file("s.zip"), folder_->file("weekly.zip"), false, false, true});
     QVERIFY2(outcome.ok, qPrintable(outcome.text));
+    // The journal, whole, waits for the load that follows.
+    QVERIFY(QFile::remove(folder_->file(WeekSwapJournal::kFileName)));
     // Only base names, inside their folders; no link anywhere.
     QCOMPARE(folderSnapshot(folder_->path()),
              (QMap<QString, QByteArray>{{"game.ini", readTestFile(folder_->file("game.ini"))},
@@ -657,7 +663,17 @@ void TestWeekImport::cutSwapIsPutRightAtTheNextStart() {
     QCOMPARE(shown()[0].title, whole ? QString("New turn loaded") : QString("New turn not loaded"));
     QVERIFY2(shown()[0].text.startsWith("Loading the new turn was cut short"),
              qPrintable(shown()[0].text));
-    QCOMPARE(swapFolders(folder_->path()), whole ? newWeek : lastWeek);
+    // The orderforms of a whole swap are written again by the start, without last week's
+    // orders: the new turn's last steps have their own test.
+    const auto withoutOrderforms = [](QMap<QString, QByteArray> files) {
+        files.removeIf([](auto file) { return file.key().startsWith("Orderform/"); });
+        return files;
+    };
+    if (whole) {
+        QCOMPARE(withoutOrderforms(swapFolders(folder_->path())), withoutOrderforms(newWeek));
+    } else {
+        QCOMPARE(swapFolders(folder_->path()), lastWeek);
+    }
     QVERIFY(!QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
     QCOMPARE(state().TurnId, whole ? demo::demoSecondTurnId() : demo::demoTurnId());
     QCOMPARE(state().ClubCount(), 3);
@@ -708,6 +724,140 @@ void TestWeekImport::journalOfHandWrittenBytes() {
                                         {"Weekly", "<dir>"},
                                         {"Weekly/CODES.TXT", "last week"},
                                         {"game.ini", before.value("game.ini")}}));
+}
+
+namespace {
+
+// The entries a hostile journal's test puts into the game folder beside the journal:
+// "file:PATH=TEXT", "dir:PATH", "fifo:PATH", and "link:PATH=TARGET" with TARGET a path in
+// `outside`.
+bool placeEntries(const QString& game, const QString& outside, const QStringList& entries) {
+    for (const QString& entry : entries) {
+        const QString kind = entry.section(u':', 0, 0);
+        const QString rest = entry.section(u':', 1);
+        const QString path = game + u'/' + rest.section(u'=', 0, 0);
+        const QString value = rest.section(u'=', 1);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        bool made = false;
+        if (kind == u"file") {
+            made = writeTestFile(path, value.toUtf8());
+        } else if (kind == u"dir") {
+            made = QDir().mkpath(path);
+        } else if (kind == u"fifo") {
+            made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        } else if (kind == u"link") {
+            made = QFile::link(outside + u'/' + value, path);
+        }
+        if (!made) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void TestWeekImport::hostileJournalTouchesNothing_data() {
+    QTest::addColumn<QString>("journal");  // a file of data/week_swap, or none
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("problem");  // what the refusal names
+    QTest::newRow("a dropped folder that is a link out of the game")
+        << "link_dropped.json" << QStringList{"link:Weekly/.last-week-Lk1aaa=precious"}
+        << "the folder \"Weekly/.last-week-Lk1aaa\" is a link";
+    QTest::newRow("an unpacked folder that is a link out: a sheet taken out")
+        << "link_staging.json" << QStringList{"link:Squadsheets/.new-week-Lk2bbb=empty"}
+        << "the folder \"Squadsheets/.new-week-Lk2bbb\" is a link";
+    QTest::newRow("a folder aside that is a link out: a file pulled in")
+        << "link_aside.json" << QStringList{"link:Weekly/.last-week-Lk3ccc=secrets"}
+        << "the folder \"Weekly/.last-week-Lk3ccc\" is a link";
+    QTest::newRow("Orderform a link out of the game")
+        << "link_orderform.json" << QStringList{"link:Orderform=forms"}
+        << "the folder \"Orderform\" is a link";
+    QTest::newRow("an orderform moved into an unpacked folder")
+        << "orderform_staging.json"
+        << QStringList{"file:Orderform/ASHV.txt=orders", "dir:Orderform/.new-week-Ab1Cd2"}
+        << "names the folder \"Orderform/.new-week-Ab1Cd2\", which no swap makes";
+    QTest::newRow("a hidden folder of the manager's that looks alike")
+        << "look_alike.json" << QStringList{"file:Weekly/.last-week-notes/mine.txt=mine"}
+        << "names the folder \"Weekly/.last-week-notes\", which no swap makes";
+    QTest::newRow("a swap's folder at the top of the game folder")
+        << "root_hidden.json" << QStringList{"file:.last-week-Ab3dE9/mine.txt=mine"}
+        << "the path \".last-week-Ab3dE9\" is not one of the places a swap works in";
+    QTest::newRow("an empty folder of the manager's")
+        << "empty_folder.json" << QStringList{"dir:Squadsheets/Archive"}
+        << "names the folder \"Squadsheets/Archive\", which no swap makes";
+    QTest::newRow("a move that renames")
+        << "renamed_move.json" << QStringList{} << "is not one a swap makes";
+    QTest::newRow("moves that are not pairs")
+        << "wrong_types.json" << QStringList{}
+        << "its list \"moves\" holds something other than pairs of paths";
+    QTest::newRow("a path through ..")
+        << "dot_dot.json" << QStringList{"file:Orderform/ASHV.txt=orders"}
+        << "the path \"Weekly/../Orderform/ASHV.txt\" does not lead to a place inside the game "
+           "folder";
+    QTest::newRow("a pipe in the journal's place")
+        << "" << QStringList{"fifo:.load-turn-journal"} << "it is not a plain file";
+    QTest::newRow("a link in the journal's place")
+        << "" << QStringList{"link:.load-turn-journal=cut.json"} << "it is a link";
+    QTest::newRow("a folder in the journal's place")
+        << "" << QStringList{"dir:.load-turn-journal"} << "it is not a plain file";
+}
+
+// A journal that is not one a swap writes, or in a place a swap's is not, is refused: nothing
+// inside the game folder or outside it moves, and the box names what is wrong.
+void TestWeekImport::hostileJournalTouchesNothing() {
+    QFETCH(QString, journal);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, problem);
+    QTemporaryDir outside;
+    QVERIFY(writeTestFile(outside.filePath("precious/keep.txt"), "outside"));
+    QVERIFY(QDir().mkpath(outside.filePath("empty")));
+    QVERIFY(writeTestFile(outside.filePath("secrets/SECRET.TXT"), "not the game's"));
+    QVERIFY(writeTestFile(outside.filePath("forms/.last-week-Lk4ddd/keep.txt"), "outside"));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/cut.json"),
+                        outside.filePath("cut.json")));
+    QVERIFY(writeTestFile(folder_->file("Weekly/CODES.TXT"), "this week"));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT"), "this week's sheet"));
+    QVERIFY(placeEntries(folder_->path(), outside.path(), entries));
+    if (!journal.isEmpty()) {
+        QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
+                            folder_->file(WeekSwapJournal::kFileName)));
+    }
+    const auto game = folderSnapshot(folder_->path());
+    const auto elsewhere = folderSnapshot(outside.path());
+
+    ::alarm(20);  // a start that waits on a pipe would wait for ever
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    ::alarm(0);
+    QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Unreadable);
+    QVERIFY2(repair.problem.contains(problem), qPrintable(repair.problem));
+    QCOMPARE(folderSnapshot(folder_->path()), game);
+    QCOMPARE(folderSnapshot(outside.path()), elsewhere);
+    TellOfCutWeekSwap(repair);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("New turn not repaired"));
+    QVERIFY(shown()[0].text.contains(repair.problem));
+}
+
+// A swap cut short before it moved a file: the box does not claim that files were put back.
+void TestWeekImport::repairWithNothingToPutBackSaysSo() {
+    QVERIFY(writeTestFile(folder_->file("Weekly/NEWS.TXT"), "last week's news"));
+    QVERIFY(writeTestFile(folder_->file("Weekly/.new-week-Mn2Op4/NEWS.TXT"), "new news"));
+    QVERIFY(QDir().mkpath(folder_->file("Weekly/.last-week-Ab3dE9")));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/nothing_moved.json"),
+                        folder_->file(WeekSwapJournal::kFileName)));
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::TakenBack);
+    QCOMPARE(repair.movedBack, 0);
+    QCOMPARE(folderSnapshot(folder_->file("Weekly")),
+             (QMap<QString, QByteArray>{{"NEWS.TXT", "last week's news"}}));
+    QVERIFY(!QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
+    TellOfCutWeekSwap(repair);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("New turn not loaded"));
+    QVERIFY2(shown()[0].text.contains("No file had been moved yet, so every folder is as it was"),
+             qPrintable(shown()[0].text));
+    QVERIFY(!shown()[0].text.contains("put back"));
 }
 
 // A crash while the archives are unpacked, before the swap began: the next start removes what
@@ -856,6 +1006,9 @@ void TestWeekImport::secondDemoWeek() {
         QCOMPARE(club.CapacityOrder, QString("No capacity increase this week"));
         QCOMPARE(club.DeptOrder, QString("No department increase this week"));
     }
+    // The menu shows the first club's orders as they now are.
+    QCOMPARE(child<QComboBox>(MainMenu::instance(), "ComboBet")->currentText(),
+             QString("No betting this week"));
     QVERIFY(!dialog.isVisible());
     QVERIFY(MainMenu::instance().isVisible());
     // A new week: the ticker or the first memo is in front.

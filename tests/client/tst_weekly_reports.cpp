@@ -174,6 +174,8 @@ private:
 
 void TestWeeklyReports::init() {
     ClientModel::instance().reset();
+    // The week's records carry the date of the turn loaded.
+    state().TurnId = demo::demoTurnId();
     Prefs().LastTurnId = demo::demoTurnId();
     folder_ = std::make_unique<ProgramFolderFixture>();
     platform::MessageBoxHook().clear();
@@ -452,6 +454,13 @@ void TestWeeklyReports::newWeekAppendsRecordsOnce() {
     QCOMPARE(readTestFile(folder_->file("NBUHST.TXT")), earlier + expectedCoachingBytes());
     QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), expectedScoutBytes());
 
+    // Taken in again as new, as a start does after a crash ended the load before the turn was
+    // recorded as seen: the week's records are already at the files' ends.
+    state().SameTurn = false;
+    ProcessWeeklyReports();
+    QCOMPARE(readTestFile(folder_->file("NBUHST.TXT")), earlier + expectedCoachingBytes());
+    QCOMPARE(readTestFile(folder_->file("SCOUT.TXT")), expectedScoutBytes());
+
     // The records read back as written.
     const auto second = platform::readRecord(folder_->file("NBUHST.TXT"), 47, 3);
     QVERIFY(second);
@@ -599,6 +608,9 @@ void TestWeeklyReports::coachingHistoryFoundInAnyCase() {
     ProcessWeeklyReports();
     QCOMPARE(readTestFile(folder_->file(history)), expectedCoachingBytes().repeated(clubs));
     QVERIFY(!QFileInfo::exists(folder_->file(absent)));
+    // The week taken in again after a crash: the shared file holds it already, for both clubs.
+    ProcessWeeklyReports();
+    QCOMPARE(readTestFile(folder_->file(history)), expectedCoachingBytes().repeated(clubs));
 }
 
 void TestWeeklyReports::newWeekSteps_data() {

@@ -296,14 +296,14 @@ void LoadTurn::OKButton_Click() {
                          platform::Icon::Information, QStringLiteral("New turn loaded !"));
     hide();
     TickerForm::instance().StopTicker();
-    if (!MainMenu::instance().ReloadWeek()) {
+    // The reload makes the new turn's last steps: last week's orders go with them.
+    if (!MainMenu::instance().ReloadWeek(WeekLoad::AfterLoadTurn)) {
         return;  // game.ini has gone: the program is ending
     }
-    finishNewWeek(request.keepOrderforms);
+    showNewWeek();
 }
 
-void LoadTurn::finishNewWeek(bool keepOrderforms) {
-    FinishNewWeek(keepOrderforms);
+void LoadTurn::showNewWeek() {
     emptyScoutList("lstBidPlayers");
     emptyScoutList("lstScoutedPlayers");
     MainMenu::instance().show();

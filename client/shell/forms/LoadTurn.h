@@ -42,8 +42,8 @@ public:
 private:
     void browse(ZipKind kind);
     void LoadZipDirectory(const QString& path);
-    // Steps after the reload: orderforms, orders of the new week, the windows to show.
-    void finishNewWeek(bool keepOrderforms);
+    // After the reload, which cleared last week's orders: the windows of the new week.
+    void showNewWeek();
 
     std::unique_ptr<cUnzip> m_cUnzip;
 

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "client/loading/LoadAllTurnData.h"
+
 class BackgroundLabel;
 class QComboBox;
 class QLabel;
@@ -72,7 +74,7 @@ public:
     // The week's files loaded afresh, with the welcome window while they load and the menu,
     // the week's reports and the notes reminder after. False when the program has to end
     // (game.ini is missing).
-    bool ReloadWeek();
+    bool ReloadWeek(WeekLoad why = WeekLoad::StartOrReload);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -101,9 +101,9 @@ bool MainMenu::StartUp() {
     return true;
 }
 
-bool MainMenu::ReloadWeek() {
+bool MainMenu::ReloadWeek(WeekLoad why) {
     hide();
-    switch (LoadAllTurnData()) {
+    switch (LoadAllTurnData(why)) {
         case LoadOutcome::MissingGameIni:
         case LoadOutcome::AlreadyOpen:
             if (EndProgramAtOnceHook()) {

@@ -1,0 +1,245 @@
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "client/files/PreferencesFile.h"
+#include "client/files/WeekSwapJournal.h"
+#include "client/loading/LoadAllTurnData.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/orders/OrderformWriter.h"
+#include "client/screens/forms/ExitRoutine.h"
+#include "client/shell/WeekImport.h"
+#include "client/shell/forms/MainMenu.h"
+#include "orderform_fixture.h"
+#include "platform/Paths.h"
+#include "platform/SqlDatabase.h"
+#include "platform/StepHook.h"
+#include "platform/gui/MessageBox.h"
+#include "preferences_fixture.h"
+#include "support/DemoGameFolder.h"
+#include "support/TestSupport.h"
+#include "tools/demo/DemoArchives.h"
+#include "tools/demo/DemoSquadSheets.h"
+
+namespace {
+
+constexpr int kStopped = 200;
+constexpr int kImportFailed = 201;
+
+// Load Turn of the demo's second week as its OK button makes it, in a process of its own that
+// ends at once, as a crash would, after step `stop` of what the new turn does once its swap is
+// whole: step 1 is the swap itself, while "New turn loaded OK" waits for the manager; then each
+// write of the load that follows. Never stopped when `stop` is negative: then the number of
+// steps it went through, else kStopped.
+int loadTurnInAChild(int stop) {
+    ReadPreferencesFile(Prefs());
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int steps = 0;
+        platform::StepDoneHook() = [&steps, stop](const QString&) {
+            if (++steps == stop) {
+                ::_exit(kStopped);
+            }
+        };
+        ClientModel::instance().setPrompter(nullptr);  // no window answers in this process
+        if (!UnpackNewWeek(request).ok) {
+            ::_exit(kImportFailed);
+        }
+        platform::stepDone(QStringLiteral("New turn loaded OK"));
+        LoadAllTurnData(WeekLoad::AfterLoadTurn);
+        ::_exit(steps);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// What a new turn leaves in the game folder: every file (the statistics database aside), and
+// of the database the rows of each table by date.
+struct GameState {
+    QMap<QString, QByteArray> files;
+    QStringList stats;
+    bool operator==(const GameState&) const = default;
+};
+
+QStringList statsRows(const QString& sql) {
+    QStringList rows;
+    const auto db = platform::SqlDatabase::openExisting(platform::programPath("main.mdb"));
+    if (!db) {
+        return {QStringLiteral("no database")};
+    }
+    platform::SqlStatement query = db->run(sql);
+    while (query.next()) {
+        rows << query.value(0).toString() + u'|' + query.value(1).toString();
+    }
+    return rows;
+}
+
+GameState gameState() {
+    GameState state;
+    state.files = folderSnapshot(platform::programFolder());
+    state.files.remove(QStringLiteral("main.mdb"));
+    for (const char* table : {"Tables", "Managers", "Coaching", "Trades", "Skills", "MatchMain"}) {
+        state.stats << QString::fromLatin1(table)
+                    << statsRows(QStringLiteral("SELECT Date, COUNT(*) FROM %1 GROUP BY Date "
+                                                "ORDER BY Date")
+                                     .arg(QLatin1String(table)));
+    }
+    for (const char* table : {"MatchTeam", "MatchPlayer", "MatchGoal", "Summary", "Clubs"}) {
+        state.stats << QString::fromLatin1(table)
+                    << statsRows(
+                           QStringLiteral("SELECT '', COUNT(*) FROM %1").arg(QLatin1String(table)));
+    }
+    state.stats << statsRows(QStringLiteral("SELECT Date, TurnId FROM RefreshedWeeks"));
+    return state;
+}
+
+// The differences of two states, for a failure's message.
+QString differences(const GameState& a, const GameState& b) {
+    QStringList lines;
+    QSet<QString> names;
+    for (const QString& name : a.files.keys() + b.files.keys()) {
+        names << name;
+    }
+    for (const QString& name : names) {
+        if (a.files.value(name, "<none>") != b.files.value(name, "<none>")) {
+            lines << QStringLiteral("file ") + name;
+        }
+    }
+    if (a.stats != b.stats) {
+        lines << QStringLiteral("statistics:\n  ") + a.stats.join(u' ') + QStringLiteral("\n  ") +
+                     b.stats.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
+bool copyFolder(const QString& from, const QString& to) {
+    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, to}) == 0;
+}
+
+}  // namespace
+
+class TestNewTurnCutShort : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void crashAfterEveryStepIsMadeGoodAtTheNextStart_data();
+    void crashAfterEveryStepIsMadeGoodAtTheNextStart();
+
+private:
+    // The start of a client in the game folder `folder`; the boxes it showed.
+    QList<platform::ShownMessage> startIn(const QString& folder);
+    QTemporaryDir games_;
+};
+
+void TestNewTurnCutShort::init() {
+    QVERIFY(games_.isValid());
+    resetProgram();
+    platform::MessageBoxHook().disable();
+    platform::MessageBoxHook().enable();
+    EndProgramAtOnceHook() = [] { QFAIL("the program would end"); };
+    EndProgramHook() = [] { QFAIL("the program would end"); };
+}
+
+void TestNewTurnCutShort::cleanup() {
+    platform::StepDoneHook() = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetProgram();
+}
+
+QList<platform::ShownMessage> TestNewTurnCutShort::startIn(const QString& folder) {
+    resetProgram();
+    platform::MessageBoxHook().clear();
+    if (!QDir::setCurrent(folder) || !MainMenu::instance().StartUp()) {
+        return {};
+    }
+    return shown();
+}
+
+void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
+    QTest::addColumn<int>("retTurn");
+    QTest::newRow("orderforms retained") << 0;
+    QTest::newRow("orderforms removed") << 1;
+}
+
+// Load Turn ended by a crash after any step of what follows its swap, then a start: the new week
+// as a whole Load Turn leaves it, last week's scouting, bids and administration gone from the
+// orderforms (the rest of them kept when the preferences keep them), the week's reports in the
+// history files once and its statistics stored once, the turn recorded and the journal gone; and
+// the manager told what the start finished.
+void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
+    QFETCH(int, retTurn);
+    // Week 1 started, every order given to Ash Vale and saved, the week's archives chosen.
+    const QString lastWeek = games_.filePath(QStringLiteral("last-week-%1").arg(retTurn));
+    QVERIFY(QDir().mkpath(lastWeek));
+    QVERIFY(placeDemoGame(lastWeek));
+    startIn(lastWeek);
+    QCOMPARE(state().ClubCount(), 3);
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    ClubRec& ash = state().ManagedClubs[0];
+    giveEveryOrder(ash);
+    QVERIFY(!ash.ScoutPlayer[0].isEmpty() && ash.action(1).Kind != ActionFree);
+    QVERIFY(WriteOrderforms());
+    PrefsRec& prefs = Prefs();
+    prefs.SquadZip = lastWeek + u'/' + demo::demoSquadZipPath();
+    prefs.WeeklyZip = lastWeek + u'/' + demo::demoWeeklyZipPath();
+    prefs.SqBackup = 0;
+    prefs.WkBackup = 1;
+    prefs.RetTurn = static_cast<Integer>(retTurn);
+    QVERIFY(SavePreferences());
+    resetProgram();
+
+    // The new week as a Load Turn that nothing cut short leaves it.
+    const QString whole = games_.filePath(QStringLiteral("whole-%1").arg(retTurn));
+    QVERIFY(copyFolder(lastWeek, whole));
+    QVERIFY(QDir::setCurrent(whole));
+    const int steps = loadTurnInAChild(-1);
+    QVERIFY2(steps > 5 && steps < kStopped, qPrintable(QString::number(steps)));
+    QCOMPARE(startIn(whole).size(), 0);
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    ClubRec& loaded = state().ManagedClubs[0];
+    QVERIFY(loaded.ScoutPlayer[0].isEmpty() && loaded.action(1).Kind == ActionFree);
+    QCOMPARE(loaded.BettingOrder, QString("No betting this week"));
+    QCOMPARE(QFile::exists(whole + "/Orderform/ASHV.txt"), retTurn == 0);
+    const GameState expected = gameState();
+    QVERIFY(!expected.files.contains(WeekSwapJournal::kFileName));
+
+    for (int stop = 1; stop <= steps; ++stop) {
+        const QString game = games_.filePath(QStringLiteral("cut-%1-%2").arg(retTurn).arg(stop));
+        QVERIFY(copyFolder(lastWeek, game));
+        resetProgram();
+        QVERIFY(QDir::setCurrent(game));
+        QCOMPARE(loadTurnInAChild(stop), kStopped);
+        const QList<platform::ShownMessage> boxes = startIn(game);
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        const GameState now = gameState();
+        QVERIFY2(now == expected,
+                 qPrintable(QStringLiteral("stopped after step %1 of %2:\n").arg(stop).arg(steps) +
+                            differences(now, expected)));
+        // Until its journal is gone, the turn was not whole: the start says what it finished.
+        QStringList titles;
+        for (const platform::ShownMessage& box : boxes) {
+            titles << box.title;
+        }
+        if (stop < steps) {
+            QVERIFY2(titles == QStringList{"New turn loaded"},
+                     qPrintable(QString::number(stop) + ": " + titles.join(", ")));
+            QVERIFY(boxes[0].text.startsWith("Loading the new turn was cut short"));
+            QVERIFY2(boxes[0].text.contains("last week's scouting, transfer and administration "
+                                            "orders cleared"),
+                     qPrintable(boxes[0].text));
+        } else {
+            QVERIFY2(titles.isEmpty(), qPrintable(titles.join(", ")));
+        }
+        QVERIFY(QDir(game).removeRecursively());
+    }
+}
+
+QTEST_MAIN(TestNewTurnCutShort)
+#include "tst_new_turn_cut_short.moc"
