@@ -72,8 +72,9 @@ bool declareSize(const QString& file, quint32 size) {
 struct DatedEntry {
     QByteArray name;
     QByteArray content;
-    quint16 dosTime;  // hours << 11 | minutes << 5 | seconds / 2
-    quint16 dosDate;  // (year - 1980) << 9 | month << 5 | day
+    quint16 dosTime;        // hours << 11 | minutes << 5 | seconds / 2
+    quint16 dosDate;        // (year - 1980) << 9 | month << 5 | day
+    QByteArray extra = {};  // extra fields, in the local header and the directory alike
 };
 
 void put16(QByteArray& b, quint16 v) {
@@ -85,13 +86,32 @@ void put32(QByteArray& b, quint32 v) {
     put16(b, static_cast<quint16>(v >> 16));
 }
 
-QByteArray datedZip(const QList<DatedEntry>& entries) {
+// An end-of-central-directory record: `count` entries in the `size` bytes of directory at
+// `offset`, then a comment of `commentSize` bytes.
+QByteArray endRecord(quint16 count, quint32 size, quint32 offset, quint16 commentSize) {
+    QByteArray end("PK\x05\x06", 4);
+    put16(end, 0);
+    put16(end, 0);
+    put16(end, count);
+    put16(end, count);
+    put32(end, size);
+    put32(end, offset);
+    put16(end, commentSize);
+    return end;
+}
+
+// The entries' local headers with their data, and the central directory that lists them.
+struct DatedParts {
     QByteArray local;
     QByteArray central;
+};
+
+DatedParts datedParts(const QList<DatedEntry>& entries) {
+    DatedParts parts;
     for (const DatedEntry& e : entries) {
         const quint32 crc = static_cast<quint32>(
             crc32(0, reinterpret_cast<const Bytef*>(e.content.constData()), e.content.size()));
-        const quint32 offset = static_cast<quint32>(local.size());
+        const quint32 offset = static_cast<quint32>(parts.local.size());
         const auto common = [&](QByteArray& b) {
             put16(b, 20);  // version needed
             put16(b, 0);   // flags
@@ -102,30 +122,30 @@ QByteArray datedZip(const QList<DatedEntry>& entries) {
             put32(b, static_cast<quint32>(e.content.size()));
             put32(b, static_cast<quint32>(e.content.size()));
             put16(b, static_cast<quint16>(e.name.size()));
-            put16(b, 0);  // no extra field
+            put16(b, static_cast<quint16>(e.extra.size()));
         };
-        local.append("PK\x03\x04", 4);
-        common(local);
-        local.append(e.name).append(e.content);
-        central.append("PK\x01\x02", 4);
-        put16(central, 20);  // made by DOS
-        common(central);
-        put16(central, 0);  // no comment
-        put16(central, 0);  // disk
-        put16(central, 0);  // internal attributes
-        put32(central, 0);  // external attributes
-        put32(central, offset);
-        central.append(e.name);
+        parts.local.append("PK\x03\x04", 4);
+        common(parts.local);
+        parts.local.append(e.name).append(e.extra).append(e.content);
+        parts.central.append("PK\x01\x02", 4);
+        put16(parts.central, 20);  // made by DOS
+        common(parts.central);
+        put16(parts.central, 0);  // no comment
+        put16(parts.central, 0);  // disk
+        put16(parts.central, 0);  // internal attributes
+        put32(parts.central, 0);  // external attributes
+        put32(parts.central, offset);
+        parts.central.append(e.name).append(e.extra);
     }
-    QByteArray end("PK\x05\x06", 4);
-    put16(end, 0);
-    put16(end, 0);
-    put16(end, static_cast<quint16>(entries.size()));
-    put16(end, static_cast<quint16>(entries.size()));
-    put32(end, static_cast<quint32>(central.size()));
-    put32(end, static_cast<quint32>(local.size()));
-    put16(end, 0);
-    return local + central + end;
+    return parts;
+}
+
+QByteArray datedZip(const QList<DatedEntry>& entries) {
+    const DatedParts parts = datedParts(entries);
+    return parts.local + parts.central +
+           endRecord(static_cast<quint16>(entries.size()),
+                     static_cast<quint32>(parts.central.size()),
+                     static_cast<quint32>(parts.local.size()), 0);
 }
 }  // namespace
 
