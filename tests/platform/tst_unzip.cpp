@@ -147,6 +147,18 @@ QByteArray datedZip(const QList<DatedEntry>& entries) {
                      static_cast<quint32>(parts.central.size()),
                      static_cast<quint32>(parts.local.size()), 0);
 }
+
+// An Info-ZIP Unicode path field: the entry's name in UTF-8, standing for the raw name whose
+// checksum it carries.
+QByteArray unicodePathField(const QByteArray& raw, const QByteArray& utf8) {
+    QByteArray field;
+    put16(field, 0x7075);
+    put16(field, static_cast<quint16>(1 + 4 + utf8.size()));
+    field.append('\1');
+    put32(field, static_cast<quint32>(
+                     crc32(0, reinterpret_cast<const Bytef*>(raw.constData()), raw.size())));
+    return field + utf8;
+}
 }  // namespace
 
 class TestUnzip : public QObject {
@@ -171,6 +183,8 @@ private slots:
     void filesCarryTheirEntriesTimes();
     void timesOutOfReasonAreNotKept_data();
     void timesOutOfReasonAreNotKept();
+    void timesOfAnotherDirectoryAreNotKept_data();
+    void timesOfAnotherDirectoryAreNotKept();
 };
 
 void TestUnzip::splitEntryPath_data() {
@@ -561,6 +575,92 @@ void TestUnzip::timesOutOfReasonAreNotKept() {
     // The entry beside it keeps its own time whatever this one's.
     QCOMPARE(QFileInfo(folder.file("Weekly/NEWS.TXT")).lastModified(),
              QDateTime(QDate(2026, 6, 12), QTime(9, 30)));
+}
+
+void TestUnzip::timesOfAnotherDirectoryAreNotKept_data() {
+    QTest::addColumn<int>("codesDate");  // the date of CODES.TXT in the archive's directory
+    QTest::addColumn<QString>("oddity");
+    QTest::addColumn<QDateTime>("codesKept");  // its file's time; none: the time of unpacking
+    QTest::addColumn<bool>("newsKept");  // NEWS.TXT, dated 12 June in every directory, keeps it
+    const int june = (2026 - 1980) << 9 | 6 << 5;
+    const QDateTime june19(QDate(2026, 6, 19), QTime(12, 0));
+    QTest::newRow("a plain comment") << (june | 19) << "plain" << june19 << true;
+    QTest::newRow("the end record again in the comment, 31 June")
+        << (june | 31) << "copy" << QDateTime() << true;
+    QTest::newRow("a name the library takes from a Unicode path field")
+        << (june | 19) << "unicode name" << june19 << true;
+    QTest::newRow("a decoy end record pointing at no directory, 31 June")
+        << (june | 31) << "nowhere" << QDateTime() << false;
+    QTest::newRow("a decoy end record counting one entry of two, 31 June")
+        << (june | 31) << "one of two" << QDateTime() << false;
+    QTest::newRow("a decoy end record pointing at the same entries dated 19 June, 31 June")
+        << (june | 31) << "other dates" << QDateTime() << true;
+    QTest::newRow("a decoy end record pointing at other entries dated 19 June, 31 June")
+        << (june | 31) << "other names" << QDateTime() << false;
+}
+
+// The fields checked must be the ones the zip library dates the files by. A second end record in
+// the archive's comment can make the two readers take different directories: the archive still
+// unpacks, and an entry whose time cannot be vouched for is dated as unpacked.
+void TestUnzip::timesOfAnotherDirectoryAreNotKept() {
+    QFETCH(int, codesDate);
+    QFETCH(QString, oddity);
+    QFETCH(QDateTime, codesKept);
+    QFETCH(bool, newsKept);
+    const quint16 june19 = dosDateOf(QDate(2026, 6, 19));
+    DatedEntry codes{"CODES.TXT", "ASHV - Ash Vale\r\n", dosTimeOf(QTime(12, 0)),
+                     static_cast<quint16>(codesDate)};
+    DatedEntry news{"NEWS.TXT", "news\r\n", dosTimeOf(QTime(9, 30)), dosDateOf(QDate(2026, 6, 12))};
+    if (oddity == "unicode name") {
+        codes.name = "codes.txt";
+        codes.extra = unicodePathField(codes.name, "CODES.TXT");
+    }
+    const DatedParts parts = datedParts({codes, news});
+    const quint32 centralAt = static_cast<quint32>(parts.local.size());
+    const quint32 centralSize = static_cast<quint32>(parts.central.size());
+    const quint32 commentAt = centralAt + centralSize + 22;
+    QByteArray comment = "Valmora week 2 ";
+    if (oddity == "copy") {
+        comment += endRecord(2, centralSize, centralAt, 0);
+    } else if (oddity == "nowhere") {
+        comment += endRecord(2, centralSize, 0, 0);  // the first local header
+    } else if (oddity == "one of two") {
+        // The directory's first record alone.
+        comment += endRecord(1, 46 + static_cast<quint32>(codes.name.size()), centralAt, 0);
+    } else if (oddity == "other dates" || oddity == "other names") {
+        codes.dosDate = june19;
+        if (oddity == "other names") {
+            codes.name = "CLUBS.TXT";
+            news.name = "TABLE.TXT";
+        }
+        const QByteArray other = datedParts({codes, news}).central;
+        const quint32 otherAt = commentAt + static_cast<quint32>(comment.size());
+        comment += other + endRecord(2, static_cast<quint32>(other.size()), otherAt, 0);
+    }
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(
+        folder.file("w.zip"),
+        parts.local + parts.central +
+            endRecord(2, centralSize, centralAt, static_cast<quint16>(comment.size())) + comment));
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    zip.setUnzipFolder(folder.file("Weekly"));
+    QCOMPARE(zip.Unzip(), 2);
+    const auto check = [&](const QString& file, const QDateTime& kept) {
+        const QDateTime time = QFileInfo(folder.file("Weekly/" + file)).lastModified();
+        if (kept.isValid()) {
+            QCOMPARE(time, kept);
+        } else {
+            QVERIFY2(time >= before && time <= QDateTime::currentDateTime().addSecs(2),
+                     qPrintable(file + ": " + time.toString(Qt::ISODate)));
+        }
+    };
+    check("CODES.TXT", codesKept);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    check("NEWS.TXT", newsKept ? QDateTime(QDate(2026, 6, 12), QTime(9, 30)) : QDateTime());
 }
 
 QTEST_GUILESS_MAIN(TestUnzip)
