@@ -73,15 +73,15 @@ struct DosStamp {
     quint16 date = 0;
 };
 
-quint16 u16(const QByteArray& b, qint64 at) {
+quint16 u16(QByteArrayView b, qint64 at) {
     return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
 }
 
-quint32 u32(const QByteArray& b, qint64 at) {
+quint32 u32(QByteArrayView b, qint64 at) {
     return quint32(u16(b, at)) | quint32(u16(b, at + 2)) << 16;
 }
 
-quint64 u64(const QByteArray& b, qint64 at) {
+quint64 u64(QByteArrayView b, qint64 at) {
     return quint64(u32(b, at)) | quint64(u32(b, at + 4)) << 32;
 }
 
@@ -93,13 +93,39 @@ QByteArray readAt(QFile& file, qint64 at, qint64 size) {
     return bytes.size() == size ? bytes : QByteArray();
 }
 
-// The time and date fields of every entry, in the order of the archive's central directory, which
-// is the zip library's order too. The library turns fields out of range (a month 13, a second 62,
-// a day 0) into other dates without a word, so the fields are read as they stand. Empty when the
-// directory is not where the archive's end record says, or holds another number of entries.
-std::vector<DosStamp> centralDirectoryStamps(const QString& archive, zip_int64_t count) {
+// An entry of the archive's central directory as it stands there.
+struct CentralEntry {
+    QByteArray name;
+    // The name of the entry's Unicode path field, which the zip library gives in place of the
+    // raw one when the field's checksum fits it; empty without one.
+    QByteArray unicodeName;
+    DosStamp stamp;
+};
+
+// The UTF-8 name of the first Info-ZIP Unicode path field (0x7075, version 1) among an entry's
+// extra fields, or empty.
+QByteArray unicodePathName(QByteArrayView extra) {
+    for (qint64 at = 0; at + 4 <= extra.size();) {
+        const qint64 size = u16(extra, at + 2);
+        if (at + 4 + size > extra.size()) {
+            break;
+        }
+        if (u16(extra, at) == 0x7075) {
+            return size > 5 && extra[at + 4] == 1 ? extra.sliced(at + 9, size - 5).toByteArray()
+                                                  : QByteArray();
+        }
+        at += 4 + size;
+    }
+    return {};
+}
+
+// The entries of the archive's central directory, in its order, read where the last end record
+// of the archive says it is; empty when there is none there. The zip library takes the fields
+// out of range of an entry's time (a month 13, a second 62, a day 0) for other dates without a
+// word, so the fields are read as they stand.
+std::vector<CentralEntry> centralDirectory(const QString& archive) {
     QFile file(archive);
-    if (!file.open(QIODevice::ReadOnly) || count <= 0) {
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     // The end record: 22 bytes, then a comment of at most 65535.
@@ -137,24 +163,56 @@ std::vector<DosStamp> centralDirectoryStamps(const QString& archive, zip_int64_t
         return {};
     }
     const QByteArray directory = readAt(file, qint64(offset), qint64(size));
-    std::vector<DosStamp> stamps;
+    const QByteArrayView bytes(directory);
+    std::vector<CentralEntry> entries;
     qint64 at = 0;
-    while (at + 46 <= directory.size() && QByteArrayView(directory).sliced(at, 4) == "PK\x01\x02") {
-        stamps.push_back({u16(directory, at + 12), u16(directory, at + 14)});
-        at += 46 + qint64(u16(directory, at + 28)) + u16(directory, at + 30) +
-              u16(directory, at + 32);
+    while (at + 46 <= bytes.size() && bytes.sliced(at, 4) == "PK\x01\x02") {
+        const qint64 nameSize = u16(bytes, at + 28);
+        const qint64 extraSize = u16(bytes, at + 30);
+        const qint64 next = at + 46 + nameSize + extraSize + u16(bytes, at + 32);
+        if (next > bytes.size()) {
+            break;
+        }
+        entries.push_back({bytes.sliced(at + 46, nameSize).toByteArray(),
+                           unicodePathName(bytes.sliced(at + 46 + nameSize, extraSize)),
+                           {u16(bytes, at + 12), u16(bytes, at + 14)}});
+        at = next;
     }
-    return zip_int64_t(stamps.size()) == count ? stamps : std::vector<DosStamp>();
+    return entries;
 }
 
-// True when every field of the stamp names a real time: a month of 1 to 12, a day of that month,
-// an hour, minute and second of a clock.
-bool isRealTime(const DosStamp& stamp) {
-    const int second = (stamp.time & 31) * 2;
-    const int minute = (stamp.time >> 5) & 63;
-    const int hour = stamp.time >> 11;
-    return hour < 24 && minute < 60 && second < 60 &&
-           QDate::isValid(1980 + (stamp.date >> 9), (stamp.date >> 5) & 15, stamp.date & 31);
+// The time and date fields of every entry, in the zip library's order, when the directory read
+// here is the one the library reads: as many entries, named alike one by one. Empty otherwise:
+// an end record in the archive's comment can lead the two to different directories (the library
+// weighs each end record it finds against the entries' own headers), and the fields of another
+// directory say nothing of the library's entries.
+std::vector<DosStamp> libraryStamps(zip_t* z, const QString& archive, zip_int64_t count) {
+    const std::vector<CentralEntry> entries = centralDirectory(archive);
+    if (count <= 0 || zip_int64_t(entries.size()) != count) {
+        return {};
+    }
+    std::vector<DosStamp> stamps;
+    stamps.reserve(entries.size());
+    for (const CentralEntry& entry : entries) {
+        const char* name = zip_get_name(z, stamps.size(), ZIP_FL_ENC_RAW);
+        if (!name ||
+            (entry.name != name && (entry.unicodeName.isEmpty() || entry.unicodeName != name))) {
+            return {};
+        }
+        stamps.push_back(entry.stamp);
+    }
+    return stamps;
+}
+
+// True when the fields of the stamp name a real time (a month of 1 to 12, a day of that month,
+// an hour, minute and second of a clock) and that time is the zip library's for the entry, read
+// in local time as zip times are. Not so when the library turned fields out of range into another
+// day, or read other fields than these (another directory's, even one of the same names).
+bool isLibraryTime(const DosStamp& stamp, time_t libraryTime) {
+    const QDate date(1980 + (stamp.date >> 9), (stamp.date >> 5) & 15, stamp.date & 31);
+    const QTime time(stamp.time >> 11, (stamp.time >> 5) & 63, (stamp.time & 31) * 2);
+    const QDateTime library = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(libraryTime));
+    return date.isValid() && time.isValid() && library.date() == date && library.time() == time;
 }
 
 // A file is dated a day ahead at most: the game master's clock may run in another time zone.
@@ -162,14 +220,13 @@ constexpr qint64 kLatestAheadSeconds = 24 * 60 * 60;
 
 // The time an entry was last changed, as unzip tools give it to the file they write: the game's
 // week is dated by it. None when the archive records no usable time: none at all, fields out of
-// range, a time before 1980 (no zip time can be older) or more than a day ahead of now (a wrong
-// clock, or a date that would stand before every real week for good).
+// range or not to be found (see libraryStamps), a time before 1980 (no zip time can be older) or
+// more than a day ahead of now (a wrong clock, or a date that would stand before every real week
+// for good).
 std::optional<qint64> entryTime(zip_t* z, zip_uint64_t index, const std::vector<DosStamp>& stamps) {
     zip_stat_t st;
-    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_MTIME)) {
-        return std::nullopt;
-    }
-    if (index < stamps.size() && !isRealTime(stamps[index])) {
+    if (index >= stamps.size() || zip_stat_index(z, index, 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_MTIME) || !isLibraryTime(stamps[index], st.mtime)) {
         return std::nullopt;
     }
     const QDateTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(st.mtime));
@@ -302,7 +359,7 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
     };
     qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(z.get(), 0);
-    const std::vector<DosStamp> stamps = centralDirectoryStamps(request.archive, count);
+    const std::vector<DosStamp> stamps = libraryStamps(z.get(), request.archive, count);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString path = entryPath(z.get(), i);
         QString folder;

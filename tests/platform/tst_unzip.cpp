@@ -72,8 +72,9 @@ bool declareSize(const QString& file, quint32 size) {
 struct DatedEntry {
     QByteArray name;
     QByteArray content;
-    quint16 dosTime;  // hours << 11 | minutes << 5 | seconds / 2
-    quint16 dosDate;  // (year - 1980) << 9 | month << 5 | day
+    quint16 dosTime;        // hours << 11 | minutes << 5 | seconds / 2
+    quint16 dosDate;        // (year - 1980) << 9 | month << 5 | day
+    QByteArray extra = {};  // extra fields, in the local header and the directory alike
 };
 
 void put16(QByteArray& b, quint16 v) {
@@ -85,13 +86,32 @@ void put32(QByteArray& b, quint32 v) {
     put16(b, static_cast<quint16>(v >> 16));
 }
 
-QByteArray datedZip(const QList<DatedEntry>& entries) {
+// An end-of-central-directory record: `count` entries in the `size` bytes of directory at
+// `offset`, then a comment of `commentSize` bytes.
+QByteArray endRecord(quint16 count, quint32 size, quint32 offset, quint16 commentSize) {
+    QByteArray end("PK\x05\x06", 4);
+    put16(end, 0);
+    put16(end, 0);
+    put16(end, count);
+    put16(end, count);
+    put32(end, size);
+    put32(end, offset);
+    put16(end, commentSize);
+    return end;
+}
+
+// The entries' local headers with their data, and the central directory that lists them.
+struct DatedParts {
     QByteArray local;
     QByteArray central;
+};
+
+DatedParts datedParts(const QList<DatedEntry>& entries) {
+    DatedParts parts;
     for (const DatedEntry& e : entries) {
         const quint32 crc = static_cast<quint32>(
             crc32(0, reinterpret_cast<const Bytef*>(e.content.constData()), e.content.size()));
-        const quint32 offset = static_cast<quint32>(local.size());
+        const quint32 offset = static_cast<quint32>(parts.local.size());
         const auto common = [&](QByteArray& b) {
             put16(b, 20);  // version needed
             put16(b, 0);   // flags
@@ -102,30 +122,42 @@ QByteArray datedZip(const QList<DatedEntry>& entries) {
             put32(b, static_cast<quint32>(e.content.size()));
             put32(b, static_cast<quint32>(e.content.size()));
             put16(b, static_cast<quint16>(e.name.size()));
-            put16(b, 0);  // no extra field
+            put16(b, static_cast<quint16>(e.extra.size()));
         };
-        local.append("PK\x03\x04", 4);
-        common(local);
-        local.append(e.name).append(e.content);
-        central.append("PK\x01\x02", 4);
-        put16(central, 20);  // made by DOS
-        common(central);
-        put16(central, 0);  // no comment
-        put16(central, 0);  // disk
-        put16(central, 0);  // internal attributes
-        put32(central, 0);  // external attributes
-        put32(central, offset);
-        central.append(e.name);
+        parts.local.append("PK\x03\x04", 4);
+        common(parts.local);
+        parts.local.append(e.name).append(e.extra).append(e.content);
+        parts.central.append("PK\x01\x02", 4);
+        put16(parts.central, 20);  // made by DOS
+        common(parts.central);
+        put16(parts.central, 0);  // no comment
+        put16(parts.central, 0);  // disk
+        put16(parts.central, 0);  // internal attributes
+        put32(parts.central, 0);  // external attributes
+        put32(parts.central, offset);
+        parts.central.append(e.name).append(e.extra);
     }
-    QByteArray end("PK\x05\x06", 4);
-    put16(end, 0);
-    put16(end, 0);
-    put16(end, static_cast<quint16>(entries.size()));
-    put16(end, static_cast<quint16>(entries.size()));
-    put32(end, static_cast<quint32>(central.size()));
-    put32(end, static_cast<quint32>(local.size()));
-    put16(end, 0);
-    return local + central + end;
+    return parts;
+}
+
+QByteArray datedZip(const QList<DatedEntry>& entries) {
+    const DatedParts parts = datedParts(entries);
+    return parts.local + parts.central +
+           endRecord(static_cast<quint16>(entries.size()),
+                     static_cast<quint32>(parts.central.size()),
+                     static_cast<quint32>(parts.local.size()), 0);
+}
+
+// An Info-ZIP Unicode path field: the entry's name in UTF-8, standing for the raw name whose
+// checksum it carries.
+QByteArray unicodePathField(const QByteArray& raw, const QByteArray& utf8) {
+    QByteArray field;
+    put16(field, 0x7075);
+    put16(field, static_cast<quint16>(1 + 4 + utf8.size()));
+    field.append('\1');
+    put32(field, static_cast<quint32>(
+                     crc32(0, reinterpret_cast<const Bytef*>(raw.constData()), raw.size())));
+    return field + utf8;
 }
 }  // namespace
 
@@ -151,6 +183,8 @@ private slots:
     void filesCarryTheirEntriesTimes();
     void timesOutOfReasonAreNotKept_data();
     void timesOutOfReasonAreNotKept();
+    void timesOfAnotherDirectoryAreNotKept_data();
+    void timesOfAnotherDirectoryAreNotKept();
 };
 
 void TestUnzip::splitEntryPath_data() {
@@ -541,6 +575,92 @@ void TestUnzip::timesOutOfReasonAreNotKept() {
     // The entry beside it keeps its own time whatever this one's.
     QCOMPARE(QFileInfo(folder.file("Weekly/NEWS.TXT")).lastModified(),
              QDateTime(QDate(2026, 6, 12), QTime(9, 30)));
+}
+
+void TestUnzip::timesOfAnotherDirectoryAreNotKept_data() {
+    QTest::addColumn<int>("codesDate");  // the date of CODES.TXT in the archive's directory
+    QTest::addColumn<QString>("oddity");
+    QTest::addColumn<QDateTime>("codesKept");  // its file's time; none: the time of unpacking
+    QTest::addColumn<bool>("newsKept");  // NEWS.TXT, dated 12 June in every directory, keeps it
+    const int june = (2026 - 1980) << 9 | 6 << 5;
+    const QDateTime june19(QDate(2026, 6, 19), QTime(12, 0));
+    QTest::newRow("a plain comment") << (june | 19) << "plain" << june19 << true;
+    QTest::newRow("the end record again in the comment, 31 June")
+        << (june | 31) << "copy" << QDateTime() << true;
+    QTest::newRow("a name the library takes from a Unicode path field")
+        << (june | 19) << "unicode name" << june19 << true;
+    QTest::newRow("a decoy end record pointing at no directory, 31 June")
+        << (june | 31) << "nowhere" << QDateTime() << false;
+    QTest::newRow("a decoy end record counting one entry of two, 31 June")
+        << (june | 31) << "one of two" << QDateTime() << false;
+    QTest::newRow("a decoy end record pointing at the same entries dated 19 June, 31 June")
+        << (june | 31) << "other dates" << QDateTime() << true;
+    QTest::newRow("a decoy end record pointing at other entries dated 19 June, 31 June")
+        << (june | 31) << "other names" << QDateTime() << false;
+}
+
+// The fields checked must be the ones the zip library dates the files by. A second end record in
+// the archive's comment can make the two readers take different directories: the archive still
+// unpacks, and an entry whose time cannot be vouched for is dated as unpacked.
+void TestUnzip::timesOfAnotherDirectoryAreNotKept() {
+    QFETCH(int, codesDate);
+    QFETCH(QString, oddity);
+    QFETCH(QDateTime, codesKept);
+    QFETCH(bool, newsKept);
+    const quint16 june19 = dosDateOf(QDate(2026, 6, 19));
+    DatedEntry codes{"CODES.TXT", "ASHV - Ash Vale\r\n", dosTimeOf(QTime(12, 0)),
+                     static_cast<quint16>(codesDate)};
+    DatedEntry news{"NEWS.TXT", "news\r\n", dosTimeOf(QTime(9, 30)), dosDateOf(QDate(2026, 6, 12))};
+    if (oddity == "unicode name") {
+        codes.name = "codes.txt";
+        codes.extra = unicodePathField(codes.name, "CODES.TXT");
+    }
+    const DatedParts parts = datedParts({codes, news});
+    const quint32 centralAt = static_cast<quint32>(parts.local.size());
+    const quint32 centralSize = static_cast<quint32>(parts.central.size());
+    const quint32 commentAt = centralAt + centralSize + 22;
+    QByteArray comment = "Valmora week 2 ";
+    if (oddity == "copy") {
+        comment += endRecord(2, centralSize, centralAt, 0);
+    } else if (oddity == "nowhere") {
+        comment += endRecord(2, centralSize, 0, 0);  // the first local header
+    } else if (oddity == "one of two") {
+        // The directory's first record alone.
+        comment += endRecord(1, 46 + static_cast<quint32>(codes.name.size()), centralAt, 0);
+    } else if (oddity == "other dates" || oddity == "other names") {
+        codes.dosDate = june19;
+        if (oddity == "other names") {
+            codes.name = "CLUBS.TXT";
+            news.name = "TABLE.TXT";
+        }
+        const QByteArray other = datedParts({codes, news}).central;
+        const quint32 otherAt = commentAt + static_cast<quint32>(comment.size());
+        comment += other + endRecord(2, static_cast<quint32>(other.size()), otherAt, 0);
+    }
+    ProgramFolderFixture folder;
+    QVERIFY(writeTestFile(
+        folder.file("w.zip"),
+        parts.local + parts.central +
+            endRecord(2, centralSize, centralAt, static_cast<quint16>(comment.size())) + comment));
+    cUnzip zip;
+    zip.setZipFile(folder.file("w.zip"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    zip.setUnzipFolder(folder.file("Weekly"));
+    QCOMPARE(zip.Unzip(), 2);
+    const auto check = [&](const QString& file, const QDateTime& kept) {
+        const QDateTime time = QFileInfo(folder.file("Weekly/" + file)).lastModified();
+        if (kept.isValid()) {
+            QCOMPARE(time, kept);
+        } else {
+            QVERIFY2(time >= before && time <= QDateTime::currentDateTime().addSecs(2),
+                     qPrintable(file + ": " + time.toString(Qt::ISODate)));
+        }
+    };
+    check("CODES.TXT", codesKept);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    check("NEWS.TXT", newsKept ? QDateTime(QDate(2026, 6, 12), QTime(9, 30)) : QDateTime());
 }
 
 QTEST_GUILESS_MAIN(TestUnzip)
