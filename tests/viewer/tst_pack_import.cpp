@@ -42,6 +42,9 @@ private slots:
     void packCutAtItsMarkerThenWhole();
     void summaryOfStoredMatch_data();
     void summaryOfStoredMatch();
+    void rowsAfterTomorrow_data();
+    void rowsAfterTomorrow();
+    void rowsAfterTomorrowThroughWindow();
     void hostilePack_data();
     void hostilePack();
     void missingFileAndNo();
@@ -187,6 +190,21 @@ QByteArray record(const QByteArray& text, int length = 35) {
 QStringList matchMainRow(const QString& code, const QString& date) {
     return {code, date, "0", "2", "51", "ASH", "BRK"};
 }
+
+QStringList teamRow(const QString& code, const QString& club, const QString& venue) {
+    return zerosWith(26, {{0, code}, {1, club}, {2, venue}});
+}
+
+// The first three values of each row of a table, as rowsOf() writes them.
+QStringList headsOf(const StatsDbFolder& f, const QString& table) {
+    QStringList heads;
+    for (const QString& row : rowsOf(f, table)) {
+        heads.append(row.section(u',', 0, 2));
+    }
+    return heads;
+}
+
+using TableHeads = QMap<QString, QStringList>;
 
 }  // namespace
 
@@ -573,6 +591,163 @@ void TestPackImport::summaryOfStoredMatch() {
     QCOMPARE(rowsOf(f, "Summary"), summariesAfter);
     QCOMPARE(result.summariesOfStoredMatches, added);
     QCOMPARE(result.skippedRows, int(packSummaries.size()) - added);
+}
+
+// A row dated after tomorrow is left out with whatever belongs to it; the rest of the pack goes in.
+void TestPackImport::rowsAfterTomorrow_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QByteArray>("pack");
+    QTest::addColumn<TableHeads>("after");
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<int>("refused");
+
+    const QDate today = QDate::currentDate();
+    const auto day = [&](int fromToday) { return today.addDays(fromToday).toString("dd/MM/yyyy"); };
+    const auto iso = [&](int fromToday) { return today.addDays(fromToday).toString(Qt::ISODate); };
+
+    // Every table with a date: rows dated today and tomorrow go in, the day after does not.
+    struct Dated {
+        QString table;
+        QStringList row;
+        int dateColumn;
+        QString head;  // %1 the stored date
+    };
+    const QList<Dated> dated = {
+        {"Coaching",
+         {"", "Abel Fairweathe", "ASH", "3", "2", "1"},
+         0,
+         "'%1','Abel Fairweathe','ASH'"},
+        {"Managers", {"ASH", "Ann Manager", ""}, 2, "'ASH','Ann Manager','%1'"},
+        {"Skills", zerosWith(16, {{0, kPlayer}, {2, "ASH"}}), 1, "'" + kPlayer + "','%1','ASH'"},
+        {"Tables", {"", "1", "1", "ASH", "10", "3", "20"}, 0, "'%1',1,1.0"},
+        {"Trades",
+         {"", "Cal Trader", "BRK", "CRS", "2", "1500.5", "0", "1"},
+         0,
+         "'%1','Cal Trader','BRK'"},
+    };
+    for (const Dated& t : dated) {
+        QList<QStringList> rows;
+        for (const int fromToday : {0, 2, 1}) {
+            rows.append(t.row);
+            rows.last()[t.dateColumn] = day(fromToday);
+        }
+        QTest::addRow("%s row dated the day after tomorrow", qPrintable(t.table))
+            << today << QStringList() << PackBuilder().block(t.table, rows).bytes()
+            << TableHeads{{t.table, {t.head.arg(iso(0)), t.head.arg(iso(1))}}} << 1 << 0;
+    }
+
+    // Match 8's team rows, player, goal and summary go with it.
+    QTest::newRow("match dated 2099-12-31")
+        << today << QStringList()
+        << PackBuilder()
+               .block("MatchMain",
+                      {matchMainRow("7", "02/08/2025"), matchMainRow("8", "31/12/2099")})
+               .block("MatchTeam", {teamRow("7", "ASH", "H"), teamRow("8", "ASH", "H"),
+                                    teamRow("8", "BRK", "A")})
+               .block("MatchPlayer", {zerosWith(24, {{0, "7"}, {1, "ASH"}, {2, kPlayer}}),
+                                      zerosWith(24, {{0, "8"}, {1, "ASH"}, {2, kPlayer}})})
+               .block("MatchGoal", {zerosWith(7, {{0, "8"}, {1, "ASH"}, {2, "23"}})})
+               .summary(7, "seven")
+               .summary(8, "eight")
+               .bytes()
+        << TableHeads{{"MatchMain", {"7,'2025-08-02',0"}},
+                      {"MatchTeam", {"7,'ASH','H'"}},
+                      {"MatchPlayer", {"7,'ASH','" + kPlayer + "'"}},
+                      {"MatchGoal", {}},
+                      {"Summary", {"7,'seven'"}}}
+        << 6 << 0;
+    // A missing date is no date after tomorrow.
+    QTest::newRow("match dated tomorrow, manager undated")
+        << today << QStringList()
+        << PackBuilder()
+               .block("Managers", {{"ASH", "Ann Manager", ""}})
+               .block("MatchMain", {matchMainRow("7", day(1))})
+               .block("MatchTeam", {teamRow("7", "ASH", "H")})
+               .summary(7, "seven")
+               .bytes()
+        << TableHeads{{"Managers", {"'ASH','Ann Manager',NULL"}},
+                      {"MatchMain", {"7,'" + iso(1) + "',0"}},
+                      {"MatchTeam", {"7,'ASH','H'"}},
+                      {"Summary", {"7,'seven'"}}}
+        << 0 << 0;
+    // The rows under the code are those of the match the pack gave first.
+    QTest::newRow("match 7 stored, then dated 2099")
+        << today << QStringList()
+        << PackBuilder()
+               .block("MatchMain",
+                      {matchMainRow("7", "02/08/2025"), matchMainRow("7", "31/12/2099")})
+               .block("MatchTeam", {teamRow("7", "ASH", "H")})
+               .summary(7, "seven")
+               .bytes()
+        << TableHeads{{"MatchMain", {"7,'2025-08-02',0"}},
+                      {"MatchTeam", {"7,'ASH','H'"}},
+                      {"Summary", {"7,'seven'"}}}
+        << 1 << 0;
+    // The summary may be of the match dated 2099: the stored match gets none.
+    QTest::newRow("stored match 7 without a summary, then 7 dated 2099")
+        << today
+        << QStringList{"INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType, HomeSide, "
+                       "AwaySide) VALUES (7, '2025-08-02', 2, 51, 'ASH', 'BRK')"}
+        << PackBuilder()
+               .block("MatchMain", {matchMainRow("7", "02/08/2025"), matchMainRow("7", "31/12/2099")})
+               .summary(7, "seven")
+               .bytes()
+        << TableHeads{{"MatchMain", {"7,'2025-08-02',0"}}, {"Summary", {}}} << 2 << 1;
+}
+
+void TestPackImport::rowsAfterTomorrow() {
+    QFETCH(QDate, today);
+    QFETCH(QStringList, stored);
+    QFETCH(QByteArray, pack);
+    QFETCH(TableHeads, after);
+    QFETCH(int, leftOut);
+    QFETCH(int, refused);
+    StatsDbFolder f;
+    for (const QString& sql : stored) {
+        f.exec(sql);
+    }
+    const PackImportResult result = importFile(f, pack);
+    if (QDate::currentDate() != today) {
+        QSKIP("The day changed while the test ran.");
+    }
+    QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
+    for (auto table = after.cbegin(); table != after.cend(); ++table) {
+        QCOMPARE(headsOf(f, table.key()), table.value());
+    }
+    QCOMPARE(result.rowsAfterTomorrow, leftOut);
+    QCOMPARE(result.refusedMatches, refused);
+    QCOMPARE(result.skippedRows, 0);
+}
+
+// The closing box says what was left out and why; what the pack gave up to today is stored.
+void TestPackImport::rowsAfterTomorrowThroughWindow() {
+    StatsDbFolder f;
+    QVERIFY(writeTestFile(
+        f.file("pack.tvp"),
+        PackBuilder()
+            .block("Clubs", {{"ASH", "Ash Vale", "Ash Vale"}})
+            .block("MatchMain", {matchMainRow("7", "02/08/2025"), matchMainRow("8", "31/12/2099")})
+            .block("MatchTeam", {teamRow("7", "ASH", "H"), teamRow("8", "ASH", "H")})
+            .block("Tables", {{"02/08/2025", "1", "1", "ASH", "10", "3", "20"},
+                              {"01/01/2100", "1", "1", "ASH", "11", "3", "23"}})
+            .summary(8, "eight")
+            .bytes()));
+    Main& main = openWindow();
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    QCOMPARE(boxes[1].icon, platform::Icon::Information);
+    QCOMPARE(boxes[1].text,
+             QString("The database was successfully updated\n\n"
+                     "Matches refused (already stored): 0\n"
+                     "Rows left out (dated after tomorrow, or of a match dated after tomorrow): "
+                     "4\n"
+                     "Rows skipped (already stored or of a refused match): 0"));
+    QCOMPARE(matchCodes(f), QList<qint64>({7}));
+    QCOMPARE(headsOf(f, "MatchTeam"), QStringList({"7,'ASH','H'"}));
+    QCOMPARE(headsOf(f, "Tables"), QStringList({"'2025-08-02',1,1.0"}));
+    QCOMPARE(rowsOf(f, "Summary"), QStringList());
 }
 
 void TestPackImport::hostilePack_data() {

@@ -594,7 +594,10 @@ private:
 class Importer {
 public:
     Importer(platform::SqlDatabase& db, const CheckedPack& pack, const PackImportProgress& progress)
-        : db_(db), pack_(pack), progress_(progress) {}
+        : db_(db),
+          pack_(pack),
+          progress_(progress),
+          tomorrow_(QDate::currentDate().addDays(1).toString(Qt::ISODate)) {}
 
     PackImportResult run() {
         for (const char* table : {"Coaching", "Managers", "Skills", "Tables", "Trades"}) {
@@ -654,6 +657,35 @@ private:
         return query.next();
     }
 
+    // The columns of a block that hold dates.
+    QList<qsizetype> dateColumns(const Block& block) const {
+        QList<qsizetype> dates;
+        const QList<Field> fields = pack_.fieldsOf.value(block.table);
+        for (qsizetype c = 0; c < fields.size(); ++c) {
+            if (fields[c].kind == pack::ColumnKind::Date) {
+                dates.append(c);
+            }
+        }
+        return dates;
+    }
+
+    // No week after tomorrow has been played (tomorrow leaves room for a peer a time zone
+    // ahead); stored, such a date would stand as the database's latest week from then on.
+    bool afterTomorrow(const QVariantList& row, const QList<qsizetype>& dates) const {
+        for (const qsizetype c : dates) {
+            // ISO texts sort as their days do; a missing date is the empty text, before any day.
+            if (row[c].toString() > tomorrow_) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A row left out as a match's: for its match's date, or because the match was refused.
+    void leaveOutOfMatch(qint64 code) {
+        ++(late_.contains(code) ? result_.rowsAfterTomorrow : result_.skippedRows);
+    }
+
     QStringList columnsOf(const Block& block) const {
         QStringList columns;
         for (const Field& field : pack_.fieldsOf.value(block.table)) {
@@ -701,11 +733,23 @@ private:
         platform::SqlStatement sameMatch =
             prepare(QStringLiteral("SELECT 1 FROM MatchMain WHERE %1 LIMIT 1")
                         .arg(allEqual(columns.mid(1))));
+        const QList<qsizetype> dates = dateColumns(block);
         for (qint64 r = 0; r < block.rows; ++r) {
             const QVariantList row = pack_.row(block, r);
             const Where where{pack_.firstRecord(block, r), block.table};
             const qint64 code = row[0].toLongLong();
-            if (found(byCode, {code}, where)) {
+            if (afterTomorrow(row, dates)) {
+                ++result_.rowsAfterTomorrow;
+                // Left out as a refused match is, with its rows, unless the code is of a match
+                // this pack has stored.
+                if (!added_.contains(code)) {
+                    refused_.insert(code);
+                    late_.insert(code);
+                    // A summary under the code may be this match's: none goes to a stored
+                    // match of the code.
+                    storedAsGiven_.insert(code, false);
+                }
+            } else if (found(byCode, {code}, where)) {
                 ++result_.refusedMatches;
                 const bool same = found(sameByCode, row, where);
                 if (!same) {
@@ -738,12 +782,16 @@ private:
                                  .arg(quoted(block.table), allEqual(columns)));
         }
         const qint64 upTo = storedUpTo_.value(block.table);
+        const QList<qsizetype> dates = dateColumns(block);
         for (qint64 r = 0; r < block.rows; ++r) {
             const QVariantList row = pack_.row(block, r);
             const Where where{pack_.firstRecord(block, r), block.table};
-            if ((ofMatches && refused_.contains(row[0].toLongLong())) ||
-                given_.givenBefore(block.table, row) ||
-                (stored && found(*stored, row + QVariantList{upTo}, where))) {
+            if (afterTomorrow(row, dates)) {
+                ++result_.rowsAfterTomorrow;
+            } else if (ofMatches && refused_.contains(row[0].toLongLong())) {
+                leaveOutOfMatch(row[0].toLongLong());
+            } else if (given_.givenBefore(block.table, row) ||
+                       (stored && found(*stored, row + QVariantList{upTo}, where))) {
                 ++result_.skippedRows;
             } else {
                 exec(insert, row, where);
@@ -781,6 +829,8 @@ private:
             }
             if (add) {
                 exec(insert, row, where);
+            } else if (refused_.contains(summary.matchCode)) {
+                leaveOutOfMatch(summary.matchCode);
             } else {
                 ++result_.skippedRows;
             }
@@ -796,8 +846,10 @@ private:
     QSet<qint64> added_;    // codes whose match this pack added
     // Refused codes: true while the stored match is the one the pack gives under the code.
     QHash<qint64, bool> storedAsGiven_;
+    QSet<qint64> late_;  // refused codes given to a match dated after tomorrow
     QHash<QString, qint64> storedUpTo_;
     GivenRows given_;
+    const QString tomorrow_;  // ISO, as the dates of the rows
 };
 
 }  // namespace

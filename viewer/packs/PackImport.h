@@ -47,6 +47,10 @@ struct PackImportResult {
     // Summaries added to refused matches that were stored as the pack gives them, but without a
     // summary (as a pack cut after its tables leaves them).
     int summariesOfStoredMatches = 0;
+    // Rows left out because they, or the match they belong to, are dated after tomorrow (the
+    // local date at the import): no such week has been played, and the rest of the pack goes in.
+    // They count neither as refused matches nor as skipped rows.
+    int rowsAfterTomorrow = 0;
 };
 
 struct PackImportProgress {
@@ -57,6 +61,7 @@ struct PackImportProgress {
 };
 
 // Imports the pack at `path`. A "Clubs" block replaces every club; the match rows of the pack go
-// in first, so that the rows of a match the database refuses can be left out.
+// in first, so that the rows of a match the database refuses, or that is dated after tomorrow,
+// can be left out.
 PackImportResult ImportPack(platform::SqlDatabase& db, const QString& path,
                             const PackImportProgress& progress = {});

@@ -61,6 +61,12 @@ QString importedText(const PackImportResult& result) {
                     .arg(result.summariesOfStoredMatches) +
                 u'\n';
     }
+    if (result.rowsAfterTomorrow > 0) {
+        text += QStringLiteral(
+                    "Rows left out (dated after tomorrow, or of a match dated after tomorrow): %1")
+                    .arg(result.rowsAfterTomorrow) +
+                u'\n';
+    }
     return text + QStringLiteral("Rows skipped (already stored or of a refused match): %1")
                       .arg(result.skippedRows);
 }
