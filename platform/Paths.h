@@ -29,7 +29,9 @@ QString relativeBelow(const QString& folder, const QString& path);
 // user chose elsewhere, an empty path) as it stands.
 QString pathForStoring(const QString& folder, const QString& path);
 
-// A path kept by pathForStoring, read back for `folder`: a relative one lies inside it.
+// A path kept by pathForStoring, read back for `folder`: a relative one is taken from it, and
+// cleaned, so that one climbing out of it with ".." names the place outside; an absolute one (or
+// an empty one) stays as it stands.
 QString storedPathIn(const QString& folder, const QString& stored);
 
 // One folder whose entries are listed at most once, for many names to be found in it as

@@ -143,6 +143,7 @@ QStringList PreferencesFileLines(const PrefsRec& prefs) {
                                    : line.text(values));
         }
     }
+    lines.append(QString::fromLatin1(PreferencesFile::kRelativePathsMark));
     return lines;
 }
 
@@ -188,11 +189,18 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
     }
 }
 
-void ReadPreferencesFile(PrefsRec& p) {
+StoredPreferencePaths ReadPreferencesFile(PrefsRec& p) {
     SetPreferenceDefaults(p);
-    if (const auto lines = platform::readLines(PreferencesFilePath())) {
-        ReadPreferenceLines(p, *lines);
+    const auto lines = platform::readLines(PreferencesFilePath());
+    if (!lines) {
+        return StoredPreferencePaths::AsChosen;
     }
+    ReadPreferenceLines(p, *lines);
+    const qsizetype mark = PreferencesFile::kLineCount;
+    return lines->size() > mark &&
+                   lines->at(mark).trimmed() == QLatin1String(PreferencesFile::kRelativePathsMark)
+               ? StoredPreferencePaths::AsChosen
+               : StoredPreferencePaths::AllAbsolute;
 }
 
 bool SavePreferences() {

@@ -7,19 +7,33 @@
 
 #include "client/model/PrefsRec.h"
 
-// valmora.ini: 49 lines with no keys, each value known only by its line number. Numbers are in
-// print form, texts stand as they are, but for paths: one that lies inside the game folder is
-// written relative to it and read back against the folder the program runs in, so that a copy of
-// the folder keeps to its own files; a relative path read from the file lies in the game folder.
+// valmora.ini: 49 lines with no keys, each value known only by its line number, then a mark
+// (line 50, which earlier versions neither read nor write). Numbers are in print form, texts stand
+// as they are, but for paths: one that lies inside the game folder is written relative to it and
+// read back against the folder the program runs in, so that a copy of the folder keeps to its own
+// files. A relative path read from the file is taken from the game folder; one that climbs out of
+// it with ".." is followed out and from then on kept, absolute, as a path chosen outside it.
 namespace PreferencesFile {
 inline constexpr const char* kFileName = "valmora.ini";
 inline constexpr int kLineCount = 49;
+// Line 50: the paths into the game folder are written relative to it. Without it the file is
+// an earlier version's, which wrote every path absolute.
+inline constexpr const char* kRelativePathsMark = "relative paths";
 }  // namespace PreferencesFile
+
+// Whether an absolute path read from valmora.ini is one the manager chose.
+enum class StoredPreferencePaths {
+    // Written with the mark (or no file at all): an absolute path was chosen outside the folder.
+    AsChosen,
+    // Written by an earlier version, which stored every path absolute: in a copied game folder
+    // one may still name the original's files.
+    AllAbsolute,
+};
 
 // The path of valmora.ini in the program folder.
 QString PreferencesFilePath();
 
-// The file's 49 lines for `prefs`, in file order.
+// The file's 49 lines for `prefs`, in file order, and the mark.
 QStringList PreferencesFileLines(const PrefsRec& prefs);
 
 // Sets every field that valmora.ini keeps back to its default. The nine picture paths and the
@@ -32,8 +46,8 @@ void SetPreferenceDefaults(PrefsRec& prefs);
 void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
 
 // Fills `prefs` from valmora.ini: the defaults first (a missing, short or unreadable file leaves
-// the rest at them), then the file's lines.
-void ReadPreferencesFile(PrefsRec& prefs);
+// the rest at them), then the file's lines; tells how the file wrote its paths.
+StoredPreferencePaths ReadPreferencesFile(PrefsRec& prefs);
 
 // Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths
 // again. A file that cannot be written is reported once until a save succeeds again; false

@@ -1,6 +1,7 @@
 #include "client/loading/LoadPreferences.h"
 
 #include "client/files/PreferencesFile.h"
+#include "client/loading/CopiedFolderFiles.h"
 #include "client/loading/PreferenceChanges.h"
 #include "client/model/ClientModel.h"
 
@@ -33,7 +34,12 @@ void LoadPreferences(void (*beforeSave)()) {
     ProgramState& s = state();
     s.Filling = true;
     PrefsRec& p = Prefs();
-    ReadPreferencesFile(p);
+    // Only an earlier version's file can hold a copied folder's leftovers; the save below adds
+    // the mark, so they are looked for, and told of, once.
+    std::vector<OwnFileTaken> ownFiles;
+    if (ReadPreferencesFile(p) == StoredPreferencePaths::AllAbsolute) {
+        ownFiles = TakeOwnFilesOfCopiedFolder(p);
+    }
     for (QString& club : p.VidiAlert) {
         if (club.isEmpty() || !isAlertChoice(club)) {
             club = kNoClubSelected;
@@ -46,5 +52,6 @@ void LoadPreferences(void (*beforeSave)()) {
 
     SavePreferences();
     ApplyPreferences();
+    TellOfOwnFilesTaken(ownFiles);
     s.Filling = false;
 }

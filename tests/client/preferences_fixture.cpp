@@ -38,7 +38,8 @@ QStringList defaultPreferenceLines() {
           << "main.mdb"   // 46
           << " 1 "        // 47 save profiles: No
           << " 0 "
-          << "";  // 48-49 auto turn background
+          << ""                 // 48-49 auto turn background
+          << "relative paths";  // 50: paths into the game folder are written relative to it
     return lines;
 }
 

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // valmora.ini as the tests expect it, written out line by line here rather than taken from the
-// program's own table, so that a line in the wrong place shows.
+// program's own table, so that a line in the wrong place shows: 49 values and the mark of a file
+// that writes its paths into the game folder relative to it.
 QStringList defaultPreferenceLines();
 
 // `lines` with the 1-based line numbers of `changes` replaced.

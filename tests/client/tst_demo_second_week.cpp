@@ -25,6 +25,7 @@
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/shell/forms/Preferences.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -34,6 +35,7 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "preferences_fixture.h"
 #include "replay_fixture.h"
 #include "support/DemoGameFolder.h"
 #include "support/TestSupport.h"
@@ -128,6 +130,7 @@ private slots:
     void eachWeekKeepsItsDate();
     void ratesNeverPassOneHundred_data();
     void ratesNeverPassOneHundred();
+    void copiedFolderKeepsToItsOwnFiles_data();
     void copiedFolderKeepsToItsOwnFiles();
     void weekDatedLikeAnEarlierOneIsNotStoredOver_data();
     void weekDatedLikeAnEarlierOneIsNotStoredOver();
@@ -546,15 +549,46 @@ void TestDemoSecondWeek::ratesNeverPassOneHundred() {
     QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
 }
 
+void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles_data() {
+    // valmora.ini as an earlier version left it in the original: 49 lines, every path absolute.
+    QTest::addColumn<bool>("earlierVersion");
+    QTest::newRow("preferences of this version") << false;
+    QTest::newRow("preferences of an earlier version") << true;
+}
+
 // A game folder copied after its first start (a backup, a second disk): a week loaded in the copy
-// goes into the copy's statistics and scout history, and the original stays as it was.
+// goes into the copy's statistics and scout history, and the original stays as it was. Where an
+// earlier version's preferences name the original's files, the copy says once that it takes its
+// own; a file of another game folder chosen in Preferences afterwards stays chosen.
 void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
+    QFETCH(bool, earlierVersion);
+    const auto restart = [] {
+        platform::FormRegistry::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ClientModel::instance().reset();
+        platform::MessageBoxHook().clear();
+        return MainMenu::instance().StartUp();
+    };
+    const auto toldOfOwnFiles = [] {
+        QStringList texts;
+        for (const platform::ShownMessage& box : shown()) {
+            if (box.title == u"This folder's own files used") {
+                texts << box.text;
+            }
+        }
+        return texts;
+    };
     const QString original = folder_->path();
     QVERIFY(placeDemoGame(original));
     QVERIFY(MainMenu::instance().StartUp());
-    platform::FormRegistry::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ClientModel::instance().reset();
+    const QStringList seen = withLines(defaultPreferenceLines(), {{25, demo::demoTurnId()}});
+    QCOMPARE(readTestFile(original + "/valmora.ini"), crlfBytes(seen));
+    if (earlierVersion) {
+        const QStringList absolute = withLines(seen, {{24, original + "/Kickscope.exe"},
+                                                      {45, original + "/SCOUT.TXT"},
+                                                      {46, original + "/main.mdb"}});
+        QVERIFY(writeTestFile(original + "/valmora.ini", crlfBytes(absolute.mid(0, 49))));
+    }
 
     QTemporaryDir copyDir;
     const QString copy = copyDir.filePath("copy");
@@ -563,7 +597,18 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     const QByteArray scoutsBefore = readTestFile(copy + "/SCOUT.TXT");
     QVERIFY(QDir::setCurrent(copy));
     const auto back = qScopeGuard([&] { QDir::setCurrent(original); });
-    QVERIFY(MainMenu::instance().StartUp());
+    QVERIFY(restart());
+    const QStringList told = toldOfOwnFiles();
+    if (earlierVersion) {
+        QCOMPARE(told.size(), 1);
+        for (const QString& path : {copy + "/main.mdb", original + "/main.mdb", copy + "/SCOUT.TXT",
+                                    original + "/SCOUT.TXT"}) {
+            QVERIFY2(told[0].contains(path), qPrintable(path));
+        }
+    } else {
+        QVERIFY(told.isEmpty());
+    }
+    QCOMPARE(fileLines(copy + "/valmora.ini").mid(44, 2), QStringList({"SCOUT.TXT", "main.mdb"}));
     loadSecondWeek(copy, false);
 
     QVERIFY(statsRows("SELECT COUNT(*) FROM Tables WHERE Date = '2026-06-19'").value(0) != "0");
@@ -573,6 +618,22 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     for (auto it = before.begin(); it != before.end(); ++it) {
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     }
+
+    // Told once: the next start says nothing.
+    QVERIFY(restart());
+    QVERIFY(toldOfOwnFiles().isEmpty());
+    QCOMPARE(Prefs().StatsDbPath, copy + "/main.mdb");
+
+    // The original's database chosen in Preferences is the manager's choice from then on.
+    clickButton(MainMenu::instance(), "BtnPreferences");
+    QVERIFY(Preferences::instance().isVisible());
+    platform::FileDialogHook().setNextAnswer(original + "/main.mdb");
+    clickButton(Preferences::instance(), "btnBrowseStats");
+    QVERIFY(restart());
+    QVERIFY(restart());
+    QVERIFY(toldOfOwnFiles().isEmpty());
+    QCOMPARE(Prefs().StatsDbPath, original + "/main.mdb");
+    QCOMPARE(Prefs().ScoutFile, copy + "/SCOUT.TXT");
 }
 
 void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver_data() {

@@ -532,52 +532,149 @@ void TestFileFormats::preferencesSavedBack() {
 }
 
 void TestFileFormats::preferencePathsFollowTheGameFolder_data() {
-    // "{folder}" stands for the game folder, "{link}" for a link to it.
-    QTest::addColumn<QString>("line");    // line 46 as the file holds it
+    // "{folder}" stands for the game folder, "{link}" for a link to it, "{other}" for another
+    // game folder (its game.ini, main.mdb, SCOUT.TXT and stats/main.mdb), "{capitals}" for one
+    // whose GAME.INI and MAIN.MDB are in capitals, "{plain}" for a folder with a main.mdb and no
+    // game.ini.
+    QTest::addColumn<int>("number");      // the line: 45 the scout history, 46 the database
+    QTest::addColumn<QString>("line");    // as the file holds it
+    QTest::addColumn<bool>("marked");     // the file has the mark of this version on line 50
+    QTest::addColumn<QString>("own");     // the file of that line's kind in the game folder
     QTest::addColumn<QString>("path");    // the path the program uses
-    QTest::addColumn<QString>("stored");  // line 46 as the program writes it back
-    QTest::newRow("in the folder, as an earlier version wrote it") << "{folder}/main.mdb"
-                                                                   << "{folder}/main.mdb"
-                                                                   << "main.mdb";
-    QTest::newRow("in the folder") << "main.mdb"
+    QTest::addColumn<QString>("stored");  // the line as the program writes it back
+    QTest::addColumn<bool>("told");       // that the game folder's own file is used now
+    QTest::newRow("in the folder, as an earlier version wrote it")
+        << 46 << "{folder}/main.mdb" << false << "main.mdb"
+        << "{folder}/main.mdb"
+        << "main.mdb" << false;
+    QTest::newRow("in the folder") << 46 << "main.mdb" << true << ""
                                    << "{folder}/main.mdb"
-                                   << "main.mdb";
-    QTest::newRow("in a folder of the game folder") << "{folder}/stats/main.mdb"
+                                   << "main.mdb" << false;
+    QTest::newRow("in a folder of the game folder") << 46 << "{folder}/stats/main.mdb" << true << ""
                                                     << "{folder}/stats/main.mdb"
-                                                    << "stats/main.mdb";
-    QTest::newRow("through a link to the game folder") << "{link}/main.mdb"
-                                                       << "{link}/main.mdb"
-                                                       << "main.mdb";
-    QTest::newRow("chosen elsewhere") << "/srv/league/main.mdb"
+                                                    << "stats/main.mdb" << false;
+    QTest::newRow("through a link to the game folder, as an earlier version wrote it")
+        << 46 << "{link}/main.mdb" << false << "main.mdb"
+        << "{link}/main.mdb"
+        << "main.mdb" << false;
+    QTest::newRow("chosen elsewhere") << 46 << "/srv/league/main.mdb" << true << ""
                                       << "/srv/league/main.mdb"
-                                      << "/srv/league/main.mdb";
-    QTest::newRow("beside the folder, its name a part of the other's") << "{folder}-old/main.mdb"
-                                                                       << "{folder}-old/main.mdb"
-                                                                       << "{folder}-old/main.mdb";
-    QTest::newRow("the folder above") << "{folder}/../main.mdb"
+                                      << "/srv/league/main.mdb" << false;
+    QTest::newRow("chosen elsewhere, in an earlier version's file")
+        << 46 << "/srv/league/main.mdb" << false << "main.mdb"
+        << "/srv/league/main.mdb"
+        << "/srv/league/main.mdb" << false;
+    QTest::newRow("beside the folder, its name a part of the other's")
+        << 46 << "{folder}-old/main.mdb" << true << ""
+        << "{folder}-old/main.mdb"
+        << "{folder}-old/main.mdb" << false;
+    QTest::newRow("the folder above") << 46 << "{folder}/../main.mdb" << true << ""
                                       << "{folder}/../main.mdb"
-                                      << "{folder}/../main.mdb";
+                                      << "{folder}/../main.mdb" << false;
+    QTest::newRow("the folder above, climbed to from the folder")
+        << 46 << "../main.mdb" << true << ""
+        << "{above}/main.mdb"
+        << "{above}/main.mdb" << false;
+    // An earlier version wrote every path absolute: in a copy of the game folder its paths still
+    // name the original's files, which the copy's weeks must not go into.
+    QTest::newRow("another game folder's, as an earlier version wrote it")
+        << 46 << "{other}/main.mdb" << false << "main.mdb"
+        << "{folder}/main.mdb"
+        << "main.mdb" << true;
+    QTest::newRow("another game folder's scout history, as an earlier version wrote it")
+        << 45 << "{other}/SCOUT.TXT" << false << "SCOUT.TXT"
+        << "{folder}/SCOUT.TXT"
+        << "SCOUT.TXT" << true;
+    QTest::newRow("another game folder's, the names in other letters")
+        << 46 << "{capitals}/MAIN.MDB" << false << "Main.mdb"
+        << "{folder}/Main.mdb"
+        << "Main.mdb" << true;
+    QTest::newRow("another game folder's scout history, the name in small letters")
+        << 45 << "{other}/scout.txt" << false << "Scout.txt"
+        << "{folder}/Scout.txt"
+        << "Scout.txt" << true;
+    QTest::newRow("another game folder's, this folder without one")
+        << 46 << "{other}/main.mdb" << false << ""
+        << "{other}/main.mdb"
+        << "{other}/main.mdb" << false;
+    QTest::newRow("another game folder's, chosen with this version")
+        << 46 << "{other}/main.mdb" << true << "main.mdb"
+        << "{other}/main.mdb"
+        << "{other}/main.mdb" << false;
+    QTest::newRow("another game folder, not its default place")
+        << 46 << "{other}/stats/main.mdb" << false << "main.mdb"
+        << "{other}/stats/main.mdb"
+        << "{other}/stats/main.mdb" << false;
+    QTest::newRow("another game folder's database named on the scout line")
+        << 45 << "{other}/main.mdb" << false << "main.mdb"
+        << "{other}/main.mdb"
+        << "{other}/main.mdb" << false;
+    QTest::newRow("a folder that is no game folder")
+        << 46 << "{plain}/main.mdb" << false << "main.mdb"
+        << "{plain}/main.mdb"
+        << "{plain}/main.mdb" << false;
 }
 
 // A copy of the game folder must work on its own statistics and scout files: the paths into the
-// folder are kept relative to it, those the manager chose elsewhere as they stand.
+// folder are kept relative to it, those the manager chose elsewhere as they stand; and where an
+// earlier version's file still names another game folder's own files, the copy takes its own.
 void TestFileFormats::preferencePathsFollowTheGameFolder() {
+    QFETCH(int, number);
     QFETCH(QString, line);
+    QFETCH(bool, marked);
+    QFETCH(QString, own);
     QFETCH(QString, path);
     QFETCH(QString, stored);
+    QFETCH(bool, told);
     QTemporaryDir links;
     const QString link = links.filePath("game");
     QVERIFY(QFile::link(folder_->path(), link));
+    QTemporaryDir others;
+    for (const char* file :
+         {"other/game.ini", "other/main.mdb", "other/SCOUT.TXT", "other/stats/main.mdb",
+          "capitals/GAME.INI", "capitals/MAIN.MDB", "plain/main.mdb"}) {
+        QVERIFY(writeTestFile(others.filePath(QString::fromLatin1(file)), "theirs"));
+    }
+    QVERIFY(writeTestFile(folder_->file("game.ini"), dataBytes("game_ini/game.ini")));
+    if (!own.isEmpty()) {
+        QVERIFY(writeTestFile(folder_->file(own), "ours"));
+    }
     const auto placed = [&](QString text) {
-        return text.replace("{folder}", platform::programFolder()).replace("{link}", link);
+        return text.replace("{folder}", platform::programFolder())
+            .replace("{link}", link)
+            .replace("{other}", others.filePath("other"))
+            .replace("{capitals}", others.filePath("capitals"))
+            .replace("{plain}", others.filePath("plain"))
+            .replace("{above}", QFileInfo(platform::programFolder()).path());
     };
     QStringList lines = platform::readLines(dataFile("valmora_ini/valmora.ini")).value();
-    lines[45] = placed(line);
-    QVERIFY(writeTestFile(folder_->file("valmora.ini"), platform::joinLines(lines)));
+    QCOMPARE(lines.size(), 50);
+    lines[number - 1] = placed(line);
+    QVERIFY(writeTestFile(folder_->file("valmora.ini"),
+                          platform::joinLines(marked ? lines : lines.mid(0, 49))));
     LoadPreferences();
-    QCOMPARE(Prefs().StatsDbPath, placed(path));
-    lines[45] = placed(stored);
+    QCOMPARE(number == 45 ? Prefs().ScoutFile : Prefs().StatsDbPath, placed(path));
+    lines[number - 1] = placed(stored);
     QCOMPARE(readTestFile(folder_->file("valmora.ini")), platform::joinLines(lines));
+    const QList<platform::ShownMessage> boxes = platform::MessageBoxHook().shown();
+    QCOMPARE(boxes.size(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(boxes[0].title, QString("This folder's own files used"));
+        QCOMPARE(boxes[0].icon, platform::Icon::Information);
+        QCOMPARE(
+            boxes[0].text,
+            QString("The preferences, written by an earlier version, named files of another game "
+                    "folder, most likely the one this folder was copied from. So that this "
+                    "folder's weeks go into its own files, these are used in their place:"
+                    "\r\n\r\n%1: %2\r\nin place of %3\r\n\r\nTo use the other folder's files "
+                    "after all, choose them in Preferences.")
+                .arg(number == 45 ? "Scout History File" : "Stats Database File", placed(path),
+                     placed(line)));
+    }
+    // Saved with the mark, the file is kept as it now stands: the next start says nothing.
+    LoadPreferences();
+    QCOMPARE(readTestFile(folder_->file("valmora.ini")), platform::joinLines(lines));
+    QCOMPARE(platform::MessageBoxHook().shown().size(), boxes.size());
 }
 
 // --- adm.vlm ----------------------------------------------------------------------------------

@@ -31,7 +31,8 @@ using LineChanges = QMap<int, QString>;
 Q_DECLARE_METATYPE(LineChanges)
 
 namespace {
-// A file in which every line differs from its default, each value telling its line.
+// A file in which every line differs from its default, each value telling its line, as this
+// version writes it: with the mark on line 50.
 QStringList customLines() {
     QStringList lines;
     for (int n = 1; n <= 16; n += 2) {
@@ -64,6 +65,7 @@ QStringList customLines() {
           << " 0 "
           << " 1 "
           << "";
+    lines << "relative paths";
     return lines;
 }
 
@@ -167,13 +169,19 @@ void TestPreferencesFile::fileReadsAndWritesBack_data() {
 
     QTest::newRow("no file") << false << QByteArray() << clubs << false << LineChanges{};
     QTest::newRow("empty") << true << QByteArray() << clubs << false << LineChanges{};
-    QTest::newRow("49 lines") << true << crlfBytes(custom) << clubs << true << LineChanges{};
+    QTest::newRow("50 lines") << true << crlfBytes(custom) << clubs << true << LineChanges{};
+    // An earlier version's file: the values alone; saved back with the mark.
+    QTest::newRow("49 lines") << true << crlfBytes(custom.mid(0, 49)) << clubs << true
+                              << LineChanges{};
     QTest::newRow("LF line ends") << true << crlfBytes(custom).replace("\r\n", "\n") << clubs
                                   << true << LineChanges{};
     QTest::newRow("no line end at the end")
         << true << crlfBytes(custom).chopped(2) << clubs << true << LineChanges{};
     QTest::newRow("extra lines") << true << crlfBytes(custom + QStringList{" 5 ", "junk", ""})
                                  << clubs << true << LineChanges{};
+    QTest::newRow("extra lines in place of the mark")
+        << true << crlfBytes(custom.mid(0, 49) + QStringList{" 5 ", "junk", ""}) << clubs << true
+        << LineChanges{};
     // A file of an earlier version: no profile or auto turn lines.
     QTest::newRow("46 lines") << true << crlfBytes(custom.mid(0, 46)) << clubs << true
                               << LineChanges{{47, " 1 "}, {48, " 0 "}, {49, ""}};
@@ -228,8 +236,8 @@ void TestPreferencesFile::fileReadsAndWritesBack() {
     const QStringList base = custom ? customLines() : defaultPreferenceLines();
     const QStringList expected = withLines(base, changes);
     const QStringList written = preferenceFileLines();
-    QCOMPARE(written.size(), 49);
-    for (int n = 0; n < 49; ++n) {
+    QCOMPARE(written.size(), 50);
+    for (int n = 0; n < 50; ++n) {
         QVERIFY2(
             written[n] == expected[n],
             qPrintable(
@@ -373,7 +381,7 @@ void TestPreferencesFile::unwritableFileIsReportedOnce() {
     // Once the file can be written again, a later failure is told again.
     QVERIFY(QDir(folder.path()).rmdir("valmora.ini"));
     QVERIFY(SavePreferences());
-    QCOMPARE(preferenceFileLines().size(), 49);
+    QCOMPARE(preferenceFileLines().size(), 50);
     QVERIFY(QFile::remove(folder.file("valmora.ini")));
     QVERIFY(QDir(folder.path()).mkdir("valmora.ini"));
     QVERIFY(!SavePreferences());

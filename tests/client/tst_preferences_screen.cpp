@@ -429,7 +429,7 @@ void TestPreferencesScreen::browseFiles() {
     platform::FileDialogHook().setNextAnswer(chosen);
     click(push);
     QCOMPARE(path->text(), chosen);
-    QCOMPARE(preferenceFileLines().size(), 49);
+    QCOMPARE(preferenceFileLines().size(), 50);
     // Inside the game folder: kept relative to it.
     QCOMPARE(preferenceFileLines()[line - 1], QString("elsewhere/With Blanks, and comma/x.dat"));
 }

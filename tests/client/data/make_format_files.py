@@ -227,7 +227,9 @@ del missing[-1]
 put("orderform/ASHV_missing_lines.txt", crlf(missing))
 
 # --- valmora.ini -----------------------------------------------------------------------------
-# 49 lines, no keys, CR LF, windows-1252; numbers in print form, texts as they are.
+# 49 lines, no keys, CR LF, windows-1252; numbers in print form, texts as they are. Line 50, the
+# mark, tells a file whose paths into the game folder are written relative to it; an earlier
+# version's file has none, and is saved back with it.
 
 PICS = "/home/zo\u00eb/pictures/"
 PREFS = [" 2 ", PICS + "main menu.bmp", " 1 ", PICS + "squad.bmp", " 2 ", PICS + "fixtures.png",
@@ -243,14 +245,14 @@ PREFS = [" 2 ", PICS + "main menu.bmp", " 1 ", PICS + "squad.bmp", " 2 ", PICS +
          "/home/zo\u00eb/valmora/SCOUT.TXT", "/home/zo\u00eb/valmora/main.mdb", " 0 ", " 2 ",
          PICS + "auto turn.bmp"]
 assert len(PREFS) == 49
-put("valmora_ini/valmora.ini", crlf(PREFS))
+MARK = "relative paths"
+put("valmora_ini/valmora.ini", crlf(PREFS + [MARK]))
 
-# Thirty lines, the last without its line end; saved back with the rest at their defaults
-# ("{folder}" stands for the program folder).
+# Thirty lines, the last without its line end; saved back with the rest at their defaults.
 put("valmora_ini/valmora_short.ini", crlf(PREFS[:30])[:-2])
 put("valmora_ini/valmora_short_saved.ini", crlf(
     PREFS[:30] + [" 1 "] * 5 + ["No Club Selected"] * 5 + [" 1 "] * 3 +
-    [" 0 ", "{folder}/SCOUT.TXT", "{folder}/main.mdb", " 1 ", " 0 ", ""]))
+    [" 0 ", "SCOUT.TXT", "main.mdb", " 1 ", " 0 ", "", MARK]))
 
 damaged = [l.encode("cp1252") for l in PREFS]
 saved = list(damaged)
@@ -267,7 +269,7 @@ for line, stored, back in [
     damaged[line - 1] = stored
     saved[line - 1] = back
 put("valmora_ini/valmora_damaged.ini", b"".join(l + b"\r\n" for l in damaged))
-put("valmora_ini/valmora_damaged_saved.ini", b"".join(l + b"\r\n" for l in saved))
+put("valmora_ini/valmora_damaged_saved.ini", b"".join(l + b"\r\n" for l in saved + [MARK.encode()]))
 
 # --- adm.vlm ---------------------------------------------------------------------------------
 # 3524-byte records: a 16-bit kind, 38 texts of 80 windows-1252 characters padded with blanks,
