@@ -147,7 +147,15 @@ void TestDiskFull::writeOnAFullDisk() {
         OpenNotepad();
         QTest::keyClicks(child<QPlainTextEdit>(Notepad::instance(), "txtNotes"), "Sell ");
         QCOMPARE(readTestFile(folder_->file("notepad.vlm")), QByteArray("Sell \r\n"));
-    } else if (action == u"history") {
+    }
+    if (action == u"history" || action == u"new week") {
+        // The week's files are the start's own: the history files that already end with the
+        // week's records would be left as they are. A new week's are not there yet.
+        for (const QString& history : QDir(folder_->path()).entryList({"*HST.TXT", "SCOUT.TXT"})) {
+            QVERIFY(writeTestFile(folder_->file(history), QByteArray()));
+        }
+    }
+    if (action == u"history") {
         QFile::remove(folder_->file("adm.vlm"));  // a new week removes it, full disk or not
         state().SameTurn = false;
         // A week the statistics do not hold yet, as a new week's is.

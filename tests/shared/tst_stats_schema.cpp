@@ -383,8 +383,8 @@ void TestStatsSchema::opensInSqliteShell() {
     }
     QCOMPARE(tables,
              (QStringList{"Clubs", "Coaching", "Managers", "MatchGoal", "MatchMain", "MatchPlayer",
-                          "MatchTeam", "Skills", "Summary", "Tables", "Trades"}));
-    QCOMPARE(indexes, 25);
+                          "MatchTeam", "RefreshedWeeks", "Skills", "Summary", "Tables", "Trades"}));
+    QCOMPARE(indexes, 26);  // the 25 of the statistics and the record's key
     QCOMPARE(lines.last(), QStringLiteral("ok"));
 }
 
