@@ -136,9 +136,19 @@ CutWeekSwapRepair RepairCutWeekSwap() {
     return repair;
 }
 
-bool EndNewTurn() {
-    const QString journal = WeekSwapJournalPath();
-    return !platform::entryExists(journal) || QFile::remove(journal);
+void EndNewTurn() {
+    QFile journal(WeekSwapJournalPath());
+    if (!platform::entryExists(journal.fileName()) || journal.remove()) {
+        return;
+    }
+    clientModel().prompter().ask(
+        QStringLiteral("The new turn is loaded, but its journal %1 could not be removed: %2")
+                .arg(QDir::toNativeSeparators(journal.fileName()), journal.errorString()) +
+            kCrLf + kCrLf +
+            QStringLiteral("Delete it before the program starts again: the next start would take "
+                           "it for a new turn cut short and clear this week's scouting, transfer "
+                           "and administration orders once more."),
+        platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Journal not removed"));
 }
 
 void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {

@@ -34,8 +34,9 @@ struct NewTurnSteps {
 // crash in the middle of unpacking left go: they hold nothing but copies out of an archive.
 CutWeekSwapRepair RepairCutWeekSwap();
 
-// Once the new turn's last steps are made: its journal goes. False when it could not be removed.
-bool EndNewTurn();
+// Once the new turn's last steps are made: its journal goes. One that cannot be removed would
+// have the next start clear the week's orders again, so the manager is told.
+void EndNewTurn();
 
 // The message box that tells the manager what the repair did, and for a finished swap what the
 // load then made of the new turn; none when nothing was cut short.

@@ -19,6 +19,7 @@
 #include "platform/gui/MessageBox.h"
 #include "preferences_fixture.h"
 #include "support/DemoGameFolder.h"
+#include "support/FileFaults.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoSquadSheets.h"
@@ -131,10 +132,14 @@ private slots:
     void cleanup();
     void crashAfterEveryStepIsMadeGoodAtTheNextStart_data();
     void crashAfterEveryStepIsMadeGoodAtTheNextStart();
+    void journalThatCannotGoIsTold();
 
 private:
     // The start of a client in the game folder `folder`; the boxes it showed.
     QList<platform::ShownMessage> startIn(const QString& folder);
+    // The demo game in `folder`, its first week started, Ash Vale given every order and saved,
+    // the second week's archives chosen; nothing of the program loaded.
+    void prepareLastWeek(const QString& folder, int retTurn);
     QTemporaryDir games_;
 };
 
@@ -162,6 +167,26 @@ QList<platform::ShownMessage> TestNewTurnCutShort::startIn(const QString& folder
     return shown();
 }
 
+void TestNewTurnCutShort::prepareLastWeek(const QString& folder, int retTurn) {
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(placeDemoGame(folder));
+    startIn(folder);
+    QCOMPARE(state().ClubCount(), 3);
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    ClubRec& ash = state().ManagedClubs[0];
+    giveEveryOrder(ash);
+    QVERIFY(!ash.ScoutPlayer[0].isEmpty() && ash.action(1).Kind != ActionFree);
+    QVERIFY(WriteOrderforms());
+    PrefsRec& prefs = Prefs();
+    prefs.SquadZip = folder + u'/' + demo::demoSquadZipPath();
+    prefs.WeeklyZip = folder + u'/' + demo::demoWeeklyZipPath();
+    prefs.SqBackup = 0;
+    prefs.WkBackup = 1;
+    prefs.RetTurn = static_cast<Integer>(retTurn);
+    QVERIFY(SavePreferences());
+    resetProgram();
+}
+
 void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
     QTest::addColumn<int>("retTurn");
     QTest::newRow("orderforms retained") << 0;
@@ -175,25 +200,8 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
 // the manager told what the start finished.
 void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
     QFETCH(int, retTurn);
-    // Week 1 started, every order given to Ash Vale and saved, the week's archives chosen.
     const QString lastWeek = games_.filePath(QStringLiteral("last-week-%1").arg(retTurn));
-    QVERIFY(QDir().mkpath(lastWeek));
-    QVERIFY(placeDemoGame(lastWeek));
-    startIn(lastWeek);
-    QCOMPARE(state().ClubCount(), 3);
-    QCOMPARE(state().TurnId, demo::demoTurnId());
-    ClubRec& ash = state().ManagedClubs[0];
-    giveEveryOrder(ash);
-    QVERIFY(!ash.ScoutPlayer[0].isEmpty() && ash.action(1).Kind != ActionFree);
-    QVERIFY(WriteOrderforms());
-    PrefsRec& prefs = Prefs();
-    prefs.SquadZip = lastWeek + u'/' + demo::demoSquadZipPath();
-    prefs.WeeklyZip = lastWeek + u'/' + demo::demoWeeklyZipPath();
-    prefs.SqBackup = 0;
-    prefs.WkBackup = 1;
-    prefs.RetTurn = static_cast<Integer>(retTurn);
-    QVERIFY(SavePreferences());
-    resetProgram();
+    prepareLastWeek(lastWeek, retTurn);
 
     // The new week as a Load Turn that nothing cut short leaves it.
     const QString whole = games_.filePath(QStringLiteral("whole-%1").arg(retTurn));
@@ -239,6 +247,31 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
         }
         QVERIFY(QDir(game).removeRecursively());
     }
+}
+
+// The journal stands for a new turn still owed: one that stays after the turn is whole would
+// have the next start clear the week's orders again. The manager hears of it.
+void TestNewTurnCutShort::journalThatCannotGoIsTold() {
+    const QString game = games_.filePath(QStringLiteral("pinned"));
+    prepareLastWeek(game, 0);
+    QVERIFY(QDir::setCurrent(game));
+    ReadPreferencesFile(Prefs());
+    QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
+    const QString journal = game + u'/' + WeekSwapJournal::kFileName;
+    PinnedFile pinned(journal);
+    QVERIFY(pinned.active());
+    platform::MessageBoxHook().clear();
+    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("Journal not removed"));
+    QVERIFY2(shown()[0].text.startsWith(QStringLiteral("The new turn is loaded, but its journal "
+                                                       "%1 could not be removed: ")
+                                            .arg(journal)),
+             qPrintable(shown()[0].text));
+    QVERIFY(
+        shown()[0].text.contains("clear this week's scouting, transfer and administration "
+                                 "orders once more"));
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
 }
 
 QTEST_MAIN(TestNewTurnCutShort)
