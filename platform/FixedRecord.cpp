@@ -139,7 +139,9 @@ bool writeRecord(const QString& path, int length, int number, const QByteArray& 
 
 namespace {
 
-bool append(const QString& path, int length, const QList<QByteArray>& records, bool* once,
+// With `alreadyThere`, a file whose whole records already end with `records` is left as it is,
+// and `alreadyThere` says so.
+bool append(const QString& path, int length, const QList<QByteArray>& records, bool* alreadyThere,
             QString* error) {
     std::optional<QByteArray> content = readWholeFile(path, error);
     if (!content) {
@@ -151,9 +153,9 @@ bool append(const QString& path, int length, const QList<QByteArray>& records, b
     for (const QByteArray& record : records) {
         added.append(fitted(record, length));
     }
-    if (once) {
-        *once = !added.isEmpty() && content->endsWith(added);
-        if (*once) {
+    if (alreadyThere) {
+        *alreadyThere = !added.isEmpty() && content->endsWith(added);
+        if (*alreadyThere) {
             return true;
         }
     }

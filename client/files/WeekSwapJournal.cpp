@@ -35,19 +35,13 @@ const QString kOrderform = QStringLiteral("Orderform");
 enum class FolderKind { Staging, Dropped, Backup, Other };
 
 FolderKind folderKind(const QString& name) {
-    static const QRegularExpression staging(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QLatin1String(WeekSwapJournal::kStagingPrefix)) +
-        QStringLiteral("[A-Za-z0-9]{6}")));
-    static const QRegularExpression dropped(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QLatin1String(WeekSwapJournal::kDroppedPrefix)) +
-        QStringLiteral("[A-Za-z0-9]{6}")));
     // The dated backup folders: DDMMYYYY, then _1, _2 ... for a second one of the day.
     static const QRegularExpression backup(
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8}(_[0-9]+)?")));
-    if (staging.match(name).hasMatch()) {
+    if (WeekSwapJournal::IsSwapFolderName(name, WeekSwapJournal::kStagingPrefix)) {
         return FolderKind::Staging;
     }
-    if (dropped.match(name).hasMatch()) {
+    if (WeekSwapJournal::IsSwapFolderName(name, WeekSwapJournal::kDroppedPrefix)) {
         return FolderKind::Dropped;
     }
     return backup.match(name).hasMatch() ? FolderKind::Backup : FolderKind::Other;
@@ -300,6 +294,17 @@ std::optional<QByteArray> plainFileBytes(const QString& path, QString* why) {
 }
 
 }  // namespace
+
+bool WeekSwapJournal::IsSwapFolderName(const QString& name, const char* prefix) {
+    const QLatin1StringView start(prefix);
+    if (name.size() != start.size() + 6 || !name.startsWith(start)) {
+        return false;
+    }
+    return std::all_of(name.begin() + start.size(), name.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+    });
+}
 
 QString WeekSwapJournalPath() {
     return platform::programPath(QString::fromLatin1(WeekSwapJournal::kFileName));

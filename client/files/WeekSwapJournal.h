@@ -20,6 +20,10 @@ inline constexpr const char* kFileName = ".load-turn-journal";
 // are not backed up wait until the new week is in. Each is the prefix and six letters or digits.
 inline constexpr const char* kStagingPrefix = ".new-week-";
 inline constexpr const char* kDroppedPrefix = ".last-week-";
+
+// True when `name` is one of the hidden folders a swap makes with `prefix` (one of the two above):
+// the prefix and six letters or digits.
+bool IsSwapFolderName(const QString& name, const char* prefix);
 }  // namespace WeekSwapJournal
 
 struct WeekSwapRecord {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClientModel.h"
@@ -18,15 +17,14 @@ const QString kCrLf = QStringLiteral("\r\n");
 // A crash while the archives were unpacked, before the swap began, leaves their unpacked copies
 // in the two folders Load Turn unpacks into.
 void removeCutUnpacking() {
-    const QString prefix = QString::fromLatin1(WeekSwapJournal::kStagingPrefix);
-    const QRegularExpression staging(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{6}")));
+    const char* prefix = WeekSwapJournal::kStagingPrefix;
     for (const char* name : {"Squadsheets", "Weekly"}) {
         const QFileInfoList entries =
             QDir(platform::programPath(QString::fromLatin1(name)))
-                .entryInfoList({prefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+                .entryInfoList({QString::fromLatin1(prefix) + u'*'},
+                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QFileInfo& entry : entries) {
-            if (!entry.isSymLink() && staging.match(entry.fileName()).hasMatch()) {
+            if (!entry.isSymLink() && WeekSwapJournal::IsSwapFolderName(entry.fileName(), prefix)) {
                 QDir(entry.filePath()).removeRecursively();
             }
         }

@@ -43,7 +43,7 @@ void newWeekTest() {
 // Everything the new turn brought is done: from now on it is the turn already seen.
 void recordTurnSeen() {
     ProgramState& s = state();
-    if (!s.SameTurn && Prefs().LastTurnId != s.TurnId) {
+    if (!s.SameTurn) {
         Prefs().LastTurnId = s.TurnId;
         SavePreferences();
         platform::stepDone(QStringLiteral("turn recorded as seen"));
