@@ -1,8 +1,10 @@
 #include "platform/gui/MessageBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "platform/gui/WaitBox.h"
@@ -63,6 +65,39 @@ QMessageBox::Icon toQtIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A box whose every button is an answer to its question (Yes and No, Abort Retry Ignore) is
+// answered only by one of them: Escape and the window's close button leave it open, as the
+// system's own boxes of that kind do. Qt would take No (or Abort) for them, and No is the side
+// that loses data at "Save Changes ?". A box with a Cancel keeps Escape as Cancel, and one with
+// OK alone as OK.
+class QuestionBox : public QMessageBox {
+public:
+    QuestionBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
+                QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent),
+          mustAnswer_(!(buttons & (QMessageBox::Cancel | QMessageBox::Ok))) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (mustAnswer_ && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (mustAnswer_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    const bool mustAnswer_;
+};
+
 }  // namespace
 
 Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
@@ -74,7 +109,7 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
     // The program's texts break lines with CR LF; the window wants plain line feeds.
     QString shownText = text;
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(toQtIcon(icon), shownTitle, shownText, standardButtons(buttons), parent);
+    QuestionBox box(toQtIcon(icon), shownTitle, shownText, standardButtons(buttons), parent);
     box.setTextFormat(Qt::PlainText);
     return toAnswer(box.exec());
 }

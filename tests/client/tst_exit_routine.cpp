@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include "client/admin/forms/Admin.h"
@@ -25,6 +26,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
+#include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 
 // Closing the program, whichever main screen the manager closes.
@@ -40,6 +42,8 @@ private slots:
     void stepsBeforeExitRunFirst();
     void realSaveQuestionOnClose_data();
     void realSaveQuestionOnClose();
+    void escapeLeavesTheSaveQuestionOpen_data();
+    void escapeLeavesTheSaveQuestionOpen();
 
 private:
     // Starts the demo game with the given answer queued for the save question.
@@ -211,6 +215,49 @@ void TestExitRoutine::realSaveQuestionOnClose() {
     // The demo has an orderform for its first club only: the second club's tells.
     QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[1].Code)), saved);
     QCOMPARE(ended_, 1);
+}
+
+void TestExitRoutine::escapeLeavesTheSaveQuestionOpen_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("then");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("then Yes saves") << QMessageBox::Yes << true;
+    QTest::newRow("then No does not") << QMessageBox::No << false;
+}
+
+// The manager changes the betting choice, presses "Exit Program", then Escape at the real
+// "Save Changes ?" box: the box stays until he says Yes or No, and the program ends only then.
+void TestExitRoutine::escapeLeavesTheSaveQuestionOpen() {
+    QFETCH(QMessageBox::StandardButton, then);
+    QFETCH(bool, saved);
+    startDemo();
+    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
+    MainMenu& menu = MainMenu::instance();
+    menu.show();
+    auto* bet = child<QComboBox>(menu, "ComboBet");
+    const QString before = bet->currentText();
+    bet->setFocus();
+    QTest::keyClick(bet, bet->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    const QString chosen = bet->currentText();
+    QVERIFY(chosen != before);
+    QVERIFY(state().OrdersChanged);
+    const QString orderform = OrderformPath(state().ManagedClubs[0].Code);
+
+    bool openAfterEscape = false;
+    int endedWhileOpen = -1;
+    RealMessageBoxes boxes({[&](QMessageBox& box) {
+        RealMessageBoxes::pressKey(box, Qt::Key_Escape);
+        openAfterEscape = box.isVisible();
+        endedWhileOpen = ended_;
+        RealMessageBoxes::click(box, then);
+    }});
+    clickButton(menu, "btnQuit");
+    QCOMPARE(boxes.titles(), QStringList{"Save Changes ?"});
+    QVERIFY(openAfterEscape);
+    QCOMPARE(endedWhileOpen, 0);
+    QCOMPARE(ended_, 1);
+    ClubRec read;
+    ReadOrderform(read, orderform);
+    QCOMPARE(read.BettingOrder == chosen, saved);
 }
 
 QTEST_MAIN(TestExitRoutine)
