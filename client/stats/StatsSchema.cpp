@@ -110,12 +110,25 @@ std::optional<QStringList> toVersion3(platform::SqlDatabase& db, QString* error)
     return drops;
 }
 
-// Version 4: the refresh records each week it stores with the turn it came from, so that it can
-// tell a week of its own, which it replaces, from one it must ask about.
-const QStringList kToVersion4 = {
+// The tables of the refresh's own that it writes every week: made when missing, in a database of
+// any version, since a version says nothing of a table dropped since (by a tool, or a database
+// put together from elsewhere), and without them no week could be stored.
+const QStringList kRefreshTables = {
+    // Version 4: the refresh records each week it stores with the turn it came from, so that it
+    // can tell a week of its own, which it replaces, from one it must ask about.
     QStringLiteral("CREATE TABLE IF NOT EXISTS RefreshedWeeks (Date TEXT PRIMARY KEY CHECK (Date "
                    "IS date(julianday(Date))), TurnId TEXT)"),
 };
+
+bool runAll(platform::SqlDatabase& db, const QStringList& statements, QString* error) {
+    for (const QString& statement : statements) {
+        if (!db.exec(statement)) {
+            *error = db.lastError();
+            return false;
+        }
+    }
+    return true;
+}
 
 // A change from version N - 1 to N: the statements that make it, read from the database where
 // they depend on what it holds; none when it cannot be read, `error` then saying why.
@@ -126,7 +139,7 @@ const std::array<Step, kStatsSchemaVersion> kSteps = {
     [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion1); },
     [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion2); },
     toVersion3,
-    [](platform::SqlDatabase&, QString*) { return std::optional(kToVersion4); },
+    [](platform::SqlDatabase&, QString*) { return std::optional(kRefreshTables); },
 };
 
 }  // namespace
@@ -148,23 +161,14 @@ bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error) {
         return false;
     }
     if (*version >= kStatsSchemaVersion) {
-        return true;
+        return runAll(db, kRefreshTables, error);
     }
     for (size_t step = static_cast<size_t>(std::max(*version, 0)); step < kSteps.size(); ++step) {
         const std::optional<QStringList> statements = kSteps[step](db, error);
-        if (!statements) {
+        if (!statements || !runAll(db, *statements, error)) {
             return false;
         }
-        for (const QString& statement : *statements) {
-            if (!db.exec(statement)) {
-                *error = db.lastError();
-                return false;
-            }
-        }
     }
-    if (!db.exec(QStringLiteral("PRAGMA main.user_version = %1").arg(kStatsSchemaVersion))) {
-        *error = db.lastError();
-        return false;
-    }
-    return true;
+    return runAll(db, {QStringLiteral("PRAGMA main.user_version = %1").arg(kStatsSchemaVersion)},
+                  error);
 }

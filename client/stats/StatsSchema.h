@@ -19,6 +19,7 @@ std::optional<int> statsSchemaVersion(platform::SqlDatabase& db, QString* error 
 // Brings the database up to kStatsSchemaVersion, inside the transaction the caller holds, so
 // that the change is kept only with the rest of the caller's work. Only indexes and the schema's
 // own triggers and the refresh's own record of its weeks change: no row of statistics is touched. A
-// database of this version or a later one is left as it is. On failure `error` says why, and the
+// database of this version or a later one is left as it is, but for the refresh's own tables,
+// made again whatever the version when they are missing. On failure `error` says why, and the
 // caller must not commit.
 bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error);

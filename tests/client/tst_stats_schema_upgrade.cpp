@@ -18,6 +18,8 @@ private slots:
     void refreshBringsEarlierDatabaseUp_data();
     void refreshBringsEarlierDatabaseUp();
     void laterVersionIsLeftAlone();
+    void refreshRecordMissingIsMadeAgain_data();
+    void refreshRecordMissingIsMadeAgain();
     void upgradeGoesOnlyWithTheTransaction();
     void refreshDropsOnlyTheSchemasTrimTriggers_data();
     void refreshDropsOnlyTheSchemasTrimTriggers();
@@ -210,6 +212,34 @@ void TestStatsSchemaUpgrade::laterVersionIsLeftAlone() {
     QCOMPARE(version(f), QString::number(kStatsSchemaVersion + 1));
     QCOMPARE(indexes(f), before);
     QCOMPARE(triggers(f), triggersBefore);
+}
+
+void TestStatsSchemaUpgrade::refreshRecordMissingIsMadeAgain_data() {
+    QTest::addColumn<int>("stated");  // the version the database says it is
+    QTest::newRow("this version") << kStatsSchemaVersion;
+    QTest::newRow("a later version") << kStatsSchemaVersion + 1;
+}
+
+// The refresh's record of its weeks dropped by a tool, or missing from a database put together
+// elsewhere, whatever version the database says it is: the week is stored and recorded all the
+// same, and nothing else of the schema changes.
+void TestStatsSchemaUpgrade::refreshRecordMissingIsMadeAgain() {
+    QFETCH(int, stated);
+    DemoWeekFolder f;
+    QVERIFY(f.placed);
+    const QString columns = QStringLiteral("PRAGMA table_info(RefreshedWeeks)");
+    const QStringList madeByTheSchema = f.rows(columns);
+    run(f.databasePath(),
+        {"DROP TABLE RefreshedWeeks", QStringLiteral("PRAGMA user_version = %1").arg(stated)});
+    const QStringList indexesBefore = indexes(f);
+    refreshDemoWeek();
+    QCOMPARE(version(f), QString::number(stated));
+    const QStringList week = f.rows("SELECT DISTINCT Date FROM Tables");
+    QCOMPARE(week.size(), 1);
+    QCOMPARE(f.rows("SELECT Date FROM RefreshedWeeks"), week);
+    QCOMPARE(f.rows(columns), madeByTheSchema);
+    QCOMPARE(indexes(f).filter("Refreshed").size(), 1);  // the primary key's own
+    QCOMPARE(indexes(f).size(), indexesBefore.size() + 1);
 }
 
 void TestStatsSchemaUpgrade::upgradeGoesOnlyWithTheTransaction() {
