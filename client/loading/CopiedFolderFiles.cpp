@@ -12,24 +12,19 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// This folder's file that takes the place of `stored`, the file `name` at its default place in
-// another game folder; empty when `stored` is kept as chosen.
-QString ownFileInPlaceOf(const QString& stored, const QString& name) {
+// True when `stored` names the file `name` at its default place in another game folder.
+bool namesAnotherGameFolders(const QString& stored, const QString& name) {
     if (stored.isEmpty() || !QDir::isAbsolutePath(stored)) {
-        return QString();
+        return false;
     }
     // A path into this folder, also through a link, is stored relative all the same.
     if (QDir::isRelativePath(platform::pathForStoring(platform::programFolder(), stored))) {
-        return QString();
+        return false;
     }
     const QFileInfo file(QDir::cleanPath(stored));
-    if (file.fileName().compare(name, Qt::CaseInsensitive) != 0 ||
-        !QFileInfo(platform::resolvePath(file.path(), QString::fromLatin1(GameIni::kFileName)))
-             .isFile()) {
-        return QString();
-    }
-    const QString own = platform::programPath(name);
-    return QFileInfo(own).isFile() ? own : QString();
+    return file.fileName().compare(name, Qt::CaseInsensitive) == 0 &&
+           QFileInfo(platform::resolvePath(file.path(), QString::fromLatin1(GameIni::kFileName)))
+               .isFile();
 }
 
 }  // namespace
@@ -39,39 +34,76 @@ std::vector<OwnFileTaken> TakeOwnFilesOfCopiedFolder(PrefsRec& prefs) {
         const char* what;
         QString PrefsRec::*field;
         QString (*defaultPath)();
+        const char* goesThere;
     };
     static constexpr PathField kFields[] = {
-        {"Stats Database File", &PrefsRec::StatsDbPath, DefaultStatsDbPath},
-        {"Scout History File", &PrefsRec::ScoutFile, DefaultScoutFile},
+        {"Stats Database File", &PrefsRec::StatsDbPath, DefaultStatsDbPath,
+         "This folder's statistics go there until another database is chosen in Preferences."},
+        {"Scout History File", &PrefsRec::ScoutFile, DefaultScoutFile,
+         "This folder's scout reports go there until another scout history file is chosen in "
+         "Preferences."},
     };
     std::vector<OwnFileTaken> taken;
     for (const PathField& path : kFields) {
         QString& field = prefs.*path.field;
-        const QString own = ownFileInPlaceOf(field, platform::baseName(path.defaultPath()));
-        if (!own.isEmpty()) {
-            taken.push_back({QString::fromLatin1(path.what), field, own});
+        const QString name = platform::baseName(path.defaultPath());
+        if (!namesAnotherGameFolders(field, name)) {
+            continue;
+        }
+        const QString own = platform::programPath(name);
+        if (QFileInfo(own).isFile()) {
+            taken.push_back({QString::fromLatin1(path.what), field, own, {}});
             field = own;
+        } else {
+            taken.push_back(
+                {QString::fromLatin1(path.what), field, {}, QString::fromLatin1(path.goesThere)});
         }
     }
     return taken;
 }
 
 void TellOfOwnFilesTaken(const std::vector<OwnFileTaken>& taken) {
-    if (taken.empty()) {
+    QString used;
+    QString left;
+    for (const OwnFileTaken& file : taken) {
+        if (!file.own.isEmpty()) {
+            used += kCrLf + kCrLf + file.what + QStringLiteral(": ") +
+                    QDir::toNativeSeparators(file.own) + kCrLf + QStringLiteral("in place of ") +
+                    QDir::toNativeSeparators(file.stored);
+        } else {
+            left += kCrLf + kCrLf + file.what + QStringLiteral(": ") +
+                    QDir::toNativeSeparators(file.stored) + kCrLf + file.goesThere;
+        }
+    }
+    if (used.isEmpty() && left.isEmpty()) {
         return;
     }
-    QString text = QStringLiteral(
+    const QString named = QStringLiteral(
         "The preferences, written by an earlier version, named files of another game folder, "
-        "most likely the one this folder was copied from. So that this folder's weeks go into "
-        "its own files, these are used in their place:");
-    for (const OwnFileTaken& file : taken) {
-        text += kCrLf + kCrLf + file.what + QStringLiteral(": ") +
-                QDir::toNativeSeparators(file.own) + kCrLf + QStringLiteral("in place of ") +
-                QDir::toNativeSeparators(file.stored);
+        "most likely the one this folder was copied from.");
+    const QString noneOfItsOwn = QStringLiteral(
+        "This folder has no file of that name of its own, so the preferences still name the "
+        "other folder's:");
+    QString text;
+    QString title;
+    if (!used.isEmpty()) {
+        title = QStringLiteral("This folder's own files used");
+        text = named +
+               QStringLiteral(
+                   " So that this folder's weeks go into its own files, these are used "
+                   "in their place:") +
+               used;
+        if (!left.isEmpty()) {
+            text += kCrLf + kCrLf + noneOfItsOwn + left;
+        }
+        text += kCrLf + kCrLf +
+                QStringLiteral(
+                    "To use the other folder's files after all, choose them in Preferences.");
+    } else {
+        title = QStringLiteral("Files of another game folder used");
+        text = named + u' ' + noneOfItsOwn + left;
     }
-    text +=
-        kCrLf + kCrLf +
-        QStringLiteral("To use the other folder's files after all, choose them in Preferences.");
-    clientModel().prompter().ask(text, platform::Buttons::Ok, platform::Icon::Information,
-                                 QStringLiteral("This folder's own files used"));
+    clientModel().prompter().ask(
+        text, platform::Buttons::Ok,
+        used.isEmpty() ? platform::Icon::Warning : platform::Icon::Information, title);
 }

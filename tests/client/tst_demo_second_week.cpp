@@ -38,6 +38,7 @@
 #include "preferences_fixture.h"
 #include "replay_fixture.h"
 #include "support/DemoGameFolder.h"
+#include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoSquadSheets.h"
@@ -111,6 +112,22 @@ QStringList statsRows(const QString& sql, const QVariantList& values = {}) {
     return result;
 }
 
+// Every entry of the archive at `zip` dated `dated`, as a game master's tool dates them.
+void dateEveryEntry(const QString& zip, const QDateTime& dated) {
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &error);
+    QVERIFY(z);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        QCOMPARE(zip_file_set_mtime(z, i, static_cast<time_t>(dated.toSecsSinceEpoch()), 0), 0);
+    }
+    QCOMPARE(zip_close(z), 0);
+}
+
+// Week 1's league tables in the statistics database.
+const QString kFirstWeekRows = QStringLiteral(
+    "SELECT League, Position, Club, Played, GD, Points FROM Tables "
+    "WHERE Date = '2026-06-12' ORDER BY League, Position");
+
 }  // namespace
 
 // The demo game's second week as the README has a new manager import it: the two archives of
@@ -134,8 +151,9 @@ private slots:
     void copiedFolderKeepsToItsOwnFiles();
     void weekDatedLikeAnEarlierOneIsNotStoredOver_data();
     void weekDatedLikeAnEarlierOneIsNotStoredOver();
-    void strayDatesDoNotCountAsWeeks_data();
-    void strayDatesDoNotCountAsWeeks();
+    void escapeLeavesTheDateQuestionOpen();
+    void secondWeekStoredUnasked_data();
+    void secondWeekStoredUnasked();
 
 private:
     // The demo game started, then its second week imported through the dialog; last week's
@@ -145,6 +163,8 @@ private:
     // answered with `answers`, then with their first buttons.
     void loadSecondWeek(const QString& folder, bool backup,
                         const QList<platform::Answer>& answers = {});
+    // Load Turn opened from the started client, the archives of `folder` chosen; OK not pressed.
+    void chooseSecondWeek(const QString& folder, bool backup);
     std::unique_ptr<ProgramFolderFixture> folder_;
     std::unique_ptr<platform::SteppedClock> clock_;
 };
@@ -176,14 +196,8 @@ void TestDemoSecondWeek::importSecondWeek(bool backup) {
     QCOMPARE(shown().size(), 1);
 }
 
-void TestDemoSecondWeek::loadSecondWeek(const QString& folder, bool backup,
-                                        const QList<platform::Answer>& answers) {
-    platform::MessageBoxHook().clear();
-    for (const platform::Answer answer : answers) {
-        platform::MessageBoxHook().setNextAnswer(answer);
-    }
-    MainMenu& menu = MainMenu::instance();
-    clickButton(menu, "BtnLoadTurn");
+void TestDemoSecondWeek::chooseSecondWeek(const QString& folder, bool backup) {
+    clickButton(MainMenu::instance(), "BtnLoadTurn");
     LoadTurn& dialog = LoadTurn::instance();
     QVERIFY(dialog.isVisible());
     platform::FileDialogHook().setNextAnswer(folder + u'/' + demo::demoSquadZipPath());
@@ -192,7 +206,17 @@ void TestDemoSecondWeek::loadSecondWeek(const QString& folder, bool backup,
     clickButton(dialog, "btnWeek");
     clickButton(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1");
     clickButton(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1");
-    clickButton(dialog, "OKButton");
+}
+
+void TestDemoSecondWeek::loadSecondWeek(const QString& folder, bool backup,
+                                        const QList<platform::Answer>& answers) {
+    platform::MessageBoxHook().clear();
+    for (const platform::Answer answer : answers) {
+        platform::MessageBoxHook().setNextAnswer(answer);
+    }
+    MainMenu& menu = MainMenu::instance();
+    chooseSecondWeek(folder, backup);
+    clickButton(LoadTurn::instance(), "OKButton");
     QVERIFY(!shown().isEmpty());
     QCOMPARE(shown().first().title, QString("New turn loaded !"));
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
@@ -552,16 +576,21 @@ void TestDemoSecondWeek::ratesNeverPassOneHundred() {
 void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles_data() {
     // valmora.ini as an earlier version left it in the original: 49 lines, every path absolute.
     QTest::addColumn<bool>("earlierVersion");
-    QTest::newRow("preferences of this version") << false;
-    QTest::newRow("preferences of an earlier version") << true;
+    QTest::addColumn<bool>("copyHasDatabase");  // main.mdb copied too (it is the owner's alone)
+    QTest::newRow("preferences of this version") << false << true;
+    QTest::newRow("preferences of an earlier version") << true << true;
+    QTest::newRow("preferences of an earlier version, the copy without its statistics database")
+        << true << false;
 }
 
 // A game folder copied after its first start (a backup, a second disk): a week loaded in the copy
 // goes into the copy's statistics and scout history, and the original stays as it was. Where an
 // earlier version's preferences name the original's files, the copy says once that it takes its
-// own; a file of another game folder chosen in Preferences afterwards stays chosen.
+// own, and names the original's file it has none of, which the week then goes into; a file of
+// another game folder chosen in Preferences afterwards stays chosen.
 void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     QFETCH(bool, earlierVersion);
+    QFETCH(bool, copyHasDatabase);
     const auto restart = [] {
         platform::FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -593,7 +622,13 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     QTemporaryDir copyDir;
     const QString copy = copyDir.filePath("copy");
     QCOMPARE(QProcess::execute("cp", {"-a", original, copy}), 0);
-    const QMap<QString, QByteArray> before = folderSnapshot(original);
+    if (!copyHasDatabase) {
+        QVERIFY(QFile::remove(copy + "/main.mdb"));
+    }
+    // The week goes into the copy's database, or, when it has none, into the one the preferences
+    // still name.
+    const QString weekDatabase = (copyHasDatabase ? copy : original) + "/main.mdb";
+    QMap<QString, QByteArray> before = folderSnapshot(original);
     const QByteArray scoutsBefore = readTestFile(copy + "/SCOUT.TXT");
     QVERIFY(QDir::setCurrent(copy));
     const auto back = qScopeGuard([&] { QDir::setCurrent(original); });
@@ -601,19 +636,35 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     const QStringList told = toldOfOwnFiles();
     if (earlierVersion) {
         QCOMPARE(told.size(), 1);
-        for (const QString& path : {copy + "/main.mdb", original + "/main.mdb", copy + "/SCOUT.TXT",
-                                    original + "/SCOUT.TXT"}) {
-            QVERIFY2(told[0].contains(path), qPrintable(path));
+        QStringList named{original + "/main.mdb", copy + "/SCOUT.TXT", original + "/SCOUT.TXT"};
+        if (copyHasDatabase) {
+            named << copy + "/main.mdb";
+        } else {
+            QVERIFY(!told[0].contains(copy + "/main.mdb"));
+            named << "Stats Database File: " + original +
+                         "/main.mdb\r\nThis folder's statistics go there until another database "
+                         "is chosen in Preferences.";
+        }
+        for (const QString& path : named) {
+            QVERIFY2(told[0].contains(path), qPrintable(path + "\n" + told[0]));
         }
     } else {
         QVERIFY(told.isEmpty());
     }
-    QCOMPARE(fileLines(copy + "/valmora.ini").mid(44, 2), QStringList({"SCOUT.TXT", "main.mdb"}));
+    QCOMPARE(fileLines(copy + "/valmora.ini").mid(44, 2),
+             QStringList({"SCOUT.TXT", copyHasDatabase ? "main.mdb" : weekDatabase}));
     loadSecondWeek(copy, false);
 
-    QVERIFY(statsRows("SELECT COUNT(*) FROM Tables WHERE Date = '2026-06-19'").value(0) != "0");
+    const auto db = platform::SqlDatabase::openExisting(weekDatabase);
+    QVERIFY(db);
+    platform::SqlStatement weekRows =
+        db->run("SELECT COUNT(*) FROM Tables WHERE Date = '2026-06-19'");
+    QVERIFY(weekRows.next() && weekRows.value(0).toInt() > 0);
     QVERIFY(readTestFile(copy + "/SCOUT.TXT") != scoutsBefore);
-    const QMap<QString, QByteArray> after = folderSnapshot(original);
+    QMap<QString, QByteArray> after = folderSnapshot(original);
+    if (!copyHasDatabase) {
+        QVERIFY(after.take("main.mdb") != before.take("main.mdb"));
+    }
     QCOMPARE(after.keys(), before.keys());
     for (auto it = before.begin(); it != before.end(); ++it) {
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
@@ -622,7 +673,7 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     // Told once: the next start says nothing.
     QVERIFY(restart());
     QVERIFY(toldOfOwnFiles().isEmpty());
-    QCOMPARE(Prefs().StatsDbPath, copy + "/main.mdb");
+    QCOMPARE(Prefs().StatsDbPath, weekDatabase);
 
     // The original's database chosen in Preferences is the manager's choice from then on.
     clickButton(MainMenu::instance(), "BtnPreferences");
@@ -664,19 +715,9 @@ void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver() {
     QFETCH(QStringList, tableDates);
     QFETCH(bool, firstWeekAsItWas);
     QVERIFY(placeDemoGame(folder_->path()));
-    int error = 0;
-    zip_t* z = zip_open(QFile::encodeName(folder_->file(demo::demoWeeklyZipPath())).constData(), 0,
-                        &error);
-    QVERIFY(z);
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
-        QCOMPARE(zip_file_set_mtime(z, i, static_cast<time_t>(dated.toSecsSinceEpoch()), 0), 0);
-    }
-    QCOMPARE(zip_close(z), 0);
+    dateEveryEntry(folder_->file(demo::demoWeeklyZipPath()), dated);
     QVERIFY(MainMenu::instance().StartUp());
-    const QString firstWeekRows = QStringLiteral(
-        "SELECT League, Position, Club, Played, GD, Points FROM Tables "
-        "WHERE Date = '2026-06-12' ORDER BY League, Position");
-    const QStringList before = statsRows(firstWeekRows);
+    const QStringList before = statsRows(kFirstWeekRows);
     QVERIFY(!before.isEmpty());
 
     loadSecondWeek(folder_->path(), false,
@@ -698,7 +739,7 @@ void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver() {
         QCOMPARE(box.buttons, platform::Buttons::YesNo);
     }
     QCOMPARE(statsRows("SELECT DISTINCT Date FROM Tables ORDER BY Date"), tableDates);
-    QCOMPARE(statsRows(firstWeekRows) == before, firstWeekAsItWas);
+    QCOMPARE(statsRows(kFirstWeekRows) == before, firstWeekAsItWas);
     const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
     for (const char* table : {"MatchMain", "Tables", "Skills", "Managers", "Coaching"}) {
         QCOMPARE(statsRows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Date > ?").arg(table),
@@ -709,7 +750,7 @@ void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver() {
     // "Refresh Stats Database" then, answered Yes to go on and Yes again where it asks: what the
     // week's own load left stands, whether the rows of that date are week 1's (asked again) or
     // this week's own (replaced without a word).
-    const QStringList after = statsRows(firstWeekRows);
+    const QStringList after = statsRows(kFirstWeekRows);
     platform::MessageBoxHook().clear();
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
@@ -728,11 +769,55 @@ void TestDemoSecondWeek::weekDatedLikeAnEarlierOneIsNotStoredOver() {
         QVERIFY(box.text.contains("until then it asks this again"));
         QCOMPARE(box.buttons, platform::Buttons::YesNo);
     }
-    QCOMPARE(statsRows(firstWeekRows), after);
+    QCOMPARE(statsRows(kFirstWeekRows), after);
     QCOMPARE(statsRows("SELECT DISTINCT Date FROM Tables ORDER BY Date"), tableDates);
 }
 
-void TestDemoSecondWeek::strayDatesDoNotCountAsWeeks_data() {
+// Escape at the real question about the week's date does not answer it: the box stays until
+// the manager says Yes or No, and Yes leaves week 1 as it was, for the button to ask again.
+void TestDemoSecondWeek::escapeLeavesTheDateQuestionOpen() {
+    QVERIFY(placeDemoGame(folder_->path()));
+    dateEveryEntry(folder_->file(demo::demoWeeklyZipPath()),
+                   QDateTime(QDate(2026, 6, 12), QTime(18, 0)));
+    QVERIFY(MainMenu::instance().StartUp());
+    const QStringList before = statsRows(kFirstWeekRows);
+    QVERIFY(!before.isEmpty());
+    const QStringList recorded = statsRows("SELECT Date, TurnId FROM RefreshedWeeks");
+    chooseSecondWeek(folder_->path(), false);
+
+    bool openAfterEscape = false;
+    const auto escapeThenYes = [&openAfterEscape](QMessageBox& box) {
+        RealMessageBoxes::pressKey(box, Qt::Key_Escape);
+        openAfterEscape = box.isVisible();
+        RealMessageBoxes::click(box, QMessageBox::Yes);
+    };
+    const auto ok = [](QMessageBox& box) { RealMessageBoxes::pressKey(box, Qt::Key_Return); };
+    {
+        RealMessageBoxes boxes({ok, escapeThenYes});
+        clickButton(LoadTurn::instance(), "OKButton");
+        QCOMPARE(boxes.titles(),
+                 QStringList({"New turn loaded !", "Week dated like an earlier one"}));
+    }
+    QVERIFY(openAfterEscape);
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    QCOMPARE(statsRows(kFirstWeekRows), before);
+    QCOMPARE(statsRows("SELECT Date, TurnId FROM RefreshedWeeks"), recorded);
+
+    // The button asks again, and Escape there does not store the week either.
+    openAfterEscape = false;
+    {
+        const auto yes = [](QMessageBox& box) { RealMessageBoxes::click(box, QMessageBox::Yes); };
+        RealMessageBoxes boxes({yes, escapeThenYes});
+        clickButton(MainMenu::instance(), "btnLoadStats");
+        QCOMPARE(boxes.titles(),
+                 QStringList({"Refresh Database ?", "Week dated like an earlier one"}));
+    }
+    QVERIFY(openAfterEscape);
+    QCOMPARE(statsRows(kFirstWeekRows), before);
+    QCOMPARE(statsRows("SELECT Date, TurnId FROM RefreshedWeeks"), recorded);
+}
+
+void TestDemoSecondWeek::secondWeekStoredUnasked_data() {
     QTest::addColumn<QStringList>("statements");  // run on week 1's database before Load Turn
     QTest::newRow("a match dated 2099-12-31") << QStringList{
         "INSERT INTO MatchMain (MatchCode, Date, HomeSide, AwaySide) VALUES "
@@ -747,12 +832,15 @@ void TestDemoSecondWeek::strayDatesDoNotCountAsWeeks_data() {
         "VALUES ('2026-06-19', 1, 1, 'ASHV', 14, 9, 30)",
         "INSERT INTO MatchMain (MatchCode, Date, HomeSide, AwaySide) VALUES "
         "(999998, '2026-06-19', 'ASHV', 'KMR')"};
+    QTest::newRow("the record of the refreshed weeks dropped by a tool")
+        << QStringList{"DROP TABLE RefreshedWeeks"};
 }
 
 // Week 2 of the demo is dated 19 June 2026, after week 1's 12 June: a date in the database that
 // no week of the game's files can carry, or the week's rows that a peer's pack brought first, do
-// not make it ask about its date.
-void TestDemoSecondWeek::strayDatesDoNotCountAsWeeks() {
+// not make it ask about its date; a database that lost the refresh's record of its weeks takes
+// the week and records it.
+void TestDemoSecondWeek::secondWeekStoredUnasked() {
     QFETCH(QStringList, statements);
     QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());

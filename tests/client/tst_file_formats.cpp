@@ -542,77 +542,102 @@ void TestFileFormats::preferencePathsFollowTheGameFolder_data() {
     QTest::addColumn<QString>("own");     // the file of that line's kind in the game folder
     QTest::addColumn<QString>("path");    // the path the program uses
     QTest::addColumn<QString>("stored");  // the line as the program writes it back
-    QTest::addColumn<bool>("told");       // that the game folder's own file is used now
+    // The box told: "" none, "own" the game folder's own file used now, "other" the other
+    // folder's file still used, this folder having none.
+    QTest::addColumn<QString>("told");
     QTest::newRow("in the folder, as an earlier version wrote it")
         << 46 << "{folder}/main.mdb" << false << "main.mdb"
         << "{folder}/main.mdb"
-        << "main.mdb" << false;
+        << "main.mdb"
+        << "";
     QTest::newRow("in the folder") << 46 << "main.mdb" << true << ""
                                    << "{folder}/main.mdb"
-                                   << "main.mdb" << false;
+                                   << "main.mdb"
+                                   << "";
     QTest::newRow("in a folder of the game folder") << 46 << "{folder}/stats/main.mdb" << true << ""
                                                     << "{folder}/stats/main.mdb"
-                                                    << "stats/main.mdb" << false;
+                                                    << "stats/main.mdb"
+                                                    << "";
     QTest::newRow("through a link to the game folder, as an earlier version wrote it")
         << 46 << "{link}/main.mdb" << false << "main.mdb"
         << "{link}/main.mdb"
-        << "main.mdb" << false;
+        << "main.mdb"
+        << "";
     QTest::newRow("chosen elsewhere") << 46 << "/srv/league/main.mdb" << true << ""
                                       << "/srv/league/main.mdb"
-                                      << "/srv/league/main.mdb" << false;
+                                      << "/srv/league/main.mdb"
+                                      << "";
     QTest::newRow("chosen elsewhere, in an earlier version's file")
         << 46 << "/srv/league/main.mdb" << false << "main.mdb"
         << "/srv/league/main.mdb"
-        << "/srv/league/main.mdb" << false;
+        << "/srv/league/main.mdb"
+        << "";
     QTest::newRow("beside the folder, its name a part of the other's")
         << 46 << "{folder}-old/main.mdb" << true << ""
         << "{folder}-old/main.mdb"
-        << "{folder}-old/main.mdb" << false;
+        << "{folder}-old/main.mdb"
+        << "";
     QTest::newRow("the folder above") << 46 << "{folder}/../main.mdb" << true << ""
                                       << "{folder}/../main.mdb"
-                                      << "{folder}/../main.mdb" << false;
+                                      << "{folder}/../main.mdb"
+                                      << "";
     QTest::newRow("the folder above, climbed to from the folder")
         << 46 << "../main.mdb" << true << ""
         << "{above}/main.mdb"
-        << "{above}/main.mdb" << false;
+        << "{above}/main.mdb"
+        << "";
     // An earlier version wrote every path absolute: in a copy of the game folder its paths still
     // name the original's files, which the copy's weeks must not go into.
     QTest::newRow("another game folder's, as an earlier version wrote it")
         << 46 << "{other}/main.mdb" << false << "main.mdb"
         << "{folder}/main.mdb"
-        << "main.mdb" << true;
+        << "main.mdb"
+        << "own";
     QTest::newRow("another game folder's scout history, as an earlier version wrote it")
         << 45 << "{other}/SCOUT.TXT" << false << "SCOUT.TXT"
         << "{folder}/SCOUT.TXT"
-        << "SCOUT.TXT" << true;
+        << "SCOUT.TXT"
+        << "own";
     QTest::newRow("another game folder's, the names in other letters")
         << 46 << "{capitals}/MAIN.MDB" << false << "Main.mdb"
         << "{folder}/Main.mdb"
-        << "Main.mdb" << true;
+        << "Main.mdb"
+        << "own";
     QTest::newRow("another game folder's scout history, the name in small letters")
         << 45 << "{other}/scout.txt" << false << "Scout.txt"
         << "{folder}/Scout.txt"
-        << "Scout.txt" << true;
+        << "Scout.txt"
+        << "own";
     QTest::newRow("another game folder's, this folder without one")
         << 46 << "{other}/main.mdb" << false << ""
         << "{other}/main.mdb"
-        << "{other}/main.mdb" << false;
+        << "{other}/main.mdb"
+        << "other";
+    QTest::newRow("another game folder's scout history, this folder without one")
+        << 45 << "{other}/SCOUT.TXT" << false << ""
+        << "{other}/SCOUT.TXT"
+        << "{other}/SCOUT.TXT"
+        << "other";
     QTest::newRow("another game folder's, chosen with this version")
         << 46 << "{other}/main.mdb" << true << "main.mdb"
         << "{other}/main.mdb"
-        << "{other}/main.mdb" << false;
+        << "{other}/main.mdb"
+        << "";
     QTest::newRow("another game folder, not its default place")
         << 46 << "{other}/stats/main.mdb" << false << "main.mdb"
         << "{other}/stats/main.mdb"
-        << "{other}/stats/main.mdb" << false;
+        << "{other}/stats/main.mdb"
+        << "";
     QTest::newRow("another game folder's database named on the scout line")
         << 45 << "{other}/main.mdb" << false << "main.mdb"
         << "{other}/main.mdb"
-        << "{other}/main.mdb" << false;
+        << "{other}/main.mdb"
+        << "";
     QTest::newRow("a folder that is no game folder")
         << 46 << "{plain}/main.mdb" << false << "main.mdb"
         << "{plain}/main.mdb"
-        << "{plain}/main.mdb" << false;
+        << "{plain}/main.mdb"
+        << "";
 }
 
 // A copy of the game folder must work on its own statistics and scout files: the paths into the
@@ -625,7 +650,7 @@ void TestFileFormats::preferencePathsFollowTheGameFolder() {
     QFETCH(QString, own);
     QFETCH(QString, path);
     QFETCH(QString, stored);
-    QFETCH(bool, told);
+    QFETCH(QString, told);
     QTemporaryDir links;
     const QString link = links.filePath("game");
     QVERIFY(QFile::link(folder_->path(), link));
@@ -657,8 +682,9 @@ void TestFileFormats::preferencePathsFollowTheGameFolder() {
     lines[number - 1] = placed(stored);
     QCOMPARE(readTestFile(folder_->file("valmora.ini")), platform::joinLines(lines));
     const QList<platform::ShownMessage> boxes = platform::MessageBoxHook().shown();
-    QCOMPARE(boxes.size(), told ? 1 : 0);
-    if (told) {
+    QCOMPARE(boxes.size(), told.isEmpty() ? 0 : 1);
+    const QString what = number == 45 ? "Scout History File" : "Stats Database File";
+    if (told == u"own") {
         QCOMPARE(boxes[0].title, QString("This folder's own files used"));
         QCOMPARE(boxes[0].icon, platform::Icon::Information);
         QCOMPARE(
@@ -668,8 +694,20 @@ void TestFileFormats::preferencePathsFollowTheGameFolder() {
                     "folder's weeks go into its own files, these are used in their place:"
                     "\r\n\r\n%1: %2\r\nin place of %3\r\n\r\nTo use the other folder's files "
                     "after all, choose them in Preferences.")
-                .arg(number == 45 ? "Scout History File" : "Stats Database File", placed(path),
-                     placed(line)));
+                .arg(what, placed(path), placed(line)));
+    } else if (told == u"other") {
+        QCOMPARE(boxes[0].title, QString("Files of another game folder used"));
+        QCOMPARE(boxes[0].icon, platform::Icon::Warning);
+        QCOMPARE(boxes[0].text,
+                 QString("The preferences, written by an earlier version, named files of another "
+                         "game folder, most likely the one this folder was copied from. This "
+                         "folder has no file of that name of its own, so the preferences still "
+                         "name the other folder's:\r\n\r\n%1: %2\r\n%3")
+                     .arg(what, placed(path),
+                          number == 45 ? "This folder's scout reports go there until another "
+                                         "scout history file is chosen in Preferences."
+                                       : "This folder's statistics go there until another "
+                                         "database is chosen in Preferences."));
     }
     // Saved with the mark, the file is kept as it now stands: the next start says nothing.
     LoadPreferences();
