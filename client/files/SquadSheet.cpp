@@ -507,10 +507,35 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
 
 }  // namespace
 
+namespace {
+
+// The squad sheets of `folder` in the order they are loaded.
+QStringList squadSheetFiles(const QString& folder) {
+    return platform::listFiles(folder, QStringLiteral("*sq*.txt"));
+}
+
+}  // namespace
+
+QString SquadSheetsTurnId(const QString& folder) {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    for (const QString& path : squadSheetFiles(folder)) {
+        const std::optional<platform::TextLines> lines = platform::readTextLines(path);
+        if (!lines) {
+            continue;
+        }
+        const std::optional<ParsedSquadSheet> sheet =
+            parseSquadSheet(*lines, SquadSheetClubCode(platform::baseName(path)), nullptr, shared);
+        if (sheet) {
+            return sheet->turnId;
+        }
+    }
+    return QString();
+}
+
 int LoadSquadSheets() {
     int loaded = 0;
-    const QStringList sheets = platform::listFiles(
-        platform::programPath(QStringLiteral("Squadsheets")), QStringLiteral("*sq*.txt"));
+    const QStringList sheets =
+        squadSheetFiles(platform::programPath(QStringLiteral("Squadsheets")));
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));

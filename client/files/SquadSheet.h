@@ -46,3 +46,7 @@ QString SquadSheetClubCode(const QString& fileName);
 // sheet that cannot be read is reported in a message naming the file and the line, and adds
 // nothing.
 int LoadSquadSheets();
+
+// The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
+// in the order they are loaded, that can be read; empty when none can. Changes nothing.
+QString SquadSheetsTurnId(const QString& folder);

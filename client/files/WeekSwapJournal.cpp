@@ -63,6 +63,11 @@ public:
             return refuse(QStringLiteral("its mark \"whole\" is not true or false"));
         }
         record_.whole = whole.toBool();
+        const QJsonValue turn = object_.value(QStringLiteral("turn"));
+        if (!turn.isUndefined() && !turn.isString()) {
+            return refuse(QStringLiteral("its turn is not a text"));
+        }
+        record_.turn = turn.toString();
         if (!readFolders() || !readMoves() || !foldersAreFolders()) {
             return std::nullopt;
         }
@@ -329,6 +334,7 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
     object.insert(QStringLiteral("journal"), kKind);
     object.insert(QStringLiteral("version"), kVersion);
     object.insert(QStringLiteral("whole"), record.whole);
+    object.insert(QStringLiteral("turn"), record.turn);
     object.insert(QStringLiteral("folders"), paths(record.folders));
     object.insert(QStringLiteral("dropped"), paths(record.dropped));
     object.insert(QStringLiteral("staging"), paths(record.staging));

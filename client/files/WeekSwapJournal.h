@@ -12,8 +12,9 @@
 // gone) can be put right at the next start: taken back, or finished once every move was made.
 // Once the swap is whole the journal stays, marked whole, until the new turn's last steps are
 // made (last week's orders cleared, the week's reports and statistics taken in, the turn recorded
-// as seen): a start that finds it whole makes them. It holds a JSON object; every path in it is
-// relative to the game folder, so that it still names the right files in a copy of the folder.
+// as seen): a start that finds it whole makes them, unless its turn is already recorded as seen.
+// It holds a JSON object; every path in it is relative to the game folder, so that it still names
+// the right files in a copy of the folder.
 namespace WeekSwapJournal {
 inline constexpr const char* kFileName = ".load-turn-journal";
 // The hidden folders of a swap: where the new week is unpacked, and where last week's files that
@@ -32,6 +33,9 @@ struct WeekSwapRecord {
     QStringList staging;  // the unpacked new week's folders, removed once the swap is over
     QList<std::pair<QString, QString>> moves;  // from, to: in the order they are made
     bool whole = false;  // every move made: from here on the swap is finished, not taken back
+    // The new turn's identifier, as its squad sheets carry it; empty in a journal of an earlier
+    // version, which did not write it.
+    QString turn;
 };
 
 // The path of the journal in the program folder.

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "client/files/GameSettings.h"
+#include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClientModel.h"
 #include "platform/FileMoves.h"
@@ -50,14 +53,55 @@ void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     }
 }
 
+// True when every new file of the swap stands where its move put it and is no longer in the
+// folder it was unpacked into: the moves of the new files come last, so the swap went through
+// to its end, whatever the journal's mark says.
+bool everyNewFileInPlace(const WeekSwapRecord& record) {
+    bool anyNew = false;
+    for (const auto& [from, to] : record.moves) {
+        if (!record.staging.contains(QFileInfo(from).path())) {
+            continue;  // last week's file put aside
+        }
+        if (platform::entryExists(from) || !platform::entryExists(to)) {
+            return false;
+        }
+        anyNew = true;
+    }
+    return anyNew;
+}
+
+// What the preferences hold as the turn last seen, read before the load reads them.
+QString turnSeen() {
+    PrefsRec stored;
+    ReadPreferencesFile(stored);
+    return stored.LastTurnId;
+}
+
+// The last week's files that were not backed up and the unpacked folders of a finished swap go.
+void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
+    repair.kind = CutWeekSwapRepair::Kind::Finished;
+    for (const QString& folder : record.dropped) {
+        if (platform::entryExists(folder)) {
+            QDir(folder).removeRecursively();
+            ++repair.deleted;
+        }
+    }
+}
+
 QString notLoadedText(const CutWeekSwapRepair& repair) {
-    QString text = repair.movedBack > 0 || !repair.stuck.isEmpty()
-                       ? QStringLiteral(
-                             "Last week's files have been put back where they were: the new turn "
-                             "is not loaded.")
-                       : QStringLiteral(
-                             "No file had been moved yet, so every folder is as it was: the new "
-                             "turn is not loaded.");
+    QString text;
+    if (repair.movedBack > 0) {
+        text = QStringLiteral(
+            "Last week's files have been put back where they were: the new turn is not loaded.");
+    } else if (repair.stuck.isEmpty()) {
+        text = QStringLiteral(
+            "No file had been moved yet, so every folder is as it was: the new turn is not "
+            "loaded.");
+    } else {
+        text = QStringLiteral(
+            "No file could be put back where it was, so the folders Squadsheets and Weekly may "
+            "hold part of last week and part of the new turn.");
+    }
     text += QStringLiteral(" Load it again with \"Load Turn\" on the main menu.");
     if (!repair.stuck.isEmpty()) {
         text += kCrLf + kCrLf +
@@ -100,7 +144,7 @@ QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
 
 }  // namespace
 
-CutWeekSwapRepair RepairCutWeekSwap() {
+CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
     CutWeekSwapRepair repair;
     const QString journal = WeekSwapJournalPath();
     if (!platform::entryExists(journal)) {
@@ -113,14 +157,29 @@ CutWeekSwapRepair RepairCutWeekSwap() {
         repair.kind = CutWeekSwapRepair::Kind::Unreadable;
         return repair;
     }
-    if (record->whole) {
-        repair.kind = CutWeekSwapRepair::Kind::Finished;
-        for (const QString& folder : record->dropped) {
-            if (platform::entryExists(folder)) {
-                QDir(folder).removeRecursively();
-                ++repair.deleted;
-            }
+    const bool finished = record->whole || everyNewFileInPlace(*record);
+    if (finished && !ownJournal) {
+        // The sheets are read as the load reads them, in the game's code page.
+        EnsureGameSettings();
+        const QString folderTurn =
+            SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets")));
+        if (!record->turn.isEmpty() && !folderTurn.isEmpty() && record->turn != folderTurn) {
+            repair.kind = CutWeekSwapRepair::Kind::Unreadable;
+            repair.problem =
+                QStringLiteral(
+                    "it is the journal of the turn \"%1\", but the squad sheets in Squadsheets "
+                    "are of the turn \"%2\"")
+                    .arg(record->turn.trimmed(), folderTurn.trimmed());
+            return repair;
         }
+        if (!folderTurn.isEmpty() && folderTurn == turnSeen()) {
+            repair.kind = CutWeekSwapRepair::Kind::Outlived;
+            EndNewTurn();
+            return repair;
+        }
+    }
+    if (finished) {
+        endFinishedSwap(*record, repair);
     } else {
         repair.kind = CutWeekSwapRepair::Kind::TakenBack;
         takeBack(*record, repair);
@@ -128,7 +187,7 @@ CutWeekSwapRepair RepairCutWeekSwap() {
     for (const QString& folder : record->staging) {
         QDir(folder).removeRecursively();
     }
-    if (!record->whole) {
+    if (!finished) {
         QFile::remove(journal);
     }
     return repair;
@@ -143,9 +202,9 @@ void EndNewTurn() {
         QStringLiteral("The new turn is loaded, but its journal %1 could not be removed: %2")
                 .arg(QDir::toNativeSeparators(journal.fileName()), journal.errorString()) +
             kCrLf + kCrLf +
-            QStringLiteral("Delete it before the program starts again: the next start would take "
-                           "it for a new turn cut short and clear this week's scouting, transfer "
-                           "and administration orders once more."),
+            QStringLiteral("It does no harm: the turn is recorded as loaded, so the next start "
+                           "only tries again to remove the journal and clears none of this "
+                           "week's orders."),
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Journal not removed"));
 }
 
@@ -155,6 +214,7 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
     QString title;
     switch (repair.kind) {
         case CutWeekSwapRepair::Kind::None:
+        case CutWeekSwapRepair::Kind::Outlived:
             return;
         case CutWeekSwapRepair::Kind::TakenBack:
             title = QStringLiteral("New turn not loaded");

@@ -9,8 +9,10 @@ struct CutWeekSwapRepair {
     enum class Kind {
         None,        // no swap was cut short
         TakenBack,   // last week's files are back in their places
-        Finished,    // every move had been made: the new week stays; its last steps are owed
-        Unreadable,  // the journal cannot be read: nothing was touched
+        Finished,    // every new file was in its place: the new week stays; its last steps are owed
+        Unreadable,  // the journal cannot be read, or is not of the turn in the folder: nothing
+                     // was touched
+        Outlived,    // the journal of a turn whose last steps were all made: only it went
     };
     Kind kind = Kind::None;
     int movedBack = 0;  // TakenBack: the files put back where they were
@@ -27,15 +29,22 @@ struct NewTurnSteps {
     bool statsStored = false;     // the refresh stored the week
 };
 
-// Puts right a swap of Load Turn that a crash cut short, from its journal in the game folder:
-// when the journal says every move was made, the swap's hidden folders go and the journal stays,
-// for the load to make the new turn's last steps (EndNewTurn); otherwise every move made is taken
-// back, and the hidden folders and the journal go. Without a journal, the unpacked folders that a
-// crash in the middle of unpacking left go: they hold nothing but copies out of an archive.
-CutWeekSwapRepair RepairCutWeekSwap();
+// Puts right a swap of Load Turn that a crash cut short, from its journal in the game folder.
+// When the journal says every move was made, or every new file stands where its move put it (a
+// crash before the journal said so, or a journal edited since), the swap is finished: its hidden
+// folders go and the journal stays, for the load to make the new turn's last steps (EndNewTurn).
+// A finished swap's journal is first held against the game folder: one whose turn is not the
+// turn of the squad sheets is refused, touching nothing; one whose turn the preferences already
+// record as seen had its last steps made (a journal found again, or one that could not be
+// removed): only the journal goes. `ownJournal`, for the load right after Load Turn's own swap,
+// takes the journal as that swap's, whatever turn was seen before. Otherwise every move made is
+// taken back, and the hidden folders and the journal go. Without a journal, the unpacked folders
+// that a crash in the middle of unpacking left go: they hold nothing but copies out of an
+// archive.
+CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal = false);
 
-// Once the new turn's last steps are made: its journal goes. One that cannot be removed would
-// have the next start clear the week's orders again, so the manager is told.
+// Once the new turn's last steps are made: its journal goes. One that cannot be removed is told,
+// though the next start, finding its turn seen, only tries again to remove it.
 void EndNewTurn();
 
 // The message box that tells the manager what the repair did, and for a finished swap what the

@@ -159,8 +159,9 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     removeLeftoversOfCutSaves();
     // Before anything of the week is read: a new week's swap that a crash cut short leaves the
     // folders with part of either week. A swap that was whole leaves the new turn's last steps
-    // owed: they are made below, and told of once they are.
-    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    // owed: they are made below, and told of once they are. Right after Load Turn the journal is
+    // that swap's own.
+    const CutWeekSwapRepair repair = RepairCutWeekSwap(why == WeekLoad::AfterLoadTurn);
     const bool newTurnOwed = repair.kind == CutWeekSwapRepair::Kind::Finished;
     if (!newTurnOwed) {
         TellOfCutWeekSwap(repair);

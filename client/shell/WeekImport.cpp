@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "client/files/GameSettings.h"
+#include "client/files/SquadSheet.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
@@ -219,6 +220,10 @@ class WeekSwap {
 public:
     explicit WeekSwap(WeekImportOutcome& out) : out_(out) {}
 
+    // The new turn's identifier, for a start after the swap to tell its journal from one of
+    // another turn or of a turn already finished.
+    void setTurn(const QString& turn) { record_.turn = turn; }
+
     // Last week's files of `folder` are to go into the backup folder `backupName` when it is
     // given, otherwise into a hidden folder that is deleted once the whole import is in.
     void putAside(const QString& folder, const QString& backupName) {
@@ -410,6 +415,7 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
     const bool dropOrderforms = !request.keepOrderforms && QFileInfo(orderforms).isDir();
     WeekSwap swap(out);
+    swap.setTurn(SquadSheetsTurnId(squad.staging->path()));
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
     if (dropOrderforms) {

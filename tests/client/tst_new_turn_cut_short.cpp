@@ -133,6 +133,8 @@ private slots:
     void crashAfterEveryStepIsMadeGoodAtTheNextStart_data();
     void crashAfterEveryStepIsMadeGoodAtTheNextStart();
     void journalThatCannotGoIsTold();
+    void journalFoundAgainClearsNothing_data();
+    void journalFoundAgainClearsNothing();
 
 private:
     // The start of a client in the game folder `folder`; the boxes it showed.
@@ -189,8 +191,12 @@ void TestNewTurnCutShort::prepareLastWeek(const QString& folder, int retTurn) {
 
 void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
     QTest::addColumn<int>("retTurn");
-    QTest::newRow("orderforms retained") << 0;
-    QTest::newRow("orderforms removed") << 1;
+    // The journal's mark edited to "not whole" before the start (or a copy restored from before
+    // the mark was written): the swap is finished all the same, since every new file is in place.
+    QTest::addColumn<bool>("markedNotWhole");
+    QTest::newRow("orderforms retained") << 0 << false;
+    QTest::newRow("orderforms removed") << 1 << false;
+    QTest::newRow("orderforms retained, the journal marked not whole") << 0 << true;
 }
 
 // Load Turn ended by a crash after any step of what follows its swap, then a start: the new week
@@ -200,11 +206,13 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
 // the manager told what the start finished.
 void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
     QFETCH(int, retTurn);
-    const QString lastWeek = games_.filePath(QStringLiteral("last-week-%1").arg(retTurn));
+    QFETCH(bool, markedNotWhole);
+    const QString lastWeek = games_.filePath(
+        QStringLiteral("last-week-%1%2").arg(retTurn).arg(markedNotWhole ? "-edited" : ""));
     prepareLastWeek(lastWeek, retTurn);
 
     // The new week as a Load Turn that nothing cut short leaves it.
-    const QString whole = games_.filePath(QStringLiteral("whole-%1").arg(retTurn));
+    const QString whole = lastWeek + QStringLiteral("-whole");
     QVERIFY(copyFolder(lastWeek, whole));
     QVERIFY(QDir::setCurrent(whole));
     const int steps = loadTurnInAChild(-1);
@@ -219,29 +227,40 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
     QVERIFY(!expected.files.contains(WeekSwapJournal::kFileName));
 
     for (int stop = 1; stop <= steps; ++stop) {
-        const QString game = games_.filePath(QStringLiteral("cut-%1-%2").arg(retTurn).arg(stop));
+        const QString game = lastWeek + QStringLiteral("-cut-%1").arg(stop);
         QVERIFY(copyFolder(lastWeek, game));
         resetProgram();
         QVERIFY(QDir::setCurrent(game));
         QCOMPARE(loadTurnInAChild(stop), kStopped);
+        if (markedNotWhole) {
+            const QString journal = game + u'/' + WeekSwapJournal::kFileName;
+            QByteArray bytes = readTestFile(journal);
+            if (!bytes.isEmpty()) {
+                QVERIFY(bytes.contains("\"whole\": true"));
+                QVERIFY(
+                    writeTestFile(journal, bytes.replace("\"whole\": true", "\"whole\": false")));
+            }
+        }
         const QList<platform::ShownMessage> boxes = startIn(game);
         QCOMPARE(state().TurnId, demo::demoSecondTurnId());
         const GameState now = gameState();
         QVERIFY2(now == expected,
                  qPrintable(QStringLiteral("stopped after step %1 of %2:\n").arg(stop).arg(steps) +
                             differences(now, expected)));
-        // Until its journal is gone, the turn was not whole: the start says what it finished.
+        // Until the turn is recorded as seen (the step before the last, the journal's removal),
+        // it was not whole: the start says what it finished. After, the journal only goes.
         QStringList titles;
         for (const platform::ShownMessage& box : boxes) {
             titles << box.title;
         }
-        if (stop < steps) {
+        if (stop < steps - 1) {
             QVERIFY2(titles == QStringList{"New turn loaded"},
                      qPrintable(QString::number(stop) + ": " + titles.join(", ")));
             QVERIFY(boxes[0].text.startsWith("Loading the new turn was cut short"));
             QVERIFY2(boxes[0].text.contains("last week's scouting, transfer and administration "
                                             "orders cleared"),
                      qPrintable(boxes[0].text));
+            QVERIFY2(!boxes[0].text.contains("put back"), qPrintable(boxes[0].text));
         } else {
             QVERIFY2(titles.isEmpty(), qPrintable(titles.join(", ")));
         }
@@ -249,8 +268,8 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
     }
 }
 
-// The journal stands for a new turn still owed: one that stays after the turn is whole would
-// have the next start clear the week's orders again. The manager hears of it.
+// A journal that cannot be removed once the turn is whole: the manager hears of it, and the
+// next start, finding the turn recorded as seen, only tries again to remove it.
 void TestNewTurnCutShort::journalThatCannotGoIsTold() {
     const QString game = games_.filePath(QStringLiteral("pinned"));
     prepareLastWeek(game, 0);
@@ -258,20 +277,100 @@ void TestNewTurnCutShort::journalThatCannotGoIsTold() {
     ReadPreferencesFile(Prefs());
     QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
     const QString journal = game + u'/' + WeekSwapJournal::kFileName;
-    PinnedFile pinned(journal);
-    QVERIFY(pinned.active());
-    platform::MessageBoxHook().clear();
-    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
-    QCOMPARE(shown().size(), 1);
-    QCOMPARE(shown()[0].title, QString("Journal not removed"));
-    QVERIFY2(shown()[0].text.startsWith(QStringLiteral("The new turn is loaded, but its journal "
-                                                       "%1 could not be removed: ")
-                                            .arg(journal)),
-             qPrintable(shown()[0].text));
-    QVERIFY(
-        shown()[0].text.contains("clear this week's scouting, transfer and administration "
-                                 "orders once more"));
-    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    {
+        PinnedFile pinned(journal);
+        QVERIFY(pinned.active());
+        platform::MessageBoxHook().clear();
+        QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].title, QString("Journal not removed"));
+        QVERIFY2(shown()[0].text.startsWith(QStringLiteral("The new turn is loaded, but its "
+                                                           "journal %1 could not be removed: ")
+                                                .arg(journal)),
+                 qPrintable(shown()[0].text));
+        QVERIFY2(shown()[0].text.contains("clears none of this week's orders"),
+                 qPrintable(shown()[0].text));
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+
+        // The new week's orders given and saved, then a start with the journal still there.
+        giveEveryOrder(state().ManagedClubs[0]);
+        QVERIFY(WriteOrderforms());
+        const QByteArray orders = readTestFile(game + "/Orderform/ASHV.txt");
+        const QList<platform::ShownMessage> boxes = startIn(game);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString("Journal not removed"));
+        QCOMPARE(readTestFile(game + "/Orderform/ASHV.txt"), orders);
+        QVERIFY(!state().ManagedClubs[0].ScoutPlayer[0].isEmpty());
+    }
+    const QByteArray orders = readTestFile(game + "/Orderform/ASHV.txt");
+    QCOMPARE(startIn(game).size(), 0);
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(readTestFile(game + "/Orderform/ASHV.txt"), orders);
+}
+
+void TestNewTurnCutShort::journalFoundAgainClearsNothing_data() {
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("put back as it was") << "whole";
+    QTest::newRow("put back, its mark edited to not whole") << "not whole";
+    QTest::newRow("put into a folder still at last week") << "last week";
+}
+
+// The journal of a new turn whose last steps were all made, found again at a start (put back
+// from a copy of the folder made while "New turn loaded OK" was open, or brought into a folder
+// of the week before): the week's orders the manager has given since are all kept.
+void TestNewTurnCutShort::journalFoundAgainClearsNothing() {
+    QFETCH(QString, shape);
+    const QString name = QString(shape).replace(u' ', u'-');
+    const QString game = games_.filePath(QStringLiteral("again-") + name);
+    prepareLastWeek(game, 0);
+    QVERIFY(QDir::setCurrent(game));
+    QCOMPARE(loadTurnInAChild(1), kStopped);  // ended at "New turn loaded OK"
+    QByteArray journal = readTestFile(game + u'/' + WeekSwapJournal::kFileName);
+    QVERIFY(journal.contains("\"whole\": true"));
+    QVERIFY(journal.contains(demo::demoSecondTurnId().toUtf8()));
+    if (shape == u"not whole") {
+        journal.replace("\"whole\": true", "\"whole\": false");
+    }
+
+    QString target = game;
+    if (shape == u"last week") {
+        target = games_.filePath(QStringLiteral("week-1-") + name);
+        prepareLastWeek(target, 0);
+        QCOMPARE(startIn(target).size(), 0);
+        QCOMPARE(state().TurnId, demo::demoTurnId());
+    } else {
+        QStringList titles;
+        for (const platform::ShownMessage& box : startIn(game)) {
+            titles << box.title;
+        }
+        QCOMPARE(titles, QStringList{"New turn loaded"});
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        giveEveryOrder(state().ManagedClubs[0]);
+        QVERIFY(WriteOrderforms());
+    }
+    const QMap<QString, QByteArray> before = folderSnapshot(target);
+    QVERIFY(writeTestFile(target + u'/' + WeekSwapJournal::kFileName, journal));
+
+    const QList<platform::ShownMessage> boxes = startIn(target);
+    QMap<QString, QByteArray> after = folderSnapshot(target);
+    ClubRec& ash = state().ManagedClubs[0];
+    QVERIFY(!ash.ScoutPlayer[0].isEmpty() && ash.action(1).Kind != ActionFree);
+    if (shape == u"last week") {
+        QCOMPARE(state().TurnId, demo::demoTurnId());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString("New turn not repaired"));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("it is the journal of the turn \"%1\"")
+                                            .arg(demo::demoSecondTurnId().trimmed())),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(after.take(WeekSwapJournal::kFileName), journal);
+    } else {
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        QCOMPARE(boxes.size(), 0);
+    }
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
 }
 
 QTEST_MAIN(TestNewTurnCutShort)

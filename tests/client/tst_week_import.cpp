@@ -121,6 +121,7 @@ private slots:
     void journalOfHandWrittenBytes();
     void hostileJournalTouchesNothing_data();
     void hostileJournalTouchesNothing();
+    void repairWithNothingToPutBackSaysSo_data();
     void repairWithNothingToPutBackSaysSo();
     void unpackingCutShortLeavesNothingBehind();
     void secondDemoWeek_data();
@@ -627,7 +628,7 @@ void TestWeekImport::cutSwapIsPutRightAtTheNextStart_data() {
     QTest::newRow("the first file put aside") << 1 << false << false << 0 << false;
     QTest::newRow("last week's sheets aside, backed up") << 12 << false << true << 1 << false;
     QTest::newRow("half of the new week in") << 20 << true << false << 1 << false;
-    QTest::newRow("every move made") << 1 << true << false << 0 << false;
+    QTest::newRow("every move made, not yet marked whole") << 1 << true << false << 0 << true;
     QTest::newRow("marked whole") << 0 << true << false << 1 << true;
     QTest::newRow("marked whole, backed up") << 0 << true << true << 0 << true;
 }
@@ -729,8 +730,8 @@ void TestWeekImport::journalOfHandWrittenBytes() {
 namespace {
 
 // The entries a hostile journal's test puts into the game folder beside the journal:
-// "file:PATH=TEXT", "dir:PATH", "fifo:PATH", and "link:PATH=TARGET" with TARGET a path in
-// `outside`.
+// "file:PATH=TEXT", "dir:PATH", "fifo:PATH", "link:PATH=TARGET" with TARGET a path in
+// `outside`, and "sheets:" for the demo game's squad sheets.
 bool placeEntries(const QString& game, const QString& outside, const QStringList& entries) {
     for (const QString& entry : entries) {
         const QString kind = entry.section(u':', 0, 0);
@@ -747,6 +748,8 @@ bool placeEntries(const QString& game, const QString& outside, const QStringList
             made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
         } else if (kind == u"link") {
             made = QFile::link(outside + u'/' + value, path);
+        } else if (kind == u"sheets") {
+            made = demo::writeDemoSquadSheets(game);
         }
         if (!made) {
             return false;
@@ -801,6 +804,21 @@ void TestWeekImport::hostileJournalTouchesNothing_data() {
         << "" << QStringList{"link:.load-turn-journal=cut.json"} << "it is a link";
     QTest::newRow("a folder in the journal's place")
         << "" << QStringList{"dir:.load-turn-journal"} << "it is not a plain file";
+    QTest::newRow("a turn that is not a text")
+        << "turn_not_text.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
+        << "its turn is not a text";
+    // A finished swap's journal of another turn than the squad sheets' (one of another game
+    // folder, or put back from a copy made weeks ago) would clear the week's orders.
+    QTest::newRow("a whole swap of another turn")
+        << "other_turn.json"
+        << QStringList{"sheets:", "file:Weekly/.last-week-Ab3dE9/CODES.TXT=last week"}
+        << "it is the journal of the turn \"Turn 99 of another game\", but the squad sheets in "
+           "Squadsheets are of the turn";
+    QTest::newRow("a swap of another turn whose every new file is in place")
+        << "other_turn_not_whole.json"
+        << QStringList{"sheets:", "file:Weekly/.last-week-Ab3dE9/CODES.TXT=last week",
+                       "dir:Weekly/.new-week-Mn2Op4"}
+        << "it is the journal of the turn \"Turn 99 of another game\"";
 }
 
 // A journal that is not one a swap writes, or in a place a swap's is not, is refused: nothing
@@ -839,25 +857,60 @@ void TestWeekImport::hostileJournalTouchesNothing() {
     QVERIFY(shown()[0].text.contains(repair.problem));
 }
 
-// A swap cut short before it moved a file: the box does not claim that files were put back.
+void TestWeekImport::repairWithNothingToPutBackSaysSo_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<QStringList>("files");  // in Weekly before the start: "NAME=TEXT"
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("weekly");  // what Weekly holds afterwards
+    QTest::addColumn<QString>("told");
+    QTest::newRow("cut before any move")
+        << "nothing_moved.json"
+        << QStringList{"NEWS.TXT=last week's news", ".new-week-Mn2Op4/NEWS.TXT=new news",
+                       ".last-week-Ab3dE9/"}
+        << "New turn not loaded" << QStringList{"NEWS.TXT=last week's news"}
+        << "No file had been moved yet, so every folder is as it was";
+    // The swap went through and its hidden folders are gone; the journal, restored or edited,
+    // says it is not whole: nothing can go back, and the new week is kept.
+    QTest::newRow("a finished swap's journal marked not whole")
+        << "finished_not_whole.json" << QStringList{"NEWS.TXT=new news"} << "New turn loaded"
+        << QStringList{"NEWS.TXT=new news"}
+        << "Every file of the new turn was already in its place, so the new turn is kept";
+    QTest::newRow("a new file deleted since, and the folder it came from")
+        << "new_file_gone.json" << QStringList{"CODES.TXT=new codes"} << "New turn not loaded"
+        << QStringList{"CODES.TXT=new codes"}
+        << "No file could be put back where it was, so the folders Squadsheets and Weekly may "
+           "hold part of last week and part of the new turn.";
+}
+
+// The box says what the start did with a journal: never that files were put back when none was.
 void TestWeekImport::repairWithNothingToPutBackSaysSo() {
-    QVERIFY(writeTestFile(folder_->file("Weekly/NEWS.TXT"), "last week's news"));
-    QVERIFY(writeTestFile(folder_->file("Weekly/.new-week-Mn2Op4/NEWS.TXT"), "new news"));
-    QVERIFY(QDir().mkpath(folder_->file("Weekly/.last-week-Ab3dE9")));
-    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/nothing_moved.json"),
+    QFETCH(QString, journal);
+    QFETCH(QStringList, files);
+    QFETCH(QString, title);
+    QFETCH(QStringList, weekly);
+    QFETCH(QString, told);
+    for (const QString& file : files) {
+        const QString path = folder_->file("Weekly/" + file.section(u'=', 0, 0));
+        QVERIFY(path.endsWith(u'/') ? QDir().mkpath(path)
+                                    : writeTestFile(path, file.section(u'=', 1).toUtf8()));
+    }
+    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
                         folder_->file(WeekSwapJournal::kFileName)));
     const CutWeekSwapRepair repair = RepairCutWeekSwap();
-    QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::TakenBack);
     QCOMPARE(repair.movedBack, 0);
-    QCOMPARE(folderSnapshot(folder_->file("Weekly")),
-             (QMap<QString, QByteArray>{{"NEWS.TXT", "last week's news"}}));
-    QVERIFY(!QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
+    QStringList after;
+    for (auto [name, bytes] : folderSnapshot(folder_->file("Weekly")).asKeyValueRange()) {
+        after << name + u'=' + QString::fromUtf8(bytes);
+    }
+    QCOMPARE(after, weekly);
+    // A finished swap's journal stays until the load has made the new turn's last steps.
+    QCOMPARE(QFile::exists(folder_->file(WeekSwapJournal::kFileName)),
+             repair.kind == CutWeekSwapRepair::Kind::Finished);
     TellOfCutWeekSwap(repair);
     QCOMPARE(shown().size(), 1);
-    QCOMPARE(shown()[0].title, QString("New turn not loaded"));
-    QVERIFY2(shown()[0].text.contains("No file had been moved yet, so every folder is as it was"),
-             qPrintable(shown()[0].text));
-    QVERIFY(!shown()[0].text.contains("put back"));
+    QCOMPARE(shown()[0].title, title);
+    QVERIFY2(shown()[0].text.contains(told), qPrintable(shown()[0].text));
+    QVERIFY2(!shown()[0].text.contains("have been put back"), qPrintable(shown()[0].text));
 }
 
 // A crash while the archives are unpacked, before the swap began: the next start removes what
