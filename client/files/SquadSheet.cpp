@@ -505,10 +505,6 @@ bool readSquadSheet(const QString& path, const QString& code, OrderformPath orde
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The squad sheets of `folder` in the order they are loaded.
 QStringList squadSheetFiles(const QString& folder) {
     return platform::listFiles(folder, QStringLiteral("*sq*.txt"));
