@@ -15,7 +15,9 @@ namespace platform {
 
 enum class Icon { None, Information, Warning, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+// `None`: the box went without any of its buttons being chosen. Whoever reads the answer takes
+// it as the side that changes nothing.
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, None };
 
 struct ShownMessage {
     QString title;

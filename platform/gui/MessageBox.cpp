@@ -32,6 +32,8 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons) {
 
 Answer toAnswer(int button) {
     switch (button) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
         case QMessageBox::Cancel:
             return Answer::Cancel;
         case QMessageBox::Yes:
@@ -45,7 +47,9 @@ Answer toAnswer(int button) {
         case QMessageBox::Ignore:
             return Answer::Ignore;
         default:
-            return Answer::Ok;
+            // The box ended without a button (its event loop left from outside): taken as Ok,
+            // a question such as "Clear turn" would act on an answer nobody gave.
+            return Answer::None;
     }
 }
 

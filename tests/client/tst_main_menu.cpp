@@ -321,15 +321,18 @@ void TestMainMenu::clearThatCannotRemoveIsTold() {
 
 void TestMainMenu::clearTurns_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("this turn") << 0 << true;
-    QTest::newRow("all turns") << 1 << true;
-    QTest::newRow("this turn, answered no") << 0 << false;
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::newRow("this turn") << 0 << platform::Answer::Yes;
+    QTest::newRow("all turns") << 1 << platform::Answer::Yes;
+    QTest::newRow("this turn, answered no") << 0 << platform::Answer::No;
+    // The box's loop ended from outside, no button chosen: nothing is cleared.
+    QTest::newRow("all turns, no button chosen") << 1 << platform::Answer::None;
 }
 
 void TestMainMenu::clearTurns() {
     QFETCH(int, index);
-    QFETCH(bool, yes);
+    QFETCH(platform::Answer, answer);
+    const bool yes = answer == platform::Answer::Yes;
     startDemo();
     MainMenu& menu = MainMenu::instance();
     const QString first = OrderformPath(state().ManagedClubs[0].Code);
@@ -340,7 +343,7 @@ void TestMainMenu::clearTurns() {
     const QString other = folder_->file("Orderform/NOTMINE.txt");
     QVERIFY(writeTestFile(other, "keep"));
 
-    platform::MessageBoxHook().setNextAnswer(yes ? platform::Answer::Yes : platform::Answer::No);
+    platform::MessageBoxHook().setNextAnswer(answer);
     QTest::mouseClick(child<QPushButton>(menu, "btnClear", index), Qt::LeftButton);
     QVERIFY(!shown().isEmpty());
     const platform::ShownMessage question = shown()[0];

@@ -9,6 +9,7 @@ Q_DECLARE_METATYPE(platform::Answer)
 // What the keys and the window's close button do to the real message boxes: a question whose
 // buttons are all answers must be answered by one of them, as on the system the programs were
 // first made for; a box with a Cancel is cancelled by Escape, one with OK alone closed with OK.
+// A box that ends without any button chosen gives no answer.
 class TestMessageBox : public QObject {
     Q_OBJECT
 private slots:
@@ -20,8 +21,10 @@ void TestMessageBox::escapeAndCloseGiveOnlyASafeAnswer_data() {
     using platform::Answer;
     using platform::Buttons;
     QTest::addColumn<Buttons>("buttons");
-    QTest::addColumn<QString>("gesture");  // "escape", "close" (the window's button), "enter"
-    QTest::addColumn<bool>("staysOpen");   // then answered by a click on `clicked`
+    // "escape", "close" (the window's button), "enter", "ended" (the box's loop ended from
+    // outside, as when the program is made to quit while it is open)
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("staysOpen");  // then answered by a click on `clicked`
     QTest::addColumn<QMessageBox::StandardButton>("clicked");
     QTest::addColumn<Answer>("answer");
     const auto none = QMessageBox::NoButton;
@@ -46,6 +49,10 @@ void TestMessageBox::escapeAndCloseGiveOnlyASafeAnswer_data() {
         << Buttons::RetryCancel << "close" << false << none << Answer::Cancel;
     QTest::newRow("OK, Escape") << Buttons::Ok << "escape" << false << none << Answer::Ok;
     QTest::newRow("OK, close button") << Buttons::Ok << "close" << false << none << Answer::Ok;
+    // No button was chosen: no answer that a question would act on.
+    QTest::newRow("Yes No, ended") << Buttons::YesNo << "ended" << false << none << Answer::None;
+    QTest::newRow("OK Cancel, ended")
+        << Buttons::OkCancel << "ended" << false << none << Answer::None;
 }
 
 void TestMessageBox::escapeAndCloseGiveOnlyASafeAnswer() {
@@ -58,6 +65,8 @@ void TestMessageBox::escapeAndCloseGiveOnlyASafeAnswer() {
     RealMessageBoxes boxes({[&](QMessageBox& box) {
         if (gesture == u"close") {
             RealMessageBoxes::closeWindow(box);
+        } else if (gesture == u"ended") {
+            box.done(QDialog::Rejected);
         } else {
             RealMessageBoxes::pressKey(box, gesture == u"enter" ? Qt::Key_Return : Qt::Key_Escape);
         }

@@ -286,7 +286,7 @@ void MainMenu::btnClear_Click(int Index) {
                     "If you choose to do this it will restart the "
                     "program.");
     if (platform::messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
-                             QStringLiteral("Clear turn"), this) == platform::Answer::No) {
+                             QStringLiteral("Clear turn"), this) != platform::Answer::Yes) {
         return;
     }
     const QStringList stayed = ClearOrderforms(Index == 1);
