@@ -19,7 +19,7 @@ struct ProgramState {
     bool SameClub = false;
     bool Filling = false;
     bool OrdersChanged = false;
-    bool SaveAsked = false;
+    bool SaveAsked = false;  // the save question answered at an exit that went ahead
     bool SameTurn = true;
     QString TurnId;
     Integer InjuryLimit = 10;
@@ -27,7 +27,7 @@ struct ProgramState {
     QString TickerText;
     int TickerPos = 0;
     QString TodayDate;
-    bool Closing = false;  // set by the first run of the exit routine, never cleared
+    bool Closing = false;  // set by the exit routine, cleared again only when it stays
     // Where the pitch grid's team-sheet markers 0 to 12 stand now, in twips, once it has placed
     // them: the default positions of a fixture without orders are taken from here.
     std::array<std::optional<QPoint>, 13> MarkerPositions;

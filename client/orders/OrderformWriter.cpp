@@ -29,7 +29,7 @@ QString orderformFolder(QString* error) {
 
 }  // namespace
 
-bool WriteOrderforms(QStringList* written) {
+bool WriteOrderforms(QStringList* written, UnsavedOrders unsaved) {
     ProgramState& s = state();
     s.OrdersChanged = false;
     if (Prefs().WarnInc == 0) {
@@ -87,10 +87,12 @@ bool WriteOrderforms(QStringList* written) {
         clientModel().prompter().ask(
             QStringLiteral("These files could not be written:\r\n\r\n") +
                 failures.join(QStringLiteral("\r\n")) +
-                (ordersWritten
-                     ? QString()
-                     : QStringLiteral("\r\n\r\nYour orders are still held by the program; "
-                                      "save them again once the problem is solved.")),
+                (ordersWritten ? QString()
+                 : unsaved == UnsavedOrders::StayHeld
+                     ? QStringLiteral("\r\n\r\nYour orders are still held by the program; "
+                                      "save them again once the problem is solved.")
+                     : QStringLiteral("\r\n\r\nThe program is ending all the same: these "
+                                      "orderforms keep the orders they held before.")),
             platform::Buttons::Ok, platform::Icon::Critical,
             ordersWritten ? QStringLiteral("Profile not saved")
                           : QStringLiteral("Orderform not saved"));

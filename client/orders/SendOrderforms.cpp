@@ -132,10 +132,10 @@ SendOutcome SendOrderforms() {
     return outcome;
 }
 
-void AskSaveOrderforms() {
+bool AskSaveOrderforms(bool mayStay) {
     ProgramState& s = state();
     if (s.SaveAsked) {
-        return;
+        return true;
     }
     s.SaveAsked = true;
     s.OrdersChanged = false;
@@ -143,7 +143,18 @@ void AskSaveOrderforms() {
         QStringLiteral("Changes have been made to the orderform\r\n\r\nDo you want to save the "
                        "orderform ?"),
         platform::Buttons::YesNo, platform::Icon::Warning, QStringLiteral("Save Changes ?"));
+    bool held = false;
     if (answer == platform::Answer::Yes) {
-        WriteOrderforms();
+        held = !WriteOrderforms(nullptr,
+                                mayStay ? UnsavedOrders::StayHeld : UnsavedOrders::LostAtExit);
+    } else if (answer != platform::Answer::No) {
+        // Nobody answered: the orders stay as they are, unsaved.
+        held = true;
+        s.OrdersChanged = true;
     }
+    if (held && mayStay) {
+        s.SaveAsked = false;
+        return false;
+    }
+    return true;
 }

@@ -31,5 +31,9 @@ struct SendOutcome {
 // message per file. Success is reported only when the mail program accepted every message.
 SendOutcome SendOrderforms();
 
-// Asks once per run whether the changed orders are to be saved, and saves them on Yes.
-void AskSaveOrderforms();
+// Asks whether the changed orders are to be saved, as the program ends, and saves them on Yes.
+// True when the program may end: the orders are saved, or the manager chose not to save them.
+// False when the save failed or the box went without an answer: the orders are still held and
+// marked unsaved, and the next exit asks again. `mayStay` false, for an exit that cannot be
+// called off (the session ending), asks once per run and lets the program end whatever happens.
+bool AskSaveOrderforms(bool mayStay = true);

@@ -173,7 +173,7 @@ void TestDemoSecondWeek::init() {
     ClientModel::instance().reset();
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};
-    AskSaveOrderformsHook() = [] {};
+    AskSaveOrderformsHook() = [](bool) { return true; };
     RouteMainScreensThroughExitRoutine();
     platform::MessageBoxHook().clear();
     folder_ = std::make_unique<ProgramFolderFixture>();

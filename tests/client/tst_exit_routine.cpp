@@ -23,9 +23,11 @@
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/ScoutHistory.h"
 #include "client/squad/forms/SquadScr.h"
+#include "platform/AtomicFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
+#include "support/FileFaults.h"
 #include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 
@@ -44,6 +46,9 @@ private slots:
     void realSaveQuestionOnClose();
     void escapeLeavesTheSaveQuestionOpen_data();
     void escapeLeavesTheSaveQuestionOpen();
+    void failedSaveKeepsTheProgramOpen_data();
+    void failedSaveKeepsTheProgramOpen();
+    void sessionEndingEndsTheProgramAllTheSame();
 
 private:
     // Starts the demo game with the given answer queued for the save question.
@@ -60,10 +65,11 @@ void TestExitRoutine::init() {
     asked_ = 0;
     ended_ = 0;
     // The sender's question, as the orderform sender asks it.
-    AskSaveOrderformsHook() = [this] {
+    AskSaveOrderformsHook() = [this](bool) {
         ++asked_;
         platform::messageBox(QStringLiteral("Save the orderforms?"), platform::Buttons::YesNo,
                              platform::Icon::Question, QStringLiteral("Save orderforms"));
+        return true;
     };
     EndProgramHook() = [this] { ++ended_; };
     EndProgramAtOnceHook() = [] { QFAIL("the program must not end at once"); };
@@ -72,7 +78,7 @@ void TestExitRoutine::init() {
 void TestExitRoutine::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::FormRegistry::unloadAll();
-    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
+    AskSaveOrderformsHook() = AskSaveOrderforms;
     folder_.reset();
 }
 
@@ -189,7 +195,10 @@ void TestExitRoutine::stepsBeforeExitRunFirst() {
     QStringList order;
     QWidget* vidi = screen("Vidi");
     SetStepsBeforeExit(*vidi, [&order] { order << "timer stopped"; });
-    AskSaveOrderformsHook() = [&order] { order << "asked"; };
+    AskSaveOrderformsHook() = [&order](bool) {
+        order << "asked";
+        return true;
+    };
     vidi->close();
     QCOMPARE(order, QStringList({"timer stopped", "asked"}));
 }
@@ -205,7 +214,7 @@ void TestExitRoutine::realSaveQuestionOnClose() {
     QFETCH(platform::Answer, answer);
     QFETCH(bool, saved);
     startDemo();
-    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
+    AskSaveOrderformsHook() = AskSaveOrderforms;
     state().OrdersChanged = true;
     platform::MessageBoxHook().setNextAnswer(answer);
     screen("Fixt")->close();
@@ -230,7 +239,7 @@ void TestExitRoutine::escapeLeavesTheSaveQuestionOpen() {
     QFETCH(QMessageBox::StandardButton, then);
     QFETCH(bool, saved);
     startDemo();
-    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
+    AskSaveOrderformsHook() = AskSaveOrderforms;
     MainMenu& menu = MainMenu::instance();
     menu.show();
     auto* bet = child<QComboBox>(menu, "ComboBet");
@@ -258,6 +267,112 @@ void TestExitRoutine::escapeLeavesTheSaveQuestionOpen() {
     ClubRec read;
     ReadOrderform(read, orderform);
     QCOMPARE(read.BettingOrder == chosen, saved);
+}
+
+void TestExitRoutine::failedSaveKeepsTheProgramOpen_data() {
+    QTest::addColumn<QString>("exit");  // "button": Exit Program; "window": the title bar's close
+    QTest::newRow("Exit Program") << "button";
+    QTest::newRow("the main window's close button") << "window";
+}
+
+// The manager changes the bet and leaves the program, says Yes to "Save Changes ?", and the save
+// fails: the program stays with the orders held and says so. Once the fault has gone, the next
+// exit asks again, saves and ends.
+void TestExitRoutine::failedSaveKeepsTheProgramOpen() {
+    QFETCH(QString, exit);
+    startDemo();
+    AskSaveOrderformsHook() = AskSaveOrderforms;
+    MainMenu& menu = MainMenu::instance();
+    menu.show();
+    auto* bet = child<QComboBox>(menu, "ComboBet");
+    bet->setFocus();
+    QTest::keyClick(bet, bet->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    const QString chosen = bet->currentText();
+    QVERIFY(state().OrdersChanged);
+    const QString orderform = OrderformPath(state().ManagedClubs[0].Code);
+    const QByteArray before = readTestFile(orderform);
+    const auto leave = [&] {
+        if (exit == u"button") {
+            clickButton(menu, "btnQuit");
+        } else {
+            QVERIFY(menu.windowHandle());
+            menu.windowHandle()->close();
+        }
+    };
+
+    // The orderform's new bytes cannot take the old ones' place.
+    std::unique_ptr<PinnedFile> pinned;
+    platform::AtomicFileWriter::beforeRename() = [&pinned, &orderform](const QString& temporary) {
+        if (QFileInfo(temporary).fileName().startsWith(u'.' + QFileInfo(orderform).fileName())) {
+            pinned = std::make_unique<PinnedFile>(temporary);
+        }
+    };
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    leave();
+    platform::AtomicFileWriter::beforeRename() = nullptr;
+    QVERIFY(pinned && pinned->active());
+    pinned.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList titles;
+    for (const platform::ShownMessage& box : shown()) {
+        titles << box.title;
+    }
+    QCOMPARE(titles, QStringList({"Save Changes ?", "Orderform not saved"}));
+    QVERIFY2(shown()[1].text.endsWith("Your orders are still held by the program; save them "
+                                      "again once the problem is solved."),
+             qPrintable(shown()[1].text));
+    QCOMPARE(ended_, 0);
+    QVERIFY(!state().Closing);
+    QVERIFY(platform::formLoaded<MainMenu>());
+    QVERIFY(menu.isVisible());
+    QCOMPARE(bet->currentText(), chosen);
+    QCOMPARE(state().ManagedClubs[0].BettingOrder, chosen);
+    QVERIFY(state().OrdersChanged);
+    QCOMPARE(readTestFile(orderform), before);
+
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    leave();
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("Save Changes ?"));
+    QCOMPARE(ended_, 1);
+    QVERIFY(!menu.isVisible());
+    ClubRec read;
+    ReadOrderform(read, orderform);
+    QCOMPARE(read.BettingOrder, chosen);
+}
+
+// The session ends (the desktop's log-out asks the program to quit) with changed orders that
+// cannot be saved: the program cannot stay, so it ends, and the box says truly what is lost.
+void TestExitRoutine::sessionEndingEndsTheProgramAllTheSame() {
+    startDemo();
+    AskSaveOrderformsHook() = AskSaveOrderforms;
+    MainMenu& menu = MainMenu::instance();
+    menu.show();
+    state().ManagedClubs[0].BettingOrder = QStringLiteral("changed");
+    state().OrdersChanged = true;
+    const QString orderform = OrderformPath(state().ManagedClubs[0].Code);
+    const QByteArray before = readTestFile(orderform);
+    std::unique_ptr<PinnedFile> pinned;
+    platform::AtomicFileWriter::beforeRename() = [&pinned](const QString& temporary) {
+        pinned = std::make_unique<PinnedFile>(temporary);
+    };
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    platform::AtomicFileWriter::beforeRename() = nullptr;
+    pinned.reset();
+    QStringList titles;
+    for (const platform::ShownMessage& box : shown()) {
+        titles << box.title;
+    }
+    QCOMPARE(titles, QStringList({"Save Changes ?", "Orderform not saved"}));
+    QVERIFY2(shown()[1].text.endsWith("The program is ending all the same: these orderforms keep "
+                                      "the orders they held before."),
+             qPrintable(shown()[1].text));
+    QCOMPARE(ended_, 1);
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(readTestFile(orderform), before);
 }
 
 QTEST_MAIN(TestExitRoutine)

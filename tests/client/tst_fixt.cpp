@@ -660,12 +660,15 @@ void TestFixt::sendGoesToTheGameMaster() {
 void TestFixt::closingAsksOnce() {
     startDemo();
     int asked = 0;
-    AskSaveOrderformsHook() = [&asked] { ++asked; };
+    AskSaveOrderformsHook() = [&asked](bool) {
+        ++asked;
+        return true;
+    };
     Fixt& fixt = openFixtures();
     QVERIFY(state().OrdersChanged);
     fixt.close();
     QCOMPARE(asked, 1);
-    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
+    AskSaveOrderformsHook() = AskSaveOrderforms;
 }
 
 void TestFixt::screenshot() {

@@ -512,10 +512,13 @@ void TestPitchGrid::arrows() {
     QTest::mouseClick(pitch(), Qt::LeftButton, {}, onPitch(4200, 1680));
     QCOMPARE(QPoint(slot(10).X2, slot(10).Y2), QPoint(4200, 1680));
     int asked = 0;
-    AskSaveOrderformsHook() = [&asked] { ++asked; };
+    AskSaveOrderformsHook() = [&asked](bool) {
+        ++asked;
+        return true;
+    };
     grid.close();
     QCOMPARE(asked, 0);
-    AskSaveOrderformsHook() = [] { AskSaveOrderforms(); };
+    AskSaveOrderformsHook() = AskSaveOrderforms;
 }
 
 void TestPitchGrid::playerPanel() {

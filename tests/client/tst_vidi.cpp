@@ -103,7 +103,7 @@ void TestVidi::init() {
     ended_ = 0;
     EndProgramHook() = [this] { ++ended_; };
     EndProgramAtOnceHook() = [] {};
-    AskSaveOrderformsHook() = [] {};
+    AskSaveOrderformsHook() = [](bool) { return true; };
     RouteMainScreensThroughExitRoutine();
     folder_ = std::make_unique<ProgramFolderFixture>();
     clock_ = std::make_unique<platform::SteppedClock>();

@@ -32,13 +32,36 @@ class MainScreenCloseFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && watched == qApp) {
+            // Asked to quit from outside (our own exit has run already): the session is ending,
+            // and its manager ends the program whatever a window answers. The exit routine runs
+            // now, for the screen in front, with no way to stay; the windows then close.
+            if (QWidget* screen = screenInFront()) {
+                ExitRoutine(*screen, false);
+            }
+            return false;
+        }
         if (event->type() == QEvent::Close && watched->isWidgetType() && isMainScreen(watched)) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow()) {
-                ExitRoutine(*window);
+            if (window->isWindow() && !ExitRoutine(*window)) {
+                event->ignore();
+                return true;  // the program stays
             }
         }
         return false;  // the close goes ahead
+    }
+
+private:
+    static QWidget* screenInFront() {
+        if (QWidget* active = QApplication::activeWindow(); active && isMainScreen(active)) {
+            return active;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && isMainScreen(window)) {
+                return window;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -57,8 +80,8 @@ void runGuarded(const std::function<void()>& step) {
 
 }  // namespace
 
-std::function<void()>& AskSaveOrderformsHook() {
-    static std::function<void()> hook = [] { AskSaveOrderforms(); };
+std::function<bool(bool)>& AskSaveOrderformsHook() {
+    static std::function<bool(bool)> hook = [](bool mayStay) { return AskSaveOrderforms(mayStay); };
     return hook;
 }
 
@@ -91,17 +114,20 @@ void RouteMainScreensThroughExitRoutine() {
     }
 }
 
-void ExitRoutine(QWidget& closing) {
+bool ExitRoutine(QWidget& closing, bool mayStay) {
     ProgramState& s = state();
     if (s.Closing) {
-        return;
+        return true;
     }
     s.Closing = true;
     if (const auto steps = stepsBeforeExit().value(&closing)) {
         runGuarded(steps);
     }
-    if (s.OrdersChanged && AskSaveOrderformsHook()) {
-        AskSaveOrderformsHook()();
+    if (s.OrdersChanged && AskSaveOrderformsHook() && !AskSaveOrderformsHook()(mayStay) &&
+        mayStay) {
+        // The orders are held only by the program now: ending it would lose them.
+        s.Closing = false;
+        return false;
     }
     closing.hide();
     // Every other window first, in the order they were created; each runs its own close step
@@ -130,4 +156,5 @@ void ExitRoutine(QWidget& closing) {
     if (EndProgramHook()) {
         EndProgramHook()();
     }
+    return true;
 }

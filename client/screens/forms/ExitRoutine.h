@@ -10,8 +10,11 @@ class QWidget;
 // class name whenever they close, however the close came about.
 
 // The close step of a main screen. Runs once per program run: later calls (the other screens
-// closed by the first one) return at once.
-void ExitRoutine(QWidget& closing);
+// closed by the first one) return at once. False when the program stays, every window as it
+// was: the changed orders could not be saved (or the save question went unanswered), and the
+// close is to be called off. `mayStay` false, for an exit that cannot be called off (the session
+// ending), lets the program end all the same.
+bool ExitRoutine(QWidget& closing, bool mayStay = true);
 
 // Routes the close of every main screen through ExitRoutine from now on. Called once at
 // start-up; later calls change nothing.
@@ -21,9 +24,10 @@ void RouteMainScreensThroughExitRoutine();
 // vidiprinter stops its timer and its pop-up).
 void SetStepsBeforeExit(QWidget& screen, std::function<void()> steps);
 
-// The save question, called when orders changed since they were last written: the orderform
-// sender's own question, which a test may replace.
-std::function<void()>& AskSaveOrderformsHook();
+// The save question, called when orders changed since they were last written, with `mayStay`
+// as ExitRoutine has it: the orderform sender's own question, which a test may replace. False
+// when the program is to stay.
+std::function<bool(bool mayStay)>& AskSaveOrderformsHook();
 
 // How the program ends. The default ends the event loop; tests record the call instead.
 std::function<void()>& EndProgramHook();
