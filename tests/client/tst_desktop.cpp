@@ -16,6 +16,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
+#include "support/MailSink.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 
@@ -111,20 +112,25 @@ void TestDesktop::startDemo() {
 
 void TestDesktop::hungMailProgramIsStoppedWhileTheWindowPaints() {
     startDemo();
+    // A mail program that never ends by itself: a Send that waited for it would never end.
     const QString program = folder_->file("hung-sendmail");
-    QVERIFY(writeTestFile(program, "#!/bin/sh\ncat > /dev/null\nsleep 30\n"));
+    const QString pidFile = folder_->file("hung-sendmail.pid");
+    QVERIFY(writeTestFile(program, "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) +
+                                       "'\ncat > /dev/null\nexec sleep 100000\n"));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     platform::MailHook::setProgram(program);
     platform::MailHook::setTimeLimit(300);
 
     MainMenu& menu = MainMenu::instance();
     Ticker ticker(menu);
-    QElapsedTimer clock;
-    clock.start();
     QTest::mouseClick(child<QPushButton>(menu, "Command3"), Qt::LeftButton);
-    // The first orderform waited for the limit, not for the program; the others were not tried.
-    QVERIFY(clock.elapsed() < 10000);
-    QVERIFY2(ticker.ticks > 10, qPrintable(QString::number(ticker.ticks)));
+    // The first orderform waited for the limit, not for the program, which was ended; the others
+    // were not tried.
+    const qint64 pid = readTestFile(pidFile).trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    QVERIFY(remainingProcesses({pid}, kOutcomeCeilingMs).isEmpty());
+    // The menu went on painting meanwhile, and took no command.
+    QVERIFY2(ticker.ticks > 0, qPrintable(QString::number(ticker.ticks)));
     QCOMPARE(ticker.enabledTicks, 0);
     QVERIFY(!platform::formLoaded<Preferences>() || !Preferences::instance().isVisible());
     QVERIFY(menu.isEnabled());

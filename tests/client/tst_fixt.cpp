@@ -113,6 +113,8 @@ FixtureRec& ashValeFixture(int n) {
 }  // namespace
 
 void TestFixt::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
     ClientModel::instance().reset();
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};

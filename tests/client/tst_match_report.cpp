@@ -237,6 +237,7 @@ private slots:
 };
 
 void TestMatchReport::twoMatchesParseToEveryValue() {
+    SKIP_UNLESS_IN_THIS_PART();
     const QStringList lines = fixtureLines(QStringLiteral("match_report_two_matches.txt"));
     QVERIFY(!lines.isEmpty());
     const MatchReport report = parseMatchReport(lines, clubCode);
@@ -449,6 +450,7 @@ void TestMatchReport::startRule_data() {
 }
 
 void TestMatchReport::startRule() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QStringList, lines);
     QFETCH(QStringList, titles);
     QFETCH(int, firstLine);
@@ -493,6 +495,7 @@ void TestMatchReport::matchBoundaries_data() {
 }
 
 void TestMatchReport::matchBoundaries() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QStringList, lines);
     QFETCH(int, complete);
     QFETCH(int, dropped);
@@ -614,6 +617,7 @@ void TestMatchReport::commentaryEvents_data() {
 }
 
 void TestMatchReport::commentaryEvents() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QStringList, body);
     QFETCH(QString, events);
     const MatchReport report = parseMatchReport(match(body), clubCode);
@@ -659,6 +663,7 @@ void TestMatchReport::headerValues_data() {
 }
 
 void TestMatchReport::headerValues() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QStringList, header);
     QFETCH(QString, values);
     QStringList lines = match({});
@@ -708,6 +713,7 @@ void TestMatchReport::valuesLine_data() {
 }
 
 void TestMatchReport::valuesLine() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QString, line);
     QFETCH(QString, values);
     QStringList lines = matchHeader() + QStringList{"REFEREE BLOWS FOR FULL TIME"} +
@@ -738,6 +744,7 @@ void TestMatchReport::clubStatisticsSide_data() {
 }
 
 void TestMatchReport::clubStatisticsSide() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QString, firstTitle);
     QFETCH(QString, secondTitle);
     QFETCH(int, complete);
@@ -754,6 +761,7 @@ void TestMatchReport::clubStatisticsSide() {
 }
 
 void TestMatchReport::playerStatistics() {
+    SKIP_UNLESS_IN_THIS_PART();
     // Blank and heading lines between the player lines are not counted; twelve players and a
     // strength line leave the last slot empty; a name is cut to 19 and matched in full.
     QStringList players = playerLines(homePlayers().mid(0, 12));
@@ -842,6 +850,7 @@ void TestMatchReport::summaryBlocks_data() {
 }
 
 void TestMatchReport::summaryBlocks() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QStringList, body);
     QFETCH(QStringList, summary);
     const MatchReport report = parseMatchReport(match(body), clubCode);
@@ -853,6 +862,7 @@ void TestMatchReport::summaryBlocks() {
 }
 
 void TestMatchReport::matchStateStartsEmpty() {
+    SKIP_UNLESS_IN_THIS_PART();
     // The first match ends with a foul, a minute and buffered lines; nothing of it may show in
     // the second match's first booking.
     const QStringList first = match({"33 mins - x", "Ray Dunn (A MIDC) fouls Tom Baxter (H STRC)",
@@ -869,6 +879,7 @@ void TestMatchReport::matchStateStartsEmpty() {
 }
 
 void TestMatchReport::listsAreBounded() {
+    SKIP_UNLESS_IN_THIS_PART();
     QStringList body;
     for (int i = 1; i <= 22; ++i) {
         body << QStringLiteral(
@@ -943,6 +954,7 @@ void TestMatchReport::truncatedReports_data() {
 }
 
 void TestMatchReport::truncatedReports() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(int, keep);
     QFETCH(QStringList, extra);
     QFETCH(bool, complete);
@@ -957,6 +969,7 @@ void TestMatchReport::truncatedReports() {
 }
 
 void TestMatchReport::demoReports() {
+    SKIP_UNLESS_IN_THIS_PART();
     const MatchReport league = parseMatchReport(demo::demoLeagueReport(), clubCode);
     QCOMPARE(league.matches.size(), size_t(2));
     QCOMPARE(league.unfinished.size(), size_t(0));
@@ -992,6 +1005,7 @@ void TestMatchReport::demoReports() {
 }
 
 void TestMatchReport::readsFromSquadSheetsFolder() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QVERIFY(demo::writeDemoMatchReports(folder.path()));
     QString error;
@@ -1007,6 +1021,7 @@ void TestMatchReport::readsFromSquadSheetsFolder() {
 }
 
 void TestMatchReport::clubCodesFromTheClubTable() {
+    SKIP_UNLESS_IN_THIS_PART();
     ClearStatsClubTable();
     QVERIFY(AddStatsClub(QStringLiteral("ASHV"), QStringLiteral("Ash Vale"),
                          QStringLiteral("Ash Vale")));
@@ -1022,6 +1037,7 @@ void TestMatchReport::clubCodesFromTheClubTable() {
 }
 
 void TestMatchReport::garbledReportsNeverCrash() {
+    SKIP_UNLESS_IN_THIS_PART();
     const QList<QStringList> sources = {
         demo::demoLeagueReport(), demo::demoCupFinalReport(),
         fixtureLines(QStringLiteral("match_report_two_matches.txt"))};

@@ -461,7 +461,7 @@ void TestPitchGrid::arrows() {
         QAction* item = menu->findChild<QAction*>(QString::fromLatin1(action));
         QVERIFY(item);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        QTRY_VERIFY(!menu->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), kOutcomeCeilingMs);
     };
     // Add: the menu at the picture's corner, then the question-mark pointer until a press on
     // the pitch, which may snap to the marker's own area.

@@ -157,6 +157,8 @@ QStringList profileLines(const QMap<int, QString>& replaced = {}) {
 }  // namespace
 
 void TestProfileList::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
     ClientModel::instance().reset();
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};

@@ -151,6 +151,8 @@ private:
 };
 
 void TestScouting::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
     ClientModel::instance().reset();
     EndProgramHook() = [] {};
     EndProgramAtOnceHook() = [] {};

@@ -58,11 +58,11 @@ public:
         process_.start();
     }
     ~RunningClient() { kill(); }
-    bool started() { return process_.waitForStarted(30000); }
+    bool started() { return process_.waitForStarted(kOutcomeCeilingMs); }
     void kill() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
-            process_.waitForFinished(30000);
+            process_.waitForFinished(kOutcomeCeilingMs);
         }
     }
 
@@ -134,11 +134,15 @@ void TestSecondCopy::secondCopyEndsUntouched() {
     cleanup();
     init();
 
+    // A leftover of a cut save, which the running copy's start clears: once it is gone, so is
+    // the clearing.
+    const QString cutSave = folder.file(".notepad.vlm.new-9z8y");
+    QVERIFY(writeTestFile(cutSave, "cut short"));
     RunningClient first(folder.path());
     QVERIFY(first.started());
-    QTRY_VERIFY_WITH_TIMEOUT(heldByAnother(folder.path()), 60000);
-    // The running copy's start has cleared its leftovers by now; this one it is writing.
-    QTest::qWait(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(heldByAnother(folder.path()), kOutcomeCeilingMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(cutSave), kOutcomeCeilingMs);
+    // This one the running copy is writing.
     QVERIFY(writeTestFile(folder.file(".valmora.ini.new-1a2b"), "being written"));
     const QMap<QString, QByteArray> before = folderSnapshot(folder.path());
 
@@ -162,7 +166,7 @@ void TestSecondCopy::killedCopyNeverKeepsTheNextOut() {
     QVERIFY(placeDemoGame(folder.path()));
     RunningClient first(folder.path());
     QVERIFY(first.started());
-    QTRY_VERIFY_WITH_TIMEOUT(heldByAnother(folder.path()), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(heldByAnother(folder.path()), kOutcomeCeilingMs);
     first.kill();
     QVERIFY(!heldByAnother(folder.path()));
     QVERIFY(writeTestFile(folder.file(".valmora.ini.new-1a2b"), "cut short"));

@@ -395,7 +395,7 @@ void TestSendOrderforms::stopWaitingEndsTheSendAsNotSent() {
     QCOMPARE(seen.cursorOverBox, Qt::ArrowCursor);
 
     QCOMPARE(program.starts(), 1);
-    QVERIFY(remainingProcesses(program.processes(), 5000).isEmpty());
+    QVERIFY(remainingProcesses(program.processes(), kOutcomeCeilingMs).isEmpty());
     QCOMPARE(shown().size(), 2);
     const platform::ShownMessage box = shown().last();
     QCOMPARE(box.title, QString("Orderform not sent"));

@@ -6,13 +6,17 @@
 #include "platform/Mail.h"
 #include "platform/Prompt.h"
 #include "support/MailSink.h"
+#include "support/TestSupport.h"
 
 namespace {
 
-// A manager who stops waiting once the wait has lasted `stopAfterMs`, noting what he was shown.
+// A manager at the wait's box, who stops waiting once the wait has lasted `stopAfterMs` (0: never),
+// noting what he was shown. He first looks at the box only once `started` holds (the mail program
+// has started all it starts), however long a busy machine takes to get that far.
 class StoppingPrompter : public platform::HeadlessPrompter {
 public:
-    explicit StoppingPrompter(int stopAfterMs) : stopAfterMs_(stopAfterMs) {}
+    StoppingPrompter(int stopAfterMs, std::function<bool()> started)
+        : stopAfterMs_(stopAfterMs), started_(std::move(started)) {}
     std::unique_ptr<platform::WaitNotice> beginWait(const QString& text, int limitMs) override {
         texts << text;
         limits << limitMs;
@@ -27,14 +31,22 @@ private:
     public:
         explicit Notice(StoppingPrompter& owner) : owner_(owner) {}
         bool keepWaiting(int waitedMs) override {
+            QElapsedTimer ceiling;
+            ceiling.start();
+            while (!owner_.started_() && ceiling.elapsed() < kOutcomeCeilingMs) {
+                // The message reaches the program through the event loop.
+                QCoreApplication::processEvents();
+                QThread::msleep(5);
+            }
             owner_.waited << waitedMs;
-            return waitedMs < owner_.stopAfterMs_;
+            return owner_.stopAfterMs_ == 0 || waitedMs < owner_.stopAfterMs_;
         }
 
     private:
         StoppingPrompter& owner_;
     };
     int stopAfterMs_;
+    std::function<bool()> started_;
 };
 
 // The bytes this program has allocated and not yet freed. Under AddressSanitizer freed memory
@@ -269,10 +281,7 @@ void TestMail::hungProgramEndsWithAllItStarted() {
     const FakeMailProgram hanging(FakeMailProgram::Behaviour::HangsWithChild);
     QVERIFY(hanging.ready());
     hanging.useForMail(limitMs);
-    platform::HeadlessPrompter patient;
-    StoppingPrompter stopping(stopAfterMs);
-    platform::Prompter& prompter =
-        stopAfterMs > 0 ? static_cast<platform::Prompter&>(stopping) : patient;
+    StoppingPrompter prompter(stopAfterMs, [&hanging] { return hanging.processes().size() == 2; });
 
     platform::MailSession session;
     QString error;
@@ -282,7 +291,7 @@ void TestMail::hungProgramEndsWithAllItStarted() {
     QVERIFY2(error.contains(failure), qPrintable(error));
     const QList<qint64> started = hanging.processes();
     QCOMPARE(started.size(), 2);
-    const QList<qint64> left = remainingProcesses(started, 5000);
+    const QList<qint64> left = remainingProcesses(started, kOutcomeCeilingMs);
     QVERIFY2(left.isEmpty(), qPrintable(QString("left running: %1 of %2, %3")
                                             .arg(left.size())
                                             .arg(started[0])
@@ -293,12 +302,12 @@ void TestMail::hungProgramEndsWithAllItStarted() {
     QCOMPARE(hanging.starts(), 1);
     if (stopAfterMs > 0) {
         // Told what is sent and how long it may take, then the time waited as it grew.
-        QCOMPARE(stopping.texts,
+        QCOMPARE(prompter.texts,
                  QStringList{"Sending the orderform of Ash Vale to the game master"});
-        QCOMPARE(stopping.limits, QList<int>{limitMs});
-        QVERIFY(stopping.waited.size() >= 2);
-        QVERIFY(std::is_sorted(stopping.waited.begin(), stopping.waited.end()));
-        QVERIFY(stopping.waited.last() >= stopAfterMs);
+        QCOMPARE(prompter.limits, QList<int>{limitMs});
+        QVERIFY(prompter.waited.size() >= 2);
+        QVERIFY(std::is_sorted(prompter.waited.begin(), prompter.waited.end()));
+        QVERIFY(prompter.waited.last() >= stopAfterMs);
     }
 }
 

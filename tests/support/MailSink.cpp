@@ -1,5 +1,7 @@
 #include "support/MailSink.h"
 
+#include "support/TestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,7 +62,7 @@ MailSinkFixture::MailSinkFixture() {
     }
     sink_.start(QStringLiteral("/usr/bin/python3"),
                 {"-c", QString::fromLatin1(kSinkProgram), dir_.path()});
-    if (!sink_.waitForStarted(5000)) {
+    if (!sink_.waitForStarted(kOutcomeCeilingMs)) {
         error_ = "the SMTP sink did not start";
         return;
     }
@@ -69,7 +71,7 @@ MailSinkFixture::MailSinkFixture() {
     quint16 port = 0;
     QElapsedTimer timer;
     timer.start();
-    while (port == 0 && timer.elapsed() < 10000 && sink_.state() == QProcess::Running) {
+    while (port == 0 && timer.elapsed() < kOutcomeCeilingMs && sink_.state() == QProcess::Running) {
         if (!sink_.canReadLine() && !sink_.waitForReadyRead(200)) {
             continue;
         }
@@ -241,7 +243,7 @@ QList<QByteArray> MailSinkFixture::messages(int count) const {
             break;
         }
         QThread::msleep(50);
-    } while (timer.elapsed() < 5000);
+    } while (timer.elapsed() < kOutcomeCeilingMs);
     return found;
 }
 

@@ -24,6 +24,17 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Printer.h"
 
+bool inThisPart() {
+    static const auto [part, parts] = [] {
+        const QStringList given = qEnvironmentVariable("VALMORA_TEST_PART").split(u'/');
+        const int n = given.size() == 2 ? given[1].toInt() : 0;
+        const int k = given.size() == 2 ? given[0].toInt() : 0;
+        return n > 0 && k >= 1 && k <= n ? std::pair{k - 1, n} : std::pair{0, 1};
+    }();
+    static int dealt = 0;
+    return dealt++ % parts == part;
+}
+
 ProgramFolderFixture::ProgramFolderFixture() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
     platform::MessageBoxHook().disable();

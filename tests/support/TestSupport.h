@@ -15,6 +15,26 @@ class QWidget;
 
 #include "platform/Prompt.h"
 
+// The longest a test waits for what the work under test brings about on its own time (a list
+// filled once its window shows, a window released, a message delivered, a process ended): far
+// past what a machine busy with other builds takes, so that only a fault reaches it and fails
+// the test rather than leaving it hanging. A test waits for the outcome itself, polled as the
+// events come, never for a fixed time.
+inline constexpr int kOutcomeCeilingMs = 120000;
+
+// A long test program runs in parts, each part a ctest test of its own (the build sets
+// VALMORA_TEST_PART to "k/n" for part k of n), so that ctest spreads it over the cores and no part
+// comes near its time limit. The rows of its tables, and its functions without one, are dealt
+// out to the parts in the order they run: each runs in exactly one part. Without the variable
+// everything runs. Called first in a test's body, through SKIP_UNLESS_IN_THIS_PART().
+bool inThisPart();
+#define SKIP_UNLESS_IN_THIS_PART()                        \
+    do {                                                  \
+        if (!inThisPart()) {                              \
+            QSKIP("run by another part of this program"); \
+        }                                                 \
+    } while (false)
+
 // A fresh temporary folder made the program folder for one test: the working directory moves
 // there and back again. Message boxes, input boxes and file dialogs are answered by the hooks.
 class ProgramFolderFixture {

@@ -182,6 +182,7 @@ void TestClubResults::cleanup() {
 }
 
 void TestClubResults::rowsInDateOrder() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillResults(f);
     auto db = openDb(f);
@@ -293,6 +294,7 @@ void TestClubResults::filterKeeps_data() {
 }
 
 void TestClubResults::filterKeeps() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QList<qint64>, kept);
@@ -344,6 +346,7 @@ void TestClubResults::summaryLines_data() {
 }
 
 void TestClubResults::summaryLines() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QString, locale);
     const QLocale previous;
     QLocale::setDefault(QLocale(locale));
@@ -366,6 +369,7 @@ void TestClubResults::summaryLines() {
 }
 
 void TestClubResults::filterEntries() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillResults(f);
     auto db = openDb(f);
@@ -424,6 +428,7 @@ void TestClubResults::filterEntries() {
 }
 
 void TestClubResults::totalsRows() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillResults(f);
     auto db = openDb(f);
@@ -475,6 +480,7 @@ void TestClubResults::totalsRows() {
 }
 
 void TestClubResults::totalsCountZeroLevelsOnce() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     addTwoClubs(f);
     // Tactic 8 then 0, formation 0 then 15, and perf sum 250 over three matches: 83.
@@ -496,6 +502,7 @@ void TestClubResults::totalsCountZeroLevelsOnce() {
 }
 
 void TestClubResults::unknownCodesShowQuestionMarks() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     addTwoClubs(f);
     const QDate d(2025, 8, 2);
@@ -514,6 +521,7 @@ void TestClubResults::unknownCodesShowQuestionMarks() {
 }
 
 void TestClubResults::unknownClubAndNoMatches() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     f.addClub("OHR", kClub);
     auto db = openDb(f);
@@ -528,6 +536,7 @@ void TestClubResults::unknownClubAndNoMatches() {
 }
 
 void TestClubResults::windowShowsResults() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillResults(f);
     addPadding(f);
@@ -535,7 +544,8 @@ void TestClubResults::windowShowsResults() {
     main.show();
     pickClub(main, kClub);
     auto* view = child<QTreeView>(main, "CommonView");
-    QTRY_VERIFY2(view->isVisible(), qPrintable(child<QLabel>(main, "Status")->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(view->isVisible(), qPrintable(child<QLabel>(main, "Status")->text()),
+                              kOutcomeCeilingMs);
     QCOMPARE(view->model()->rowCount(), 53);
     QVERIFY(view->isColumnHidden(10));
     QCOMPARE(rowTexts(view, 45),
@@ -586,6 +596,7 @@ void TestClubResults::windowShowsResults() {
 }
 
 void TestClubResults::clearAndAnotherClub() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillResults(f);
     addPadding(f);
@@ -617,6 +628,7 @@ void TestClubResults::clearAndAnotherClub() {
 }
 
 void TestClubResults::totalsDoubleClickFilters() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillResults(f);
     addPadding(f);
@@ -660,6 +672,7 @@ void TestClubResults::totalsDoubleClickFilters() {
 }
 
 void TestClubResults::aRunHoldsTheCommands() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillResults(f);
     addPadding(f);
@@ -686,6 +699,7 @@ void TestClubResults::aRunHoldsTheCommands() {
 }
 
 void TestClubResults::demoClubScreenshot() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
     QVERIFY2(
@@ -705,6 +719,7 @@ void TestClubResults::demoClubScreenshot() {
 // with " and a tactic, "vs " and a twenty-letter club): each list opens as wide as its longest
 // entry, while the boxes keep their places.
 void TestClubResults::filterListsShowTheirEntriesWhole() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
     QVERIFY2(
@@ -715,7 +730,7 @@ void TestClubResults::filterListsShowTheirEntriesWhole() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     // A club of Kingsbridge Athletic's league, the longest name among the opponents.
     pickClub(main, "Kingsmoor Rovers");
-    QTRY_VERIFY(child<QTreeView>(main, "CommonView")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "CommonView")->isVisible(), kOutcomeCeilingMs);
     QVERIFY(child<QComboBox>(main, "fltOpponent")->findText("vs Kingsbridge Athletic") > 0);
     auto* oppForm = child<QComboBox>(main, "fltOppForm");
     const QRect oppFormPlace = oppForm->geometry();

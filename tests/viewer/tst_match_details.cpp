@@ -103,6 +103,7 @@ void TestMatchDetails::headRowFromEitherSide_data() {
 }
 
 void TestMatchDetails::headRowFromEitherSide() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QString, shown);
     QFETCH(QStringList, texts);
     StatsDbFolder f;
@@ -136,6 +137,7 @@ void TestMatchDetails::matchTypeAndLeaguePosition_data() {
 }
 
 void TestMatchDetails::matchTypeAndLeaguePosition() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(int, gameType);
     QFETCH(int, roundType);
     QFETCH(QString, matchType);
@@ -151,6 +153,7 @@ void TestMatchDetails::matchTypeAndLeaguePosition() {
 }
 
 void TestMatchDetails::sidesInVenueOrder() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     auto db = openDb(f);
@@ -168,6 +171,7 @@ void TestMatchDetails::sidesInVenueOrder() {
 }
 
 void TestMatchDetails::playersAndLabels() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     auto db = openDb(f);
@@ -197,6 +201,7 @@ void TestMatchDetails::playersAndLabels() {
 }
 
 void TestMatchDetails::goalsWithRunningScore() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     auto db = openDb(f);
@@ -211,6 +216,7 @@ void TestMatchDetails::goalsWithRunningScore() {
 }
 
 void TestMatchDetails::incompleteMatches() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     auto db = openDb(f);
@@ -242,6 +248,7 @@ void TestMatchDetails::incompleteMatches() {
 }
 
 void TestMatchDetails::summaryTexts() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     f.exec("INSERT INTO Summary (MatchCode, Summary) VALUES (5001, ?)", {storedSummaryBytes()});
@@ -260,6 +267,7 @@ void TestMatchDetails::summaryTexts() {
 }
 
 void TestMatchDetails::windowShowsDetailsAndBack() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     Main& main = showClub(kRovers);
@@ -309,6 +317,7 @@ void TestMatchDetails::windowShowsDetailsAndBack() {
 }
 
 void TestMatchDetails::bigMatchCodeOpensItself() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     Main& main = showClub(kRovers);
@@ -323,6 +332,7 @@ void TestMatchDetails::bigMatchCodeOpensItself() {
 }
 
 void TestMatchDetails::summaryWindow() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     f.exec("INSERT INTO Summary (MatchCode, Summary) VALUES (5001, ?)", {storedSummaryBytes()});
@@ -399,6 +409,7 @@ void TestMatchDetails::summaryAsStored_data() {
 }
 
 void TestMatchDetails::summaryAsStored() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QVariant, stored);
     QFETCH(QString, shown);
     StatsDbFolder f;
@@ -416,6 +427,7 @@ void TestMatchDetails::summaryAsStored() {
 }
 
 void TestMatchDetails::doubleClickOnNothing() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fill(f);
     Main& main = showClub(kRovers);
@@ -430,6 +442,7 @@ void TestMatchDetails::doubleClickOnNothing() {
 }
 
 void TestMatchDetails::demoScreenshots() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
     QVERIFY2(
@@ -467,6 +480,7 @@ void TestMatchDetails::demoScreenshots() {
 // Fourteen columns of a side in half the window: the substitutions' minutes ("88<", ">88") and
 // every figure stand whole in view, with a keeper's name as long as a squad's can be.
 void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
     QVERIFY2(
@@ -488,7 +502,7 @@ void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
     doubleClickRow(results, results->model()->rowCount() - 1);
     for (const char* name : {"HomeTeamView", "AwayTeamView"}) {
         auto* side = child<QTreeView>(main, name);
-        QTRY_VERIFY(side->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(side->isVisible(), kOutcomeCeilingMs);
         QStringList subs;
         for (int p = 0; p < side->model()->rowCount(); ++p) {
             if (!rowTexts(side, p).value(13).isEmpty())
@@ -501,7 +515,7 @@ void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
         QStringList cut = viewerwindow::columnsCutShort(side);
         cut.removeOne("Player");
         QVERIFY2(cut.isEmpty(), qPrintable(QString(name) + ": " + cut.join(", ")));
-        QTRY_COMPARE(side->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(side->horizontalScrollBar()->maximum(), 0, kOutcomeCeilingMs);
     }
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_match_details_long.png"));
 }

@@ -213,6 +213,8 @@ void TestPackImport::initTestCase() {
 }
 
 void TestPackImport::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
     platform::MessageBoxHook().clear();
 }
 
@@ -939,7 +941,7 @@ void TestPackImport::windowAsAtStartAfterImport() {
     Main& main = openWindow();
     const QStringList atStart = windowState(main);
     viewerwindow::pickPlayer(main, kPlayer);
-    QTRY_VERIFY(child<QWidget>(main, "lstPlayFrame")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(main, "lstPlayFrame")->isVisible(), kOutcomeCeilingMs);
     auto* perf = child<QComboBox>(main, "plyPerf");
     viewerwindow::pickWithKeys(perf, perf->itemText(1));
     child<QTabWidget>(main, "SSTab1")->setCurrentIndex(0);

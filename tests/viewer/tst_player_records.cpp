@@ -275,6 +275,7 @@ void TestPlayerRecords::involvement_data() {
 }
 
 void TestPlayerRecords::involvement() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(double, timeSub);
     QFETCH(int, number);
     QFETCH(int, booked);
@@ -304,6 +305,7 @@ void TestPlayerRecords::matchTypeTexts_data() {
 }
 
 void TestPlayerRecords::matchTypeTexts() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(int, gameType);
     QFETCH(int, roundType);
     QFETCH(QString, text);
@@ -311,6 +313,7 @@ void TestPlayerRecords::matchTypeTexts() {
 }
 
 void TestPlayerRecords::outfieldRows() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     auto db = openDb(f);
@@ -342,6 +345,7 @@ void TestPlayerRecords::outfieldRows() {
 }
 
 void TestPlayerRecords::keeperRows() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     auto db = openDb(f);
@@ -364,6 +368,7 @@ void TestPlayerRecords::keeperRows() {
 }
 
 void TestPlayerRecords::keeperFromLatestMatch() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     // In goal in 201, outfield in his latest match: every game in the outfield layout, and his
@@ -383,6 +388,7 @@ void TestPlayerRecords::keeperFromLatestMatch() {
 }
 
 void TestPlayerRecords::valueLists() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     auto db = openDb(f);
@@ -426,6 +432,7 @@ void TestPlayerRecords::teamMateFilters_data() {
 }
 
 void TestPlayerRecords::teamMateFilters() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QStringList, play);
     QFETCH(QString, oppPlay);
     QFETCH(QList<qint32>, shown);
@@ -446,6 +453,7 @@ void TestPlayerRecords::teamMateFilters() {
 }
 
 void TestPlayerRecords::bestPerformanceRounding() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     f.addClub("OHR", "O'Hara Rovers");
     f.addClub("BRK", "Brook Town");
@@ -478,13 +486,15 @@ void TestPlayerRecords::bestPerformanceRounding() {
 }
 
 void TestPlayerRecords::windowShowsRecords() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     Main& main = Main::instance();
     main.show();
     pickPlayer(main, kAnn);
     auto* list = child<QTreeView>(main, "lstPlayRes");
-    QTRY_VERIFY2(list->isVisible(), qPrintable(child<QLabel>(main, "Status2")->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(list->isVisible(), qPrintable(child<QLabel>(main, "Status2")->text()),
+                              kOutcomeCeilingMs);
     QCOMPARE(child<QLabel>(main, "Status2")->text(), QString("Click on a game to view in detail"));
     QCOMPARE(viewerwindow::headers(list), kOutfieldHeaders);
     QCOMPARE(list->model()->rowCount(), kAnnRows.size());
@@ -507,6 +517,7 @@ void TestPlayerRecords::windowShowsRecords() {
 }
 
 void TestPlayerRecords::keeperWindowAndViewSwitches() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     Main& main = Main::instance();
@@ -514,7 +525,7 @@ void TestPlayerRecords::keeperWindowAndViewSwitches() {
     pickPlayer(main, kKim);
     auto* list = child<QTreeView>(main, "lstPlayRes");
     auto* totals = child<QTreeView>(main, "lstPlyTac");
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);
     QCOMPARE(viewerwindow::headers(list), kKeeperHeaders);
     QCOMPARE(viewerwindow::rowTexts(list, 0), kKimRows[0]);
     QCOMPARE(shownColumns(list), range(0, 10));
@@ -537,7 +548,7 @@ void TestPlayerRecords::keeperWindowAndViewSwitches() {
     // An outfield player in the player view: after the run, the game view again.
     QTest::mouseClick(child<QRadioButton>(main, "optView_1"), Qt::LeftButton);
     pickPlayer(main, kAnn);
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);
     QVERIFY(child<QRadioButton>(main, "optView_0")->isChecked());
     QCOMPARE(shownColumns(list), range(0, 10));
     QTest::mouseClick(child<QRadioButton>(main, "optView_1"), Qt::LeftButton);
@@ -546,11 +557,12 @@ void TestPlayerRecords::keeperWindowAndViewSwitches() {
 
     // "Refresh" runs again and comes back to the game view.
     QTest::mouseClick(child<QPushButton>(main, "btnPlayRefresh"), Qt::LeftButton);
-    QTRY_COMPARE(shownColumns(list), range(0, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(shownColumns(list), range(0, 10), kOutcomeCeilingMs);
     QCOMPARE(list->model()->rowCount(), kAnnRows.size());
 }
 
 void TestPlayerRecords::doubleClickOpensTheGame() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     Main& main = Main::instance();
@@ -558,7 +570,7 @@ void TestPlayerRecords::doubleClickOpensTheGame() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     pickPlayer(main, kAnn);
     auto* list = child<QTreeView>(main, "lstPlayRes");
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);
     auto* tabs = child<QTabWidget>(main, "SSTab1");
     auto* club = child<QComboBox>(main, "Combo1");
     const QString clubBefore = club->currentText();
@@ -594,6 +606,7 @@ void TestPlayerRecords::doubleClickOpensTheGame() {
 }
 
 void TestPlayerRecords::noGamesLeavesTheTabUsable() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     addPlayer(f, 206, {"OHR", "Gil Ghost", 8, 8, 50});  // a row without its match
@@ -611,7 +624,7 @@ void TestPlayerRecords::noGamesLeavesTheTabUsable() {
 
     // A player after him runs as usual; an empty box and "Refresh" end cleanly.
     pickPlayer(main, kAnn);
-    QTRY_VERIFY(child<QTreeView>(main, "lstPlayRes")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "lstPlayRes")->isVisible(), kOutcomeCeilingMs);
     combo->clearEditText();
     QTest::mouseClick(child<QPushButton>(main, "btnPlayRefresh"), Qt::LeftButton);
     QCOMPARE(status->text(), QString("No games found for "));
@@ -620,17 +633,18 @@ void TestPlayerRecords::noGamesLeavesTheTabUsable() {
     QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!child<QWidget>(main, "PlaySummFrame")->isVisible());
     pickPlayer(main, kKim);
-    QTRY_VERIFY(child<QTreeView>(main, "lstPlayRes")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "lstPlayRes")->isVisible(), kOutcomeCeilingMs);
     QCOMPARE(child<QTreeView>(main, "lstPlayRes")->model()->rowCount(), kKimRows.size());
 }
 
 void TestPlayerRecords::aRunHoldsTheCommands() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillRecords(f);
     Main& main = Main::instance();
     main.show();
     pickPlayer(main, kAnn);
-    QTRY_VERIFY(child<QTreeView>(main, "lstPlayRes")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "lstPlayRes")->isVisible(), kOutcomeCeilingMs);
     // Looked at while the next run lets the window's events through.
     QStringList enabledDuringRun;
     bool busy = false;
@@ -652,6 +666,7 @@ void TestPlayerRecords::aRunHoldsTheCommands() {
 }
 
 void TestPlayerRecords::demoPlayerScreenshots() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
     QVERIFY2(
@@ -667,7 +682,7 @@ void TestPlayerRecords::demoPlayerScreenshots() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     pickPlayer(main, name);
     auto* list = child<QTreeView>(main, "lstPlayRes");
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);
     QVERIFY(list->model()->rowCount() > 20);
     QVERIFY(!child<QLabel>(main, "lblPerf")->text().isEmpty());
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_games.png"));

@@ -349,6 +349,7 @@ void TestPlayerSections::resultFilters_data() {
 }
 
 void TestPlayerSections::resultFilters() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QList<qint32>, shown);
@@ -374,6 +375,7 @@ void TestPlayerSections::resultFilters() {
 }
 
 void TestPlayerSections::filterEntries() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillSections(f);
     auto db = openDb(f);
@@ -424,6 +426,7 @@ void TestPlayerSections::winsCaption_data() {
 }
 
 void TestPlayerSections::winsCaption() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(int, wins);
     QFETCH(int, losses);
     QFETCH(int, draws);
@@ -432,6 +435,7 @@ void TestPlayerSections::winsCaption() {
 }
 
 void TestPlayerSections::outfieldTotals() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillSections(f);
     auto db = openDb(f);
@@ -486,6 +490,7 @@ void TestPlayerSections::outfieldTotals() {
 }
 
 void TestPlayerSections::keeperTotals() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillSections(f);
     auto db = openDb(f);
@@ -511,6 +516,7 @@ void TestPlayerSections::keeperTotals() {
 }
 
 void TestPlayerSections::skillsGrid() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillSections(f);
     fillSkills(f);
@@ -543,6 +549,7 @@ void TestPlayerSections::skillsGrid() {
 // A comparison of the stored texts would take the record of 09/02 (on SH, which changed that
 // week, so its mark would stay).
 void TestPlayerSections::skillsWeekStoredOtherwise() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillSections(f);
     fillSkills(f);
@@ -562,6 +569,7 @@ void TestPlayerSections::skillsWeekStoredOtherwise() {
 }
 
 void TestPlayerSections::clubMoves() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillSections(f);
     // 109, on the day of the move to DDD, for yet another club: no move.
@@ -647,6 +655,7 @@ void TestPlayerSections::tradeRows_data() {
 }
 
 void TestPlayerSections::tradeRows() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QStringList, moves);
     QFETCH(QStringList, trades);
     QFETCH(QStringList, rows);
@@ -683,6 +692,7 @@ void TestPlayerSections::tradeRows() {
 // before, the later trades stored first: the first stored trade on or before each move is its
 // own, so every move's row carries its own trade's figures.
 void TestPlayerSections::tradesOfManyMoves() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     addClubs(f);
     QList<ClubMove> moves;
@@ -715,6 +725,7 @@ void TestPlayerSections::tradesOfManyMoves() {
 }
 
 void TestPlayerSections::windowShowsSections() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder f;
     fillSections(f);
     fillSkills(f);
@@ -722,7 +733,9 @@ void TestPlayerSections::windowShowsSections() {
     main.show();
     pickPlayer(main, kAnn);
     auto* results = child<QTreeView>(main, "lstPlayRes");
-    QTRY_VERIFY2(results->isVisible(), qPrintable(child<QLabel>(main, "Status2")->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(results->isVisible(),
+                              qPrintable(child<QLabel>(main, "Status2")->text()),
+                              kOutcomeCeilingMs);
     QCOMPARE(results->model()->rowCount(), 8);
     for (const QString& name : kFilterBoxes) {
         auto* box = child<QComboBox>(main, name);
@@ -781,7 +794,7 @@ void TestPlayerSections::windowShowsSections() {
     const int entries = venue->count();
     venue->setCurrentIndex(venue->findText("<All Draws>"));
     QTest::mouseClick(child<QPushButton>(main, "btnPlayRefresh"), Qt::LeftButton);
-    QTRY_COMPARE(results->model()->rowCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(results->model()->rowCount(), 3, kOutcomeCeilingMs);
     QCOMPARE(venue->currentText(), QString("<All Draws>"));
     QCOMPARE(venue->count(), entries);
     QCOMPARE(child<QLabel>(main, "lblWins")->text(),
@@ -800,12 +813,12 @@ void TestPlayerSections::windowShowsSections() {
     }
     QCOMPARE(results->model()->rowCount(), 3);
     QTest::mouseClick(child<QPushButton>(main, "btnPlayRefresh"), Qt::LeftButton);
-    QTRY_COMPARE(results->model()->rowCount(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(results->model()->rowCount(), 8, kOutcomeCeilingMs);
 
     // Another player: the boxes are his, the bands back on their first entry.
     child<QComboBox>(main, "plyPerf")->setCurrentIndex(3);
     pickPlayer(main, kKim);
-    QTRY_COMPARE(results->model()->rowCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(results->model()->rowCount(), 3, kOutcomeCeilingMs);
     QCOMPARE(child<QComboBox>(main, "plyPerf")->currentText(), QString("<Any Performance>"));
     QCOMPARE(child<QComboBox>(main, "plyPerf")->count(), 7);
     QCOMPARE(child<QComboBox>(main, "plyTeam")->count(), 2);
@@ -816,6 +829,7 @@ void TestPlayerSections::windowShowsSections() {
 }
 
 void TestPlayerSections::demoPlayerScreenshot() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
     QVERIFY2(
@@ -832,7 +846,7 @@ void TestPlayerSections::demoPlayerScreenshot() {
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     pickPlayer(main, name);
-    QTRY_VERIFY(child<QTreeView>(main, "lstPlayRes")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "lstPlayRes")->isVisible(), kOutcomeCeilingMs);
     QVERIFY(child<QTreeView>(main, "lstGoals")->model()->rowCount() > 0);
     QVERIFY(child<QTableWidget>(main, "grdSkills")->rowCount() > 2);
     QVERIFY(child<QTreeView>(main, "lstTrade")->model()->rowCount() > 0);
@@ -864,6 +878,7 @@ Main& showDemo(const ProgramFolderFixture& folder) {
 // with " and a tactic, "Without " and a name): each list opens as wide as its longest entry,
 // while the boxes keep their places.
 void TestPlayerSections::filterListsShowTheirEntriesWhole() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     Main& main = showDemo(folder);
     // The player with most games, so with most team-mates and opponents.
@@ -871,7 +886,7 @@ void TestPlayerSections::filterListsShowTheirEntriesWhole() {
         folder.file("main.mdb"),
         "SELECT PlayerName FROM MatchPlayer GROUP BY PlayerName ORDER BY count(*) DESC LIMIT 1");
     pickPlayer(main, name);
-    QTRY_VERIFY(child<QTreeView>(main, "lstPlayRes")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "lstPlayRes")->isVisible(), kOutcomeCeilingMs);
     auto* oppForm = child<QComboBox>(main, "plyOppForm");
     const QRect oppFormPlace = oppForm->geometry();
     const QStringList boxes = {"Combo2",    "plyLeague",  "plyVenue",  "plyOpponent",
@@ -893,6 +908,7 @@ void TestPlayerSections::filterListsShowTheirEntriesWhole() {
 // the date and the kind of move stand whole in the list's width, no scrolling needed; the
 // clubs' names give way. So do the kinds of goal beside the goals' figures.
 void TestPlayerSections::tradeAndGoalSummariesShowTheirFiguresWhole() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     Main& main = showDemo(folder);
     const QString name = viewerwindow::firstValue(
@@ -904,7 +920,7 @@ void TestPlayerSections::tradeAndGoalSummariesShowTheirFiguresWhole() {
     QVERIFY(!name.isEmpty());
     pickPlayer(main, name);
     auto* trades = child<QTreeView>(main, "lstTrade");
-    QTRY_VERIFY(trades->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(trades->isVisible(), kOutcomeCeilingMs);
     QVERIFY(trades->model()->rowCount() > 0);
     bool longNames = false;
     for (int r = 0; r < trades->model()->rowCount(); ++r) {
@@ -917,14 +933,14 @@ void TestPlayerSections::tradeAndGoalSummariesShowTheirFiguresWhole() {
     cut.removeOne("From");
     cut.removeOne("To");
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
-    QTRY_COMPARE(trades->horizontalScrollBar()->maximum(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(trades->horizontalScrollBar()->maximum(), 0, kOutcomeCeilingMs);
     // The goals summary beside it likewise: the kinds of goal give way to the figures.
     auto* goals = child<QTreeView>(main, "lstGoals");
     QVERIFY(goals->model()->rowCount() > 0);
     cut = viewerwindow::columnsCutShort(goals);
     cut.removeOne("Type");
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
-    QTRY_COMPARE(goals->horizontalScrollBar()->maximum(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(goals->horizontalScrollBar()->maximum(), 0, kOutcomeCeilingMs);
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_player_trades.png"));
 }
 

@@ -104,6 +104,7 @@ void TestViewerStart::cleanup() {
 }
 
 void TestViewerStart::missingDatabase() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     Main& main = Main::instance();
     QCOMPARE(shown().size(), 1);
@@ -127,6 +128,7 @@ void TestViewerStart::missingDatabase() {
 }
 
 void TestViewerStart::emptyDatabase() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder folder;
     Main& main = Main::instance();
     QCOMPARE(shown().size(), 1);
@@ -156,6 +158,7 @@ void TestViewerStart::emptyDatabase() {
 }
 
 void TestViewerStart::listsHoldTheirEntries() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder folder;
     fillListsDatabase(folder);
     Main& main = Main::instance();
@@ -195,6 +198,7 @@ void TestViewerStart::unreadableDatabase_data() {
 }
 
 void TestViewerStart::unreadableDatabase() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QByteArray, bytes);
     QFETCH(QString, dropped);
     QFETCH(QString, error);
@@ -226,6 +230,7 @@ void TestViewerStart::unreadableDatabase() {
 }
 
 void TestViewerStart::readingLeavesTheFileAlone() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder folder;
     fillListsDatabase(folder);
     const QByteArray before = readTestFile(folder.databasePath());
@@ -262,6 +267,7 @@ void TestViewerStart::setSizePlacesAndHides_data() {
 }
 
 void TestViewerStart::setSizePlacesAndHides() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(QString, name);
     QFETCH(int, left);
     QFETCH(int, top);
@@ -323,6 +329,7 @@ void TestViewerStart::hideAllViewsKeepsTheOtherTab_data() {
 }
 
 void TestViewerStart::hideAllViewsKeepsTheOtherTab() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(int, tab);
     QFETCH(QStringList, hidden);
     QFETCH(QStringList, kept);
@@ -361,6 +368,7 @@ void TestViewerStart::hideAllViewsKeepsTheOtherTab() {
 }
 
 void TestViewerStart::longJobDisablesTheCommands() {
+    SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder folder;
     fillListsDatabase(folder);
     QPointer<Main> main(&Main::instance());
@@ -395,10 +403,11 @@ void TestViewerStart::longJobDisablesTheCommands() {
     for (const QString& name : commands) {
         QVERIFY2(child<QWidget>(*main, name)->isEnabled(), qPrintable(name));
     }
-    QTRY_VERIFY(!main);
+    QTRY_VERIFY_WITH_TIMEOUT(!main, kOutcomeCeilingMs);
 }
 
 void TestViewerStart::closingClosesEveryWindow() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QPointer<Main> main(&Main::instance());
     main->show();
@@ -412,6 +421,7 @@ void TestViewerStart::closingClosesEveryWindow() {
 }
 
 void TestViewerStart::databaseTextsArePlain() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     const QList<QLabel*> labels = Main::instance().findChildren<QLabel*>();
     QVERIFY(labels.size() >= 16);
@@ -445,6 +455,7 @@ void TestViewerStart::screensFitTheWindow_data() {
 // Each screen's controls lie wholly inside the window and within their frames, so nothing is
 // cut off; the pictures show how the screens will stand once their views are filled.
 void TestViewerStart::screensFitTheWindow() {
+    SKIP_UNLESS_IN_THIS_PART();
     QFETCH(int, tab);
     QFETCH(QStringList, shownControls);
     QFETCH(QString, picture);
@@ -486,6 +497,7 @@ void TestViewerStart::screensFitTheWindow() {
 }
 
 void TestViewerStart::demoDatabaseScreenshot() {
+    SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
     QVERIFY2(
@@ -502,7 +514,7 @@ void TestViewerStart::demoDatabaseScreenshot() {
     auto* clubs = child<QComboBox>(main, "Combo1");
     clubs->showPopup();
     QWidget* popup = clubs->view()->window();
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), kOutcomeCeilingMs);
     QPixmap shot = main.grab();
     {
         QPainter painter(&shot);
