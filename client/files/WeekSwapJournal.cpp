@@ -25,6 +25,13 @@ constexpr int kVersion = 1;
 // A journal of the largest swap is a few kilobytes a thousand files; nothing near this is one.
 constexpr qint64 kMaxJournalBytes = 16 * 1024 * 1024;
 
+// A squad sheet's turn identifier is at most 22 characters, the end of its line; a journal's turn
+// far longer than that, blanks and all, was not written by a swap.
+constexpr qsizetype kLongestTurn = 100;
+
+// The longest text of a journal a message shows: a path of the swap with a long file name.
+constexpr qsizetype kLongestQuoted = 300;
+
 // The folders of the game folder a swap works in: the new week is unpacked into the first two,
 // and last week's files of all three are put aside in folders directly inside them.
 const QString kSquadsheets = QStringLiteral("Squadsheets");
@@ -68,6 +75,11 @@ public:
             return refuse(QStringLiteral("its turn is not a text"));
         }
         record_.turn = turn.toString();
+        if (record_.turn.size() > kLongestTurn) {
+            return refuse(
+                QStringLiteral("its turn is a text of %1 characters, longer than any turn")
+                    .arg(record_.turn.size()));
+        }
         if (!readFolders() || !readMoves() || !foldersAreFolders()) {
             return std::nullopt;
         }
@@ -88,17 +100,17 @@ private:
         const QStringList parts = stored.split(u'/');
         for (const QString& part : parts) {
             if (part.isEmpty() || part == u"." || part == u"..") {
-                refuse(QStringLiteral("the path \"%1\" does not lead to a place inside the game "
+                refuse(QStringLiteral("the path %1 does not lead to a place inside the game "
                                       "folder")
-                           .arg(stored));
+                           .arg(WeekSwapJournal::Quoted(stored)));
                 return std::nullopt;
             }
         }
         if (parts.size() < least || parts.size() > most ||
             !(isNamed(parts[0], kSquadsheets) || isNamed(parts[0], kWeekly) ||
               isNamed(parts[0], kOrderform))) {
-            refuse(QStringLiteral("the path \"%1\" is not one of the places a swap works in")
-                       .arg(stored));
+            refuse(QStringLiteral("the path %1 is not one of the places a swap works in")
+                       .arg(WeekSwapJournal::Quoted(stored)));
             return std::nullopt;
         }
         return parts;
@@ -141,9 +153,8 @@ private:
                 std::find(kinds.begin(), kinds.end(), kind) != kinds.end() &&
                 (kind == FolderKind::Dropped || !isNamed(parts->at(0), kOrderform));
             if (!allowed) {
-                refuse(
-                    QStringLiteral("its list \"%1\" names the folder \"%2\", which no swap makes")
-                        .arg(key, folder));
+                refuse(QStringLiteral("its list \"%1\" names the folder %2, which no swap makes")
+                           .arg(key, WeekSwapJournal::Quoted(folder)));
                 return std::nullopt;
             }
         }
@@ -163,9 +174,9 @@ private:
         }
         for (const QString& folder : *dropped) {
             if (!folders->contains(folder)) {
-                refuse(QStringLiteral("it would delete the folder \"%1\", which the swap did not "
+                refuse(QStringLiteral("it would delete the folder %1, which the swap did not "
                                       "make")
-                           .arg(folder));
+                           .arg(WeekSwapJournal::Quoted(folder)));
                 return false;
             }
         }
@@ -217,8 +228,8 @@ private:
             const bool movedIn = f->size() == 3 && t->size() == 2 && f->at(0) == t->at(0) &&
                                  f->at(2) == t->at(1) && relativeStaging_.contains(folderOf(*f));
             if (!putAside && !movedIn) {
-                refuse(QStringLiteral("the move of \"%1\" to \"%2\" is not one a swap makes")
-                           .arg(from, to));
+                refuse(QStringLiteral("the move of %1 to %2 is not one a swap makes")
+                           .arg(WeekSwapJournal::Quoted(from), WeekSwapJournal::Quoted(to)));
                 return false;
             }
             record_.moves.append({placed(from), placed(to)});
@@ -227,29 +238,43 @@ private:
         return true;
     }
 
-    // Every folder the journal leads through is a folder of the game folder's own: a link would
-    // take its moves and deletions elsewhere.
+    // Every folder the journal leads through is a folder. Squadsheets, Weekly and Orderform may be
+    // links (the manager's own set-up, through which the program reads and writes every day and
+    // the swap itself worked), but no folder the swap made inside them: a link there would take
+    // its moves and deletions elsewhere.
     bool foldersAreFolders() {
-        QStringList folders = foldersNamed_ + relativeFolders_ + relativeStaging_;
+        QStringList folders = foldersNamed_;
         for (const QString& folder : relativeFolders_ + relativeStaging_) {
             folders.append(folder.section(u'/', 0, 0));
         }
         folders.removeDuplicates();
         for (const QString& folder : folders) {
             struct stat st {};
+            if (::stat(QFile::encodeName(placed(folder)).constData(), &st) == 0 &&
+                !S_ISDIR(st.st_mode)) {
+                return notAFolder(folder);
+            }
+        }
+        for (const QString& folder : relativeFolders_ + relativeStaging_) {
+            struct stat st {};
             if (::lstat(QFile::encodeName(placed(folder)).constData(), &st) != 0) {
                 continue;  // nothing there, nothing done there
             }
             if (S_ISLNK(st.st_mode)) {
-                refuse(QStringLiteral("the folder \"%1\" is a link").arg(folder));
+                refuse(
+                    QStringLiteral("the folder %1 is a link").arg(WeekSwapJournal::Quoted(folder)));
                 return false;
             }
             if (!S_ISDIR(st.st_mode)) {
-                refuse(QStringLiteral("\"%1\" is not a folder").arg(folder));
-                return false;
+                return notAFolder(folder);
             }
         }
         return true;
+    }
+
+    bool notAFolder(const QString& folder) {
+        refuse(QStringLiteral("%1 is not a folder").arg(WeekSwapJournal::Quoted(folder)));
+        return false;
     }
 
     QString placed(const QString& relative) const { return base_ + u'/' + relative; }
@@ -309,6 +334,25 @@ bool WeekSwapJournal::IsSwapFolderName(const QString& name, const char* prefix) 
         const char16_t u = c.unicode();
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
     });
+}
+
+QString WeekSwapJournal::Quoted(const QString& text) {
+    const bool plain =
+        text.size() <= kLongestQuoted && std::none_of(text.begin(), text.end(), [](QChar c) {
+            switch (c.category()) {
+                case QChar::Other_Control:
+                case QChar::Other_Format:  // the marks and overrides of the writing direction
+                case QChar::Separator_Line:
+                case QChar::Separator_Paragraph:
+                    return true;
+                default:
+                    return false;
+            }
+        });
+    if (plain) {
+        return u'"' + text + u'"';
+    }
+    return QStringLiteral("(a text of %1 characters, not shown)").arg(text.size());
 }
 
 QString WeekSwapJournalPath() {

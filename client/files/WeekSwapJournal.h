@@ -25,6 +25,11 @@ inline constexpr const char* kDroppedPrefix = ".last-week-";
 // True when `name` is one of the hidden folders a swap makes with `prefix` (one of the two above):
 // the prefix and six letters or digits.
 bool IsSwapFolderName(const QString& name, const char* prefix);
+
+// A text of a journal as a message quotes it: in quotes when it is short and plain, else only
+// its length, so that a journal cannot put a page of text, or words that read as the program's
+// own (line breaks, characters that turn the text around), into a message box.
+QString Quoted(const QString& text);
 }  // namespace WeekSwapJournal
 
 struct WeekSwapRecord {
@@ -50,7 +55,9 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record,
 // so only what a swap itself writes is taken: the journal a plain file; folders only the swap's
 // hidden and dated backup folders, each directly in Squadsheets, Weekly or Orderform (the
 // unpacked ones and the backups not in Orderform); moves only of one name between such a folder
-// and the folder it stands in; and no folder on the way a link. Anything else: none, with what
-// is wrong in `error`.
+// and the folder it stands in; no folder below Squadsheets, Weekly or Orderform a link (they
+// themselves may be: a manager may keep them on another disk, and the swap works through the
+// link); and a turn no longer than a turn identifier could be with blanks around it. Anything
+// else: none, with what is wrong in `error`.
 std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QString& base,
                                                   QString* error = nullptr);

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
@@ -34,9 +37,38 @@ void removeCutUnpacking() {
     }
 }
 
+// True for a move of last week's file out of its folder, false for a new file's move in.
+bool putsAside(const WeekSwapRecord& record, const std::pair<QString, QString>& move) {
+    return !record.staging.contains(QFileInfo(move.first).path());
+}
+
+// Last week's files that are in neither of their two places, where the swap found them and where
+// it put them (a new file in the first is not last week's): hand-tidied folders, or a journal
+// edited or restored from elsewhere. Taking the swap back would then take this week's files out
+// with nothing to put in their place.
+QStringList lastWeekGone(const WeekSwapRecord& record) {
+    QSet<QString> newFilesIn;
+    for (const auto& move : record.moves) {
+        if (!putsAside(record, move) && !platform::entryExists(move.first) &&
+            platform::entryExists(move.second)) {
+            newFilesIn.insert(move.second);
+        }
+    }
+    QStringList gone;
+    for (const auto& move : record.moves) {
+        const auto& [from, to] = move;
+        if (putsAside(record, move) && !platform::entryExists(to) &&
+            (!platform::entryExists(from) || newFilesIn.contains(from))) {
+            gone.append(from);
+        }
+    }
+    return gone;
+}
+
 // Each move that was made goes back, the last one first: a move was made when its file is at
-// its new place and no longer at its old one.
+// its new place and no longer at its old one. Last week's files are counted as they come back.
 void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
+    QSet<QString> stuckAt;
     for (auto it = record.moves.crbegin(); it != record.moves.crend(); ++it) {
         const auto& [from, to] = *it;
         if (platform::entryExists(from) || !platform::entryExists(to)) {
@@ -44,8 +76,16 @@ void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
         }
         if (QString error; !platform::moveFile(to, from, &error)) {
             repair.stuck.append(to + QStringLiteral(": ") + error);
-        } else {
+            stuckAt.insert(to);
+        } else if (putsAside(record, *it)) {
             ++repair.movedBack;
+        }
+    }
+    // A file of last week whose place a new file that could not go back still holds stays aside.
+    for (const auto& move : record.moves) {
+        const auto& [from, to] = move;
+        if (putsAside(record, move) && !stuckAt.contains(to) && platform::entryExists(to)) {
+            repair.stuck.append(to + QStringLiteral(": %1 is taken").arg(from));
         }
     }
     for (auto it = record.folders.crbegin(); it != record.folders.crend(); ++it) {
@@ -88,19 +128,41 @@ void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     }
 }
 
+// A few of `paths` (of the game folder) by name for a message, and how many more there are.
+QString namedFiles(const QStringList& paths) {
+    constexpr qsizetype kNamed = 3;
+    QStringList names;
+    for (const QString& path : paths.first(std::min(kNamed, paths.size()))) {
+        names.append(
+            WeekSwapJournal::Quoted(platform::relativeBelow(platform::programFolder(), path)));
+    }
+    QString text = names.join(QStringLiteral(", "));
+    if (paths.size() > kNamed) {
+        text += QStringLiteral(" and %1 more").arg(paths.size() - kNamed);
+    }
+    return text;
+}
+
 QString notLoadedText(const CutWeekSwapRepair& repair) {
     QString text;
-    if (repair.movedBack > 0) {
+    if (!repair.stuck.isEmpty()) {
+        text = (repair.movedBack > 0
+                    ? QStringLiteral("Not all of last week's files could be put back where they "
+                                     "were")
+                    : QStringLiteral("No file could be put back where it was")) +
+               QStringLiteral(
+                   ", so the folders Squadsheets and Weekly may hold part of last week and part "
+                   "of the new turn. The new turn's files that went back wait in hidden folders "
+                   "within them, and the journal %1 stays: the next start tries again, and until "
+                   "then takes nothing of the new turn in.")
+                   .arg(QDir::toNativeSeparators(WeekSwapJournalPath()));
+    } else if (repair.movedBack > 0) {
         text = QStringLiteral(
             "Last week's files have been put back where they were: the new turn is not loaded.");
-    } else if (repair.stuck.isEmpty()) {
+    } else {
         text = QStringLiteral(
             "No file had been moved yet, so every folder is as it was: the new turn is not "
             "loaded.");
-    } else {
-        text = QStringLiteral(
-            "No file could be put back where it was, so the folders Squadsheets and Weekly may "
-            "hold part of last week and part of the new turn.");
     }
     text += QStringLiteral(" Load it again with \"Load Turn\" on the main menu.");
     if (!repair.stuck.isEmpty()) {
@@ -163,13 +225,16 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
         EnsureGameSettings();
         const QString folderTurn =
             SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets")));
-        if (!record->turn.isEmpty() && !folderTurn.isEmpty() && record->turn != folderTurn) {
+        // Compared as the box would name them: blanks around a turn make no other turn.
+        const QString journalTurn = record->turn.trimmed();
+        const QString sheetsTurn = folderTurn.trimmed();
+        if (!journalTurn.isEmpty() && !sheetsTurn.isEmpty() && journalTurn != sheetsTurn) {
             repair.kind = CutWeekSwapRepair::Kind::Unreadable;
             repair.problem =
                 QStringLiteral(
-                    "it is the journal of the turn \"%1\", but the squad sheets in Squadsheets "
-                    "are of the turn \"%2\"")
-                    .arg(record->turn.trimmed(), folderTurn.trimmed());
+                    "it is the journal of the turn %1, but the squad sheets in "
+                    "Squadsheets are of the turn %2")
+                    .arg(WeekSwapJournal::Quoted(journalTurn), WeekSwapJournal::Quoted(sheetsTurn));
             return repair;
         }
         if (!folderTurn.isEmpty() && folderTurn == turnSeen()) {
@@ -180,9 +245,23 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
     }
     if (finished) {
         endFinishedSwap(*record, repair);
+    } else if (const QStringList gone = lastWeekGone(*record); !gone.isEmpty()) {
+        repair.kind = CutWeekSwapRepair::Kind::Unreadable;
+        repair.problem =
+            QStringLiteral(
+                "last week's files it would put back are neither where they were nor where it "
+                "put them, so taking the new turn out would leave no week in their place: %1")
+                .arg(namedFiles(gone));
+        return repair;
     } else {
         repair.kind = CutWeekSwapRepair::Kind::TakenBack;
         takeBack(*record, repair);
+        if (!repair.stuck.isEmpty()) {
+            // Last week is not whole again: the new files that went back into the unpacked
+            // folders may be the only ones in their place. They and the journal stay, for the
+            // next start to try again.
+            return repair;
+        }
     }
     for (const QString& folder : record->staging) {
         QDir(folder).removeRecursively();
@@ -228,11 +307,22 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
         case CutWeekSwapRepair::Kind::Unreadable:
             title = QStringLiteral("New turn not repaired");
             text = QStringLiteral(
-                       "Its journal %1 cannot be read (%2), so nothing has been put right: the "
-                       "folders Squadsheets and Weekly may hold part of last week and part of the "
-                       "new turn, and last week's files may wait in hidden folders within them. "
-                       "Once they are put right, delete the journal.")
-                       .arg(QDir::toNativeSeparators(WeekSwapJournalPath()), repair.problem);
+                       "Its journal %1 is not one this start can act on (%2), so nothing has been "
+                       "put right and nothing of the new turn has been taken in: no report added "
+                       "to the history files, no statistics stored, no order cleared, and the "
+                       "turn not recorded as loaded. The folders Squadsheets and Weekly may hold "
+                       "part of last week and part of the new turn, last week's files may wait "
+                       "in hidden folders within them, and the orderforms that are there still "
+                       "hold last week's orders.")
+                       .arg(QDir::toNativeSeparators(WeekSwapJournalPath()), repair.problem) +
+                   kCrLf + kCrLf +
+                   QStringLiteral(
+                       "To load the new turn, choose its archives again in \"Load Turn\" on the "
+                       "main menu: that takes it in whole, clears last week's orders as a new "
+                       "turn does, and puts a journal of its own in this one's place. Or put the "
+                       "folders right by hand and delete the journal: the next start then takes "
+                       "in the turn the folders hold, but leaves last week's orders in the "
+                       "orderforms.");
             break;
     }
     clientModel().prompter().ask(

@@ -10,15 +10,22 @@ struct CutWeekSwapRepair {
         None,        // no swap was cut short
         TakenBack,   // last week's files are back in their places
         Finished,    // every new file was in its place: the new week stays; its last steps are owed
-        Unreadable,  // the journal cannot be read, or is not of the turn in the folder: nothing
-                     // was touched
+        Unreadable,  // the journal cannot be read, is not of the turn in the folder, or would
+                     // take the new week out with no last week to put back: nothing was touched
         Outlived,    // the journal of a turn whose last steps were all made: only it went
     };
     Kind kind = Kind::None;
-    int movedBack = 0;  // TakenBack: the files put back where they were
+    int movedBack = 0;  // TakenBack: last week's files put back where they were
     int deleted = 0;    // Finished: the folders of last week's files deleted
     QStringList stuck;  // files that could not be put back, each as "where it is now: why"
     QString problem;    // why the journal cannot be read
+
+    // The week the folders hold is not taken in while this start leaves a journal it could not
+    // act on whole (refused, or a take-back that could not bring all of last week back): until
+    // it is dealt with, the folders may hold part of either week.
+    bool holdsWeekBack() const {
+        return kind == Kind::Unreadable || (kind == Kind::TakenBack && !stuck.isEmpty());
+    }
 };
 
 // What a load made of a new turn's last steps, once its swap was whole.
@@ -38,9 +45,11 @@ struct NewTurnSteps {
 // record as seen had its last steps made (a journal found again, or one that could not be
 // removed): only the journal goes. `ownJournal`, for the load right after Load Turn's own swap,
 // takes the journal as that swap's, whatever turn was seen before. Otherwise every move made is
-// taken back, and the hidden folders and the journal go. Without a journal, the unpacked folders
-// that a crash in the middle of unpacking left go: they hold nothing but copies out of an
-// archive.
+// taken back, and the hidden folders and the journal go once last week is whole again: a journal
+// whose last week's files are no longer all in one of their two places is refused, touching
+// nothing, and one whose take-back left a file where it was keeps the unpacked folders and
+// itself, for the next start to try again. Without a journal, the unpacked folders that a crash
+// in the middle of unpacking left go: they hold nothing but copies out of an archive.
 CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal = false);
 
 // Once the new turn's last steps are made: its journal goes. One that cannot be removed is told,

@@ -60,6 +60,27 @@ int loadTurnInAChild(int stop) {
     return WEXITSTATUS(status);
 }
 
+// The load that follows Load Turn's swap, in a process of its own that ends at once, as a crash
+// would, after step `stop` of it: the swap made beforehand by loadTurnInAChild(1), whose steps
+// after the first are this one's, one later.
+bool finishLoadInAChild(int stop) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int steps = 0;
+        platform::StepDoneHook() = [&steps, stop](const QString&) {
+            if (++steps == stop) {
+                ::_exit(kStopped);
+            }
+        };
+        ClientModel::instance().setPrompter(nullptr);
+        LoadAllTurnData(WeekLoad::AfterLoadTurn);
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == kStopped;
+}
+
 // What a new turn leaves in the game folder: every file (the statistics database aside), and
 // of the database the rows of each table by date.
 struct GameState {
@@ -85,6 +106,15 @@ GameState gameState() {
     GameState state;
     state.files = folderSnapshot(platform::programFolder());
     state.files.remove(QStringLiteral("main.mdb"));
+    // Squadsheets on another disk: what it holds there, wherever the link leads.
+    const QFileInfo sheets(platform::programPath(QStringLiteral("Squadsheets")));
+    if (sheets.isSymLink()) {
+        state.files[QStringLiteral("Squadsheets")] = "<link>";
+        const QMap<QString, QByteArray> linked = folderSnapshot(sheets.symLinkTarget());
+        for (auto it = linked.begin(); it != linked.end(); ++it) {
+            state.files[QStringLiteral("Squadsheets/") + it.key()] = it.value();
+        }
+    }
     for (const char* table : {"Tables", "Managers", "Coaching", "Trades", "Skills", "MatchMain"}) {
         state.stats << QString::fromLatin1(table)
                     << statsRows(QStringLiteral("SELECT Date, COUNT(*) FROM %1 GROUP BY Date "
@@ -123,6 +153,50 @@ bool copyFolder(const QString& from, const QString& to) {
     return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, to}) == 0;
 }
 
+// Where a game folder keeps its squad sheets when they stand on another disk.
+QString sheetsDisk(const QString& game) {
+    return game + QStringLiteral("-sheets");
+}
+
+// Squadsheets moved out of the game folder, a link in its place, as a manager with the sheets
+// on another disk has it.
+bool moveSheetsToAnotherDisk(const QString& game) {
+    const QString sheets = game + QStringLiteral("/Squadsheets");
+    return QDir().rename(sheets, sheetsDisk(game)) && QFile::link(sheetsDisk(game), sheets);
+}
+
+// A copy of a game folder; one whose squad sheets stand on another disk gets its own disk.
+bool copyGame(const QString& from, const QString& to) {
+    if (!copyFolder(from, to)) {
+        return false;
+    }
+    const QString sheets = to + QStringLiteral("/Squadsheets");
+    if (!QFileInfo(sheets).isSymLink()) {
+        return true;
+    }
+    return copyFolder(sheetsDisk(from), sheetsDisk(to)) && QFile::remove(sheets) &&
+           QFile::link(sheetsDisk(to), sheets);
+}
+
+bool removeGame(const QString& game) {
+    QDir(sheetsDisk(game)).removeRecursively();
+    return QDir(game).removeRecursively();
+}
+
+// Ash Vale's scouting, moves and bet are last week's no more.
+bool lastWeeksOrdersCleared(ClubRec club) {
+    return club.ScoutPlayer[0].isEmpty() && club.action(1).Kind == ActionFree &&
+           club.BettingOrder == u"No betting this week";
+}
+
+QStringList titlesOf(const QList<platform::ShownMessage>& boxes) {
+    QStringList titles;
+    for (const platform::ShownMessage& box : boxes) {
+        titles << box.title;
+    }
+    return titles;
+}
+
 }  // namespace
 
 class TestNewTurnCutShort : public QObject {
@@ -135,6 +209,8 @@ private slots:
     void journalThatCannotGoIsTold();
     void journalFoundAgainClearsNothing_data();
     void journalFoundAgainClearsNothing();
+    void editedJournalTurn_data();
+    void editedJournalTurn();
 
 private:
     // The start of a client in the game folder `folder`; the boxes it showed.
@@ -142,10 +218,15 @@ private:
     // The demo game in `folder`, its first week started, Ash Vale given every order and saved,
     // the second week's archives chosen; nothing of the program loaded.
     void prepareLastWeek(const QString& folder, int retTurn);
+    // The statistics of the demo's second week as a Load Turn that nothing cut short stores them.
+    QStringList uncutStatistics();
     QTemporaryDir games_;
+    QStringList uncutStatistics_;
 };
 
 void TestNewTurnCutShort::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
     QVERIFY(games_.isValid());
     resetProgram();
     platform::MessageBoxHook().disable();
@@ -189,14 +270,37 @@ void TestNewTurnCutShort::prepareLastWeek(const QString& folder, int retTurn) {
     resetProgram();
 }
 
+QStringList TestNewTurnCutShort::uncutStatistics() {
+    if (uncutStatistics_.isEmpty()) {
+        const QString game = games_.filePath(QStringLiteral("uncut"));
+        prepareLastWeek(game, 0);
+        if (!QDir::setCurrent(game) || loadTurnInAChild(-1) <= 0) {
+            return {};
+        }
+        uncutStatistics_ = gameState().stats;
+    }
+    return uncutStatistics_;
+}
+
 void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
     QTest::addColumn<int>("retTurn");
     // The journal's mark edited to "not whole" before the start (or a copy restored from before
     // the mark was written): the swap is finished all the same, since every new file is in place.
     QTest::addColumn<bool>("markedNotWhole");
-    QTest::newRow("orderforms retained") << 0 << false;
-    QTest::newRow("orderforms removed") << 1 << false;
-    QTest::newRow("orderforms retained, the journal marked not whole") << 0 << true;
+    // Squadsheets a link to a folder on another disk, the manager's own set-up: the swap worked
+    // through the link, and so does the start.
+    QTest::addColumn<bool>("sheetsElsewhere");
+    // The steps cut after: the odd ones or the even ones, each half a row of its own so that the
+    // program's parts share them out.
+    QTest::addColumn<int>("parity");
+    const auto halves = [](const char* name, int retTurn, bool markedNotWhole, bool elsewhere) {
+        QTest::addRow("%s, odd steps", name) << retTurn << markedNotWhole << elsewhere << 1;
+        QTest::addRow("%s, even steps", name) << retTurn << markedNotWhole << elsewhere << 0;
+    };
+    halves("orderforms retained", 0, false, false);
+    halves("orderforms removed", 1, false, false);
+    halves("orderforms retained, the journal marked not whole", 0, true, false);
+    halves("orderforms retained, Squadsheets on another disk", 0, false, true);
 }
 
 // Load Turn ended by a crash after any step of what follows its swap, then a start: the new week
@@ -207,31 +311,47 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
 void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
     QFETCH(int, retTurn);
     QFETCH(bool, markedNotWhole);
-    const QString lastWeek = games_.filePath(
-        QStringLiteral("last-week-%1%2").arg(retTurn).arg(markedNotWhole ? "-edited" : ""));
+    QFETCH(bool, sheetsElsewhere);
+    QFETCH(int, parity);
+    const QString lastWeek = games_.filePath(QStringLiteral("last-week-%1%2%3-%4")
+                                                 .arg(retTurn)
+                                                 .arg(markedNotWhole ? "-edited" : "")
+                                                 .arg(sheetsElsewhere ? "-linked" : "")
+                                                 .arg(parity));
     prepareLastWeek(lastWeek, retTurn);
+    if (sheetsElsewhere) {
+        QVERIFY(moveSheetsToAnotherDisk(lastWeek));
+    }
 
     // The new week as a Load Turn that nothing cut short leaves it.
     const QString whole = lastWeek + QStringLiteral("-whole");
-    QVERIFY(copyFolder(lastWeek, whole));
+    QVERIFY(copyGame(lastWeek, whole));
     QVERIFY(QDir::setCurrent(whole));
     const int steps = loadTurnInAChild(-1);
     QVERIFY2(steps > 5 && steps < kStopped, qPrintable(QString::number(steps)));
     QCOMPARE(startIn(whole).size(), 0);
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
-    ClubRec& loaded = state().ManagedClubs[0];
-    QVERIFY(loaded.ScoutPlayer[0].isEmpty() && loaded.action(1).Kind == ActionFree);
-    QCOMPARE(loaded.BettingOrder, QString("No betting this week"));
+    QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
     QCOMPARE(QFile::exists(whole + "/Orderform/ASHV.txt"), retTurn == 0);
     const GameState expected = gameState();
     QVERIFY(!expected.files.contains(WeekSwapJournal::kFileName));
+    QCOMPARE(QFileInfo(whole + "/Squadsheets").isSymLink(), sheetsElsewhere);
 
-    for (int stop = 1; stop <= steps; ++stop) {
+    // Every cut after the swap starts from the folder as the swap left it, while "New turn
+    // loaded OK" waited for the manager: the load that follows is cut after each of its steps.
+    const QString swapped = lastWeek + QStringLiteral("-swapped");
+    QVERIFY(copyGame(lastWeek, swapped));
+    resetProgram();
+    QVERIFY(QDir::setCurrent(swapped));
+    QCOMPARE(loadTurnInAChild(1), kStopped);
+    for (int stop = parity == 1 ? 1 : 2; stop <= steps; stop += 2) {
         const QString game = lastWeek + QStringLiteral("-cut-%1").arg(stop);
-        QVERIFY(copyFolder(lastWeek, game));
+        QVERIFY(copyGame(swapped, game));
         resetProgram();
         QVERIFY(QDir::setCurrent(game));
-        QCOMPARE(loadTurnInAChild(stop), kStopped);
+        if (stop > 1) {
+            QVERIFY(finishLoadInAChild(stop - 1));
+        }
         if (markedNotWhole) {
             const QString journal = game + u'/' + WeekSwapJournal::kFileName;
             QByteArray bytes = readTestFile(journal);
@@ -249,10 +369,7 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
                             differences(now, expected)));
         // Until the turn is recorded as seen (the step before the last, the journal's removal),
         // it was not whole: the start says what it finished. After, the journal only goes.
-        QStringList titles;
-        for (const platform::ShownMessage& box : boxes) {
-            titles << box.title;
-        }
+        const QStringList titles = titlesOf(boxes);
         if (stop < steps - 1) {
             QVERIFY2(titles == QStringList{"New turn loaded"},
                      qPrintable(QString::number(stop) + ": " + titles.join(", ")));
@@ -264,7 +381,7 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
         } else {
             QVERIFY2(titles.isEmpty(), qPrintable(titles.join(", ")));
         }
-        QVERIFY(QDir(game).removeRecursively());
+        QVERIFY(removeGame(game));
     }
 }
 
@@ -371,6 +488,78 @@ void TestNewTurnCutShort::journalFoundAgainClearsNothing() {
     for (auto it = before.begin(); it != before.end(); ++it) {
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     }
+}
+
+void TestNewTurnCutShort::editedJournalTurn_data() {
+    QTest::addColumn<QJsonValue>("turn");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("named");  // the refusal names the turn: short plain text
+    const QString sheetsTurn = demo::demoSecondTurnId();
+    QTest::newRow("of another turn") << QJsonValue("19/06/2026 Turn 99 XYZ") << true << true;
+    QTest::newRow("that is not a text") << QJsonValue(24) << true << false;
+    QTest::newRow("of a million characters") << QJsonValue(QString(1000000, u'7')) << true << false;
+    QTest::newRow("in lines that read as the program's own")
+        << QJsonValue(sheetsTurn + "\r\n\r\nEvery file is in its place.") << true << false;
+    QTest::newRow("turned around by a right-to-left override")
+        << QJsonValue(QChar(0x202E) + sheetsTurn) << true << false;
+    // Compared as the box would show it: the same turn.
+    QTest::newRow("the squad sheets' turn with a blank after it")
+        << QJsonValue(sheetsTurn + u' ') << false << false;
+}
+
+// Load Turn ended at "New turn loaded OK", the journal's turn then edited (restored from another
+// folder, written by a tool): the start puts right only the journal of the squad sheets' turn.
+// Another it refuses, taking nothing of the week in, and says so without showing a word of its
+// turn; Load Turn, as the box says, then takes the week in whole, once.
+void TestNewTurnCutShort::editedJournalTurn() {
+    QFETCH(QJsonValue, turn);
+    QFETCH(bool, refused);
+    QFETCH(bool, named);
+    const QStringList stored = uncutStatistics();
+    QVERIFY(!stored.isEmpty());
+    const QString game = games_.filePath(QStringLiteral("turn-") + QTest::currentDataTag());
+    prepareLastWeek(game, 0);
+    QVERIFY(QDir::setCurrent(game));
+    QCOMPARE(loadTurnInAChild(1), kStopped);
+    const QString journal = game + u'/' + WeekSwapJournal::kFileName;
+    QJsonObject object = QJsonDocument::fromJson(readTestFile(journal)).object();
+    QCOMPARE(object.value("turn").toString(), demo::demoSecondTurnId());
+    object.insert(QStringLiteral("turn"), turn);
+    QVERIFY(QFile::remove(journal));
+    QVERIFY(writeTestFile(journal, QJsonDocument(object).toJson()));
+    const GameState before = gameState();
+
+    const QList<platform::ShownMessage> boxes = startIn(game);
+    if (!refused) {
+        QCOMPARE(titlesOf(boxes), QStringList{"New turn loaded"});
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
+        QVERIFY(!QFile::exists(journal));
+        QCOMPARE(gameState().stats, stored);
+        return;
+    }
+    QCOMPARE(titlesOf(boxes), QStringList{"New turn not repaired"});
+    const QString text = boxes[0].text;
+    QVERIFY2(text.contains("nothing of the new turn has been taken in"), qPrintable(text));
+    QVERIFY2(text.contains("\"Load Turn\""), qPrintable(text));
+    if (turn.isString()) {
+        QCOMPARE(text.contains(turn.toString().trimmed()), named);
+    }
+    // No history added, no statistics stored, no order cleared, no turn recorded as seen.
+    const GameState after = gameState();
+    QVERIFY2(after == before, qPrintable(differences(after, before)));
+    QVERIFY(!lastWeeksOrdersCleared(state().ManagedClubs[0]));
+
+    // The manager loads the week's archives again.
+    platform::MessageBoxHook().clear();
+    ReadPreferencesFile(Prefs());
+    QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
+    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+    QCOMPARE(titlesOf(shown()), QStringList{});
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(gameState().stats, stored);
 }
 
 QTEST_MAIN(TestNewTurnCutShort)

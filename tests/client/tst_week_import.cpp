@@ -121,6 +121,8 @@ private slots:
     void journalOfHandWrittenBytes();
     void hostileJournalTouchesNothing_data();
     void hostileJournalTouchesNothing();
+    void journalThroughALinkedFolder_data();
+    void journalThroughALinkedFolder();
     void repairWithNothingToPutBackSaysSo_data();
     void repairWithNothingToPutBackSaysSo();
     void unpackingCutShortLeavesNothingBehind();
@@ -140,6 +142,8 @@ private:
 };
 
 void TestWeekImport::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
     resetProgram();
     folder_ = std::make_unique<ProgramFolderFixture>();
     QVERIFY(demo::writeGameIni(folder_->path(), demo::demoSettings()));
@@ -729,12 +733,32 @@ void TestWeekImport::journalOfHandWrittenBytes() {
 
 namespace {
 
+// A journal's turn, as a hostile journal's test gives it: "turn:TEXT" among its entries.
+QString turnOf(const QStringList& entries) {
+    for (const QString& entry : entries) {
+        if (entry.startsWith(u"turn:")) {
+            return entry.mid(5);
+        }
+    }
+    return QString();
+}
+
+// The journal at `path` with `turn` in place of its own.
+bool setJournalTurn(const QString& path, const QString& turn) {
+    QJsonObject journal = QJsonDocument::fromJson(readTestFile(path)).object();
+    journal.insert(QStringLiteral("turn"), turn);
+    return QFile::remove(path) && writeTestFile(path, QJsonDocument(journal).toJson());
+}
+
 // The entries a hostile journal's test puts into the game folder beside the journal:
 // "file:PATH=TEXT", "dir:PATH", "fifo:PATH", "link:PATH=TARGET" with TARGET a path in
-// `outside`, and "sheets:" for the demo game's squad sheets.
+// `outside`, and "sheets:" for the demo game's squad sheets ("turn:" is the journal's).
 bool placeEntries(const QString& game, const QString& outside, const QStringList& entries) {
     for (const QString& entry : entries) {
         const QString kind = entry.section(u':', 0, 0);
+        if (kind == u"turn") {
+            continue;
+        }
         const QString rest = entry.section(u':', 1);
         const QString path = game + u'/' + rest.section(u'=', 0, 0);
         const QString value = rest.section(u'=', 1);
@@ -773,9 +797,9 @@ void TestWeekImport::hostileJournalTouchesNothing_data() {
     QTest::newRow("a folder aside that is a link out: a file pulled in")
         << "link_aside.json" << QStringList{"link:Weekly/.last-week-Lk3ccc=secrets"}
         << "the folder \"Weekly/.last-week-Lk3ccc\" is a link";
-    QTest::newRow("Orderform a link out of the game")
+    QTest::newRow("a folder aside in a linked Orderform that is a link itself")
         << "link_orderform.json" << QStringList{"link:Orderform=forms"}
-        << "the folder \"Orderform\" is a link";
+        << "the folder \"Orderform/.last-week-Lk4ddd\" is a link";
     QTest::newRow("an orderform moved into an unpacked folder")
         << "orderform_staging.json"
         << QStringList{"file:Orderform/ASHV.txt=orders", "dir:Orderform/.new-week-Ab1Cd2"}
@@ -819,6 +843,28 @@ void TestWeekImport::hostileJournalTouchesNothing_data() {
         << QStringList{"sheets:", "file:Weekly/.last-week-Ab3dE9/CODES.TXT=last week",
                        "dir:Weekly/.new-week-Mn2Op4"}
         << "it is the journal of the turn \"Turn 99 of another game\"";
+    // A journal's turn is shown only when it is short plain text: never a page of it, nor words
+    // that would read as the program's own.
+    const QStringList otherTurn{"sheets:", "file:Weekly/.last-week-Ab3dE9/CODES.TXT=last week"};
+    QTest::newRow("a turn longer than any turn")
+        << "other_turn.json" << otherTurn + QStringList{"turn:" + QString(101, u'7')}
+        << "its turn is a text of 101 characters, longer than any turn";
+    QTest::newRow("a turn of a million characters")
+        << "other_turn.json" << otherTurn + QStringList{"turn:" + QString(1000000, u'7')}
+        << "its turn is a text of 1000000 characters, longer than any turn";
+    const QString lines = QStringLiteral("12/06/2026\r\n\r\nEvery file is in its place.");
+    QTest::newRow("a turn whose lines read as the program's own")
+        << "other_turn.json" << otherTurn + QStringList{"turn:" + lines}
+        << QStringLiteral(
+               "it is the journal of the turn (a text of %1 characters, not shown), but "
+               "the squad sheets in Squadsheets are of the turn \"%2\"")
+               .arg(lines.size())
+               .arg(demo::demoTurnId());
+    const QString turnedAround = QChar(0x202E) + QStringLiteral("42 nruT");
+    QTest::newRow("a turn that turns the text around")
+        << "other_turn.json" << otherTurn + QStringList{"turn:" + turnedAround}
+        << QStringLiteral("it is the journal of the turn (a text of %1 characters, not shown)")
+               .arg(turnedAround.size());
 }
 
 // A journal that is not one a swap writes, or in a place a swap's is not, is refused: nothing
@@ -831,7 +877,9 @@ void TestWeekImport::hostileJournalTouchesNothing() {
     QVERIFY(writeTestFile(outside.filePath("precious/keep.txt"), "outside"));
     QVERIFY(QDir().mkpath(outside.filePath("empty")));
     QVERIFY(writeTestFile(outside.filePath("secrets/SECRET.TXT"), "not the game's"));
-    QVERIFY(writeTestFile(outside.filePath("forms/.last-week-Lk4ddd/keep.txt"), "outside"));
+    // The manager's orderforms on another disk, where a folder of the swap's name leads on.
+    QVERIFY(writeTestFile(outside.filePath("forms/ASHV.txt"), "orders"));
+    QVERIFY(QFile::link(outside.filePath("precious"), outside.filePath("forms/.last-week-Lk4ddd")));
     QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/cut.json"),
                         outside.filePath("cut.json")));
     QVERIFY(writeTestFile(folder_->file("Weekly/CODES.TXT"), "this week"));
@@ -840,6 +888,10 @@ void TestWeekImport::hostileJournalTouchesNothing() {
     if (!journal.isEmpty()) {
         QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
                             folder_->file(WeekSwapJournal::kFileName)));
+    }
+    const QString turn = turnOf(entries);
+    if (!turn.isEmpty()) {
+        QVERIFY(setJournalTurn(folder_->file(WeekSwapJournal::kFileName), turn));
     }
     const auto game = folderSnapshot(folder_->path());
     const auto elsewhere = folderSnapshot(outside.path());
@@ -855,6 +907,79 @@ void TestWeekImport::hostileJournalTouchesNothing() {
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].title, QString("New turn not repaired"));
     QVERIFY(shown()[0].text.contains(repair.problem));
+    if (!turn.trimmed().isEmpty()) {
+        QVERIFY(!shown()[0].text.contains(turn));
+    }
+}
+
+void TestWeekImport::journalThroughALinkedFolder_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<QString>("linked");      // the folder of the game that leads to `disk`
+    QTest::addColumn<QStringList>("before");  // on the other disk: "PATH=TEXT", "PATH/" a folder
+    QTest::addColumn<QStringList>("after");   // what it holds after the start, as snapshots
+    QTest::addColumn<QStringList>("weekly");  // the same of the game's Weekly, before and after
+    QTest::newRow("the orderforms on another disk, a whole swap")
+        << "link_orderform.json"
+        << "Orderform"
+        << QStringList{"KMR.txt=this week", ".last-week-Lk4ddd/ASHV.txt=last week's orders"}
+        << QStringList{"KMR.txt=this week"} << QStringList{};
+    QTest::newRow("the squad sheets on another disk, a swap cut short")
+        << "cut.json"
+        << "Squadsheets"
+        << QStringList{".new-week-Xy7Zq1/KMRSQUAD.TXT=new", "KMRSQUAD.TXT=last week's sheet",
+                       ".last-week-Qr5sT0/"}
+        << QStringList{"KMRSQUAD.TXT=last week's sheet"}
+        << QStringList{".last-week-Ab3dE9/CODES.TXT=last week", "CODES.TXT=new week",
+                       ".new-week-Mn2Op4/"};
+}
+
+// Squadsheets, Weekly and Orderform may be links to another disk, as a manager may set them up:
+// the swap worked through the link, and the start puts its journal right through it too.
+void TestWeekImport::journalThroughALinkedFolder() {
+    QFETCH(QString, journal);
+    QFETCH(QString, linked);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, weekly);
+    QTemporaryDir disk;
+    const auto place = [](const QString& folder, const QStringList& files) {
+        for (const QString& file : files) {
+            const QString path = folder + u'/' + file.section(u'=', 0, 0);
+            if (!(path.endsWith(u'/') ? QDir().mkpath(path)
+                                      : writeTestFile(path, file.section(u'=', 1).toUtf8()))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto files = [](const QString& folder) {
+        QStringList list;
+        for (auto [name, bytes] : folderSnapshot(folder).asKeyValueRange()) {
+            if (bytes != "<dir>") {
+                list << name + u'=' + QString::fromUtf8(bytes);
+            }
+        }
+        return list;
+    };
+    QVERIFY(place(disk.path(), before));
+    QVERIFY(place(folder_->file("Weekly"), weekly));
+    QVERIFY(QDir(folder_->file(linked)).removeRecursively());
+    QVERIFY(QFile::link(disk.path(), folder_->file(linked)));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
+                        folder_->file(WeekSwapJournal::kFileName)));
+
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    QVERIFY2(repair.problem.isEmpty(), qPrintable(repair.problem));
+    QCOMPARE(repair.kind, weekly.isEmpty() ? CutWeekSwapRepair::Kind::Finished
+                                           : CutWeekSwapRepair::Kind::TakenBack);
+    QCOMPARE(files(disk.path()), after);
+    QCOMPARE(QFileInfo(folder_->file(linked)).symLinkTarget(), disk.path());
+    if (!weekly.isEmpty()) {
+        QCOMPARE(files(folder_->file("Weekly")), QStringList{"CODES.TXT=last week"});
+        QVERIFY(!QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
+    }
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{after.first().section(u'=', 0, 0)});
 }
 
 void TestWeekImport::repairWithNothingToPutBackSaysSo_data() {
@@ -875,11 +1000,21 @@ void TestWeekImport::repairWithNothingToPutBackSaysSo_data() {
         << "finished_not_whole.json" << QStringList{"NEWS.TXT=new news"} << "New turn loaded"
         << QStringList{"NEWS.TXT=new news"}
         << "Every file of the new turn was already in its place, so the new turn is kept";
+    // Last week's files gone as well: taking the new week out would leave no week. The journal
+    // is refused and every file stays where it is.
     QTest::newRow("a new file deleted since, and the folder it came from")
-        << "new_file_gone.json" << QStringList{"CODES.TXT=new codes"} << "New turn not loaded"
+        << "new_file_gone.json" << QStringList{"CODES.TXT=new codes"} << "New turn not repaired"
         << QStringList{"CODES.TXT=new codes"}
-        << "No file could be put back where it was, so the folders Squadsheets and Weekly may "
-           "hold part of last week and part of the new turn.";
+        << "last week's files it would put back are neither where they were nor where it put "
+           "them, so taking the new turn out would leave no week in their place: "
+           "\"Weekly/CODES.TXT\", \"Weekly/NEWS.TXT\"";
+    QTest::newRow("last week's files tidied away, a new file moved back by hand")
+        << "last_week_gone.json"
+        << QStringList{"CODES.TXT=new codes", ".new-week-Mn2Op4/NEWS.TXT=new news"}
+        << "New turn not repaired"
+        << QStringList{".new-week-Mn2Op4=<dir>", ".new-week-Mn2Op4/NEWS.TXT=new news",
+                       "CODES.TXT=new codes"}
+        << "so taking the new turn out would leave no week in their place";
 }
 
 // The box says what the start did with a journal: never that files were put back when none was.
@@ -903,9 +1038,10 @@ void TestWeekImport::repairWithNothingToPutBackSaysSo() {
         after << name + u'=' + QString::fromUtf8(bytes);
     }
     QCOMPARE(after, weekly);
-    // A finished swap's journal stays until the load has made the new turn's last steps.
+    // A finished swap's journal stays until the load has made the new turn's last steps, and a
+    // refused one until the manager deals with it.
     QCOMPARE(QFile::exists(folder_->file(WeekSwapJournal::kFileName)),
-             repair.kind == CutWeekSwapRepair::Kind::Finished);
+             repair.kind != CutWeekSwapRepair::Kind::TakenBack);
     TellOfCutWeekSwap(repair);
     QCOMPARE(shown().size(), 1);
     QCOMPARE(shown()[0].title, title);
