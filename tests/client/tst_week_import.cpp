@@ -126,6 +126,7 @@ private slots:
     void repairWithNothingToPutBackSaysSo_data();
     void repairWithNothingToPutBackSaysSo();
     void unpackingCutShortLeavesNothingBehind();
+    void takeBackWithNoLastWeekTouchesNothing();
     void secondDemoWeek_data();
     void secondDemoWeek();
     void entriesNotUnpackedAreTold();
@@ -1077,6 +1078,44 @@ void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
     for (const QString& file : own) {
         QCOMPARE(readTestFile(folder_->file(file)), QByteArray("mine"));
     }
+}
+
+// Every move of the demo's second week made but the journal not yet marked whole; then last
+// week's hidden folder tidied away by hand and one new file put back into the folder it was
+// unpacked into. Taking the swap back would leave Weekly without either week: the start touches
+// nothing, says why, and takes nothing of the week in.
+void TestWeekImport::takeBackWithNoLastWeekTouchesNothing() {
+    prepareImport(false, 0);
+    const QString turnSeen = Prefs().LastTurnId;
+    QVERIFY(importInAChild(1, true));
+    const QDir weekly(folder_->file("Weekly"));
+    const QStringList hidden = weekly.entryList({".*-week-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(hidden.size(), 2);
+    const QString aside = weekly.filePath(hidden.filter(".last-week-").value(0));
+    const QString unpacked = weekly.filePath(hidden.filter(".new-week-").value(0));
+    QVERIFY(QDir(aside).removeRecursively());
+    QVERIFY(QDir().rename(weekly.filePath("NEWS.TXT"), unpacked + "/NEWS.TXT"));
+    const auto before = folderSnapshot(weekly.path());
+    const int files = int(weekly.entryList(QDir::Files).size());
+    QVERIFY(files > 20);
+
+    resetProgram();
+    platform::MessageBoxHook().clear();
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(folderSnapshot(weekly.path()), before);
+    QCOMPARE(int(weekly.entryList(QDir::Files).size()), files);
+    QVERIFY(!shown().isEmpty());
+    QCOMPARE(shown()[0].title, QString("New turn not repaired"));
+    QVERIFY2(shown()[0].text.contains("so taking the new turn out would leave no week in their "
+                                      "place"),
+             qPrintable(shown()[0].text));
+    for (const platform::ShownMessage& box : shown()) {
+        QVERIFY2(!box.text.contains("have been put back"), qPrintable(box.text));
+    }
+    QVERIFY(QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
+    PrefsRec stored;
+    ReadPreferencesFile(stored);
+    QCOMPARE(stored.LastTurnId, turnSeen);
 }
 
 void TestWeekImport::openDemoGame() {
