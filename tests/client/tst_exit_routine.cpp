@@ -313,11 +313,7 @@ void TestExitRoutine::failedSaveKeepsTheProgramOpen() {
     QVERIFY(pinned && pinned->active());
     pinned.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList titles;
-    for (const platform::ShownMessage& box : shown()) {
-        titles << box.title;
-    }
-    QCOMPARE(titles, QStringList({"Save Changes ?", "Orderform not saved"}));
+    QCOMPARE(shownTitles(), QStringList({"Save Changes ?", "Orderform not saved"}));
     QVERIFY2(shown()[1].text.endsWith("Your orders are still held by the program; save them "
                                       "again once the problem is solved."),
              qPrintable(shown()[1].text));
@@ -362,11 +358,7 @@ void TestExitRoutine::sessionEndingEndsTheProgramAllTheSame() {
     QCoreApplication::sendEvent(qApp, &quit);
     platform::AtomicFileWriter::beforeRename() = nullptr;
     pinned.reset();
-    QStringList titles;
-    for (const platform::ShownMessage& box : shown()) {
-        titles << box.title;
-    }
-    QCOMPARE(titles, QStringList({"Save Changes ?", "Orderform not saved"}));
+    QCOMPARE(shownTitles(), QStringList({"Save Changes ?", "Orderform not saved"}));
     QVERIFY2(shown()[1].text.endsWith("The program is ending all the same: these orderforms keep "
                                       "the orders they held before."),
              qPrintable(shown()[1].text));

@@ -34,18 +34,26 @@ constexpr int kImportFailed = 201;
 // whole: step 1 is the swap itself, while "New turn loaded OK" waits for the manager; then each
 // write of the load that follows. Never stopped when `stop` is negative: then the number of
 // steps it went through, else kStopped.
+// In a child process: it ends at once, as a crash would, once step `stop` is done, and no window
+// answers in it. The number of steps done so far.
+const int& crashAfterStep(int stop) {
+    static int steps = 0;
+    steps = 0;
+    platform::StepDoneHook() = [stop](const QString&) {
+        if (++steps == stop) {
+            ::_exit(kStopped);
+        }
+    };
+    ClientModel::instance().setPrompter(nullptr);
+    return steps;
+}
+
 int loadTurnInAChild(int stop) {
     ReadPreferencesFile(Prefs());
     const WeekImportRequest request = WeekImportRequestOfPreferences();
     const pid_t child = ::fork();
     if (child == 0) {
-        int steps = 0;
-        platform::StepDoneHook() = [&steps, stop](const QString&) {
-            if (++steps == stop) {
-                ::_exit(kStopped);
-            }
-        };
-        ClientModel::instance().setPrompter(nullptr);  // no window answers in this process
+        const int& steps = crashAfterStep(stop);
         if (!UnpackNewWeek(request).ok) {
             ::_exit(kImportFailed);
         }
@@ -66,13 +74,7 @@ int loadTurnInAChild(int stop) {
 bool finishLoadInAChild(int stop) {
     const pid_t child = ::fork();
     if (child == 0) {
-        int steps = 0;
-        platform::StepDoneHook() = [&steps, stop](const QString&) {
-            if (++steps == stop) {
-                ::_exit(kStopped);
-            }
-        };
-        ClientModel::instance().setPrompter(nullptr);
+        crashAfterStep(stop);
         LoadAllTurnData(WeekLoad::AfterLoadTurn);
         ::_exit(0);
     }
@@ -555,7 +557,7 @@ void TestNewTurnCutShort::editedJournalTurn() {
     ReadPreferencesFile(Prefs());
     QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
     QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
-    QCOMPARE(titlesOf(shown()), QStringList{});
+    QCOMPARE(shownTitles(), QStringList{});
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
     QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
     QVERIFY(!QFile::exists(journal));

@@ -159,6 +159,14 @@ QList<platform::ShownMessage> shown() {
     return platform::MessageBoxHook().shown();
 }
 
+QStringList shownTitles() {
+    QStringList titles;
+    for (const platform::ShownMessage& box : shown()) {
+        titles << box.title;
+    }
+    return titles;
+}
+
 void clickButton(const QObject& window, const QString& name) {
     QTest::mouseClick(child<QAbstractButton>(window, name), Qt::LeftButton);
 }
