@@ -206,24 +206,31 @@ void TestExitRoutine::stepsBeforeExitRunFirst() {
 void TestExitRoutine::realSaveQuestionOnClose_data() {
     QTest::addColumn<platform::Answer>("answer");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("Yes saves") << platform::Answer::Yes << true;
-    QTest::newRow("No does not") << platform::Answer::No << false;
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Yes saves") << platform::Answer::Yes << true << true;
+    QTest::newRow("No does not") << platform::Answer::No << false << true;
+    // The box went without an answer: nothing is written and nothing lost, the program stays.
+    QTest::newRow("no button chosen") << platform::Answer::None << false << false;
 }
 
 void TestExitRoutine::realSaveQuestionOnClose() {
     QFETCH(platform::Answer, answer);
     QFETCH(bool, saved);
+    QFETCH(bool, ends);
     startDemo();
     AskSaveOrderformsHook() = AskSaveOrderforms;
     state().OrdersChanged = true;
     platform::MessageBoxHook().setNextAnswer(answer);
-    screen("Fixt")->close();
+    QWidget* fixt = screen("Fixt");
+    fixt->close();
     const auto boxes = platform::MessageBoxHook().shown();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().title, QString("Save Changes ?"));
     // The demo has an orderform for its first club only: the second club's tells.
     QCOMPARE(QFileInfo::exists(OrderformPath(state().ManagedClubs[1].Code)), saved);
-    QCOMPARE(ended_, 1);
+    QCOMPARE(ended_, ends ? 1 : 0);
+    QCOMPARE(state().OrdersChanged, !ends);
+    QCOMPARE(fixt->isVisible(), !ends);
 }
 
 void TestExitRoutine::escapeLeavesTheSaveQuestionOpen_data() {
