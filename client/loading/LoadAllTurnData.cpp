@@ -32,18 +32,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Set for a load whose start left Load Turn's journal standing, refused or not acted on whole:
-// the folders may hold part of either week, so the week in them counts as the one already seen
-// and nothing of it is taken in (no history added, no statistics stored, no order cleared, no
-// turn recorded as seen) until the journal is dealt with.
-bool weekHeldBack = false;
-
 // Run as the preferences are loaded. The turn is recorded as seen only at the end of the load
 // (recordTurnSeen): until then a crash leaves it new, for the next start to take in whole.
 void newWeekTest() {
     ProgramState& s = state();
     s.OrdersChanged = false;
-    s.SameTurn = weekHeldBack || Prefs().LastTurnId == s.TurnId;
+    s.SameTurn = Prefs().LastTurnId == s.TurnId;
 }
 
 // Everything the new turn brought is done: from now on it is the turn already seen.
@@ -86,8 +80,11 @@ void firstRun() {
 }
 
 // `lastWeeksOrdersOwed`: after Load Turn's swap, last week's orders are cleared before the first
-// club is shown.
-NewTurnSteps clubPath(bool lastWeeksOrdersOwed) {
+// club is shown. `weekHeldBack`: the start left Load Turn's journal standing, refused or not acted
+// on whole; the folders may hold part of either week, so the week in them counts as the one
+// already seen and nothing of it is taken in (no history added, no statistics stored, no order
+// cleared, no turn recorded as seen) until the journal is dealt with.
+NewTurnSteps clubPath(bool lastWeeksOrdersOwed, bool weekHeldBack) {
     ClientModel& model = clientModel();
     autoTurnSettings().reset(state().ClubCount());
 
@@ -100,6 +97,9 @@ NewTurnSteps clubPath(bool lastWeeksOrdersOwed) {
     model.progress(QStringLiteral("Loading Profiles"));
 
     LoadPreferences(newWeekTest);
+    if (weekHeldBack) {
+        state().SameTurn = true;
+    }
 
     model.progress(QStringLiteral("Loading Team Information"));
     LoadManagerEmails();
@@ -169,7 +169,6 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     // that swap's own.
     const CutWeekSwapRepair repair = RepairCutWeekSwap(why == WeekLoad::AfterLoadTurn);
     const bool newTurnOwed = repair.kind == CutWeekSwapRepair::Kind::Finished;
-    weekHeldBack = repair.holdsWeekBack();
     if (!newTurnOwed) {
         TellOfCutWeekSwap(repair);
     }
@@ -190,7 +189,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     const bool clubs = s.ClubCount() > 0;
     NewTurnSteps steps;
     if (clubs) {
-        steps = clubPath(newTurnOwed);
+        steps = clubPath(newTurnOwed, repair.holdsWeekBack());
         recordTurnSeen();
     } else {
         firstRun();

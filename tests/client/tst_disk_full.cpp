@@ -48,14 +48,6 @@ void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-QStringList titles() {
-    QStringList list;
-    for (const platform::ShownMessage& m : shown()) {
-        list << m.title;
-    }
-    return list;
-}
-
 }  // namespace
 
 void TestDiskFull::init() {
@@ -202,7 +194,7 @@ void TestDiskFull::writeOnAFullDisk() {
     const auto after = folderSnapshot(folder_->path());
     const QString reason = disk_->reason();
     disk_->release();
-    QStringList seen = ::titles();
+    QStringList seen = shownTitles();
     if (action == u"history") {
         // The new week's statistics cannot be stored either; that has its own message.
         seen.removeAll(QStringLiteral("Stats database not updated"));

@@ -31,6 +31,32 @@
 #include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 
+namespace {
+
+// While it lives, the rename that would put a save's new bytes in the place of `file` is refused,
+// as by a disk that fails there.
+class RenameRefused {
+public:
+    explicit RenameRefused(const QString& file) {
+        const QString temporaries = u'.' + QFileInfo(file).fileName();
+        platform::AtomicFileWriter::beforeRename() = [this, temporaries](const QString& temporary) {
+            if (QFileInfo(temporary).fileName().startsWith(temporaries)) {
+                pinned_ = std::make_unique<PinnedFile>(temporary);
+            }
+        };
+    }
+    ~RenameRefused() { platform::AtomicFileWriter::beforeRename() = nullptr; }
+    RenameRefused(const RenameRefused&) = delete;
+    RenameRefused& operator=(const RenameRefused&) = delete;
+    // True once a rename was refused.
+    bool refused() const { return pinned_ && pinned_->active(); }
+
+private:
+    std::unique_ptr<PinnedFile> pinned_;
+};
+
+}  // namespace
+
 // Closing the program, whichever main screen the manager closes.
 class TestExitRoutine : public QObject {
     Q_OBJECT
@@ -53,6 +79,8 @@ private slots:
 private:
     // Starts the demo game with the given answer queued for the save question.
     void startDemo();
+    // The main menu shown and its betting choice moved on with the keyboard: the choice now.
+    QString changeTheBet();
     QWidget* screen(const QString& name);
 
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -88,6 +116,17 @@ void TestExitRoutine::startDemo() {
     QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
     platform::MessageBoxHook().clear();
+}
+
+QString TestExitRoutine::changeTheBet() {
+    MainMenu& menu = MainMenu::instance();
+    menu.show();
+    auto* bet = child<QComboBox>(menu, "ComboBet");
+    const QString before = bet->currentText();
+    bet->setFocus();
+    QTest::keyClick(bet, bet->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    const QString chosen = bet->currentText();
+    return chosen != before && state().OrdersChanged ? chosen : QString();
 }
 
 QWidget* TestExitRoutine::screen(const QString& name) {
@@ -248,14 +287,8 @@ void TestExitRoutine::escapeLeavesTheSaveQuestionOpen() {
     startDemo();
     AskSaveOrderformsHook() = AskSaveOrderforms;
     MainMenu& menu = MainMenu::instance();
-    menu.show();
-    auto* bet = child<QComboBox>(menu, "ComboBet");
-    const QString before = bet->currentText();
-    bet->setFocus();
-    QTest::keyClick(bet, bet->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-    const QString chosen = bet->currentText();
-    QVERIFY(chosen != before);
-    QVERIFY(state().OrdersChanged);
+    const QString chosen = changeTheBet();
+    QVERIFY(!chosen.isEmpty());
     const QString orderform = OrderformPath(state().ManagedClubs[0].Code);
 
     bool openAfterEscape = false;
@@ -290,12 +323,9 @@ void TestExitRoutine::failedSaveKeepsTheProgramOpen() {
     startDemo();
     AskSaveOrderformsHook() = AskSaveOrderforms;
     MainMenu& menu = MainMenu::instance();
-    menu.show();
+    const QString chosen = changeTheBet();
+    QVERIFY(!chosen.isEmpty());
     auto* bet = child<QComboBox>(menu, "ComboBet");
-    bet->setFocus();
-    QTest::keyClick(bet, bet->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-    const QString chosen = bet->currentText();
-    QVERIFY(state().OrdersChanged);
     const QString orderform = OrderformPath(state().ManagedClubs[0].Code);
     const QByteArray before = readTestFile(orderform);
     const auto leave = [&] {
@@ -307,18 +337,13 @@ void TestExitRoutine::failedSaveKeepsTheProgramOpen() {
         }
     };
 
-    // The orderform's new bytes cannot take the old ones' place.
-    std::unique_ptr<PinnedFile> pinned;
-    platform::AtomicFileWriter::beforeRename() = [&pinned, &orderform](const QString& temporary) {
-        if (QFileInfo(temporary).fileName().startsWith(u'.' + QFileInfo(orderform).fileName())) {
-            pinned = std::make_unique<PinnedFile>(temporary);
-        }
-    };
-    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
-    leave();
-    platform::AtomicFileWriter::beforeRename() = nullptr;
-    QVERIFY(pinned && pinned->active());
-    pinned.reset();
+    {
+        // The orderform's new bytes cannot take the old ones' place.
+        const RenameRefused fault(orderform);
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+        leave();
+        QVERIFY(fault.refused());
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(shownTitles(), QStringList({"Save Changes ?", "Orderform not saved"}));
     QVERIFY2(shown()[1].text.endsWith("Your orders are still held by the program; save them "
@@ -356,15 +381,13 @@ void TestExitRoutine::sessionEndingEndsTheProgramAllTheSame() {
     state().OrdersChanged = true;
     const QString orderform = OrderformPath(state().ManagedClubs[0].Code);
     const QByteArray before = readTestFile(orderform);
-    std::unique_ptr<PinnedFile> pinned;
-    platform::AtomicFileWriter::beforeRename() = [&pinned](const QString& temporary) {
-        pinned = std::make_unique<PinnedFile>(temporary);
-    };
-    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(qApp, &quit);
-    platform::AtomicFileWriter::beforeRename() = nullptr;
-    pinned.reset();
+    {
+        const RenameRefused fault(orderform);
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        QVERIFY(fault.refused());
+    }
     QCOMPARE(shownTitles(), QStringList({"Save Changes ?", "Orderform not saved"}));
     QVERIFY2(shown()[1].text.endsWith("The program is ending all the same: these orderforms keep "
                                       "the orders they held before."),

@@ -29,11 +29,6 @@ namespace {
 constexpr int kStopped = 200;
 constexpr int kImportFailed = 201;
 
-// Load Turn of the demo's second week as its OK button makes it, in a process of its own that
-// ends at once, as a crash would, after step `stop` of what the new turn does once its swap is
-// whole: step 1 is the swap itself, while "New turn loaded OK" waits for the manager; then each
-// write of the load that follows. Never stopped when `stop` is negative: then the number of
-// steps it went through, else kStopped.
 // In a child process: it ends at once, as a crash would, once step `stop` is done, and no window
 // answers in it. The number of steps done so far.
 const int& crashAfterStep(int stop) {
@@ -48,6 +43,11 @@ const int& crashAfterStep(int stop) {
     return steps;
 }
 
+// Load Turn of the demo's second week as its OK button makes it, in a process of its own that
+// ends at once, as a crash would, after step `stop` of what the new turn does once its swap is
+// whole: step 1 is the swap itself, while "New turn loaded OK" waits for the manager; then each
+// write of the load that follows. Never stopped when `stop` is negative: then the number of
+// steps it went through, else kStopped.
 int loadTurnInAChild(int stop) {
     ReadPreferencesFile(Prefs());
     const WeekImportRequest request = WeekImportRequestOfPreferences();
@@ -189,14 +189,6 @@ bool removeGame(const QString& game) {
 bool lastWeeksOrdersCleared(ClubRec club) {
     return club.ScoutPlayer[0].isEmpty() && club.action(1).Kind == ActionFree &&
            club.BettingOrder == u"No betting this week";
-}
-
-QStringList titlesOf(const QList<platform::ShownMessage>& boxes) {
-    QStringList titles;
-    for (const platform::ShownMessage& box : boxes) {
-        titles << box.title;
-    }
-    return titles;
 }
 
 }  // namespace

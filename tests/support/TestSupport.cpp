@@ -160,8 +160,12 @@ QList<platform::ShownMessage> shown() {
 }
 
 QStringList shownTitles() {
+    return titlesOf(shown());
+}
+
+QStringList titlesOf(const QList<platform::ShownMessage>& boxes) {
     QStringList titles;
-    for (const platform::ShownMessage& box : shown()) {
+    for (const platform::ShownMessage& box : boxes) {
         titles << box.title;
     }
     return titles;

@@ -96,6 +96,7 @@ private:
 // The message boxes the hook took since it was last cleared, and their titles.
 QList<platform::ShownMessage> shown();
 QStringList shownTitles();
+QStringList titlesOf(const QList<platform::ShownMessage>& boxes);
 
 // A left-button press and release at `pos` of `widget`, a place between pixels included (a
 // position in twips seldom falls on a whole pixel), as the window system delivers them.

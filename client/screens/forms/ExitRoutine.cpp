@@ -123,8 +123,7 @@ bool ExitRoutine(QWidget& closing, bool mayStay) {
     if (const auto steps = stepsBeforeExit().value(&closing)) {
         runGuarded(steps);
     }
-    if (s.OrdersChanged && AskSaveOrderformsHook() && !AskSaveOrderformsHook()(mayStay) &&
-        mayStay) {
+    if (s.OrdersChanged && AskSaveOrderformsHook() && !AskSaveOrderformsHook()(mayStay)) {
         // The orders are held only by the program now: ending it would lose them.
         s.Closing = false;
         return false;

@@ -26,7 +26,7 @@ void SetStepsBeforeExit(QWidget& screen, std::function<void()> steps);
 
 // The save question, called when orders changed since they were last written, with `mayStay`
 // as ExitRoutine has it: the orderform sender's own question, which a test may replace. False
-// when the program is to stay.
+// when the program is to stay, which it never is without `mayStay`.
 std::function<bool(bool mayStay)>& AskSaveOrderformsHook();
 
 // How the program ends. The default ends the event loop; tests record the call instead.
