@@ -16,6 +16,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -28,9 +29,6 @@ constexpr qint64 kMaxJournalBytes = 16 * 1024 * 1024;
 // A squad sheet's turn identifier is at most 22 characters, the end of its line; a journal's turn
 // far longer than that, blanks and all, was not written by a swap.
 constexpr qsizetype kLongestTurn = 100;
-
-// The longest text of a journal a message shows: a path of the swap with a long file name.
-constexpr qsizetype kLongestQuoted = 300;
 
 // The folders of the game folder a swap works in: the new week is unpacked into the first two,
 // and last week's files of all three are put aside in folders directly inside them.
@@ -102,7 +100,7 @@ private:
             if (part.isEmpty() || part == u"." || part == u"..") {
                 refuse(QStringLiteral("the path %1 does not lead to a place inside the game "
                                       "folder")
-                           .arg(WeekSwapJournal::Quoted(stored)));
+                           .arg(platform::quoted(stored)));
                 return std::nullopt;
             }
         }
@@ -110,7 +108,7 @@ private:
             !(isNamed(parts[0], kSquadsheets) || isNamed(parts[0], kWeekly) ||
               isNamed(parts[0], kOrderform))) {
             refuse(QStringLiteral("the path %1 is not one of the places a swap works in")
-                       .arg(WeekSwapJournal::Quoted(stored)));
+                       .arg(platform::quoted(stored)));
             return std::nullopt;
         }
         return parts;
@@ -154,7 +152,7 @@ private:
                 (kind == FolderKind::Dropped || !isNamed(parts->at(0), kOrderform));
             if (!allowed) {
                 refuse(QStringLiteral("its list \"%1\" names the folder %2, which no swap makes")
-                           .arg(key, WeekSwapJournal::Quoted(folder)));
+                           .arg(key, platform::quoted(folder)));
                 return std::nullopt;
             }
         }
@@ -176,7 +174,7 @@ private:
             if (!folders->contains(folder)) {
                 refuse(QStringLiteral("it would delete the folder %1, which the swap did not "
                                       "make")
-                           .arg(WeekSwapJournal::Quoted(folder)));
+                           .arg(platform::quoted(folder)));
                 return false;
             }
         }
@@ -229,7 +227,7 @@ private:
                                  f->at(2) == t->at(1) && relativeStaging_.contains(folderOf(*f));
             if (!putAside && !movedIn) {
                 refuse(QStringLiteral("the move of %1 to %2 is not one a swap makes")
-                           .arg(WeekSwapJournal::Quoted(from), WeekSwapJournal::Quoted(to)));
+                           .arg(platform::quoted(from), platform::quoted(to)));
                 return false;
             }
             record_.moves.append({placed(from), placed(to)});
@@ -261,8 +259,7 @@ private:
                 continue;  // nothing there, nothing done there
             }
             if (S_ISLNK(st.st_mode)) {
-                refuse(
-                    QStringLiteral("the folder %1 is a link").arg(WeekSwapJournal::Quoted(folder)));
+                refuse(QStringLiteral("the folder %1 is a link").arg(platform::quoted(folder)));
                 return false;
             }
             if (!S_ISDIR(st.st_mode)) {
@@ -273,7 +270,7 @@ private:
     }
 
     bool notAFolder(const QString& folder) {
-        refuse(QStringLiteral("%1 is not a folder").arg(WeekSwapJournal::Quoted(folder)));
+        refuse(QStringLiteral("%1 is not a folder").arg(platform::quoted(folder)));
         return false;
     }
 
@@ -334,25 +331,6 @@ bool WeekSwapJournal::IsSwapFolderName(const QString& name, const char* prefix) 
         const char16_t u = c.unicode();
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
     });
-}
-
-QString WeekSwapJournal::Quoted(const QString& text) {
-    const bool plain =
-        text.size() <= kLongestQuoted && std::none_of(text.begin(), text.end(), [](QChar c) {
-            switch (c.category()) {
-                case QChar::Other_Control:
-                case QChar::Other_Format:  // the marks and overrides of the writing direction
-                case QChar::Separator_Line:
-                case QChar::Separator_Paragraph:
-                    return true;
-                default:
-                    return false;
-            }
-        });
-    if (plain) {
-        return u'"' + text + u'"';
-    }
-    return QStringLiteral("(a text of %1 characters, not shown)").arg(text.size());
 }
 
 QString WeekSwapJournalPath() {

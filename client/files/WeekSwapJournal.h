@@ -25,11 +25,6 @@ inline constexpr const char* kDroppedPrefix = ".last-week-";
 // True when `name` is one of the hidden folders a swap makes with `prefix` (one of the two above):
 // the prefix and six letters or digits.
 bool IsSwapFolderName(const QString& name, const char* prefix);
-
-// A text of a journal as a message quotes it: in quotes when it is short and plain, else only
-// its length, so that a journal cannot put a page of text, or words that read as the program's
-// own (line breaks, characters that turn the text around), into a message box.
-QString Quoted(const QString& text);
 }  // namespace WeekSwapJournal
 
 struct WeekSwapRecord {

@@ -15,6 +15,7 @@
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -133,8 +134,7 @@ QString namedFiles(const QStringList& paths) {
     constexpr qsizetype kNamed = 3;
     QStringList names;
     for (const QString& path : paths.first(std::min(kNamed, paths.size()))) {
-        names.append(
-            WeekSwapJournal::Quoted(platform::relativeBelow(platform::programFolder(), path)));
+        names.append(platform::quoted(platform::relativeBelow(platform::programFolder(), path)));
     }
     QString text = names.join(QStringLiteral(", "));
     if (paths.size() > kNamed) {
@@ -230,11 +230,10 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
         const QString sheetsTurn = folderTurn.trimmed();
         if (!journalTurn.isEmpty() && !sheetsTurn.isEmpty() && journalTurn != sheetsTurn) {
             repair.kind = CutWeekSwapRepair::Kind::Unreadable;
-            repair.problem =
-                QStringLiteral(
-                    "it is the journal of the turn %1, but the squad sheets in "
-                    "Squadsheets are of the turn %2")
-                    .arg(WeekSwapJournal::Quoted(journalTurn), WeekSwapJournal::Quoted(sheetsTurn));
+            repair.problem = QStringLiteral(
+                                 "it is the journal of the turn %1, but the squad sheets in "
+                                 "Squadsheets are of the turn %2")
+                                 .arg(platform::quoted(journalTurn), platform::quoted(sheetsTurn));
             return repair;
         }
         if (!folderTurn.isEmpty() && folderTurn == turnSeen()) {
