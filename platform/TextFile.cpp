@@ -6,6 +6,10 @@
 #include "platform/CodePage.h"
 #include "platform/FileLimits.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,6 +21,10 @@ std::optional<QStringList> readLines(const QString& path, QString* error) {
 
 QString cannotOpenReason() {
     return QStringLiteral("the file is missing or cannot be opened");
+}
+
+QString notAFileReason() {
+    return QStringLiteral("it is not a file but a pipe or a device");
 }
 
 QString tooLargeReason() {
@@ -31,9 +39,21 @@ std::optional<QByteArray> readGameBytes(const QString& path, QString* error) {
         }
         return std::nullopt;
     };
-    QFile file(path);
+    // Opened without waiting, and read only when it is a file: a pipe or a device in a file's
+    // place would hold the program for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return failed(cannotOpenReason());
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failed(notAFileReason());
+    }
+    QFile file;
     // Read whole, straight into the bytes kept: the device's own buffer would be one more copy.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return failed(cannotOpenReason());
     }
     // Its size asked once: each asking is a call to the system.

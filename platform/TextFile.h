@@ -59,6 +59,7 @@ std::optional<TextLines> readTextLines(const QString& path, QString* error = nul
 
 // The reasons readLines gives.
 QString cannotOpenReason();
+QString notAFileReason();
 QString tooLargeReason();
 
 // Splits decoded text into lines as readLines does.
