@@ -30,4 +30,12 @@ QString quoted(const QString& text) {
     return QStringLiteral("(a text of %1 characters, not shown)").arg(text.size());
 }
 
+QString firstFew(const QStringList& items, qsizetype few, const QString& separator) {
+    QStringList shown = items.first(std::min(few, items.size()));
+    if (items.size() > few) {
+        shown.append(QStringLiteral("and %1 more").arg(items.size() - few));
+    }
+    return shown.join(separator);
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -9,5 +10,9 @@ namespace platform {
 // so that no file can put a page of text, or words that read as the program's own (line breaks,
 // characters that turn the text around), into a message box.
 QString quoted(const QString& text);
+
+// The first `few` of `items` joined by `separator`, then "and N more" for the rest: a message
+// names a few of a list that an archive or a journal could make as long as it likes.
+QString firstFew(const QStringList& items, qsizetype few, const QString& separator);
 
 }  // namespace platform

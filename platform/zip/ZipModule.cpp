@@ -10,6 +10,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileLimits.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 
 #include <sys/stat.h>
 #include <algorithm>
@@ -248,15 +249,17 @@ EntryRead readEntry(zip_t* z, zip_uint64_t index, qint64& total, QString& reason
     const QString name = entryPath(z, index);
     const auto tooLarge = [&](qint64 size) {
         if (size > platform::kMaxGameFileBytes) {
-            reason = QStringLiteral("%1 unpacks to more than %2, far more than any game file")
-                         .arg(name, platform::limitText(platform::kMaxGameFileBytes));
+            reason =
+                QStringLiteral("%1 unpacks to more than %2, far more than any game file")
+                    .arg(platform::quoted(name), platform::limitText(platform::kMaxGameFileBytes));
             return true;
         }
         if (total + size > platform::kMaxArchiveBytes) {
-            reason = QStringLiteral(
-                         "%1 brings the archive past %2 unpacked, far more than all "
-                         "of a week's files")
-                         .arg(name, platform::limitText(platform::kMaxArchiveBytes));
+            reason =
+                QStringLiteral(
+                    "%1 brings the archive past %2 unpacked, far more than all "
+                    "of a week's files")
+                    .arg(platform::quoted(name), platform::limitText(platform::kMaxArchiveBytes));
             return true;
         }
         return false;
@@ -374,15 +377,15 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
             continue;
         }
         if (name == u"." || name == u".." || name.contains(QChar(0)) || name.contains(u':')) {
-            outcome.skipped.append(path + QStringLiteral(": not a file name"));
+            outcome.skipped.append(platform::quoted(path) + QStringLiteral(": not a file name"));
             continue;
         }
         if (!isRegularFile(z.get(), i)) {
-            outcome.skipped.append(path + QStringLiteral(": not a regular file"));
+            outcome.skipped.append(platform::quoted(path) + QStringLiteral(": not a regular file"));
             continue;
         }
         if (isEncrypted(z.get(), i)) {
-            outcome.skipped.append(path + QStringLiteral(": encrypted"));
+            outcome.skipped.append(platform::quoted(path) + QStringLiteral(": encrypted"));
             continue;
         }
         // The game's files come from Windows, where CLUBSQUA.TXT and clubsqua.txt are one file.
@@ -390,12 +393,14 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
         const QString taken = platform::resolvePath(request.folder, name);
         if (QFileInfo::exists(taken) || QFileInfo(taken).isSymLink() || QFileInfo::exists(out) ||
             QFileInfo(out).isSymLink()) {
-            outcome.skipped.append(path + QStringLiteral(": a file of that name is already there"));
+            outcome.skipped.append(platform::quoted(path) +
+                                   QStringLiteral(": a file of that name is already there"));
             continue;
         }
         platform::AtomicFileWriter save(out);
         if (!save.open()) {
-            fail(path + QStringLiteral(": could not be written: ") + save.errorString());
+            fail(platform::quoted(path) + QStringLiteral(": could not be written: ") +
+                 save.errorString());
             continue;
         }
         if (const std::optional<qint64> time = entryTime(z.get(), i, stamps)) {
@@ -406,11 +411,12 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
             readEntry(z.get(), i, total, reason,
                       [&save](const char* data, qint64 size) { return save.write(data, size); });
         if (read == EntryRead::SinkFailed || (read == EntryRead::Whole && !save.commit())) {
-            fail(path + QStringLiteral(": could not be written: ") + save.errorString());
+            fail(platform::quoted(path) + QStringLiteral(": could not be written: ") +
+                 save.errorString());
         } else if (read == EntryRead::TooLarge) {
             fail(reason);
         } else if (read == EntryRead::Unreadable) {
-            fail(path + QStringLiteral(": ") + reason);
+            fail(platform::quoted(path) + QStringLiteral(": ") + reason);
         } else {
             ++outcome.written;
         }

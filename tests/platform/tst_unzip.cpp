@@ -434,7 +434,7 @@ void TestUnzip::entryPastTheSizeLimitIsRefused() {
     QCOMPARE(zip.Unzip(), refused ? 0 : 1);
     if (refused) {
         QCOMPARE(tooLarge, QString("weekly/HUGE.TXT"));
-        QCOMPARE(error, QString("weekly/HUGE.TXT unpacks to more than 64 MiB, far more than any "
+        QCOMPARE(error, QString("\"weekly/HUGE.TXT\" unpacks to more than 64 MiB, far more than any "
                                 "game file"));
         QCOMPARE(zip.failed(), QStringList{error});
         // Nothing of it reached the disk, not even a part-written file.
@@ -459,7 +459,7 @@ void TestUnzip::archivePastItsLimitIsRefused() {
     QVERIFY(!zip.Test(&error, &tooLarge));
     QCOMPARE(tooLarge, QString("E.TXT"));
     QCOMPARE(error,
-             QString("E.TXT brings the archive past 256 MiB unpacked, far more than all of a "
+             QString("\"E.TXT\" brings the archive past 256 MiB unpacked, far more than all of a "
                      "week's files"));
 }
 

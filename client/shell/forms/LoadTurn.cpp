@@ -28,6 +28,7 @@
 #include "client/squad/forms/Scout.h"
 #include "platform/Aside.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 #include "platform/Unzip.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/FormRegistry.h"
@@ -286,7 +287,7 @@ void LoadTurn::OKButton_Click() {
     if (!outcome.skipped.isEmpty()) {
         platform::messageBox(
             QStringLiteral("These entries of the archives were not unpacked:\r\n%1")
-                .arg(outcome.skipped.join(QStringLiteral("\r\n"))),
+                .arg(platform::firstFew(outcome.skipped, 10, QStringLiteral("\r\n"))),
             platform::Buttons::Ok, platform::Icon::Warning,
             QStringLiteral("Some files not unpacked"));
     }
