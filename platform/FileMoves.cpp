@@ -50,12 +50,12 @@ bool MoveJournal::move(const QString& from, const QString& to, QString* error) {
     return true;
 }
 
-QStringList MoveJournal::undo() {
-    QStringList stuck;
+QList<StuckMove> MoveJournal::undo() {
+    QList<StuckMove> stuck;
     for (qsizetype i = moves_.size() - 1; i >= 0; --i) {
         QString error;
         if (!moveFile(moves_[i].to, moves_[i].from, &error)) {
-            stuck.append(moves_[i].to + QStringLiteral(": ") + error);
+            stuck.append({moves_[i].to, error});
         }
     }
     moves_.clear();

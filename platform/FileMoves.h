@@ -17,15 +17,20 @@ QStringList filesDirectlyIn(const QString& folder);
 // `to` is a failure. False with the system's reason.
 bool moveFile(const QString& from, const QString& to, QString* error = nullptr);
 
+// A move that could not be taken back: where its file is now, and the system's reason.
+struct StuckMove {
+    QString path;
+    QString why;
+};
+
 // The moves of one change that must happen whole or not at all: each successful move is kept,
 // so that a failure further on can put everything back where it was.
 class MoveJournal {
 public:
     bool move(const QString& from, const QString& to, QString* error = nullptr);
-    // Moves everything back, the last move first. The moves that could not be taken back, each
-    // as "where it is now: why", so that the user can be told where his files are; the journal
-    // is empty afterwards.
-    QStringList undo();
+    // Moves everything back, the last move first. The moves that could not be taken back, so
+    // that the user can be told where his files are; the journal is empty afterwards.
+    QList<StuckMove> undo();
 
 private:
     struct Move {

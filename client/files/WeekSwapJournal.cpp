@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -199,7 +200,14 @@ private:
             refuse(QStringLiteral("it has no list \"moves\""));
             return false;
         }
-        for (const QJsonValue& move : value.toArray()) {
+        const QJsonArray moves = value.toArray();
+        if (moves.size() > WeekSwapJournal::kMostMoves) {
+            refuse(QStringLiteral("it lists %1 moves, more than a swap ever makes (%2)")
+                       .arg(moves.size())
+                       .arg(WeekSwapJournal::kMostMoves));
+            return false;
+        }
+        for (const QJsonValue& move : moves) {
             const QJsonArray pair = move.toArray();
             if (!move.isArray() || pair.size() != 2 || !pair.at(0).isString() ||
                 !pair.at(1).isString()) {
@@ -331,6 +339,50 @@ bool WeekSwapJournal::IsSwapFolderName(const QString& name, const char* prefix) 
         const char16_t u = c.unicode();
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
     });
+}
+
+QStringList WeekSwapJournal::SwapFoldersInGame() {
+    QStringList found;
+    for (const QString& name : {kSquadsheets, kWeekly, kOrderform}) {
+        const QString folder = platform::programPath(name);
+        const QStringList entries = QDir(folder).entryList(
+            QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& entry : entries) {
+            if (IsSwapFolderName(entry, kStagingPrefix) ||
+                IsSwapFolderName(entry, kDroppedPrefix)) {
+                found.append(folder + u'/' + entry);
+            }
+        }
+    }
+    return found;
+}
+
+bool WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStringList& madeThere) {
+    struct stat st {};
+    const QByteArray where = QFile::encodeName(folder);
+    if (::lstat(where.constData(), &st) != 0) {
+        return true;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return false;  // a link would lead the removal out of the swap's folder
+    }
+    QSet<QString> named;
+    for (const QString& path : madeThere) {
+        const QFileInfo entry(path);
+        if (entry.path() == folder) {
+            named.insert(entry.fileName());
+        }
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        const QByteArray path = QFile::encodeName(folder + u'/' + name);
+        if (::lstat(path.constData(), &st) == 0 &&
+            (S_ISREG(st.st_mode) || (named.contains(name) && !S_ISDIR(st.st_mode)))) {
+            ::unlink(path.constData());
+        }
+    }
+    return ::rmdir(where.constData()) == 0;
 }
 
 QString WeekSwapJournalPath() {

@@ -25,6 +25,23 @@ inline constexpr const char* kDroppedPrefix = ".last-week-";
 // True when `name` is one of the hidden folders a swap makes with `prefix` (one of the two above):
 // the prefix and six letters or digits.
 bool IsSwapFolderName(const QString& name, const char* prefix);
+
+// The most moves one swap makes: last week's files of the three folders it changes and the new
+// week's files, each moved once, and a large game's week is a few hundred of them. A swap that
+// would make more is refused before it moves anything, and a journal that lists more was not
+// written by a swap.
+inline constexpr qsizetype kMostMoves = 5000;
+
+// The hidden folders of swaps (unpacked and aside) that stand directly in Squadsheets, Weekly and
+// Orderform, links aside, in that order and by name.
+QStringList SwapFoldersInGame();
+
+// Removes a hidden folder of a swap with the files the swap made in it, and nothing else: the
+// plain files directly in it (all an unpacked folder ever holds) and the entries `madeThere`
+// names (what the swap put aside there); then the folder itself once it is empty. Whatever else
+// stands in it (a folder, a link, a device of somebody else's) stays, and so does the folder.
+// True when the folder is gone.
+bool RemoveSwapFolder(const QString& folder, const QStringList& madeThere = {});
 }  // namespace WeekSwapJournal
 
 struct WeekSwapRecord {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "client/files/GameSettings.h"
@@ -21,21 +23,106 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A crash while the archives were unpacked, before the swap began, leaves their unpacked copies
-// in the two folders Load Turn unpacks into.
-void removeCutUnpacking() {
-    const char* prefix = WeekSwapJournal::kStagingPrefix;
-    for (const char* name : {"Squadsheets", "Weekly"}) {
-        const QFileInfoList entries =
-            QDir(platform::programPath(QString::fromLatin1(name)))
-                .entryInfoList({QString::fromLatin1(prefix) + u'*'},
-                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            if (!entry.isSymLink() && WeekSwapJournal::IsSwapFolderName(entry.fileName(), prefix)) {
-                QDir(entry.filePath()).removeRecursively();
-            }
-        }
+// What stands at a path. Only a plain file is ever moved back: the swap moved nothing else in
+// and unpacks nothing else, so anything else there is somebody's own.
+enum class Entry { None, PlainFile, Folder, Link, Other };
+
+Entry entryAt(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        return Entry::None;
     }
+    if (S_ISREG(st.st_mode)) {
+        return Entry::PlainFile;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return Entry::Folder;
+    }
+    return S_ISLNK(st.st_mode) ? Entry::Link : Entry::Other;
+}
+
+// Last week's file may be anything but a folder: the swap put aside whatever was not a folder.
+bool holdsAFile(const QString& path) {
+    const Entry entry = entryAt(path);
+    return entry != Entry::None && entry != Entry::Folder;
+}
+
+QString whatStands(Entry entry) {
+    switch (entry) {
+        case Entry::Folder:
+            return QStringLiteral("a folder stands there, not the file the new turn moved");
+        case Entry::Link:
+            return QStringLiteral("a link stands there, not the file the new turn moved");
+        default:
+            return QStringLiteral("something other than a file (a device or a pipe) stands there");
+    }
+}
+
+// A path of the game folder as a message names it.
+QString shownPath(const QString& path) {
+    const QString relative = platform::relativeBelow(platform::programFolder(), path);
+    return platform::quoted(relative.isEmpty() ? path : relative);
+}
+
+// Every path a journal names: the swap made, or put aside, the entries there.
+QStringList pathsOf(const WeekSwapRecord& record) {
+    QStringList paths;
+    for (const auto& [from, to] : record.moves) {
+        paths << from << to;
+    }
+    return paths;
+}
+
+// Once a swap is whole: its hidden folders go with what it made in them, and so do those of any
+// swap cut short before it, which hold an unpacked week or last week's files that a whole swap
+// deletes.
+void removeSwapsFolders(const WeekSwapRecord& record) {
+    const QStringList made = pathsOf(record);
+    for (const QString& folder : record.dropped + record.staging) {
+        WeekSwapJournal::RemoveSwapFolder(folder, made);
+    }
+    for (const QString& folder : WeekSwapJournal::SwapFoldersInGame()) {
+        WeekSwapJournal::RemoveSwapFolder(folder);
+    }
+}
+
+// What the preferences hold as the turn last seen, read before the load reads them.
+QString turnSeen() {
+    PrefsRec stored;
+    ReadPreferencesFile(stored);
+    return stored.LastTurnId;
+}
+
+// The turn of the squad sheets, as the load will read them, in the game's code page.
+QString sheetsTurn() {
+    EnsureGameSettings();
+    return SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets")));
+}
+
+// A start without a journal. A crash while the archives were unpacked, before the swap began,
+// leaves their unpacked copies beside a week that is still the one seen: they go. Last week's
+// files aside, or unpacked folders beside a turn not yet seen, are a swap cut short whose
+// journal is gone (deleted by hand): the folders may hold part of either week, and nothing can
+// say which moves were made.
+void checkForOrphans(CutWeekSwapRepair& repair) {
+    const QStringList orphans = WeekSwapJournal::SwapFoldersInGame();
+    if (orphans.isEmpty()) {
+        return;
+    }
+    const bool onlyUnpacked = std::none_of(orphans.begin(), orphans.end(), [](const QString& f) {
+        return WeekSwapJournal::IsSwapFolderName(QFileInfo(f).fileName(),
+                                                 WeekSwapJournal::kDroppedPrefix);
+    });
+    const bool turnNotSeen = sheetsTurn().trimmed() != turnSeen().trimmed();
+    if (onlyUnpacked && !turnNotSeen) {
+        for (const QString& folder : orphans) {
+            WeekSwapJournal::RemoveSwapFolder(folder);
+        }
+        return;
+    }
+    repair.kind = CutWeekSwapRepair::Kind::Orphaned;
+    repair.orphans = orphans;
+    repair.turnNotSeen = turnNotSeen;
 }
 
 // True for a move of last week's file out of its folder, false for a new file's move in.
@@ -51,15 +138,15 @@ QStringList lastWeekGone(const WeekSwapRecord& record) {
     QSet<QString> newFilesIn;
     for (const auto& move : record.moves) {
         if (!putsAside(record, move) && !platform::entryExists(move.first) &&
-            platform::entryExists(move.second)) {
+            entryAt(move.second) == Entry::PlainFile) {
             newFilesIn.insert(move.second);
         }
     }
     QStringList gone;
     for (const auto& move : record.moves) {
         const auto& [from, to] = move;
-        if (putsAside(record, move) && !platform::entryExists(to) &&
-            (!platform::entryExists(from) || newFilesIn.contains(from))) {
+        if (putsAside(record, move) && !holdsAFile(to) &&
+            (!holdsAFile(from) || newFilesIn.contains(from))) {
             gone.append(from);
         }
     }
@@ -67,7 +154,8 @@ QStringList lastWeekGone(const WeekSwapRecord& record) {
 }
 
 // Each move that was made goes back, the last one first: a move was made when its file is at
-// its new place and no longer at its old one. Last week's files are counted as they come back.
+// its new place and no longer at its old one. Only a plain file goes back; anything else at a
+// moved file's place stays there. Last week's files are counted as they come back.
 void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     QSet<QString> stuckAt;
     for (auto it = record.moves.crbegin(); it != record.moves.crend(); ++it) {
@@ -75,8 +163,12 @@ void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
         if (platform::entryExists(from) || !platform::entryExists(to)) {
             continue;
         }
-        if (QString error; !platform::moveFile(to, from, &error)) {
-            repair.stuck.append(to + QStringLiteral(": ") + error);
+        if (const Entry there = entryAt(to); there != Entry::PlainFile) {
+            repair.stuck.append({to, whatStands(there)});
+            repair.inTheWay = true;
+            stuckAt.insert(to);
+        } else if (QString error; !platform::moveFile(to, from, &error)) {
+            repair.stuck.append({to, error});
             stuckAt.insert(to);
         } else if (putsAside(record, *it)) {
             ++repair.movedBack;
@@ -86,7 +178,7 @@ void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     for (const auto& move : record.moves) {
         const auto& [from, to] = move;
         if (putsAside(record, move) && !stuckAt.contains(to) && platform::entryExists(to)) {
-            repair.stuck.append(to + QStringLiteral(": %1 is taken").arg(from));
+            repair.stuck.append({to, QStringLiteral("its place %1 is taken").arg(shownPath(from))});
         }
     }
     for (auto it = record.folders.crbegin(); it != record.folders.crend(); ++it) {
@@ -103,7 +195,7 @@ bool everyNewFileInPlace(const WeekSwapRecord& record) {
         if (!record.staging.contains(QFileInfo(from).path())) {
             continue;  // last week's file put aside
         }
-        if (platform::entryExists(from) || !platform::entryExists(to)) {
+        if (platform::entryExists(from) || entryAt(to) != Entry::PlainFile) {
             return false;
         }
         anyNew = true;
@@ -111,19 +203,12 @@ bool everyNewFileInPlace(const WeekSwapRecord& record) {
     return anyNew;
 }
 
-// What the preferences hold as the turn last seen, read before the load reads them.
-QString turnSeen() {
-    PrefsRec stored;
-    ReadPreferencesFile(stored);
-    return stored.LastTurnId;
-}
-
 // The last week's files that were not backed up and the unpacked folders of a finished swap go.
 void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Finished;
+    const QStringList made = pathsOf(record);
     for (const QString& folder : record.dropped) {
-        if (platform::entryExists(folder)) {
-            QDir(folder).removeRecursively();
+        if (platform::entryExists(folder) && WeekSwapJournal::RemoveSwapFolder(folder, made)) {
             ++repair.deleted;
         }
     }
@@ -134,7 +219,7 @@ QString namedFiles(const QStringList& paths) {
     constexpr qsizetype kNamed = 3;
     QStringList names;
     for (const QString& path : paths.first(std::min(kNamed, paths.size()))) {
-        names.append(platform::quoted(platform::relativeBelow(platform::programFolder(), path)));
+        names.append(shownPath(path));
     }
     QString text = names.join(QStringLiteral(", "));
     if (paths.size() > kNamed) {
@@ -143,12 +228,24 @@ QString namedFiles(const QStringList& paths) {
     return text;
 }
 
+// The first few of what a take-back could not move, one a line, and how many more there are.
+QString stuckLines(const QList<CutWeekSwapRepair::StuckEntry>& stuck) {
+    constexpr qsizetype kNamed = 5;
+    QStringList lines;
+    for (const CutWeekSwapRepair::StuckEntry& entry : stuck.first(std::min(kNamed, stuck.size()))) {
+        lines.append(shownPath(entry.path) + QStringLiteral(": ") + entry.why);
+    }
+    if (stuck.size() > kNamed) {
+        lines.append(QStringLiteral("and %1 more").arg(stuck.size() - kNamed));
+    }
+    return lines.join(kCrLf);
+}
+
 QString notLoadedText(const CutWeekSwapRepair& repair) {
     QString text;
     if (!repair.stuck.isEmpty()) {
         text = (repair.movedBack > 0
-                    ? QStringLiteral("Not all of last week's files could be put back where they "
-                                     "were")
+                    ? QStringLiteral("Not all of the new turn's moves could be taken back")
                     : QStringLiteral("No file could be put back where it was")) +
                QStringLiteral(
                    ", so the folders Squadsheets and Weekly may hold part of last week and part "
@@ -156,6 +253,11 @@ QString notLoadedText(const CutWeekSwapRepair& repair) {
                    "within them, and the journal %1 stays: the next start tries again, and until "
                    "then takes nothing of the new turn in.")
                    .arg(QDir::toNativeSeparators(WeekSwapJournalPath()));
+        if (repair.inTheWay) {
+            text += QStringLiteral(
+                " What is not a file of the new turn's (a folder, a link) is never moved: put it "
+                "elsewhere, and the next start puts the rest back.");
+        }
     } else if (repair.movedBack > 0) {
         text = QStringLiteral(
             "Last week's files have been put back where they were: the new turn is not loaded.");
@@ -166,11 +268,70 @@ QString notLoadedText(const CutWeekSwapRepair& repair) {
     }
     text += QStringLiteral(" Load it again with \"Load Turn\" on the main menu.");
     if (!repair.stuck.isEmpty()) {
-        text += kCrLf + kCrLf +
-                QStringLiteral("These files could not be put back where they were:") + kCrLf +
-                repair.stuck.join(kCrLf);
+        text += kCrLf + kCrLf + QStringLiteral("These could not be put back where they were:") +
+                kCrLf + stuckLines(repair.stuck);
     }
     return text;
+}
+
+// One line for each of the first few hidden folders found without a journal: what it is and
+// what it holds.
+QString orphanLines(const QStringList& orphans) {
+    constexpr qsizetype kFolders = 6;
+    constexpr qsizetype kNamed = 3;
+    QStringList lines;
+    for (const QString& folder : orphans.first(std::min(kFolders, orphans.size()))) {
+        const bool aside = WeekSwapJournal::IsSwapFolderName(QFileInfo(folder).fileName(),
+                                                             WeekSwapJournal::kDroppedPrefix);
+        const QStringList held = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList names;
+        for (const QString& name : held.first(std::min(kNamed, held.size()))) {
+            names.append(platform::quoted(name));
+        }
+        QString what = held.size() == 1 ? QStringLiteral("1 entry, ")
+                                        : QStringLiteral("%1 entries, ").arg(held.size());
+        what += names.join(QStringLiteral(", "));
+        if (held.size() > kNamed) {
+            what += QStringLiteral(" and %1 more").arg(held.size() - kNamed);
+        }
+        lines.append(QStringLiteral("- ") + shownPath(folder) +
+                     (aside ? QStringLiteral(", last week's files put aside: ")
+                            : QStringLiteral(", the new turn's files unpacked: ")) +
+                     (held.isEmpty() ? QStringLiteral("empty") : what));
+    }
+    if (orphans.size() > kFolders) {
+        lines.append(QStringLiteral("- and %1 more folders of the same kind")
+                         .arg(orphans.size() - kFolders));
+    }
+    return lines.join(kCrLf);
+}
+
+QString orphansText(const CutWeekSwapRepair& repair) {
+    QString text = QStringLiteral(
+                       "Its journal %1, which says what was moved, is gone, and these "
+                       "hidden folders of it are still there:")
+                       .arg(QDir::toNativeSeparators(WeekSwapJournalPath())) +
+                   kCrLf + orphanLines(repair.orphans) + kCrLf + kCrLf;
+    if (!repair.turnNotSeen) {
+        return text + QStringLiteral(
+                          "Nothing has been moved or deleted. The squad sheets still hold the "
+                          "turn already loaded; the next \"Load Turn\" removes these hidden "
+                          "folders with the files they hold (copy out first any you want to "
+                          "keep).");
+    }
+    return text +
+           QStringLiteral(
+               "So the folders Squadsheets, Weekly and Orderform may hold part of last week and "
+               "part of the new turn. Nothing has been moved or deleted, and nothing of the turn "
+               "they hold has been taken in: no report added to the history files, no statistics "
+               "stored, no order cleared, and the turn not recorded as loaded.") +
+           kCrLf + kCrLf +
+           QStringLiteral(
+               "To load the new turn, choose its archives again in \"Load Turn\" on the main "
+               "menu: that takes it in whole, clears last week's orders as a new turn does, and "
+               "removes these hidden folders with the files they hold (copy out first any you "
+               "want to keep).");
 }
 
 QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
@@ -210,7 +371,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
     CutWeekSwapRepair repair;
     const QString journal = WeekSwapJournalPath();
     if (!platform::entryExists(journal)) {
-        removeCutUnpacking();
+        checkForOrphans(repair);
         return repair;
     }
     const std::optional<WeekSwapRecord> record =
@@ -221,10 +382,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
     }
     const bool finished = record->whole || everyNewFileInPlace(*record);
     if (finished && !ownJournal) {
-        // The sheets are read as the load reads them, in the game's code page.
-        EnsureGameSettings();
-        const QString folderTurn =
-            SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets")));
+        const QString folderTurn = sheetsTurn();
         // Compared as the box would name them: blanks around a turn make no other turn.
         const QString journalTurn = record->turn.trimmed();
         const QString sheetsTurn = folderTurn.trimmed();
@@ -237,7 +395,10 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
             return repair;
         }
         if (!folderTurn.isEmpty() && folderTurn == turnSeen()) {
+            // Its new turn was taken in whole: what its hidden folders still hold, a crash on the
+            // way out left.
             repair.kind = CutWeekSwapRepair::Kind::Outlived;
+            removeSwapsFolders(*record);
             EndNewTurn();
             return repair;
         }
@@ -262,10 +423,13 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
             return repair;
         }
     }
-    for (const QString& folder : record->staging) {
-        QDir(folder).removeRecursively();
-    }
-    if (!finished) {
+    if (finished) {
+        removeSwapsFolders(*record);
+    } else {
+        const QStringList made = pathsOf(*record);
+        for (const QString& folder : record->staging) {
+            WeekSwapJournal::RemoveSwapFolder(folder, made);
+        }
         QFile::remove(journal);
     }
     return repair;
@@ -318,10 +482,13 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
                    QStringLiteral(
                        "To load the new turn, choose its archives again in \"Load Turn\" on the "
                        "main menu: that takes it in whole, clears last week's orders as a new "
-                       "turn does, and puts a journal of its own in this one's place. Or put the "
-                       "folders right by hand and delete the journal: the next start then takes "
-                       "in the turn the folders hold, but leaves last week's orders in the "
-                       "orderforms.");
+                       "turn does, puts a journal of its own in this one's place, and removes "
+                       "the hidden folders of the turn cut short with the files they hold (copy "
+                       "out first any you want to keep).");
+            break;
+        case CutWeekSwapRepair::Kind::Orphaned:
+            title = QStringLiteral("New turn not repaired");
+            text = orphansText(repair);
             break;
     }
     clientModel().prompter().ask(

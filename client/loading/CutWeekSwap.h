@@ -13,18 +13,30 @@ struct CutWeekSwapRepair {
         Unreadable,  // the journal cannot be read, is not of the turn in the folder, or would
                      // take the new week out with no last week to put back: nothing was touched
         Outlived,    // the journal of a turn whose last steps were all made: only it went
+        Orphaned,    // no journal, but a swap's hidden folders holding part of a week: nothing
+                     // was touched
+    };
+    // What a take-back could not move: where it stands now, and why (a sentence of the
+    // program's, naming outside paths quoted).
+    struct StuckEntry {
+        QString path;
+        QString why;
     };
     Kind kind = Kind::None;
-    int movedBack = 0;  // TakenBack: last week's files put back where they were
-    int deleted = 0;    // Finished: the folders of last week's files deleted
-    QStringList stuck;  // files that could not be put back, each as "where it is now: why"
-    QString problem;    // why the journal cannot be read
+    int movedBack = 0;         // TakenBack: last week's files put back where they were
+    int deleted = 0;           // Finished: the folders of last week's files deleted
+    QList<StuckEntry> stuck;   // TakenBack: what could not be put back
+    bool inTheWay = false;     // TakenBack: something not of the swap's stood where it moved
+    QString problem;           // why the journal cannot be read
+    QStringList orphans;       // Orphaned: the hidden folders found
+    bool turnNotSeen = false;  // Orphaned: the squad sheets' turn is not the one seen
 
     // The week the folders hold is not taken in while this start leaves a journal it could not
     // act on whole (refused, or a take-back that could not bring all of last week back): until
     // it is dealt with, the folders may hold part of either week.
     bool holdsWeekBack() const {
-        return kind == Kind::Unreadable || (kind == Kind::TakenBack && !stuck.isEmpty());
+        return kind == Kind::Unreadable || kind == Kind::Orphaned ||
+               (kind == Kind::TakenBack && !stuck.isEmpty());
     }
 };
 
@@ -48,8 +60,17 @@ struct NewTurnSteps {
 // taken back, and the hidden folders and the journal go once last week is whole again: a journal
 // whose last week's files are no longer all in one of their two places is refused, touching
 // nothing, and one whose take-back left a file where it was keeps the unpacked folders and
-// itself, for the next start to try again. Without a journal, the unpacked folders that a crash
-// in the middle of unpacking left go: they hold nothing but copies out of an archive.
+// itself, for the next start to try again. Only plain files the journal names are moved back:
+// anything else where a moved file should be (a folder, a link, a device) stays where it is and
+// stops the take-back short of whole. The swap's folders are removed only with the files the swap
+// made in them; once a swap is whole (finished or outlived), so are the hidden folders of any
+// earlier swap cut short.
+//
+// Without a journal, the unpacked folders that a crash in the middle of unpacking left go (they
+// hold nothing but copies out of an archive, and the folders still hold the week seen). Any other
+// hidden folder of a swap (last week's files aside, or the unpacked folders beside a turn not yet
+// seen) means a swap cut short whose journal is gone: nothing is touched, and the week the
+// folders hold is not taken in.
 CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal = false);
 
 // Once the new turn's last steps are made: its journal goes. One that cannot be removed is told,

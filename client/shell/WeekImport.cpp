@@ -21,6 +21,7 @@
 #include "client/model/ProgramState.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 #include "platform/Unzip.h"
 
 bool IsSquadEntryName(const QString& name) {
@@ -35,12 +36,16 @@ bool IsWeeklyEntryName(const QString& name) {
 
 namespace {
 
+// How many entries of a list a message names before it counts the rest.
+constexpr qsizetype kListedInAMessage = 10;
+
 bool isKind(const QString& name, ZipKind kind) {
     return kind == ZipKind::Squad ? IsSquadEntryName(name) : IsWeeklyEntryName(name);
 }
 
+// A list of an archive's entries or of files for a message: a few, then how many more.
 QString joined(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n"));
+    return platform::firstFew(lines, kListedInAMessage, QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -82,6 +87,14 @@ struct Side {
     QString folder;
     bool backup = false;
     std::unique_ptr<QTemporaryDir> staging;
+
+    // The unpacked folder goes when the import ends, whatever its outcome, with the files the
+    // unpacking made and nothing else.
+    ~Side() {
+        if (staging) {
+            WeekSwapJournal::RemoveSwapFolder(staging->path());
+        }
+    }
 };
 
 QString archiveWord(ZipKind kind) {
@@ -160,6 +173,7 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
     side.staging = std::make_unique<QTemporaryDir>(
         side.folder + u'/' + QString::fromLatin1(WeekSwapJournal::kStagingPrefix) +
         QStringLiteral("XXXXXX"));
+    side.staging->setAutoRemove(false);
     if (!side.staging->isValid()) {
         return fail(out, QStringLiteral("New turn not loaded"),
                     QStringLiteral("Nothing can be written into the folder %1: %2.\r\n\r\n%3")
@@ -249,7 +263,7 @@ public:
         for (const QString& file : platform::filesDirectlyIn(staging)) {
             const QString name = QFileInfo(file).fileName();
             if (staying.contains(name, Qt::CaseInsensitive)) {
-                out_.skipped.append(name +
+                out_.skipped.append(platform::quoted(name) +
                                     QStringLiteral(": a folder of that name is already there"));
                 continue;
             }
@@ -261,6 +275,16 @@ public:
     // Writes the journal, makes the folders and makes every move; false when any of it fails,
     // with everything made taken back.
     bool run() {
+        if (record_.moves.size() > WeekSwapJournal::kMostMoves) {
+            // A journal of more moves would be refused at the start after a crash.
+            fail(QStringLiteral("The new turn would move %1 files, more than a week's files ever "
+                                "are (%2): the archives or the folders hold far more than a "
+                                "game's week.")
+                     .arg(record_.moves.size())
+                     .arg(WeekSwapJournal::kMostMoves));
+            out_.text += QStringLiteral("\r\n\r\n") + nothingChanged();
+            return false;
+        }
         if (!writeJournal()) {
             return false;
         }
@@ -304,8 +328,17 @@ public:
             return false;
         }
         step(int(record_.moves.size() + 1));
+        // Last week's files not backed up go with their folders, and the hidden folders of a
+        // swap cut short before this one with what they hold: the new week is whole.
+        QStringList made;
+        for (const auto& [from, to] : record_.moves) {
+            made << from << to;
+        }
         for (const QString& folder : record_.dropped + record_.staging) {
-            QDir(folder).removeRecursively();
+            WeekSwapJournal::RemoveSwapFolder(folder, made);
+        }
+        for (const QString& folder : WeekSwapJournal::SwapFoldersInGame()) {
+            WeekSwapJournal::RemoveSwapFolder(folder);
         }
         return true;
     }
@@ -370,7 +403,12 @@ private:
 
     // Everything moved goes back; the folders made for it go again, and so does the journal.
     void takeBack() {
-        const QStringList stuck = moves_.undo();
+        QStringList stuck;
+        for (const platform::StuckMove& move : moves_.undo()) {
+            const QString relative = platform::relativeBelow(platform::programFolder(), move.path);
+            stuck.append(platform::quoted(relative.isEmpty() ? move.path : relative) +
+                         QStringLiteral(": ") + move.why);
+        }
         for (auto it = made_.crbegin(); it != made_.crend(); ++it) {
             QDir().rmdir(*it);  // only when empty: a file that could not go back stays in it
         }

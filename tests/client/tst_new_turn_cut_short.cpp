@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,61 @@ bool finishLoadInAChild(int stop) {
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == kStopped;
+}
+
+// Load Turn of the demo's second week as prepareLastWeek chose it, in a process of its own that
+// ends at once, as a crash would, once every file of last week is aside and `newFiles` new ones
+// are in.
+bool swapCutWithNewFilesIn(int newFiles) {
+    ReadPreferencesFile(Prefs());
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ClientModel::instance().setPrompter(nullptr);
+        WeekSwapMoveHook() = [newFiles, stop = -1](int done, int) mutable {
+            if (done == 0) {
+                // Last week's files are put aside first: the journal lists every move ahead.
+                const auto record =
+                    ReadWeekSwapJournal(WeekSwapJournalPath(), platform::programFolder());
+                stop = newFiles +
+                       int(std::count_if(
+                           record->moves.begin(), record->moves.end(), [&](const auto& move) {
+                               return !record->staging.contains(QFileInfo(move.first).path());
+                           }));
+            }
+            if (done == stop) {
+                ::_exit(kStopped);
+            }
+        };
+        UnpackNewWeek(request);
+        ::_exit(kImportFailed);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == kStopped;
+}
+
+// The week's history files (coaching and scouting) of a game folder, by name.
+QMap<QString, QByteArray> historyFiles(const QString& game) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(game).entryList(
+             {QStringLiteral("*HST.TXT"), QStringLiteral("SCOUT.TXT")}, QDir::Files)) {
+        files.insert(name, readTestFile(game + u'/' + name));
+    }
+    return files;
+}
+
+// The hidden folders of swaps in the folders a swap changes.
+QStringList hiddenSwapFolders(const QString& game) {
+    QStringList found;
+    for (const char* folder : {"Squadsheets", "Weekly", "Orderform"}) {
+        for (const QString& name :
+             QDir(game + u'/' + QLatin1String(folder))
+                 .entryList({".new-week-*", ".last-week-*"}, QDir::AllEntries | QDir::Hidden)) {
+            found << QLatin1String(folder) + u'/' + name;
+        }
+    }
+    return found;
 }
 
 // What a new turn leaves in the game folder: every file (the statistics database aside), and
@@ -205,6 +261,8 @@ private slots:
     void journalFoundAgainClearsNothing();
     void editedJournalTurn_data();
     void editedJournalTurn();
+    void swapCutThenTouchedByHand_data();
+    void swapCutThenTouchedByHand();
 
 private:
     // The start of a client in the game folder `folder`; the boxes it showed.
@@ -214,6 +272,9 @@ private:
     void prepareLastWeek(const QString& folder, int retTurn);
     // The statistics of the demo's second week as a Load Turn that nothing cut short stores them.
     QStringList uncutStatistics();
+    // The manager loads the week's archives again, as a box advised: the new week taken in whole,
+    // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left.
+    void loadTurnAgainTakesTheWeekInWhole(const QString& game);
     QTemporaryDir games_;
     QStringList uncutStatistics_;
 };
@@ -554,6 +615,141 @@ void TestNewTurnCutShort::editedJournalTurn() {
     QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
     QVERIFY(!QFile::exists(journal));
     QCOMPARE(gameState().stats, stored);
+}
+
+void TestNewTurnCutShort::loadTurnAgainTakesTheWeekInWhole(const QString& game) {
+    const QStringList stored = uncutStatistics();
+    QVERIFY(!stored.isEmpty());
+    startIn(game);  // as the box before advised, from a client that has started
+    platform::MessageBoxHook().clear();
+    QVERIFY(QDir::setCurrent(game));
+    ReadPreferencesFile(Prefs());
+    const WeekImportOutcome outcome = UnpackNewWeek(WeekImportRequestOfPreferences());
+    QVERIFY2(outcome.ok, qPrintable(outcome.text));
+    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+    QCOMPARE(shownTitles(), QStringList{});
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
+    QCOMPARE(gameState().stats, stored);
+    QCOMPARE(historyFiles(game), historyFiles(games_.filePath(QStringLiteral("uncut"))));
+    QCOMPARE(hiddenSwapFolders(game), QStringList{});
+    QVERIFY(!QFile::exists(game + u'/' + WeekSwapJournal::kFileName));
+}
+
+void TestNewTurnCutShort::swapCutThenTouchedByHand_data() {
+    // What the manager put where the fourth new file the swap moved in stood, or "no journal"
+    // when he deleted the journal instead.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("sheetsBackedUp");  // else put aside to be deleted, as Weekly's are
+    QTest::newRow("a folder of his own where a new file was moved in") << "folder" << false;
+    QTest::newRow("a link where a new file was moved in") << "link" << true;
+    QTest::newRow("a pipe where a new file was moved in") << "pipe" << false;
+    QTest::newRow("the journal deleted") << "no journal" << false;
+    QTest::newRow("the journal deleted, last week's sheets backed up") << "no journal" << true;
+}
+
+// Load Turn cut by a crash once last week's files were all aside and four new files in, then the
+// game folder touched by hand before the start. A take-back moves only the swap's own files:
+// whatever else stands in a moved file's place stays there, with all it holds, and is named; once
+// it is out of the way the next start puts the rest back. Without the journal nothing is moved
+// and nothing of the half-swapped week is taken in. Either way, Load Turn then takes the week in
+// whole, as one that nothing cut short does.
+void TestNewTurnCutShort::swapCutThenTouchedByHand() {
+    QFETCH(QString, shape);
+    QFETCH(bool, sheetsBackedUp);
+    const QString game = games_.filePath(QStringLiteral("touched-") +
+                                         QString(QTest::currentDataTag()).replace(u' ', u'-'));
+    prepareLastWeek(game, 0);
+    QVERIFY(QDir::setCurrent(game));
+    ReadPreferencesFile(Prefs());
+    Prefs().SqBackup = sheetsBackedUp ? 0 : 1;
+    QVERIFY(SavePreferences());
+    const QString turnSeen = Prefs().LastTurnId;
+    constexpr int kNewFilesIn = 4;
+    QVERIFY(swapCutWithNewFilesIn(kNewFilesIn));
+
+    // The fourth new file in, and more still to come.
+    const QString journal = game + u'/' + WeekSwapJournal::kFileName;
+    const std::optional<WeekSwapRecord> record = ReadWeekSwapJournal(journal, game);
+    QVERIFY(record);
+    const auto movedIn = [&](const std::pair<QString, QString>& move) {
+        return record->staging.contains(QFileInfo(move.first).path());
+    };
+    const qsizetype renames = std::count_if(record->moves.begin(), record->moves.end(),
+                                            [&](const auto& move) { return !movedIn(move); }) +
+                              kNewFilesIn;
+    QVERIFY(record->moves.size() > renames);
+    QVERIFY(movedIn(record->moves[renames - 1]));
+    const QString lastIn = record->moves[renames - 1].second;
+    const QString shownLastIn = QStringLiteral("\"%1\"").arg(QDir(game).relativeFilePath(lastIn));
+
+    QTemporaryDir outside;
+    QVERIFY(writeTestFile(outside.filePath("kept.txt"), "the manager's"));
+    if (shape == u"no journal") {
+        QVERIFY(QFile::remove(journal));
+    } else {
+        QVERIFY(QFile::remove(lastIn));
+        if (shape == u"folder") {
+            QVERIFY(writeTestFile(lastIn + "/MINE.TXT", "mine"));
+        } else if (shape == u"link") {
+            QVERIFY(QFile::link(outside.filePath("kept.txt"), lastIn));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(lastIn).constData(), 0600), 0);
+        }
+    }
+    const GameState before = gameState();
+
+    // The repair's box first; the boxes after it tell of what the load could not read in folders
+    // that hold only part of a week.
+    const QList<platform::ShownMessage> boxes = startIn(game);
+    QVERIFY(!boxes.isEmpty());
+    const QString text = boxes[0].text;
+    // Nothing of the week taken in: no history added, no statistics stored, no turn recorded.
+    const GameState after = gameState();
+    QCOMPARE(after.stats, before.stats);
+    for (const QString& name : historyFiles(game).keys()) {
+        QCOMPARE(after.files.value(name), before.files.value(name));
+    }
+    PrefsRec stored;
+    ReadPreferencesFile(stored);
+    QCOMPARE(stored.LastTurnId, turnSeen);
+    QCOMPARE(readTestFile(outside.filePath("kept.txt")), QByteArray("the manager's"));
+    if (shape == u"no journal") {
+        QCOMPARE(boxes[0].title, QString("New turn not repaired"));
+        QCOMPARE(after, before);  // nothing moved, nothing deleted
+        QVERIFY2(text.contains("\"Weekly/.last-week-"), qPrintable(text));
+        QCOMPARE(text.contains("\"Squadsheets/.last-week-"), !sheetsBackedUp);
+        QVERIFY2(text.contains("21 entries, \"CL G1.txt\", \"CLUBSQUA.TXT\""), qPrintable(text));
+        QVERIFY2(text.contains("\"Load Turn\""), qPrintable(text));
+        QVERIFY2(text.contains("nothing of the turn they hold has been taken in"),
+                 qPrintable(text));
+        QVERIFY2(!text.contains("delete the journal"), qPrintable(text));
+        QVERIFY(text.size() < 3000);
+    } else {
+        QCOMPARE(boxes[0].title, QString("New turn not loaded"));
+        QVERIFY2(text.contains(shownLastIn + ": " +
+                               (shape == u"pipe" ? QString("something other than a file")
+                                                 : "a " + shape + " stands there")),
+                 qPrintable(text));
+        QVERIFY(QFile::exists(journal));
+        if (shape == u"folder") {
+            QCOMPARE(readTestFile(lastIn + "/MINE.TXT"), QByteArray("mine"));
+        } else if (shape == u"link") {
+            QCOMPARE(QFileInfo(lastIn).symLinkTarget(), outside.filePath("kept.txt"));
+        }
+        // The next start tries again, and stops at the same place.
+        QCOMPARE(titlesOf(startIn(game)).value(0), QString("New turn not loaded"));
+        QVERIFY(QFileInfo(lastIn).exists() || QFileInfo(lastIn).isSymLink());
+        // Out of the way, and the rest goes back: last week whole, no hidden folder left.
+        QVERIFY(shape == u"folder" ? QDir().rename(lastIn, outside.filePath("MINE"))
+                                   : QFile::remove(lastIn));
+        QCOMPARE(titlesOf(startIn(game)), QStringList{"New turn not loaded"});
+        QCOMPARE(state().TurnId, demo::demoTurnId());
+        QVERIFY(!QFile::exists(journal));
+        QCOMPARE(hiddenSwapFolders(game), QStringList{});
+        QCOMPARE(startIn(game).size(), 0);
+    }
+    loadTurnAgainTakesTheWeekInWhole(game);
 }
 
 QTEST_MAIN(TestNewTurnCutShort)

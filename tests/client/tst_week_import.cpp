@@ -125,10 +125,14 @@ private slots:
     void journalThroughALinkedFolder();
     void repairWithNothingToPutBackSaysSo_data();
     void repairWithNothingToPutBackSaysSo();
+    void journalListsOfEveryLength_data();
+    void journalListsOfEveryLength();
+    void swapOfMoreMovesThanAJournalHoldsIsRefused();
     void unpackingCutShortLeavesNothingBehind();
     void takeBackWithNoLastWeekTouchesNothing();
     void secondDemoWeek_data();
     void secondDemoWeek();
+    void entriesNotUnpackedAreTold_data();
     void entriesNotUnpackedAreTold();
     void screenshot();
 
@@ -301,7 +305,7 @@ void TestWeekImport::hostileEntriesStayInside() {
                                         {"Weekly/weekly-escape.txt", "w"}}));
     QVERIFY(!QFileInfo::exists("/abs.txt"));
     QCOMPARE(outcome.skipped.size(), 1);
-    QVERIFY(outcome.skipped[0].startsWith("sheet: "));
+    QVERIFY(outcome.skipped[0].startsWith("\"sheet\": "));
 }
 
 void TestWeekImport::browse_data() {
@@ -522,11 +526,12 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     QVERIFY2(shown()[0].text.contains("Nothing has been changed"), qPrintable(shown()[0].text));
     if (damage == "oversize") {
-        QCOMPARE(shown()[0].text,
-                 "The Weekly file " + zip +
-                     " is refused: HUGE.TXT unpacks to more than 64 MiB, far more than any game "
-                     "file.\r\n\r\nNothing has been changed: last week's files are where they "
-                     "were.\r\n\r\nPlease ask the game master to send the archive again");
+        QCOMPARE(
+            shown()[0].text,
+            "The Weekly file " + zip +
+                " is refused: \"HUGE.TXT\" unpacks to more than 64 MiB, far more than any game "
+                "file.\r\n\r\nNothing has been changed: last week's files are where they "
+                "were.\r\n\r\nPlease ask the game master to send the archive again");
     }
     QCOMPARE(folderSnapshot(folder_->path()), before);
     QVERIFY(ClientModel::instance().StatusLines.isEmpty());
@@ -1050,10 +1055,116 @@ void TestWeekImport::repairWithNothingToPutBackSaysSo() {
     QVERIFY2(!shown()[0].text.contains("have been put back"), qPrintable(shown()[0].text));
 }
 
-// A crash while the archives are unpacked, before the swap began: the next start removes what
-// was unpacked, and nothing of the manager's.
+namespace {
+
+// A journal not marked whole of `moves` moves: `distinct` of last week's files of Weekly put
+// aside, then one new file moved in, repeated in that order until there are `moves`.
+QByteArray journalOfMoves(int moves, int distinct) {
+    QJsonArray list;
+    for (int i = 0; list.size() < moves; i = (i + 1) % (distinct + 1)) {
+        const QString name = i < distinct ? QStringLiteral("F%1.TXT").arg(i) : "NEWS.TXT";
+        list.append(i < distinct ? QJsonArray{"Weekly/" + name, "Weekly/.last-week-Ab3dE9/" + name}
+                                 : QJsonArray{"Weekly/.new-week-Mn2Op4/" + name, "Weekly/" + name});
+    }
+    QJsonObject journal{{"journal", "valmora week swap"},
+                        {"version", 1},
+                        {"whole", false},
+                        {"folders", QJsonArray{"Weekly/.last-week-Ab3dE9"}},
+                        {"dropped", QJsonArray{"Weekly/.last-week-Ab3dE9"}},
+                        {"staging", QJsonArray{"Weekly/.new-week-Mn2Op4"}},
+                        {"moves", list}};
+    return QJsonDocument(journal).toJson();
+}
+
+}  // namespace
+
+void TestWeekImport::journalListsOfEveryLength_data() {
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QString>("told");  // what the box says
+    // Every file put aside has its place taken by one of the same name: none can go back.
+    QTest::addColumn<QStringList>("files");  // in Weekly: "NAME=TEXT"
+    QStringList taken;
+    for (int i = 0; i < 64; ++i) {
+        taken << QStringLiteral("F%1.TXT=this week").arg(i)
+              << QStringLiteral(".last-week-Ab3dE9/F%1.TXT=last week").arg(i);
+    }
+    QTest::newRow("as many moves as a swap makes, every place taken")
+        << journalOfMoves(int(WeekSwapJournal::kMostMoves), 64)
+        << "\"Weekly/.last-week-Ab3dE9/F0.TXT\": its place \"Weekly/F0.TXT\" is taken" << taken;
+    QTest::newRow("one move more than a swap makes")
+        << journalOfMoves(int(WeekSwapJournal::kMostMoves) + 1, 64)
+        << QStringLiteral("it lists %1 moves, more than a swap ever makes (%2)")
+               .arg(WeekSwapJournal::kMostMoves + 1)
+               .arg(WeekSwapJournal::kMostMoves)
+        << taken;
+    QTest::newRow("64 moves repeated to 100000, a new file never moved in")
+        << journalOfMoves(100000, 64) << "it lists 100000 moves, more than a swap ever makes"
+        << taken;
+    const QString turned = QChar(0x202E) + QStringLiteral("TXT.SWEN");
+    QTest::newRow("a name that turns the text around, in both of its places")
+        << readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/turned_name.json"))
+        << QStringLiteral(
+               "(a text of %1 characters, not shown): its place (a text of %2 "
+               "characters, not shown) is taken")
+               .arg(QString("Weekly/.last-week-Ab3dE9/").size() + turned.size())
+               .arg(QString("Weekly/").size() + turned.size())
+        << QStringList{turned + "=this week", ".last-week-Ab3dE9/" + turned + "=last week",
+                       ".new-week-Mn2Op4/CODES.TXT=new codes"};
+}
+
+// A journal's lists reach a box only as a few of them named, each name quoted, and the rest
+// counted: however many moves it lists, and whatever its names hold.
+void TestWeekImport::journalListsOfEveryLength() {
+    QFETCH(QByteArray, journal);
+    QFETCH(QString, told);
+    QFETCH(QStringList, files);
+    for (const QString& file : files) {
+        QVERIFY(writeTestFile(folder_->file("Weekly/" + file.section(u'=', 0, 0)),
+                              file.section(u'=', 1).toUtf8()));
+    }
+    QVERIFY(writeTestFile(folder_->file(WeekSwapJournal::kFileName), journal));
+    const auto before = folderSnapshot(folder_->path());
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    QCOMPARE(folderSnapshot(folder_->path()), before);
+    TellOfCutWeekSwap(repair);
+    QCOMPARE(shown().size(), 1);
+    const QString text = shown()[0].text;
+    QVERIFY2(text.contains(told), qPrintable(text));
+    QVERIFY2(text.size() < 2000, qPrintable(QString::number(text.size())));
+    QVERIFY(!text.contains(QChar(0x202E)));
+}
+
+// A swap of more moves than a journal may list would leave, cut short, a journal the next start
+// refuses: it is refused before any file moves.
+void TestWeekImport::swapOfMoreMovesThanAJournalHoldsIsRefused() {
+    // Last week's files are moved as well as the new ones: a Weekly folder of thousands.
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "sheet"}}));
+    QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
+    QVERIFY(QDir().mkpath(folder_->file("Squadsheets")));
+    for (int i = 0; i < WeekSwapJournal::kMostMoves; ++i) {
+        QVERIFY(writeTestFile(folder_->file(QStringLiteral("Weekly/F%1.TXT").arg(i)), "f"));
+    }
+    const auto before = folderSnapshot(folder_->path());
+    const WeekImportOutcome outcome =
+        UnpackNewWeek({folder_->file("s.zip"), folder_->file("weekly.zip"), false, false, true});
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.text.startsWith(QStringLiteral("The new turn would move %1 files")
+                                         .arg(WeekSwapJournal::kMostMoves + 2)),
+             qPrintable(outcome.text));
+    QVERIFY2(outcome.text.endsWith("Nothing has been changed: last week's files are where they "
+                                   "were."),
+             qPrintable(outcome.text));
+    QCOMPARE(folderSnapshot(folder_->path()), before);
+}
+
+// A crash while the archives are unpacked, before the swap began (Load Turn runs in a client
+// that has loaded the week): the next start removes what was unpacked, and nothing of the
+// manager's, not even what he put into an unpacked folder.
 void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
     QVERIFY(placeDemoGame(folder_->path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    resetProgram();
+    platform::MessageBoxHook().clear();
     QStringList unpacked;
     for (const char* folder : {"Squadsheets", "Weekly"}) {
         QTemporaryDir staging(folder_->file(QString::fromLatin1(folder) + "/.new-week-XXXXXX"));
@@ -1062,9 +1173,10 @@ void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
         QVERIFY(writeTestFile(staging.filePath("CLUBSQUA.TXT"), "half unpacked"));
         unpacked << staging.path();
     }
-    // Folders of the manager's own that only look alike.
-    const QStringList own = {"Weekly/.new-week-notes/kept.txt",
-                             "Squadsheets/new-week-AbC123/kept.txt"};
+    // Folders of the manager's own that only look alike, and one put into an unpacked folder.
+    const QStringList own = {
+        "Weekly/.new-week-notes/kept.txt", "Squadsheets/new-week-AbC123/kept.txt",
+        QDir(folder_->path()).relativeFilePath(unpacked[1]) + "/MINE/kept.txt"};
     for (const QString& file : own) {
         QVERIFY(writeTestFile(folder_->file(file), "mine"));
     }
@@ -1072,9 +1184,8 @@ void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
     QVERIFY(MainMenu::instance().StartUp());
     QCOMPARE(state().ClubCount(), 3);
     QVERIFY(shown().isEmpty());
-    for (const QString& staging : unpacked) {
-        QVERIFY2(!QFileInfo::exists(staging), qPrintable(staging));
-    }
+    QVERIFY2(!QFileInfo::exists(unpacked[0]), qPrintable(unpacked[0]));
+    QVERIFY(!QFileInfo::exists(unpacked[1] + "/CLUBSQUA.TXT"));
     for (const QString& file : own) {
         QCOMPARE(readTestFile(folder_->file(file)), QByteArray("mine"));
     }
@@ -1262,18 +1373,49 @@ void TestWeekImport::secondDemoWeek() {
     }
 }
 
+void TestWeekImport::entriesNotUnpackedAreTold_data() {
+    QTest::addColumn<QStringList>("links");  // entries of the squad zip that are links
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a link among its sheets")
+        << QStringList{"XYZSQUAD.TXT"}
+        << "These entries of the archives were not unpacked:\r\n"
+           "\"XYZSQUAD.TXT\": not a regular file";
+    QStringList many{QStringLiteral("XYZ\r\nSQUAD.TXT")};
+    for (int i = 1; i < 300; ++i) {
+        many << QStringLiteral("L%1SQUAD.TXT").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("three hundred, the first named with a line break")
+        << many
+        << "These entries of the archives were not unpacked:\r\n"
+           "(a text of 14 characters, not shown): not a regular file\r\n"
+           "\"L001SQUAD.TXT\": not a regular file\r\n"
+           "\"L002SQUAD.TXT\": not a regular file\r\n"
+           "\"L003SQUAD.TXT\": not a regular file\r\n"
+           "\"L004SQUAD.TXT\": not a regular file\r\n"
+           "\"L005SQUAD.TXT\": not a regular file\r\n"
+           "\"L006SQUAD.TXT\": not a regular file\r\n"
+           "\"L007SQUAD.TXT\": not a regular file\r\n"
+           "\"L008SQUAD.TXT\": not a regular file\r\n"
+           "\"L009SQUAD.TXT\": not a regular file\r\n"
+           "and 290 more";
+}
+
 void TestWeekImport::entriesNotUnpackedAreTold() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, told);
     openDemoGame();
-    // The squad zip of the week, with a link among its sheets.
+    // The squad zip of the week, with links among its sheets.
     const QString zip = folder_->file(demo::demoSquadZipPath());
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &err);
     QVERIFY(z);
     const char target[] = "/etc/passwd";
-    zip_source_t* src = zip_source_buffer(z, target, sizeof target - 1, 0);
-    const zip_int64_t idx = zip_file_add(z, "XYZSQUAD.TXT", src, ZIP_FL_ENC_RAW);
-    QVERIFY(idx >= 0);
-    zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    for (const QString& link : links) {
+        zip_source_t* src = zip_source_buffer(z, target, sizeof target - 1, 0);
+        const zip_int64_t idx = zip_file_add(z, link.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
+        QVERIFY(idx >= 0);
+        zip_file_set_external_attributes(z, idx, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    }
     QVERIFY(zip_close(z) == 0);
 
     chooseDemoArchives();
@@ -1281,8 +1423,7 @@ void TestWeekImport::entriesNotUnpackedAreTold() {
     QVERIFY(shown().size() >= 2);
     QCOMPARE(shown()[0].title, QString("Some files not unpacked"));
     QCOMPARE(shown()[0].icon, platform::Icon::Warning);
-    QCOMPARE(shown()[0].text, QString("These entries of the archives were not unpacked:\r\n"
-                                      "XYZSQUAD.TXT: not a regular file"));
+    QCOMPARE(shown()[0].text, told);
     QCOMPARE(shown()[1].title, QString("New turn loaded !"));
     const QFileInfo link(folder_->file("Squadsheets/XYZSQUAD.TXT"));
     QVERIFY(!link.exists() && !link.isSymLink());

@@ -511,11 +511,11 @@ void TestFiles::movesAreTakenBackInReverse() {
         QVERIFY(!moves.move(dir.file("a/3.txt"), dir.file("b/3.txt"), &error));
         QCOMPARE(error, pinned.reason());
     }
-    QCOMPARE(moves.undo(), QStringList());
+    QVERIFY(moves.undo().isEmpty());
     QCOMPARE(QDir(dir.file("a")).entryList(QDir::Files), QStringList({"1.txt", "2.txt", "3.txt"}));
     QCOMPARE(readTestFile(dir.file("a/1.txt")), QByteArray("a/1.txt"));
     QVERIFY(QDir(dir.file("b")).isEmpty());
-    QCOMPARE(moves.undo(), QStringList());  // nothing twice
+    QVERIFY(moves.undo().isEmpty());  // nothing twice
 }
 
 // A write killed midway leaves its temporary file beside the file; the next start removes it
