@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/QuotedText.h"
 #include "platform/TextFile.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/KnownTexts.h"
@@ -467,7 +468,7 @@ void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
     clientModel().prompter().ask(
         QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
                        "This club has not been loaded; the other clubs are.")
-            .arg(platform::baseName(path), where, error.reason),
+            .arg(platform::quoted(platform::baseName(path)), where, error.reason),
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
 }
 
