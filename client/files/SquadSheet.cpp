@@ -1,5 +1,7 @@
 #include "client/files/SquadSheet.h"
 
+#include <QHash>
+
 #include <limits>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/QuotedText.h"
 #include "platform/TextFile.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/KnownTexts.h"
@@ -467,7 +470,7 @@ void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
     clientModel().prompter().ask(
         QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
                        "This club has not been loaded; the other clubs are.")
-            .arg(platform::baseName(path), where, error.reason),
+            .arg(platform::quoted(platform::baseName(path)), where, error.reason),
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
 }
 
@@ -510,11 +513,114 @@ QStringList squadSheetFiles(const QString& folder) {
     return platform::listFiles(folder, QStringLiteral("*sq*.txt"));
 }
 
+// The sheets of `sheets` (by their place in it) whose club codes are the same but for letter
+// case, in groups of two or more, each in the order of `sheets`. The club's files are found
+// without regard to case, so every sheet of a group would read and write the first one's
+// orderform, history and pictures.
+std::vector<std::vector<qsizetype>> sharedCodeGroups(const QStringList& sheets) {
+    std::vector<std::vector<qsizetype>> groups;
+    QHash<QString, std::size_t> groupOfCode;
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        const QString code = SquadSheetClubCode(platform::baseName(sheets[i])).toCaseFolded();
+        auto at = groupOfCode.find(code);
+        if (at == groupOfCode.end()) {
+            at = groupOfCode.insert(code, groups.size());
+            groups.emplace_back();
+        }
+        groups[*at].push_back(i);
+    }
+    std::erase_if(groups, [](const std::vector<qsizetype>& group) { return group.size() < 2; });
+    return groups;
+}
+
+// The club's name as the sheet at `path` gives it; none when the sheet cannot be read.
+std::optional<QString> sheetClubName(const QString& path, SheetTexts& shared) {
+    const std::optional<platform::TextLines> lines = platform::readTextLines(path);
+    if (!lines) {
+        return std::nullopt;
+    }
+    const std::optional<ParsedSquadSheet> sheet =
+        parseSquadSheet(*lines, SquadSheetClubCode(platform::baseName(path)), nullptr, shared);
+    if (!sheet) {
+        return std::nullopt;
+    }
+    return sheet->club.Name.trimmed();
+}
+
+// Names the groups of sheets of one club code and which sheet of each was loaded. `names` holds
+// the club name of each sheet of `sheets` that was loaded, none for the others.
+void reportSharedCodes(const QStringList& sheets, const std::vector<std::vector<qsizetype>>& groups,
+                       const std::vector<std::optional<QString>>& names, SheetTexts& shared) {
+    // However many sheets there are, the box stays a box: a few groups and sheets are named, the
+    // rest counted.
+    constexpr std::size_t kGroupsNamed = 3;
+    constexpr std::size_t kSheetsNamed = 4;
+    const QString crLf = QStringLiteral("\r\n");
+    const auto more = [](std::size_t count, const char* one, const char* many) {
+        return QStringLiteral("and %1 more %2")
+            .arg(count)
+            .arg(QLatin1String(count == 1 ? one : many));
+    };
+    QString text = QStringLiteral(
+        "These squad sheets give one club code, the same or alike but for capital letters, so "
+        "their clubs would share one orderform, history and picture file. Only the first sheet "
+        "of each group is loaded, when it can be read; nothing is saved or sent for the clubs "
+        "of the others.");
+    for (std::size_t g = 0; g < groups.size() && g < kGroupsNamed; ++g) {
+        const std::vector<qsizetype>& group = groups[g];
+        text += crLf;
+        for (std::size_t k = 0; k < group.size() && k < kSheetsNamed; ++k) {
+            const QString& path = sheets[group[k]];
+            const QString file = platform::baseName(path);
+            const std::optional<QString> name =
+                k == 0 ? names[static_cast<std::size_t>(group[k])] : sheetClubName(path, shared);
+            text += crLf +
+                    (!name    ? QStringLiteral("Not loaded, cannot be read: ")
+                     : k == 0 ? QStringLiteral("Loaded: ")
+                              : QStringLiteral("Not loaded: ")) +
+                    platform::quoted(file) +
+                    (name ? QStringLiteral(", ") + platform::quoted(*name) : QString()) +
+                    QStringLiteral(", code ") + platform::quoted(SquadSheetClubCode(file));
+        }
+        if (group.size() > kSheetsNamed) {
+            text += crLf + more(group.size() - kSheetsNamed, "sheet of this code, not loaded",
+                                "sheets of this code, not loaded");
+        }
+    }
+    if (groups.size() > kGroupsNamed) {
+        text += crLf + crLf +
+                more(groups.size() - kGroupsNamed,
+                     "group like these, loaded from its first sheet alone",
+                     "groups like these, each loaded from its first sheet alone");
+    }
+    text += crLf + crLf +
+            QStringLiteral(
+                "Ask the game master which sheet is this week's for the club, and "
+                "remove the others from the folder Squadsheets.");
+    clientModel().prompter().ask(text, platform::Buttons::Ok, platform::Icon::Warning,
+                                 QStringLiteral("Squad sheets share a club code"));
+}
+
 }  // namespace
 
+QStringList SquadSheetsLeftOut(const QString& folder) {
+    const QStringList sheets = squadSheetFiles(folder);
+    QStringList leftOut;
+    for (const std::vector<qsizetype>& group : sharedCodeGroups(sheets)) {
+        for (std::size_t k = 1; k < group.size(); ++k) {
+            leftOut.append(platform::baseName(sheets[group[k]]));
+        }
+    }
+    return leftOut;
+}
+
 QString SquadSheetsTurnId(const QString& folder) {
+    const QStringList leftOut = SquadSheetsLeftOut(folder);
     SheetTexts shared(platform::fieldtext::Utf16{});
     for (const QString& path : squadSheetFiles(folder)) {
+        if (leftOut.contains(platform::baseName(path))) {
+            continue;
+        }
         const std::optional<platform::TextLines> lines = platform::readTextLines(path);
         if (!lines) {
             continue;
@@ -532,18 +638,37 @@ int LoadSquadSheets() {
     int loaded = 0;
     const QStringList sheets =
         squadSheetFiles(platform::programPath(QStringLiteral("Squadsheets")));
+    // Only the first sheet of a club code is read: the others would have its files. The listing
+    // decides, not which sheet can be read, or a second sheet would read the first's orderform.
+    const std::vector<std::vector<qsizetype>> groups = sharedCodeGroups(sheets);
+    std::vector<bool> leftOut(static_cast<std::size_t>(sheets.size()), false);
+    for (const std::vector<qsizetype>& group : groups) {
+        for (std::size_t k = 1; k < group.size(); ++k) {
+            leftOut[static_cast<std::size_t>(group[k])] = true;
+        }
+    }
+    // The club name of each sheet loaded.
+    std::vector<std::optional<QString>> names(static_cast<std::size_t>(sheets.size()));
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
     // The clubs' sheets share their repeated values, each made once for the load.
     SheetTexts shared(platform::fieldtext::Utf16{});
-    for (const QString& path : sheets) {
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        if (leftOut[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        const QString& path = sheets[i];
         const QString code = SquadSheetClubCode(platform::baseName(path));
         if (readSquadSheet(
                 path, code, [&] { return orderforms.resolve(code + QStringLiteral(".txt")); },
                 shared)) {
             ++loaded;
+            names[static_cast<std::size_t>(i)] = state().ManagedClubs.back().Name.trimmed();
         }
+    }
+    if (!groups.empty()) {
+        reportSharedCodes(sheets, groups, names, shared);
     }
     emit clientModel().clubsLoaded();
     return loaded;

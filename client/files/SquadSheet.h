@@ -44,9 +44,16 @@ QString SquadSheetClubCode(const QString& fileName);
 // Each sheet is parsed, gives the load its turn identifier when it is the first, has the club's
 // saved orderform read back (or every fixture the default positions) and appends the club. A
 // sheet that cannot be read is reported in a message naming the file and the line, and adds
-// nothing.
+// nothing. Of sheets whose club codes are the same but for letter case, which would share the
+// club's files, only the first listed is read (none when it cannot be); one message names them
+// all.
 int LoadSquadSheets();
 
+// The names of the squad sheets of `folder` that the load leaves out: those whose club code,
+// but for letter case, a sheet listed before them has. Changes nothing.
+QStringList SquadSheetsLeftOut(const QString& folder);
+
 // The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
-// in the order they are loaded, that can be read; empty when none can. Changes nothing.
+// in the order they are loaded, that can be read and is not left out; empty when none can.
+// Changes nothing.
 QString SquadSheetsTurnId(const QString& folder);

@@ -1,6 +1,7 @@
 #include "client/stats/StatsRefresh.h"
 
 #include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/model/ClientModel.h"
 
 #include <QFileInfo>
@@ -86,12 +87,18 @@ void loadMatchReports(StatsSession& session) {
 }
 
 // Call point of the squad-sheet loaders: every file of Squadsheets whose name holds "SQU",
-// first its skills, then its last result's extra figures.
+// first its skills, then its last result's extra figures. A sheet the club load leaves out, as
+// it gives the club code of an earlier one, is passed over here too: the database takes codes
+// without regard to case, so its rows would be stored as that club's.
 void loadSquadSheets(StatsSession& session) {
     const QString folder = platform::programPath(QStringLiteral("Squadsheets"));
+    const QStringList leftOut = SquadSheetsLeftOut(folder);
     for (const QString& path : platform::listFiles(folder, QStringLiteral("*SQU*"))) {
         session.yieldToEventLoop();
         const QString name = platform::baseName(path);
+        if (leftOut.contains(name)) {
+            continue;
+        }
         // Both loaders take the same lines: a sheet is read once.
         QString why;
         const std::optional<QStringList> lines = platform::readLines(path, &why);

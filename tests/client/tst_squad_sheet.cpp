@@ -42,6 +42,7 @@ private slots:
     void clubCode_data();
     void clubCode();
     void sheetsFoundWithoutRegardToCase();
+    void sheetsOfOneCodeAreCounted();
     void malformedSheet_data();
     void malformedSheet();
     void badSheetIsSkippedOthersLoad();
@@ -591,6 +592,45 @@ void TestSquadSheet::sheetsFoundWithoutRegardToCase() {
         codes << c.Code;
     }
     QCOMPARE(codes, (QStringList{"A", "b", "cSQ.TXT"}));
+}
+
+// However many sheets share their club codes, the one box names a few of them and counts the rest,
+// and each code's first sheet alone is loaded.
+void TestSquadSheet::sheetsOfOneCodeAreCounted() {
+    const QStringList sheet = kingsmoorLines();
+    QVERIFY(QDir().mkpath(folder_->file("Squadsheets")));
+    // Six codes, each spelt in all eight ways of its letters' case.
+    for (const QString& code : QStringList{"AAA", "BBB", "CCC", "DDD", "EEE", "FFF"}) {
+        for (int variant = 0; variant < 8; ++variant) {
+            QString name = code + "squa.txt";
+            for (int c = 0; c < 3; ++c) {
+                if (variant & (1 << c)) {
+                    name[c] = name[c].toLower();
+                }
+            }
+            QVERIFY(platform::writeLines(folder_->file("Squadsheets/" + name), sheet));
+        }
+    }
+    QCOMPARE(LoadSquadSheets(), 6);
+    QStringList codes;
+    for (const ClubRec& c : state().ManagedClubs) {
+        codes << c.Code;
+    }
+    QCOMPARE(codes, (QStringList{"AAA", "BBB", "CCC", "DDD", "EEE", "FFF"}));
+    const auto shown = platform::MessageBoxHook().shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QString("Squad sheets share a club code"));
+    const QString text = shown[0].text;
+    QCOMPARE(text.count("Loaded: "), 3);
+    QCOMPARE(text.count("Not loaded: "), 9);
+    QVERIFY2(text.contains("\r\nLoaded: \"AAAsqua.txt\", \"Kingsmoor Rovers\", code \"AAA\"\r\n"
+                           "Not loaded: \"AAasqua.txt\""),
+             qPrintable(text));
+    QCOMPARE(text.count("\r\nand 4 more sheets of this code, not loaded\r\n"), 3);
+    QVERIFY2(text.contains("\r\n\r\nand 3 more groups like these, each loaded from its first "
+                           "sheet alone\r\n\r\n"),
+             qPrintable(text));
+    QVERIFY2(!text.contains("DDD", Qt::CaseInsensitive), qPrintable(text));
 }
 
 void TestSquadSheet::malformedSheet_data() {

@@ -7,15 +7,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 #include "client/autoturn/AutoTurnHelp.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
+#include "client/orders/OrderformWriter.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
@@ -24,6 +30,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
+#include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
@@ -60,6 +67,8 @@ private slots:
     void reloadAfterFirstRunFindsTheClubs();
     void moreThanTwentyClubs();
     void bestBlendNeedsTheDatabase();
+    void clubsOfOneCode_data();
+    void clubsOfOneCode();
 
 private:
     int endedAtOnce_ = 0;
@@ -445,6 +454,203 @@ void TestStartUp::bestBlendNeedsTheDatabase() {
     QTest::mouseClick(child<QPushButton>(menu, "btnClear_1"), Qt::LeftButton);
     QCOMPARE(state().ClubCount(), 3);
     QVERIFY(!bestBlend->isEnabled());
+}
+
+namespace {
+
+// Rows of the Skills table for a player, counted in the game folder's statistics database.
+int skillRows(const QString& database, const QString& player) {
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "skills");
+        db.setDatabaseName(database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare("SELECT count(*) FROM Skills WHERE PlayerName = ?");
+            query.addBindValue(player);
+            if (query.exec() && query.next()) {
+                rows = query.value(0).toInt();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("skills");
+    return rows;
+}
+
+// True when `text` holds a control character other than a line break, or a mark that turns the
+// writing direction.
+bool holdsRawControls(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.category() == QChar::Other_Control && c != u'\r' && c != u'\n') ||
+               c.category() == QChar::Other_Format;
+    });
+}
+
+}  // namespace
+
+// A second sheet that gives Ash Vale's club code, alike but for case or the same, would read and
+// write Ash Vale's orderform: only the first sheet listed is loaded, the start says so, and Ash
+// Vale's saved orders stay his.
+void TestStartUp::clubsOfOneCode_data() {
+    QTest::addColumn<QString>("copy");            // Ash Vale's sheet as "Ash Wood's", or none
+    QTest::addColumn<QString>("damaged");         // a sheet that cannot be read, or none
+    QTest::addColumn<QStringList>("groupLines");  // the box's lines for the sheets, in order
+    const QString vale = "\"ASHVSQUA.TXT\", \"Ash Vale\", code \"ASHV\"";
+    const QString wood = ", \"Ash Wood\", code \"ashv\"";
+    QTest::newRow("lower-case copy listed after")
+        << "ashvsqua.txt" << QString()
+        << QStringList{"Loaded: " + vale, "Not loaded: \"ashvsqua.txt\"" + wood};
+    QTest::newRow("identical code")
+        << "ASHVSQUAD.TXT" << QString()
+        << QStringList{"Loaded: " + vale,
+                       "Not loaded: \"ASHVSQUAD.TXT\", \"Ash Wood\", code \"ASHV\""};
+    // Ash Wood would read Ash Vale's orderform if the first sheet's fault let it in.
+    QTest::newRow("first sheet unreadable")
+        << "ashvsqua.txt"
+        << "ASHVSQUA.TXT"
+        << QStringList{"Not loaded, cannot be read: \"ASHVSQUA.TXT\", code \"ASHV\"",
+                       "Not loaded: \"ashvsqua.txt\"" + wood};
+    QTest::newRow("turning mark, listed after")
+        << QStringLiteral("ashvsqua\u202Etxt.txt") << QString()
+        << QStringList{"Loaded: " + vale,
+                       "Not loaded: (a text of 16 characters, not shown)" + wood};
+    QTest::newRow("control character, first and unreadable")
+        << QString() << QStringLiteral("ASHVSQU\x01\u202E.TXT")
+        << QStringList{
+               "Not loaded, cannot be read: (a text of 13 characters, not shown), code "
+               "\"ASHV\"",
+               "Not loaded: " + vale};
+}
+
+void TestStartUp::clubsOfOneCode() {
+    QFETCH(QString, copy);
+    QFETCH(QString, damaged);
+    QFETCH(QStringList, groupLines);
+    const bool valeLoaded = damaged.isEmpty();
+    ProgramFolderFixture folder;
+    ClientModel::instance().reset();
+    QVERIFY(placeDemoGame(folder.path()));
+
+    // Ash Vale's orders of the week saved: a bet, a scout request and a bid.
+    QCOMPARE(LoadSquadSheets(), 3);
+    ClubRec& ash = state().ManagedClubs[0];
+    QCOMPARE(ash.Name.trimmed(), QString("Ash Vale"));
+    ash.BettingOrder = "Bet this week";
+    ash.ScoutPlayer[0] = "Tariq Malik";
+    ash.ScoutClub[0] = "Kingsmoor Rovers";
+    ash.ScoutAggressive[0] = 1;
+    ash.Actions[0] = {ActionBid, "Gary Fenwick", "Kingsmoor Rovers", 1500000, 24, 5000};
+    QVERIFY(WriteOrderforms());
+    const QByteArray saved = readTestFile(folder.file("Orderform/ASHV.txt"));
+    ClientModel::instance().reset();
+    platform::MessageBoxHook().clear();
+
+    // Ash Wood's sheet: Ash Vale's renamed, with a first player of its own.
+    QStringList sheet = *platform::readLines(folder.file("Squadsheets/ASHVSQUA.TXT"));
+    qsizetype firstPlayer = 0;
+    while (firstPlayer < sheet.size() && !sheet[firstPlayer].startsWith(u"----")) {
+        ++firstPlayer;
+    }
+    ++firstPlayer;
+    QVERIFY(firstPlayer < sheet.size());
+    const QString valePlayer = sheet[firstPlayer].left(20).trimmed();
+    QVERIFY(!valePlayer.isEmpty());
+    sheet[0] = sheet[0].left(32) + "Ash Wood";
+    sheet[firstPlayer].replace(0, 20, QString("Wood Only").leftJustified(20));
+    if (!copy.isEmpty()) {
+        QVERIFY(platform::writeLines(folder.file("Squadsheets/" + copy), sheet));
+    }
+    if (!damaged.isEmpty()) {
+        QVERIFY(writeTestFile(folder.file("Squadsheets/" + damaged), "no sheet\r\n"));
+    }
+    // The club's files beside the orderform: its history and its pictures.
+    const auto clubFiles = [&folder] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+            if (name.startsWith("ashv", Qt::CaseInsensitive)) {
+                files.insert(name, readTestFile(folder.file(name)));
+            }
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> clubFilesBefore = clubFiles();
+
+    MainMenu& menu = MainMenu::instance();
+    QVERIFY(menu.StartUp());
+    const QList<platform::ShownMessage> boxes = shown();
+    for (const platform::ShownMessage& box : boxes) {
+        QVERIFY2(!holdsRawControls(box.text), qPrintable(box.title));
+    }
+    QStringList titles = titlesOf(boxes);
+    QCOMPARE(titles.count("Squad sheets share a club code"), 1);
+    const platform::ShownMessage box = boxes[titles.indexOf("Squad sheets share a club code")];
+    QCOMPARE(box.icon, platform::Icon::Warning);
+    QCOMPARE(box.buttons, platform::Buttons::Ok);
+    QVERIFY2(box.text.contains("\r\n\r\n" + groupLines.join("\r\n") + "\r\n\r\n"),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains("nothing is saved or sent"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("remove the others from the folder Squadsheets"),
+             qPrintable(box.text));
+    if (valeLoaded) {
+        QVERIFY(!titles.contains("Squad sheet not loaded"));
+    } else {
+        // The sheet that cannot be read is named in its own box as in this one.
+        QCOMPARE(titles.count("Squad sheet not loaded"), 1);
+        const QString named = groupLines[0].section(": ", 1).section(", code", 0, 0);
+        QVERIFY2(boxes[titles.indexOf("Squad sheet not loaded")].text.startsWith(
+                     "The squad sheet " + named + " could not be read"),
+                 qPrintable(boxes[titles.indexOf("Squad sheet not loaded")].text));
+    }
+
+    // Ash Vale is loaded from its own sheet or not at all; Ash Wood never.
+    QComboBox* list = child<QComboBox>(menu, "TeamList");
+    QStringList clubs;
+    for (int i = 0; i < list->count(); ++i) {
+        clubs << list->itemText(i).trimmed();
+    }
+    QCOMPARE(clubs.count("Ash Vale"), valeLoaded ? 1 : 0);
+    QCOMPARE(clubs.count("Ash Wood"), 0);
+    QCOMPARE(state().ClubCount(), valeLoaded ? 3 : 2);
+    // Nor did the week's statistics take the left-out sheet's players as Ash Vale's.
+    QCOMPARE(skillRows(folder.file("main.mdb"), "Wood Only"), 0);
+    QCOMPARE(skillRows(folder.file("main.mdb"), valePlayer) > 0, valeLoaded);
+
+    QTest::mouseClick(child<QPushButton>(menu, "Command2"), Qt::LeftButton);
+    const QByteArray form = readTestFile(folder.file("Orderform/ASHV.txt"));
+    QVERIFY(form.contains("Club Name:\r\nAsh Vale"));
+    QVERIFY(!form.contains("Ash Wood"));
+    QVERIFY(form.contains("Betting:\r\nBet this week\r\n"));
+    QVERIFY(form.contains("PlayerScout:\r\nTariq Malik\r\nClubScout:\r\nKingsmoor Rovers\r\n"));
+    QVERIFY(form.contains("PlayerMove:\r\n 1 \r\nPlayerMovement:\r\nGary Fenwick\r\n"));
+    if (!valeLoaded) {
+        // Nothing was written under Ash Vale's code.
+        QCOMPARE(form, saved);
+        QCOMPARE(clubFiles(), clubFilesBefore);
+    }
+    for (const QString& name : clubFiles().keys()) {
+        QVERIFY2(name.startsWith("ASHV"), qPrintable(name));
+    }
+    QCOMPARE(folderEntries(folder.file("Orderform")),
+             QStringList({"ASHV.txt", "KMR.txt", "OKC.txt"}));
+
+    // The boxes as the manager sees them, shown again by the next load.
+    state().ManagedClubs.clear();
+    const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+    int looked = 0;
+    const auto look = [&](QMessageBox& real) {
+        real.grab().save(testOutputFolder() +
+                         QStringLiteral("/clubs_of_one_code_%1_%2.png").arg(tag).arg(++looked));
+        RealMessageBoxes::pressKey(real, Qt::Key_Return);
+    };
+    titles.clear();
+    {
+        RealMessageBoxes real(valeLoaded ? QList<RealMessageBoxes::Answer>{look}
+                                         : QList<RealMessageBoxes::Answer>{look, look});
+        LoadSquadSheets();
+        titles = real.titles();
+    }
+    QCOMPARE(titles.last(), QString("Squad sheets share a club code"));
+    QCOMPARE(titles.size(), valeLoaded ? 1 : 2);
 }
 
 QTEST_MAIN(TestStartUp)
