@@ -153,6 +153,9 @@ void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
     QTest::newRow("SIGINT, No") << SIGINT << "changed" << platform::Answer::No;
     QTest::newRow("SIGTERM, no answer") << SIGTERM << "changed" << platform::Answer::None;
     QTest::newRow("SIGTERM, nothing unsaved") << SIGTERM << "unchanged" << platform::Answer::Yes;
+    // The log-out comes while "Save Changes ?" waits: the orders are still unsaved.
+    QTest::newRow("SIGTERM at the save question")
+        << SIGTERM << "at the save question" << platform::Answer::Yes;
 }
 
 // The manager changes the bet and the client is sent a signal: it ends by that signal, the
