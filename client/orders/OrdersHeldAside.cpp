@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "client/files/GameSettings.h"
 #include "client/files/HeldOrders.h"
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
@@ -172,6 +173,8 @@ void OfferOrdersHeldAside() {
     if (!platform::entryExists(path)) {
         return;
     }
+    // The sheets' turn and the orderforms are read and written in the game's code page.
+    EnsureGameSettings();
     QString why;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(path, &why);
     if (!held) {
