@@ -323,7 +323,7 @@ void TestOutsideEnd::displayGoneHoldsTheOrdersAside() {
     OutsideEndClient client(folder.path(), QStringLiteral("changed"), environment);
     const std::optional<QString> bet = client.ready();
     QVERIFY(bet && !bet->isEmpty());
-    xvfb.kill();
+    xvfb.terminate();  // the server closes every connection on its way out
     QVERIFY(xvfb.waitForFinished(kOutcomeCeilingMs));
     QVERIFY(client.ended());
     QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
