@@ -48,6 +48,7 @@ private slots:
     void refusesWhatTheWriterNeverWrites();
     void startRemovesAHostileFile_data();
     void startRemovesAHostileFile();
+    void yesWritesTheOrderformsOrKeepsThem();
 };
 
 void TestHeldOrders::cleanup() {
@@ -197,6 +198,44 @@ void TestHeldOrders::startRemovesAHostileFile() {
     QCOMPARE(folderSnapshot(folder.file("Orderform")), orderforms);
     QCOMPARE(folderSnapshot(folder.path()), before);
     QVERIFY(QFileInfo::exists(fixture("good.json")));
+}
+
+// Yes writes each club's orderform from its held lines, byte for byte as the orderform writer
+// writes lines (CR LF, the game's code page). A write that fails is named in a box, and the
+// orders stay held for the next start, which asks again.
+void TestHeldOrders::yesWritesTheOrderformsOrKeepsThem() {
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    cleanup();
+    const QString held = folder.file(QStringLiteral(".unsaved-orders"));
+    QVERIFY(QFile::copy(fixture("good.json"), held));
+    const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
+    const QByteArray before = readTestFile(orderform);
+
+    {
+        // The disk is full.
+        const auto full = ResourceLimit::fileSize(8);
+        QVERIFY(full->active());
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+        QVERIFY(MainMenu::instance().StartUp());
+    }
+    QCOMPARE(shownTitles(), QStringList({"Unsaved orders", "Orderform not saved"}));
+    QVERIFY2(shown()[1].text.contains(orderform + QStringLiteral(": ")),
+             qPrintable(shown()[1].text));
+    QVERIFY(QFileInfo::exists(held));
+    QCOMPARE(readTestFile(orderform), before);
+
+    cleanup();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    QCOMPARE(readTestFile(orderform),
+             QByteArray("League Number\r\n1\r\nBetting:\r\nBet 2000 on the "
+                        "Caf\xe9 Cup\r\nFacility:\r\n\r\n"));
+    QCOMPARE(readTestFile(folder.file(QStringLiteral("Orderform/KMR.txt"))),
+             QByteArray("League Number\r\n2\r\nBetting:\r\nNo Bet\r\n"));
+    QVERIFY(!QFileInfo::exists(held));
 }
 
 QTEST_MAIN(TestHeldOrders)
