@@ -49,7 +49,8 @@ void endBy(int signal) {
     ::raise(signal);
 }
 
-// The event loop did not come round in time: the end goes ahead without the step.
+// The event loop did not come round in time, or the step did not end in time: the end goes ahead
+// without it.
 void onFallback(int) {
     endBy(gEnding.load());
 }
@@ -82,6 +83,8 @@ void runStepAndEnd() {
     }
     Handling& h = handling();
     h.notifier->setEnabled(false);
+    // The loop came round: the step, which may have to wait for a busy disk, has its own bound.
+    ::alarm(kEndStepSeconds);
     if (h.beforeEnd) {
         try {
             h.beforeEnd(number);

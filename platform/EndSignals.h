@@ -14,7 +14,8 @@ namespace platform {
 // too), and then end the process by that signal. The handler itself only writes the number to a
 // pipe the event loop watches. A second of these signals while the step runs ends the process at
 // once; so does the first one when the event loop has not come round within
-// kEndSignalFallbackSeconds (a long step that does not yield), the step then not run at all.
+// kEndSignalFallbackSeconds (a long step that does not yield), the step then not run at all, or
+// when the step itself has not ended within kEndStepSeconds (a write to a disk that hangs).
 // A signal that was ignored when this is called (a program started with nohup) stays ignored.
 // Called again, it only replaces `beforeEnd`.
 void handleEndSignals(std::function<void(int signal)> beforeEnd);
@@ -23,5 +24,6 @@ void handleEndSignals(std::function<void(int signal)> beforeEnd);
 void stopHandlingEndSignals();
 
 inline constexpr unsigned kEndSignalFallbackSeconds = 2;
+inline constexpr unsigned kEndStepSeconds = 10;
 
 }  // namespace platform

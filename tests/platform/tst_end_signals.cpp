@@ -35,6 +35,7 @@ int runChild(int argc, char* argv[]) {
                     QThread::currentThread() == loopThread ? "" : " off the loop's thread");
         std::fflush(stdout);
         if (way == "slow step") {
+            ::alarm(0);  // only the second signal ends it, however long the test takes to send it
             for (;;) {
                 ::pause();  // only a second signal ends this
             }
