@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "bench/FirstPaint.h"
+#include "client/orders/OrdersHeldAside.h"
 #include "client/shell/forms/MainMenu.h"
 
 int main(int argc, char* argv[]) {
@@ -14,5 +15,6 @@ int main(int argc, char* argv[]) {
     if (!MainMenu::instance().StartUp()) {
         return 1;
     }
+    const OutsideEndsHoldOrders outsideEnds;
     return app.exec();
 }

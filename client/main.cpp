@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "client/orders/OrdersHeldAside.h"
 #include "client/shell/forms/MainMenu.h"
 
 int main(int argc, char* argv[]) {
@@ -11,5 +12,7 @@ int main(int argc, char* argv[]) {
     if (!MainMenu::instance().StartUp()) {
         return 1;
     }
+    // Until the event loop ends its own way, an end from outside keeps the unsaved orders.
+    const OutsideEndsHoldOrders outsideEnds;
     return app.exec();
 }

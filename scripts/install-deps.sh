@@ -2,14 +2,15 @@
 # Installs the Debian 12 packages the build, the programs and the tests need; only what is missing.
 set -euo pipefail
 # fonts-noto-mono comes with many desktops and is fontconfig's first monospace font where it is
-# installed, so the tests run where it is; msmtp-mta makes msmtp the system's /usr/sbin/sendmail.
+# installed, so the tests run where it is; msmtp-mta makes msmtp the system's /usr/sbin/sendmail;
+# xvfb gives the tests a real X display to take away from the client.
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
     zlib1g-dev libzip-dev libvmime-dev
     fonts-dejavu-core fonts-noto-mono zip unzip sqlite3
     msmtp msmtp-mta python3-aiosmtpd
-    poppler-utils
+    poppler-utils xvfb
 )
 missing=()
 for p in "${packages[@]}"; do

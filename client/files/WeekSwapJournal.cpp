@@ -8,14 +8,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileMoves.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
 
@@ -300,34 +298,6 @@ private:
     QString why_;
 };
 
-// The journal's bytes when it is a plain file: a link could name anything, and a pipe would wait
-// for a writer that never comes.
-std::optional<QByteArray> plainFileBytes(const QString& path, QString* why) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *why = errno == ELOOP ? QStringLiteral("it is a link, not a file") : qt_error_string(errno);
-        return std::nullopt;
-    }
-    QFile file;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *why = QStringLiteral("it is not a plain file");
-        return std::nullopt;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *why = file.errorString();
-        return std::nullopt;
-    }
-    if (st.st_size > kMaxJournalBytes) {
-        *why = QStringLiteral("it holds %1 bytes, more than a journal ever does").arg(st.st_size);
-        return std::nullopt;
-    }
-    return file.read(kMaxJournalBytes);
-}
-
 }  // namespace
 
 bool WeekSwapJournal::IsSwapFolderName(const QString& name, const char* prefix) {
@@ -432,7 +402,8 @@ std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QSt
         }
         return std::nullopt;
     };
-    const std::optional<QByteArray> bytes = plainFileBytes(path, &why);
+    const std::optional<QByteArray> bytes = platform::plainFileBytes(
+        path, kMaxJournalBytes, QStringLiteral("a journal ever does"), &why);
     if (!bytes) {
         return refused();
     }

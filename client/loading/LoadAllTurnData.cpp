@@ -20,6 +20,7 @@
 #include "client/model/ProgramState.h"
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/NewWeekOrders.h"
+#include "client/orders/OrdersHeldAside.h"
 #include "client/squad/ScoutHistoryTable.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/AtomicFile.h"
@@ -58,6 +59,15 @@ void removeLeftoversOfCutSaves() {
         platform::removeAtomicLeftovers(platform::programPath(QString::fromLatin1(folder)));
     }
 }
+
+// The clubs are rebuilt from the files for the whole of a load, however it ends.
+class RebuildingScope {
+public:
+    RebuildingScope() { state().Rebuilding = true; }
+    ~RebuildingScope() { state().Rebuilding = false; }
+    RebuildingScope(const RebuildingScope&) = delete;
+    RebuildingScope& operator=(const RebuildingScope&) = delete;
+};
 
 void createFirstRunFolders() {
     const QDir folder(platform::programFolder());
@@ -141,6 +151,7 @@ QString FirstRunText(const QString& gameName, const QString& shortGameName) {
 LoadOutcome LoadAllTurnData(WeekLoad why) {
     ProgramState& s = state();
     ClientModel& model = clientModel();
+    const RebuildingScope rebuilding;
     s.Filling = true;
     // The auto turn's random choices draw on this.
     model.Random.seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
@@ -171,6 +182,11 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     const bool newTurnOwed = repair.kind == CutWeekSwapRepair::Kind::Finished;
     if (!newTurnOwed) {
         TellOfCutWeekSwap(repair);
+    }
+    // Before the sheets read the orderforms back. While a journal holds the week back the
+    // folders may hold part of either week: orders held aside wait until it is dealt with.
+    if (!repair.holdsWeekBack()) {
+        OfferOrdersHeldAside();
     }
 
     model.StatusLines.clear();

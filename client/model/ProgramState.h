@@ -19,6 +19,9 @@ struct ProgramState {
     bool SameClub = false;
     bool Filling = false;
     bool OrdersChanged = false;
+    // A load of the week's files is under way: the clubs are being rebuilt, and what they hold
+    // is not the manager's orders.
+    bool Rebuilding = false;
     bool SaveAsked = false;  // the save question answered at an exit that went ahead
     bool SameTurn = true;
     QString TurnId;

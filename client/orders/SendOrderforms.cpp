@@ -138,7 +138,8 @@ bool AskSaveOrderforms(bool mayStay) {
         return true;
     }
     s.SaveAsked = true;
-    s.OrdersChanged = false;
+    // The orders count as unsaved while the question is open: an end from outside then holds
+    // them aside.
     const platform::Answer answer = clientModel().prompter().ask(
         QStringLiteral("Changes have been made to the orderform\r\n\r\nDo you want to save the "
                        "orderform ?"),
@@ -147,10 +148,11 @@ bool AskSaveOrderforms(bool mayStay) {
     if (answer == platform::Answer::Yes) {
         held = !WriteOrderforms(nullptr,
                                 mayStay ? UnsavedOrders::StayHeld : UnsavedOrders::LostAtExit);
-    } else if (answer != platform::Answer::No) {
+    } else if (answer == platform::Answer::No) {
+        s.OrdersChanged = false;
+    } else {
         // Nobody answered: the orders stay as they are, unsaved.
         held = true;
-        s.OrdersChanged = true;
     }
     if (held && mayStay) {
         s.SaveAsked = false;

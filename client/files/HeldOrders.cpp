@@ -1,0 +1,181 @@
+#include "client/files/HeldOrders.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+
+#include "platform/AtomicFile.h"
+#include "platform/FileMoves.h"
+#include "platform/Paths.h"
+#include "platform/QuotedText.h"
+
+namespace {
+
+const QString kKind = QStringLiteral("valmora unsaved orders");
+constexpr int kVersion = 1;
+
+// An orderform is some 8 kilobytes; a manager keeps a handful of clubs. Nothing near these is
+// what the program wrote.
+constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
+constexpr qsizetype kMaxClubs = 100;
+constexpr qsizetype kMaxLines = 20000;
+// As a squad sheet's turn identifier is at most 22 characters, blanks around it aside.
+constexpr qsizetype kLongestTurn = 100;
+
+// Reads the object's clubs, refusing at the first thing the writer would not have written.
+class ClubsReader {
+public:
+    std::optional<QList<HeldClubOrders>> read(const QJsonValue& value) {
+        if (!value.isArray() || value.toArray().isEmpty()) {
+            return refuse(QStringLiteral("it holds no list of clubs"));
+        }
+        const QJsonArray clubs = value.toArray();
+        if (clubs.size() > kMaxClubs) {
+            return refuse(
+                QStringLiteral("it holds %1 clubs, more than a manager keeps").arg(clubs.size()));
+        }
+        QList<HeldClubOrders> read;
+        QSet<QString> codes;
+        for (const QJsonValue& item : clubs) {
+            const QJsonObject club = item.toObject();
+            const QJsonValue code = club.value(QStringLiteral("code"));
+            const QJsonValue name = club.value(QStringLiteral("name"));
+            if (!item.isObject() || !code.isString() || !name.isString()) {
+                return refuse(QStringLiteral("a club in it has no code or no name"));
+            }
+            HeldClubOrders orders{code.toString(), name.toString(), {}};
+            if (!IsPlainFileName(orders.code)) {
+                return refuse(QStringLiteral("the club code %1 is not a plain file name")
+                                  .arg(platform::quoted(orders.code)));
+            }
+            if (codes.contains(orders.code.toUpper())) {
+                return refuse(QStringLiteral("it holds the club %1 twice")
+                                  .arg(platform::quoted(orders.code)));
+            }
+            codes.insert(orders.code.toUpper());
+            const QJsonValue lines = club.value(QStringLiteral("lines"));
+            if (!lines.isArray()) {
+                return refuse(QStringLiteral("the club %1 has no orderform lines")
+                                  .arg(platform::quoted(orders.code)));
+            }
+            const QJsonArray array = lines.toArray();
+            if (array.size() > kMaxLines) {
+                return refuse(
+                    QStringLiteral("the club %1 has %2 orderform lines, more than any orderform")
+                        .arg(platform::quoted(orders.code))
+                        .arg(array.size()));
+            }
+            for (const QJsonValue& line : array) {
+                if (!line.isString()) {
+                    return refuse(QStringLiteral("the orderform lines of the club %1 hold "
+                                                 "something other than text")
+                                      .arg(platform::quoted(orders.code)));
+                }
+                orders.lines.append(line.toString());
+            }
+            read.append(std::move(orders));
+        }
+        return read;
+    }
+
+    const QString& why() const { return why_; }
+
+private:
+    std::nullopt_t refuse(const QString& why) {
+        why_ = why;
+        return std::nullopt;
+    }
+
+    QString why_;
+};
+
+}  // namespace
+
+QString HeldOrdersPath() {
+    return platform::programFolder() + u'/' + QLatin1StringView(HeldOrders::kFileName);
+}
+
+bool IsPlainFileName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
+    });
+}
+
+QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
+    QJsonArray clubs;
+    for (const HeldClubOrders& club : record.clubs) {
+        QJsonObject object;
+        object.insert(QStringLiteral("code"), club.code);
+        object.insert(QStringLiteral("name"), club.name);
+        object.insert(QStringLiteral("lines"), QJsonArray::fromStringList(club.lines));
+        clubs.append(object);
+    }
+    QJsonObject object;
+    object.insert(QStringLiteral("kind"), kKind);
+    object.insert(QStringLiteral("version"), kVersion);
+    object.insert(QStringLiteral("turn"), record.turn);
+    // With its offset from UTC, which a local time leaves out.
+    object.insert(
+        QStringLiteral("held"),
+        record.heldAt.toOffsetFromUtc(record.heldAt.offsetFromUtc()).toString(Qt::ISODate));
+    object.insert(QStringLiteral("clubs"), clubs);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* error) {
+    return platform::writeFileAtomic(path, HeldOrdersBytes(record), error);
+}
+
+std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error) {
+    QString why;
+    const auto refused = [&]() -> std::optional<HeldOrdersRec> {
+        if (error) {
+            *error = why;
+        }
+        return std::nullopt;
+    };
+    const std::optional<QByteArray> bytes =
+        platform::plainFileBytes(path, kMaxBytes, QStringLiteral("the orders of any game"), &why);
+    if (!bytes) {
+        return refused();
+    }
+    QJsonParseError parse{};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parse);
+    const QJsonObject object = document.object();
+    if (parse.error != QJsonParseError::NoError || !document.isObject() ||
+        object.value(QStringLiteral("kind")).toString() != kKind) {
+        why = QStringLiteral("it is not a file of orders this program holds aside");
+        return refused();
+    }
+    if (object.value(QStringLiteral("version")) != QJsonValue(kVersion)) {
+        why = QStringLiteral("it is not of the version this program writes");
+        return refused();
+    }
+    HeldOrdersRec record;
+    const QJsonValue turn = object.value(QStringLiteral("turn"));
+    if (!turn.isString() || turn.toString().size() > kLongestTurn) {
+        why = QStringLiteral("its turn is not the text of a turn");
+        return refused();
+    }
+    record.turn = turn.toString();
+    record.heldAt =
+        QDateTime::fromString(object.value(QStringLiteral("held")).toString(), Qt::ISODate);
+    if (!record.heldAt.isValid()) {
+        why = QStringLiteral("it does not say when the orders were held");
+        return refused();
+    }
+    ClubsReader clubs;
+    std::optional<QList<HeldClubOrders>> read = clubs.read(object.value(QStringLiteral("clubs")));
+    if (!read) {
+        why = clubs.why();
+        return refused();
+    }
+    record.clubs = std::move(*read);
+    return record;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Orders the program holds unsaved when it is ended from outside: a signal (a log-out without a
+// session manager, a shutdown, `kill`, a closed terminal, Ctrl+C) or the display going away. They
+// are written aside, never over the orderforms, and the next start offers them back.
+
+// Writes the orders held now aside (`.unsaved-orders` in the game folder, whole or not at all)
+// when there is anything unsaved to keep: orders changed since they were last written, clubs,
+// and no load rebuilding the clubs at this moment. Calls no window. True when written.
+bool HoldOrdersAside();
+
+// At a start, before the squad sheets read the orderforms back: orders held aside are offered as
+// the orderforms in one Yes/No question naming the clubs, when they were given in the turn the
+// squad sheets carry. Yes writes each club's orderform and removes them (a write that fails is
+// told and keeps them for the next start); No removes them; a box closed without an answer keeps
+// them, for the next start to ask again. Orders of another turn, or a file that cannot be read
+// or names a club without a squad sheet, are told of and removed. Nothing held costs one look.
+void OfferOrdersHeldAside();
+
+// While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT
+// from the event loop before the signal ends the process, and an exit() that Qt's own code calls
+// when the display goes away. Made once the model is loaded and the main menu is up; destroyed
+// when the program ends its own way, after which an exit holds nothing aside.
+class OutsideEndsHoldOrders {
+public:
+    OutsideEndsHoldOrders();
+    ~OutsideEndsHoldOrders();
+    OutsideEndsHoldOrders(const OutsideEndsHoldOrders&) = delete;
+    OutsideEndsHoldOrders& operator=(const OutsideEndsHoldOrders&) = delete;
+};

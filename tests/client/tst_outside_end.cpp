@@ -1,0 +1,340 @@
+#include <QtTest>
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <signal.h>
+
+#include "client/files/HeldOrders.h"
+#include "client/files/OrderformFile.h"
+#include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
+#include "client/screens/forms/ExitRoutine.h"
+#include "client/shell/forms/MainMenu.h"
+#include "platform/gui/FormRegistry.h"
+#include "platform/gui/MessageBox.h"
+#include "support/DemoGameFolder.h"
+#include "support/RealMessageBoxes.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// The client in a game folder, in a process of its own, with the bet changed once its main menu
+// is up.
+class OutsideEndClient {
+public:
+    // `how`: "changed", "unchanged", or "at the save question" (the bet changed and "Exit
+    // Program" pressed: its "Save Changes ?" box waits for an answer).
+    OutsideEndClient(
+        const QString& folder, const QString& how,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        process_.setWorkingDirectory(folder);
+        process_.setProgram(QStringLiteral(OUTSIDE_END_CLIENT));
+        if (how == u"unchanged") {
+            process_.setArguments({QStringLiteral("--unchanged")});
+        } else if (how == u"at the save question") {
+            process_.setArguments({QStringLiteral("--at-save-question")});
+        }
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A test run started in the background of a shell ignores SIGINT, and a child would
+        // inherit that; the manager's program, started from a desktop or a terminal, does not.
+        process_.setChildProcessModifier([] {
+            for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+                ::signal(number, SIG_DFL);
+            }
+        });
+        process_.start();
+    }
+    ~OutsideEndClient() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(kOutcomeCeilingMs);
+        }
+    }
+    OutsideEndClient(const OutsideEndClient&) = delete;
+    OutsideEndClient& operator=(const OutsideEndClient&) = delete;
+
+    // The bet chosen once the client said it is ready (empty when unchanged); none when it ended
+    // or said nothing.
+    std::optional<QString> ready() {
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(kOutcomeCeilingMs)) {
+                return std::nullopt;
+            }
+        }
+        const QString line = QString::fromUtf8(process_.readLine()).chopped(1);
+        if (!line.startsWith(QStringLiteral("ready"))) {
+            return std::nullopt;
+        }
+        return line.mid(6);
+    }
+    qint64 pid() const { return process_.processId(); }
+    bool ended() { return process_.waitForFinished(kOutcomeCeilingMs); }
+    // True when the process ended by `signal`, as one ended by its default action does.
+    bool endedBy(int signal) {
+        return ended() && process_.exitStatus() == QProcess::CrashExit &&
+               process_.exitCode() == signal;
+    }
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+const char* signalName(int number) {
+    switch (number) {
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGHUP:
+            return "SIGHUP";
+        case SIGINT:
+            return "SIGINT";
+        default:
+            return "?";
+    }
+}
+
+}  // namespace
+
+// The client ended from outside with orders it holds unsaved: a signal, the display gone. The
+// orders are written aside, and the next start offers them back.
+class TestOutsideEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void signalHoldsTheOrdersAside_data();
+    void signalHoldsTheOrdersAside();
+    void questionWaitsForYesOrNo();
+    void heldInAnotherTurnGo_data();
+    void heldInAnotherTurnGo();
+    void displayGoneHoldsTheOrdersAside();
+
+private:
+    // The start in this process, as the next start of the program, with `answers` queued for its
+    // boxes: true when it loaded.
+    bool nextStart(const QList<platform::Answer>& answers = {});
+
+    int endedAtOnce_ = 0;
+};
+
+void TestOutsideEnd::init() {
+    ClientModel::instance().reset();
+    endedAtOnce_ = 0;
+    EndProgramAtOnceHook() = [this] { ++endedAtOnce_; };
+    EndProgramHook() = [] {};
+    platform::MessageBoxHook().clear();
+}
+
+void TestOutsideEnd::cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::FormRegistry::unloadAll();
+    ClientModel::instance().reset();
+    platform::MessageBoxHook().clear();
+}
+
+bool TestOutsideEnd::nextStart(const QList<platform::Answer>& answers) {
+    cleanup();
+    init();
+    for (const platform::Answer answer : answers) {
+        platform::MessageBoxHook().setNextAnswer(answer);
+    }
+    return MainMenu::instance().StartUp();
+}
+
+void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("how");              // as OutsideEndClient takes it
+    QTest::addColumn<platform::Answer>("answer");  // to the next start's question
+    QTest::newRow("SIGTERM, Yes") << SIGTERM << "changed" << platform::Answer::Yes;
+    QTest::newRow("SIGHUP, Yes") << SIGHUP << "changed" << platform::Answer::Yes;
+    QTest::newRow("SIGINT, No") << SIGINT << "changed" << platform::Answer::No;
+    QTest::newRow("SIGTERM, no answer") << SIGTERM << "changed" << platform::Answer::None;
+    QTest::newRow("SIGTERM, nothing unsaved") << SIGTERM << "unchanged" << platform::Answer::Yes;
+    // The log-out comes while "Save Changes ?" waits: the orders are still unsaved.
+    QTest::newRow("SIGTERM at the save question")
+        << SIGTERM << "at the save question" << platform::Answer::Yes;
+}
+
+// The manager changes the bet and the client is sent a signal: it ends by that signal, the
+// orderform as it was and the orders held aside; the next start asks once. Yes makes them the
+// orderforms, No removes them, no answer keeps them and the start after asks again.
+void TestOutsideEnd::signalHoldsTheOrdersAside() {
+    QFETCH(int, signal);
+    QFETCH(QString, how);
+    QFETCH(platform::Answer, answer);
+    const bool changed = how != u"unchanged";
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
+    const QString held = folder.file(QLatin1StringView(HeldOrders::kFileName));
+    const QByteArray before = readTestFile(orderform);
+    QVERIFY(!before.isEmpty());
+
+    OutsideEndClient client(folder.path(), how);
+    const std::optional<QString> bet = client.ready();
+    QVERIFY(bet);
+    QCOMPARE(bet->isEmpty(), !changed);
+    QCOMPARE(::kill(static_cast<pid_t>(client.pid()), signal), 0);
+    QVERIFY2(client.endedBy(signal), signalName(signal));
+    QCOMPARE(readTestFile(orderform), before);
+    QCOMPARE(QFileInfo::exists(held), changed);
+
+    QVERIFY(nextStart({answer}));
+    if (!changed) {
+        QCOMPARE(shownTitles(), QStringList());
+        return;
+    }
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    const platform::ShownMessage question = shown().first();
+    QCOMPARE(question.buttons, platform::Buttons::YesNo);
+    QVERIFY2(question.text.contains(QStringLiteral("\"Ash Vale\" (\"ASHV\"), \"Kingsmoor "
+                                                   "Rovers\"")),
+             qPrintable(question.text));
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, orderform));
+    if (answer == platform::Answer::Yes) {
+        QCOMPARE(read.BettingOrder, *bet);
+        QCOMPARE(state().ManagedClubs[0].BettingOrder, *bet);
+        QVERIFY(!QFileInfo::exists(held));
+        return;
+    }
+    QCOMPARE(readTestFile(orderform), before);
+    QVERIFY(read.BettingOrder != *bet);
+    QCOMPARE(QFileInfo::exists(held), answer == platform::Answer::None);
+    if (answer == platform::Answer::None) {
+        QVERIFY(nextStart());
+        QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+        QVERIFY(ReadOrderform(read, orderform));
+        QCOMPARE(read.BettingOrder, *bet);
+        QVERIFY(!QFileInfo::exists(held));
+    }
+}
+
+// The real question: Escape leaves it open (it has no Cancel), and only Yes or No answers it.
+void TestOutsideEnd::questionWaitsForYesOrNo() {
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    OutsideEndClient client(folder.path(), QStringLiteral("changed"));
+    const std::optional<QString> bet = client.ready();
+    QVERIFY(bet && !bet->isEmpty());
+    QCOMPARE(::kill(static_cast<pid_t>(client.pid()), SIGTERM), 0);
+    QVERIFY(client.endedBy(SIGTERM));
+
+    cleanup();
+    init();
+    bool openAfterEscape = false;
+    QString text;
+    RealMessageBoxes boxes({[&](QMessageBox& box) {
+        text = box.text();
+        RealMessageBoxes::pressKey(box, Qt::Key_Escape);
+        openAfterEscape = box.isVisible();
+        QVERIFY(box.grab().save(testOutputFolder() + QStringLiteral("/unsaved_orders.png")));
+        RealMessageBoxes::click(box, QMessageBox::Yes);
+    }});
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(boxes.titles(), QStringList{"Unsaved orders"});
+    QVERIFY(openAfterEscape);
+    QVERIFY2(text.startsWith(QStringLiteral("The program was ended from outside on ")),
+             qPrintable(text));
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, folder.file(QStringLiteral("Orderform/ASHV.txt"))));
+    QCOMPARE(read.BettingOrder, *bet);
+}
+
+void TestOutsideEnd::heldInAnotherTurnGo_data() {
+    QTest::addColumn<QString>("turn");  // of the orders held aside
+    QTest::addColumn<QString>("said");
+    // The turn the program had seen, the sheets now of the next.
+    QTest::newRow("the turn seen before") << "12/06/2026 Turn 23 VDL"
+                                          << "an earlier turn";
+    QTest::newRow("a turn never seen") << "01/01/2020 Turn 2 VDL"
+                                       << "another turn";
+}
+
+// Orders held in a turn other than the one the squad sheets carry are not this week's: a box says
+// so, they go, and no orderform is written.
+void TestOutsideEnd::heldInAnotherTurnGo() {
+    QFETCH(QString, turn);
+    QFETCH(QString, said);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());  // the demo's turn is seen
+    // The sheets move on to the next turn.
+    for (const QString& sheet :
+         QDir(folder.file("Squadsheets")).entryList({QStringLiteral("*sq*.txt")}, QDir::Files)) {
+        const QString path = folder.file(QStringLiteral("Squadsheets/") + sheet);
+        QByteArray bytes = readTestFile(path);
+        bytes.replace("12/06/2026 Turn 23 VDL", "19/06/2026 Turn 24 VDL");
+        QVERIFY(writeTestFile(path, bytes));
+    }
+    HeldOrdersRec held;
+    held.turn = turn;
+    held.heldAt = QDateTime::currentDateTime();
+    held.clubs.append({QStringLiteral("ASHV"),
+                       QStringLiteral("Ash Vale"),
+                       {QStringLiteral("Betting:"), QStringLiteral("held aside")}});
+    QVERIFY(WriteHeldOrders(HeldOrdersPath(), held));
+    const QByteArray before = readTestFile(folder.file("Orderform/ASHV.txt"));
+
+    QVERIFY(nextStart());
+    QVERIFY2(shownTitles().contains(QStringLiteral("Unsaved orders of another turn")),
+             qPrintable(shownTitles().join(u'|')));
+    QVERIFY(!shownTitles().contains(QStringLiteral("Unsaved orders")));
+    const QList<platform::ShownMessage> boxes = shown();
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [](const platform::ShownMessage& m) {
+        return m.title == u"Unsaved orders of another turn";
+    });
+    QVERIFY2(box->text.contains(said + QStringLiteral(" (\"") + turn +
+                                QStringLiteral("\"), not in the turn loaded now "
+                                               "(\"19/06/2026 Turn 24 VDL\")")),
+             qPrintable(box->text));
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+    QCOMPARE(readTestFile(folder.file("Orderform/ASHV.txt")), before);
+}
+
+// The display goes away under the client (its X server ends): Qt's xcb plugin ends the process
+// through exit(), and the orders it held unsaved are written aside on the way.
+void TestOutsideEnd::displayGoneHoldsTheOrdersAside() {
+    const QString xvfbProgram = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfbProgram.isEmpty()) {
+        QSKIP("Xvfb is not installed (Debian package xvfb)");
+    }
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QProcess xvfb;
+    xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Xvfb picks a free display and writes its number to our end of its standard output.
+    xvfb.start(xvfbProgram,
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1280x1024x24")});
+    while (!xvfb.canReadLine()) {
+        QVERIFY(xvfb.waitForReadyRead(kOutcomeCeilingMs));
+    }
+    const QString display = QString::fromLatin1(xvfb.readLine()).trimmed();
+    QVERIFY2(!display.isEmpty(), "Xvfb named no display");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), u':' + display);
+    OutsideEndClient client(folder.path(), QStringLiteral("changed"), environment);
+    const std::optional<QString> bet = client.ready();
+    QVERIFY(bet && !bet->isEmpty());
+    xvfb.terminate();  // the server closes every connection on its way out
+    QVERIFY(xvfb.waitForFinished(kOutcomeCeilingMs));
+    QVERIFY(client.ended());
+    QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+    QVERIFY(QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))));
+
+    QVERIFY(nextStart({platform::Answer::Yes}));
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, folder.file(QStringLiteral("Orderform/ASHV.txt"))));
+    QCOMPARE(read.BettingOrder, *bet);
+}
+
+QTEST_MAIN(TestOutsideEnd)
+#include "tst_outside_end.moc"
