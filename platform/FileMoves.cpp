@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,33 +14,6 @@ namespace platform {
 bool entryExists(const QString& path) {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-std::optional<QByteArray> plainFileBytes(const QString& path, qint64 maxBytes,
-                                         const QString& tooLarge, QString* why) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *why = errno == ELOOP ? QStringLiteral("it is a link, not a file") : qt_error_string(errno);
-        return std::nullopt;
-    }
-    QFile file;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *why = QStringLiteral("it is not a plain file");
-        return std::nullopt;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *why = file.errorString();
-        return std::nullopt;
-    }
-    if (st.st_size > maxBytes) {
-        *why = QStringLiteral("it holds %1 bytes, more than ").arg(st.st_size) + tooLarge;
-        return std::nullopt;
-    }
-    return file.read(maxBytes);
 }
 
 QStringList filesDirectlyIn(const QString& folder) {

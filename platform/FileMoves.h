@@ -1,23 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace platform {
 
 // True when something stands at `path`: a file, a folder, or a link, even one that leads nowhere.
 bool entryExists(const QString& path);
-
-// The bytes of a file the program wrote for itself and reads back as outside input (a journal, the
-// orders held aside), when it is a plain file of at most `maxBytes`: a link could name anything,
-// and a pipe would wait for a writer that never comes. None otherwise, with what is wrong in `why`;
-// for a larger file "it holds N bytes, more than " and `tooLarge`.
-std::optional<QByteArray> plainFileBytes(const QString& path, qint64 maxBytes,
-                                         const QString& tooLarge, QString* why);
 
 // The files that lie directly in `folder`, full paths by name: hidden ones too, and a link as
 // itself (a link to a folder is not a file of this one); subfolders are not files.

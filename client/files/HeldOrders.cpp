@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/AtomicFile.h"
-#include "platform/FileMoves.h"
+#include "platform/OwnJsonFile.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
 
@@ -140,23 +140,16 @@ std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error)
         }
         return std::nullopt;
     };
-    const std::optional<QByteArray> bytes =
-        platform::plainFileBytes(path, kMaxBytes, QStringLiteral("the orders of any game"), &why);
-    if (!bytes) {
+    const std::optional<QJsonObject> file = platform::readOwnJsonFile(
+        path,
+        {QStringLiteral("kind"), kKind, kVersion, kMaxBytes,
+         QStringLiteral("the orders of any game"),
+         QStringLiteral("it is not a file of orders this program holds aside")},
+        &why);
+    if (!file) {
         return refused();
     }
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parse);
-    const QJsonObject object = document.object();
-    if (parse.error != QJsonParseError::NoError || !document.isObject() ||
-        object.value(QStringLiteral("kind")).toString() != kKind) {
-        why = QStringLiteral("it is not a file of orders this program holds aside");
-        return refused();
-    }
-    if (object.value(QStringLiteral("version")) != QJsonValue(kVersion)) {
-        why = QStringLiteral("it is not of the version this program writes");
-        return refused();
-    }
+    const QJsonObject& object = *file;
     HeldOrdersRec record;
     const QJsonValue turn = object.value(QStringLiteral("turn"));
     if (!turn.isString() || turn.toString().size() > kLongestTurn) {

@@ -14,6 +14,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileMoves.h"
+#include "platform/OwnJsonFile.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
 
@@ -402,24 +403,16 @@ std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QSt
         }
         return std::nullopt;
     };
-    const std::optional<QByteArray> bytes = platform::plainFileBytes(
-        path, kMaxJournalBytes, QStringLiteral("a journal ever does"), &why);
-    if (!bytes) {
+    const std::optional<QJsonObject> object =
+        platform::readOwnJsonFile(path,
+                                  {QStringLiteral("journal"), kKind, kVersion, kMaxJournalBytes,
+                                   QStringLiteral("a journal ever does"),
+                                   QStringLiteral("it is not a journal of this program")},
+                                  &why);
+    if (!object) {
         return refused();
     }
-    QJsonParseError parse{};
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parse);
-    const QJsonObject object = document.object();
-    if (parse.error != QJsonParseError::NoError || !document.isObject() ||
-        object.value(QStringLiteral("journal")).toString() != kKind) {
-        why = QStringLiteral("it is not a journal of this program");
-        return refused();
-    }
-    if (object.value(QStringLiteral("version")) != QJsonValue(kVersion)) {
-        why = QStringLiteral("it is not of the version this program writes");
-        return refused();
-    }
-    JournalReader reader(object, QDir::cleanPath(base));
+    JournalReader reader(*object, QDir::cleanPath(base));
     std::optional<WeekSwapRecord> record = reader.read();
     if (!record) {
         why = reader.why();

@@ -21,6 +21,7 @@
 #include "preferences_fixture.h"
 #include "support/DemoGameFolder.h"
 #include "support/FileFaults.h"
+#include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoSquadSheets.h"
@@ -714,6 +715,16 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
     ReadPreferencesFile(stored);
     QCOMPARE(stored.LastTurnId, turnSeen);
     QCOMPARE(readTestFile(outside.filePath("kept.txt")), QByteArray("the manager's"));
+    {
+        // The box as the manager sees it.
+        const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+        RealMessageBoxes real({[&](QMessageBox& box) {
+            box.grab().save(testOutputFolder() + "/swap_cut_" + tag + ".png");
+            RealMessageBoxes::pressKey(box, Qt::Key_Return);
+        }});
+        platform::messageBox(text, platform::Buttons::Ok, boxes[0].icon, boxes[0].title);
+        QCOMPARE(real.titles(), QStringList{boxes[0].title});
+    }
     if (shape == u"no journal") {
         QCOMPARE(boxes[0].title, QString("New turn not repaired"));
         QCOMPARE(after, before);  // nothing moved, nothing deleted
