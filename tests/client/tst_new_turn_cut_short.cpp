@@ -598,6 +598,8 @@ void TestNewTurnCutShort::editedJournalTurn() {
     const QString text = boxes[0].text;
     QVERIFY2(text.contains("nothing of the new turn has been taken in"), qPrintable(text));
     QVERIFY2(text.contains("\"Load Turn\""), qPrintable(text));
+    // The only way it gives: one that clears last week's orders, as below.
+    QVERIFY2(!text.contains("delete the journal"), qPrintable(text));
     if (turn.isString()) {
         QCOMPARE(text.contains(turn.toString().trimmed()), named);
     }
