@@ -434,8 +434,9 @@ void TestUnzip::entryPastTheSizeLimitIsRefused() {
     QCOMPARE(zip.Unzip(), refused ? 0 : 1);
     if (refused) {
         QCOMPARE(tooLarge, QString("weekly/HUGE.TXT"));
-        QCOMPARE(error, QString("\"weekly/HUGE.TXT\" unpacks to more than 64 MiB, far more than any "
-                                "game file"));
+        QCOMPARE(error,
+                 QString("\"weekly/HUGE.TXT\" unpacks to more than 64 MiB, far more than any "
+                         "game file"));
         QCOMPARE(zip.failed(), QStringList{error});
         // Nothing of it reached the disk, not even a part-written file.
         QVERIFY(QDir(folder.file("out")).isEmpty());
