@@ -189,6 +189,12 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
     }
 }
 
+QString TurnSeenInPreferencesFile() {
+    PrefsRec stored;
+    ReadPreferencesFile(stored);
+    return stored.LastTurnId;
+}
+
 StoredPreferencePaths ReadPreferencesFile(PrefsRec& p) {
     SetPreferenceDefaults(p);
     const auto lines = platform::readLines(PreferencesFilePath());

@@ -49,6 +49,10 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
 // the rest at them), then the file's lines; tells how the file wrote its paths.
 StoredPreferencePaths ReadPreferencesFile(PrefsRec& prefs);
 
+// The turn valmora.ini records as the one last seen, read from the file without touching the
+// preferences loaded: what a start holds a new week's files against before its load reads them.
+QString TurnSeenInPreferencesFile();
+
 // Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths
 // again. A file that cannot be written is reported once until a save succeeds again; false
 // then, and the earlier file stays as it was.

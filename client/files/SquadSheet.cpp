@@ -603,24 +603,57 @@ void reportSharedCodes(const QStringList& sheets, const std::vector<std::vector<
 
 }  // namespace
 
-QStringList SquadSheetsLeftOut(const QString& folder) {
-    const QStringList sheets = squadSheetFiles(folder);
-    QStringList leftOut;
+namespace {
+
+// The sheets of `sheets` that the load leaves out, by their place in it.
+std::vector<bool> leftOutOf(const QStringList& sheets) {
+    std::vector<bool> leftOut(static_cast<std::size_t>(sheets.size()), false);
     for (const std::vector<qsizetype>& group : sharedCodeGroups(sheets)) {
         for (std::size_t k = 1; k < group.size(); ++k) {
-            leftOut.append(platform::baseName(sheets[group[k]]));
+            leftOut[static_cast<std::size_t>(group[k])] = true;
         }
     }
     return leftOut;
 }
 
-QString SquadSheetsTurnId(const QString& folder) {
-    const QStringList leftOut = SquadSheetsLeftOut(folder);
-    SheetTexts shared(platform::fieldtext::Utf16{});
-    for (const QString& path : squadSheetFiles(folder)) {
-        if (leftOut.contains(platform::baseName(path))) {
-            continue;
+// The squad sheets of `folder` that the load reads, in its order.
+QStringList sheetsReadByTheLoad(const QString& folder) {
+    const QStringList sheets = squadSheetFiles(folder);
+    const std::vector<bool> leftOut = leftOutOf(sheets);
+    QStringList read;
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        if (!leftOut[static_cast<std::size_t>(i)]) {
+            read.append(sheets[i]);
         }
+    }
+    return read;
+}
+
+}  // namespace
+
+QStringList SquadSheetsLeftOut(const QString& folder) {
+    const QStringList sheets = squadSheetFiles(folder);
+    const std::vector<bool> leftOut = leftOutOf(sheets);
+    QStringList names;
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        if (leftOut[static_cast<std::size_t>(i)]) {
+            names.append(platform::baseName(sheets[i]));
+        }
+    }
+    return names;
+}
+
+QStringList SquadSheetsClubCodes(const QString& folder) {
+    QStringList codes;
+    for (const QString& path : sheetsReadByTheLoad(folder)) {
+        codes.append(SquadSheetClubCode(platform::baseName(path)));
+    }
+    return codes;
+}
+
+QString SquadSheetsTurnId(const QString& folder) {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    for (const QString& path : sheetsReadByTheLoad(folder)) {
         const std::optional<platform::TextLines> lines = platform::readTextLines(path);
         if (!lines) {
             continue;
@@ -641,12 +674,7 @@ int LoadSquadSheets() {
     // Only the first sheet of a club code is read: the others would have its files. The listing
     // decides, not which sheet can be read, or a second sheet would read the first's orderform.
     const std::vector<std::vector<qsizetype>> groups = sharedCodeGroups(sheets);
-    std::vector<bool> leftOut(static_cast<std::size_t>(sheets.size()), false);
-    for (const std::vector<qsizetype>& group : groups) {
-        for (std::size_t k = 1; k < group.size(); ++k) {
-            leftOut[static_cast<std::size_t>(group[k])] = true;
-        }
-    }
+    const std::vector<bool> leftOut = leftOutOf(sheets);
     // The club name of each sheet loaded.
     std::vector<std::optional<QString>> names(static_cast<std::size_t>(sheets.size()));
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all

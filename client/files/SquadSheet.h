@@ -53,6 +53,10 @@ int LoadSquadSheets();
 // but for letter case, a sheet listed before them has. Changes nothing.
 QStringList SquadSheetsLeftOut(const QString& folder);
 
+// The club codes of the squad sheets of `folder` that the load reads, in its order, each as its
+// sheet spells it. Changes nothing.
+QStringList SquadSheetsClubCodes(const QString& folder);
+
 // The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
 // in the order they are loaded, that can be read and is not left out; empty when none can.
 // Changes nothing.

@@ -356,6 +356,19 @@ bool WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStringList&
     return ::rmdir(where.constData()) == 0;
 }
 
+void WeekSwapJournal::RemoveWholeSwapsFolders(const WeekSwapRecord& record) {
+    QStringList made;
+    for (const auto& [from, to] : record.moves) {
+        made << from << to;
+    }
+    for (const QString& folder : record.dropped + record.staging) {
+        RemoveSwapFolder(folder, made);
+    }
+    for (const QString& folder : SwapFoldersInGame()) {
+        RemoveSwapFolder(folder);
+    }
+}
+
 QString WeekSwapJournalPath() {
     return platform::programPath(QString::fromLatin1(WeekSwapJournal::kFileName));
 }

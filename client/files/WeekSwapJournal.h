@@ -55,6 +55,13 @@ struct WeekSwapRecord {
     QString turn;
 };
 
+namespace WeekSwapJournal {
+// Once the swap of `record` is whole: its hidden folders go with what it made in them, and so do
+// those of any swap cut short before it, which hold an unpacked week or last week's files that a
+// whole swap deletes (each as RemoveSwapFolder removes one).
+void RemoveWholeSwapsFolders(const WeekSwapRecord& record);
+}  // namespace WeekSwapJournal
+
 // The path of the journal in the program folder.
 QString WeekSwapJournalPath();
 

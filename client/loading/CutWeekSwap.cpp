@@ -73,28 +73,8 @@ QStringList pathsOf(const WeekSwapRecord& record) {
     return paths;
 }
 
-// Once a swap is whole: its hidden folders go with what it made in them, and so do those of any
-// swap cut short before it, which hold an unpacked week or last week's files that a whole swap
-// deletes.
-void removeSwapsFolders(const WeekSwapRecord& record) {
-    const QStringList made = pathsOf(record);
-    for (const QString& folder : record.dropped + record.staging) {
-        WeekSwapJournal::RemoveSwapFolder(folder, made);
-    }
-    for (const QString& folder : WeekSwapJournal::SwapFoldersInGame()) {
-        WeekSwapJournal::RemoveSwapFolder(folder);
-    }
-}
-
-// What the preferences hold as the turn last seen, read before the load reads them.
-QString turnSeen() {
-    PrefsRec stored;
-    ReadPreferencesFile(stored);
-    return stored.LastTurnId;
-}
-
 // The turn of the squad sheets, as the load will read them, in the game's code page.
-QString sheetsTurn() {
+QString squadSheetsTurn() {
     EnsureGameSettings();
     return SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets")));
 }
@@ -113,7 +93,7 @@ void checkForOrphans(CutWeekSwapRepair& repair) {
         return WeekSwapJournal::IsSwapFolderName(QFileInfo(f).fileName(),
                                                  WeekSwapJournal::kDroppedPrefix);
     });
-    const bool turnNotSeen = sheetsTurn().trimmed() != turnSeen().trimmed();
+    const bool turnNotSeen = squadSheetsTurn().trimmed() != TurnSeenInPreferencesFile().trimmed();
     if (onlyUnpacked && !turnNotSeen) {
         for (const QString& folder : orphans) {
             WeekSwapJournal::RemoveSwapFolder(folder);
@@ -203,15 +183,21 @@ bool everyNewFileInPlace(const WeekSwapRecord& record) {
     return anyNew;
 }
 
-// The last week's files that were not backed up and the unpacked folders of a finished swap go.
+// The last week's files that were not backed up and the unpacked folders of a finished swap go,
+// and the hidden folders of any swap cut short before it; the folders of last week's files that
+// went are counted.
 void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Finished;
-    const QStringList made = pathsOf(record);
+    QStringList there;
     for (const QString& folder : record.dropped) {
-        if (platform::entryExists(folder) && WeekSwapJournal::RemoveSwapFolder(folder, made)) {
-            ++repair.deleted;
+        if (platform::entryExists(folder)) {
+            there.append(folder);
         }
     }
+    WeekSwapJournal::RemoveWholeSwapsFolders(record);
+    repair.deleted = int(std::count_if(there.begin(), there.end(), [](const QString& folder) {
+        return !platform::entryExists(folder);
+    }));
 }
 
 // A few of `paths` (of the game folder) by name for a message, and how many more there are.
@@ -382,7 +368,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
     }
     const bool finished = record->whole || everyNewFileInPlace(*record);
     if (finished && !ownJournal) {
-        const QString folderTurn = sheetsTurn();
+        const QString folderTurn = squadSheetsTurn();
         // Compared as the box would name them: blanks around a turn make no other turn.
         const QString journalTurn = record->turn.trimmed();
         const QString sheetsTurn = folderTurn.trimmed();
@@ -394,11 +380,11 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
                                  .arg(platform::quoted(journalTurn), platform::quoted(sheetsTurn));
             return repair;
         }
-        if (!folderTurn.isEmpty() && folderTurn == turnSeen()) {
+        if (!folderTurn.isEmpty() && folderTurn == TurnSeenInPreferencesFile()) {
             // Its new turn was taken in whole: what its hidden folders still hold, a crash on the
             // way out left.
             repair.kind = CutWeekSwapRepair::Kind::Outlived;
-            removeSwapsFolders(*record);
+            WeekSwapJournal::RemoveWholeSwapsFolders(*record);
             EndNewTurn();
             return repair;
         }
@@ -423,9 +409,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
             return repair;
         }
     }
-    if (finished) {
-        removeSwapsFolders(*record);
-    } else {
+    if (!finished) {
         const QStringList made = pathsOf(*record);
         for (const QString& folder : record->staging) {
             WeekSwapJournal::RemoveSwapFolder(folder, made);

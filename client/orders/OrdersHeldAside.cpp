@@ -51,22 +51,12 @@ QString clubNames(const QList<HeldClubOrders>& clubs) {
     return named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-// The turn the preferences record as the one last seen, read before the load reads them.
-QString turnSeen() {
-    PrefsRec stored;
-    ReadPreferencesFile(stored);
-    return stored.LastTurnId.trimmed();
-}
-
 // Each held club's code as a squad sheet of Squadsheets spells it, so that its orderform is the
 // one the sheet's club reads back; none, with the first club that has no sheet in `why`, when a
 // club has none. Until matched, a code from the file names no path.
 std::optional<QStringList> codesOfSheets(const QList<HeldClubOrders>& clubs, QString* why) {
-    QStringList sheetCodes;
-    for (const QString& sheet : platform::listFiles(
-             platform::programPath(QStringLiteral("Squadsheets")), QStringLiteral("*sq*.txt"))) {
-        sheetCodes << SquadSheetClubCode(QFileInfo(sheet).fileName());
-    }
+    const QStringList sheetCodes =
+        SquadSheetsClubCodes(platform::programPath(QStringLiteral("Squadsheets")));
     QStringList codes;
     for (const HeldClubOrders& club : clubs) {
         const auto match = std::find_if(
@@ -109,7 +99,7 @@ void tellUnreadable(const QString& why) {
 void tellOfAnotherTurn(const HeldOrdersRec& held, const QString& loaded) {
     // A turn is a text, but the program records each turn it loads as seen: orders of the turn
     // seen last, found beside the sheets of another, were given before that turn came.
-    const bool earlier = held.turn.trimmed() == turnSeen();
+    const bool earlier = held.turn.trimmed() == TurnSeenInPreferencesFile().trimmed();
     clientModel().prompter().inform(
         QStringLiteral("The orders held aside when the program was ended %1 were given in %2 "
                        "(%3), not in the turn loaded now (%4).")

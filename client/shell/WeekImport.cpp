@@ -328,18 +328,8 @@ public:
             return false;
         }
         step(int(record_.moves.size() + 1));
-        // Last week's files not backed up go with their folders, and the hidden folders of a
-        // swap cut short before this one with what they hold: the new week is whole.
-        QStringList made;
-        for (const auto& [from, to] : record_.moves) {
-            made << from << to;
-        }
-        for (const QString& folder : record_.dropped + record_.staging) {
-            WeekSwapJournal::RemoveSwapFolder(folder, made);
-        }
-        for (const QString& folder : WeekSwapJournal::SwapFoldersInGame()) {
-            WeekSwapJournal::RemoveSwapFolder(folder);
-        }
+        // Last week's files not backed up go with their folders: the new week is whole.
+        WeekSwapJournal::RemoveWholeSwapsFolders(record_);
         return true;
     }
 
