@@ -32,17 +32,6 @@ QString systemReason(int code) {
     return qt_error_string(code);
 }
 
-// Makes sure the rename itself is on disk; a file system that cannot sync a folder has already
-// made the rename as safe as it can, so that is no failure.
-void syncFolder(const QString& folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Locks a temporary file just made for as long as it stays open, so that the clean-up of cut
 // saves leaves it alone; true when the file is still there once locked. A file system that
 // cannot lock writes unprotected, as it did before locks.
@@ -189,6 +178,23 @@ bool AtomicFileWriter::commit() {
     return true;
 }
 
+void syncFolder(const QString& folder) {
+    if (folderSynced()) {
+        folderSynced()(folder);
+    }
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::function<void(const QString&)>& folderSynced() {
+    static std::function<void(const QString&)> observer;
+    return observer;
+}
+
 std::function<void(const QString&)>& AtomicFileWriter::beforeRename() {
     static std::function<void(const QString&)> observer;
     return observer;
@@ -217,6 +223,13 @@ bool isAtomicTemporaryName(const QString& fileName) {
     // Written back the same way: small letters, no sign, no leading zero, no blank.
     return ok && value <= 0xFFFFFFFFull &&
            number == QString::number(static_cast<quint32>(value), 36);
+}
+
+QString atomicTemporaryOwner(const QString& fileName) {
+    if (!isAtomicTemporaryName(fileName)) {
+        return QString();
+    }
+    return fileName.mid(1, fileName.lastIndexOf(kTemporaryMark) - 1);
 }
 
 int removeAtomicLeftovers(const QString& folder) {

@@ -62,10 +62,22 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
 bool writeFileAtomicIfChanged(const QString& path, const QByteArray& data,
                               QString* error = nullptr);
 
+// Makes sure the entries made, renamed or removed in `folder` are on disk, not only its files'
+// contents. A file system that cannot sync a folder has already made them as safe as it can, so
+// that is no failure.
+void syncFolder(const QString& folder);
+
+// For tests: called with each folder syncFolder is about to sync.
+std::function<void(const QString& folder)>& folderSynced();
+
 // True when `fileName` is a name an AtomicFileWriter gives its temporary file: a dot, the name of
 // the file being written (cut to fit), ".new-" and a random number of at most 32 bits in base 36
 // as QString::number writes it (small letters, no leading zero).
 bool isAtomicTemporaryName(const QString& fileName);
+
+// The name of the file that the temporary file `fileName` of an AtomicFileWriter was to become
+// (cut as the writer cuts a long one); empty when `fileName` is no such temporary name.
+QString atomicTemporaryOwner(const QString& fileName);
 
 // Removes from `folder` the temporary files that writes cut short (the program killed, the power
 // gone) left there: plain files whose name isAtomicTemporaryName, and nothing else: no folder, no

@@ -1,5 +1,6 @@
 #include "platform/Unzip.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Modules.h"
 
 namespace {
@@ -32,7 +33,7 @@ void cUnzip::Directory() {
     if (!zip.function) {
         return;
     }
-    const UnzipOutcome listed = zip.function(UnzipRequest{UnzipStep::List, zipFile_, {}, {}});
+    const UnzipOutcome listed = zip.function(UnzipRequest{UnzipStep::List, zipFile_, {}, {}, {}});
     for (const QString& path : listed.paths) {
         Entry entry;
         SplitEntryPath(path, entry.folder, entry.name);
@@ -50,7 +51,7 @@ bool cUnzip::Test(QString* error, QString* tooLarge) const {
         }
         return false;
     }
-    const UnzipOutcome tested = zip.function(UnzipRequest{UnzipStep::Test, zipFile_, {}, {}});
+    const UnzipOutcome tested = zip.function(UnzipRequest{UnzipStep::Test, zipFile_, {}, {}, {}});
     if (!tested.passed) {
         if (error) {
             *error = tested.error;
@@ -86,7 +87,8 @@ int cUnzip::Unzip() {
         return 0;
     }
     const UnzipOutcome unpacked =
-        zip.function(UnzipRequest{UnzipStep::Unpack, zipFile_, unzipFolder_, include});
+        zip.function(UnzipRequest{UnzipStep::Unpack, zipFile_, unzipFolder_, include,
+                                  platform::AtomicFileWriter::beforeRename()});
     skipped_ = unpacked.skipped;
     failed_ = unpacked.failed;
     return unpacked.written;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Lists and unpacks the game master's zip archives. Options are fixed: entries are written flat
@@ -95,6 +96,10 @@ struct UnzipRequest {
     // Unpack: the entries to take, each as its folder and name joined by "/" (see
     // splitEntryPath), matched without regard to case; every entry when empty.
     QStringList include;
+    // Unpack, for tests: called with each file's temporary file once it is whole, just before it
+    // takes the file's place, as platform::AtomicFileWriter::beforeRename is for the program's
+    // own writes (the module has a writer of its own).
+    std::function<void(const QString& temporary)> beforeRename;
 };
 
 struct UnzipOutcome {

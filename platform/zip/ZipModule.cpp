@@ -436,7 +436,9 @@ extern "C" __attribute__((visibility("default"))) UnzipOutcome valmora_unzip(
             test(request, outcome);
             break;
         case platform::zip::UnzipStep::Unpack:
+            platform::AtomicFileWriter::beforeRename() = request.beforeRename;
             unpack(request, outcome);
+            platform::AtomicFileWriter::beforeRename() = nullptr;
             break;
     }
     return outcome;
