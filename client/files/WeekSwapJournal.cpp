@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileMoves.h"
@@ -78,7 +79,16 @@ public:
                 QStringLiteral("its turn is a text of %1 characters, longer than any turn")
                     .arg(record_.turn.size()));
         }
-        if (!readFolders() || !readMoves() || !foldersAreFolders()) {
+        const QJsonValue takenBack = object_.value(QStringLiteral("takenBack"));
+        if (!takenBack.isUndefined()) {
+            const double count = takenBack.toDouble(-1);
+            if (!takenBack.isDouble() || count < 0 || count > WeekSwapJournal::kMostMoves ||
+                count != std::floor(count)) {
+                return refuse(QStringLiteral("its count \"takenBack\" is not a count of files"));
+            }
+            record_.takenBack = int(count);
+        }
+        if (!readFolders() || !readMoves() || !readUnpacked() || !foldersAreFolders()) {
             return std::nullopt;
         }
         return std::move(record_);
@@ -243,6 +253,37 @@ private:
         return true;
     }
 
+    // The files the unpacking was to write, each directly in one of the unpacked folders. A
+    // journal of an earlier version lists none: its moves name every file it unpacked.
+    bool readUnpacked() {
+        if (object_.value(QStringLiteral("unpacked")).isUndefined()) {
+            return true;
+        }
+        const std::optional<QStringList> list = texts(QStringLiteral("unpacked"));
+        if (!list) {
+            return false;
+        }
+        if (list->size() > WeekSwapJournal::kMostMoves) {
+            refuse(QStringLiteral("it lists %1 files unpacked, more than a swap ever makes (%2)")
+                       .arg(list->size())
+                       .arg(WeekSwapJournal::kMostMoves));
+            return false;
+        }
+        for (const QString& file : *list) {
+            const std::optional<QStringList> parts = names(file, 3, 3);
+            if (!parts) {
+                return false;
+            }
+            if (!relativeStaging_.contains(parts->at(0) + u'/' + parts->at(1))) {
+                refuse(QStringLiteral("its list \"unpacked\" names %1, which no swap unpacks")
+                           .arg(platform::quoted(file)));
+                return false;
+            }
+            record_.unpacked.append(placed(file));
+        }
+        return true;
+    }
+
     // Every folder the journal leads through is a folder. Squadsheets, Weekly and Orderform may be
     // links (the manager's own set-up, through which the program reads and writes every day and
     // the swap itself worked), but no folder the swap made inside them: a link there would take
@@ -328,14 +369,68 @@ QStringList WeekSwapJournal::SwapFoldersInGame() {
     return found;
 }
 
-bool WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStringList& madeThere) {
+namespace {
+
+// The entries of `folder`, hidden ones too, by name.
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+bool isPlainFile(const QByteArray& path) {
     struct stat st {};
-    const QByteArray where = QFile::encodeName(folder);
-    if (::lstat(where.constData(), &st) != 0) {
-        return true;
+    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The folder has something of somebody else's in it: it says so for every clean-up after.
+void markLeftBehind(const QString& folder, const QStringList& staying) {
+    const QLatin1StringView mark(WeekSwapJournal::kLeftBehindMark);
+    if (staying.contains(mark)) {
+        return;
     }
-    if (!S_ISDIR(st.st_mode)) {
-        return false;  // a link would lead the removal out of the swap's folder
+    platform::writeFileAtomic(
+        folder + u'/' + mark,
+        QByteArrayLiteral("Load Turn made this hidden folder for a new week. What it still holds "
+                          "besides this file was not put here by Load Turn, which leaves it as "
+                          "it is: move out what you want to keep and delete the folder.\r\n"));
+}
+
+// Removes the left-behind mark when nothing but it is left, then the folder. What stays.
+QStringList removeWhenOnlyMarked(const QString& folder, const QByteArray& where) {
+    QStringList staying = entriesOf(folder);
+    const QLatin1StringView mark(WeekSwapJournal::kLeftBehindMark);
+    if (staying == QStringList{mark}) {
+        const QByteArray path = QFile::encodeName(folder + u'/' + mark);
+        if (isPlainFile(path) && ::unlink(path.constData()) == 0) {
+            staying.clear();
+        }
+    }
+    if (staying.isEmpty()) {
+        return ::rmdir(where.constData()) == 0 ? QStringList{} : QStringList{folder};
+    }
+    markLeftBehind(folder, staying);
+    staying.removeAll(mark);
+    QStringList paths;
+    for (const QString& name : staying) {
+        paths.append(folder + u'/' + name);
+    }
+    return paths;
+}
+
+// True when `folder` can be cleared: a folder, not a link that would lead the removal out of it.
+bool isRealFolder(const QByteArray& where, bool* there) {
+    struct stat st {};
+    *there = ::lstat(where.constData(), &st) == 0;
+    return *there && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+QStringList WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStringList& madeThere) {
+    const QByteArray where = QFile::encodeName(folder);
+    bool there = false;
+    if (!isRealFolder(where, &there)) {
+        return there ? QStringList{folder} : QStringList{};
     }
     QSet<QString> named;
     for (const QString& path : madeThere) {
@@ -344,29 +439,71 @@ bool WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStringList&
             named.insert(entry.fileName());
         }
     }
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : entries) {
+    for (const QString& name : entriesOf(folder)) {
         const QByteArray path = QFile::encodeName(folder + u'/' + name);
-        if (::lstat(path.constData(), &st) == 0 &&
-            (S_ISREG(st.st_mode) || (named.contains(name) && !S_ISDIR(st.st_mode)))) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0) {
+            continue;
+        }
+        // The swap put aside whatever was not a folder; it unpacks only plain files, each
+        // through a temporary file beside it.
+        const bool made =
+            named.contains(name)
+                ? !S_ISDIR(st.st_mode)
+                : S_ISREG(st.st_mode) && named.contains(platform::atomicTemporaryOwner(name));
+        if (made) {
             ::unlink(path.constData());
         }
     }
-    return ::rmdir(where.constData()) == 0;
+    return removeWhenOnlyMarked(folder, where);
 }
 
-void WeekSwapJournal::RemoveWholeSwapsFolders(const WeekSwapRecord& record) {
-    QStringList made;
+WeekSwapJournal::FolderHolds WeekSwapJournal::WhatSwapFolderHolds(const QString& folder) {
+    const QStringList entries = entriesOf(folder);
+    if (entries.isEmpty()) {
+        return FolderHolds::Nothing;
+    }
+    if (entries.contains(QLatin1StringView(kLeftBehindMark))) {
+        return FolderHolds::LeftBehind;
+    }
+    const bool anyFile = std::any_of(entries.begin(), entries.end(), [&](const QString& name) {
+        return isPlainFile(QFile::encodeName(folder + u'/' + name));
+    });
+    return anyFile ? FolderHolds::SwapFiles : FolderHolds::LeftBehind;
+}
+
+QStringList WeekSwapJournal::MadeBySwap(const WeekSwapRecord& record) {
+    QStringList made = record.unpacked;
     for (const auto& [from, to] : record.moves) {
         made << from << to;
     }
-    for (const QString& folder : record.dropped + record.staging) {
-        RemoveSwapFolder(folder, made);
+    return made;
+}
+
+QStringList WeekSwapJournal::RemoveWholeSwapsFolders(const WeekSwapRecord& record) {
+    const QStringList made = MadeBySwap(record);
+    QStringList staying;
+    const QStringList own = record.dropped + record.staging;
+    for (const QString& folder : own) {
+        staying += RemoveSwapFolder(folder, made);
     }
     for (const QString& folder : SwapFoldersInGame()) {
-        RemoveSwapFolder(folder);
+        if (own.contains(folder)) {
+            continue;
+        }
+        // A swap cut short whose journal is gone: its plain files are the swap's, as the start
+        // that found the folder said, unless a clean-up marked them somebody else's.
+        QStringList files;
+        if (WhatSwapFolderHolds(folder) == FolderHolds::SwapFiles) {
+            for (const QString& name : entriesOf(folder)) {
+                if (isPlainFile(QFile::encodeName(folder + u'/' + name))) {
+                    files.append(folder + u'/' + name);
+                }
+            }
+        }
+        staying += RemoveSwapFolder(folder, files);
     }
+    return staying;
 }
 
 QString WeekSwapJournalPath() {
@@ -397,6 +534,10 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
     object.insert(QStringLiteral("dropped"), paths(record.dropped));
     object.insert(QStringLiteral("staging"), paths(record.staging));
     object.insert(QStringLiteral("moves"), moves);
+    object.insert(QStringLiteral("unpacked"), paths(record.unpacked));
+    if (record.takenBack > 0) {
+        object.insert(QStringLiteral("takenBack"), record.takenBack);
+    }
     if (!inside) {
         if (error) {
             *error = QStringLiteral("a path of the swap lies outside the game folder %1").arg(base);

@@ -36,12 +36,25 @@ inline constexpr qsizetype kMostMoves = 5000;
 // Orderform, links aside, in that order and by name.
 QStringList SwapFoldersInGame();
 
-// Removes a hidden folder of a swap with the files the swap made in it, and nothing else: the
-// plain files directly in it (all an unpacked folder ever holds) and the entries `madeThere`
-// names (what the swap put aside there); then the folder itself once it is empty. Whatever else
-// stands in it (a folder, a link, a device of somebody else's) stays, and so does the folder.
-// True when the folder is gone.
-bool RemoveSwapFolder(const QString& folder, const QStringList& madeThere = {});
+// The mark a swap's clean-up leaves in one of its hidden folders that still holds what the swap
+// did not make: what else the folder holds is somebody else's, and no later clean-up removes it.
+inline constexpr const char* kLeftBehindMark = ".left-behind";
+
+// Removes from a hidden folder of a swap what the swap made there, and nothing else: the entries
+// `madeThere` names (unpacked there, or put aside there; a folder among them stays) and the
+// temporary files that a cut unpacking of one of them left; then the folder itself once it is
+// empty. Whatever else stands in it (a file, a folder, a link of somebody else's) stays, with the
+// folder, which gets the left-behind mark. What stays, full paths by name; none when the folder
+// is gone or was never there.
+QStringList RemoveSwapFolder(const QString& folder, const QStringList& madeThere);
+
+// What a hidden folder of a swap holds when no journal says what the swap made in it.
+enum class FolderHolds {
+    Nothing,     // it is empty
+    SwapFiles,   // plain files, as a swap unpacks or puts aside: part of a week
+    LeftBehind,  // only what no swap makes (folders, links...), or it bears the left-behind mark
+};
+FolderHolds WhatSwapFolderHolds(const QString& folder);
 }  // namespace WeekSwapJournal
 
 struct WeekSwapRecord {
@@ -49,17 +62,27 @@ struct WeekSwapRecord {
     QStringList dropped;  // of those, the ones deleted with all they hold once the swap is whole
     QStringList staging;  // the unpacked new week's folders, removed once the swap is over
     QList<std::pair<QString, QString>> moves;  // from, to: in the order they are made
+    // The files each unpacked folder was to hold, as the archives list them: written into the
+    // journal before the unpacking, so that a clean-up removes only what the swap made.
+    QStringList unpacked;
     bool whole = false;  // every move made: from here on the swap is finished, not taken back
+    // Last week's files that starts before this one put back, when a take-back stopped short.
+    int takenBack = 0;
     // The new turn's identifier, as its squad sheets carry it; empty in a journal of an earlier
     // version, which did not write it.
     QString turn;
 };
 
 namespace WeekSwapJournal {
-// Once the swap of `record` is whole: its hidden folders go with what it made in them, and so do
-// those of any swap cut short before it, which hold an unpacked week or last week's files that a
-// whole swap deletes (each as RemoveSwapFolder removes one).
-void RemoveWholeSwapsFolders(const WeekSwapRecord& record);
+// Everything the swap of `record` made in its hidden folders: the two places of each move and
+// the files it unpacked.
+QStringList MadeBySwap(const WeekSwapRecord& record);
+
+// Once the swap of `record` is whole: its hidden folders go with what it made in them (each as
+// RemoveSwapFolder removes one), and so do those of any swap cut short before it whose journal
+// is gone: the plain files they hold (an unpacked week, or last week's files that a whole swap
+// deletes) go, and whatever else they hold stays. What stays, full paths.
+QStringList RemoveWholeSwapsFolders(const WeekSwapRecord& record);
 }  // namespace WeekSwapJournal
 
 // The path of the journal in the program folder.

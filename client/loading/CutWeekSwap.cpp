@@ -22,6 +22,7 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kLeftBehindTitle = QStringLiteral("Hidden folders left by Load Turn");
 
 // What stands at a path. Only a plain file is ever moved back: the swap moved nothing else in
 // and unpacks nothing else, so anything else there is somebody's own.
@@ -64,45 +65,49 @@ QString shownPath(const QString& path) {
     return platform::quoted(relative.isEmpty() ? path : relative);
 }
 
-// Every path a journal names: the swap made, or put aside, the entries there.
-QStringList pathsOf(const WeekSwapRecord& record) {
-    QStringList paths;
-    for (const auto& [from, to] : record.moves) {
-        paths << from << to;
-    }
-    return paths;
-}
-
 // The turn of the squad sheets, as the load will read them, in the game's code page.
 QString squadSheetsTurn() {
     EnsureGameSettings();
     return SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets")));
 }
 
-// A start without a journal. A crash while the archives were unpacked, before the swap began,
-// leaves their unpacked copies beside a week that is still the one seen: they go. Last week's
-// files aside, or unpacked folders beside a turn not yet seen, are a swap cut short whose
-// journal is gone (deleted by hand): the folders may hold part of either week, and nothing can
-// say which moves were made.
+// A start without a journal. Load Turn writes its journal before it unpacks anything, so hidden
+// folders of a swap without one are those of a swap whose journal is gone (deleted by hand), or
+// folders a swap's clean-up left with what was not its own. Nothing that may be somebody's is
+// removed here: an empty folder goes, and so does one that holds only the left-behind mark. The
+// others are named. Those that hold plain files may hold part of either week, and nothing can say
+// which moves were made: last week's files aside, or unpacked files beside a turn not yet seen,
+// hold the week back.
 void checkForOrphans(CutWeekSwapRepair& repair) {
-    const QStringList orphans = WeekSwapJournal::SwapFoldersInGame();
-    if (orphans.isEmpty()) {
-        return;
-    }
-    const bool onlyUnpacked = std::none_of(orphans.begin(), orphans.end(), [](const QString& f) {
-        return WeekSwapJournal::IsSwapFolderName(QFileInfo(f).fileName(),
-                                                 WeekSwapJournal::kDroppedPrefix);
-    });
-    const bool turnNotSeen = squadSheetsTurn().trimmed() != TurnSeenInPreferencesFile().trimmed();
-    if (onlyUnpacked && !turnNotSeen) {
-        for (const QString& folder : orphans) {
-            WeekSwapJournal::RemoveSwapFolder(folder);
+    QStringList orphans;
+    bool lastWeekAside = false;
+    bool swapFiles = false;
+    for (const QString& folder : WeekSwapJournal::SwapFoldersInGame()) {
+        switch (WeekSwapJournal::WhatSwapFolderHolds(folder)) {
+            case WeekSwapJournal::FolderHolds::Nothing:
+                QDir().rmdir(folder);
+                continue;
+            case WeekSwapJournal::FolderHolds::LeftBehind:
+                if (WeekSwapJournal::RemoveSwapFolder(folder, {}).isEmpty()) {
+                    continue;  // it held only the mark
+                }
+                break;
+            case WeekSwapJournal::FolderHolds::SwapFiles:
+                swapFiles = true;
+                lastWeekAside = lastWeekAside ||
+                                WeekSwapJournal::IsSwapFolderName(QFileInfo(folder).fileName(),
+                                                                  WeekSwapJournal::kDroppedPrefix);
+                break;
         }
+        orphans.append(folder);
+    }
+    if (orphans.isEmpty()) {
         return;
     }
     repair.kind = CutWeekSwapRepair::Kind::Orphaned;
     repair.orphans = orphans;
-    repair.turnNotSeen = turnNotSeen;
+    repair.turnNotSeen = squadSheetsTurn().trimmed() != TurnSeenInPreferencesFile().trimmed();
+    repair.orphansHoldWeek = lastWeekAside || (swapFiles && repair.turnNotSeen);
 }
 
 // True for a move of last week's file out of its folder, false for a new file's move in.
@@ -194,7 +199,7 @@ void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
             there.append(folder);
         }
     }
-    WeekSwapJournal::RemoveWholeSwapsFolders(record);
+    repair.leftBehind = WeekSwapJournal::RemoveWholeSwapsFolders(record);
     repair.deleted = int(std::count_if(there.begin(), there.end(), [](const QString& folder) {
         return !platform::entryExists(folder);
     }));
@@ -227,10 +232,18 @@ QString stuckLines(const QList<CutWeekSwapRepair::StuckEntry>& stuck) {
     return lines.join(kCrLf);
 }
 
+// What a swap's clean-up left in its hidden folders, for the box that tells of it.
+QString leftBehindLines(const QStringList& paths) {
+    return QStringLiteral(
+               "What its hidden folders hold that Load Turn did not put there stays where it "
+               "is:") +
+           kCrLf + namedFiles(paths);
+}
+
 QString notLoadedText(const CutWeekSwapRepair& repair) {
     QString text;
     if (!repair.stuck.isEmpty()) {
-        text = (repair.movedBack > 0
+        text = (repair.movedBack > 0 || repair.movedBackBefore > 0
                     ? QStringLiteral("Not all of the new turn's moves could be taken back")
                     : QStringLiteral("No file could be put back where it was")) +
                QStringLiteral(
@@ -244,6 +257,20 @@ QString notLoadedText(const CutWeekSwapRepair& repair) {
                 " What is not a file of the new turn's (a folder, a link) is never moved: put it "
                 "elsewhere, and the next start puts the rest back.");
         }
+    } else if (repair.movedBackBefore > 0 && repair.movedBack > 0) {
+        text = QStringLiteral(
+                   "Last week's files have been put back where they were: a start before this "
+                   "one put back %1 of them, and this start the other %2. The new turn is not "
+                   "loaded.")
+                   .arg(repair.movedBackBefore)
+                   .arg(repair.movedBack);
+    } else if (repair.movedBackBefore > 0) {
+        text = QStringLiteral(
+                   "A start before this one put back %1 of last week's files; this start found "
+                   "nothing more in the way and none left to put back, so every file of last "
+                   "week is where it was again, and it removed what was left of the new turn. "
+                   "The new turn is not loaded.")
+                   .arg(repair.movedBackBefore);
     } else if (repair.movedBack > 0) {
         text = QStringLiteral(
             "Last week's files have been put back where they were: the new turn is not loaded.");
@@ -257,6 +284,9 @@ QString notLoadedText(const CutWeekSwapRepair& repair) {
         text += kCrLf + kCrLf + QStringLiteral("These could not be put back where they were:") +
                 kCrLf + stuckLines(repair.stuck);
     }
+    if (!repair.leftBehind.isEmpty()) {
+        text += kCrLf + kCrLf + leftBehindLines(repair.leftBehind);
+    }
     return text;
 }
 
@@ -269,8 +299,11 @@ QString orphanLines(const QStringList& orphans) {
     for (const QString& folder : orphans.first(std::min(kFolders, orphans.size()))) {
         const bool aside = WeekSwapJournal::IsSwapFolderName(QFileInfo(folder).fileName(),
                                                              WeekSwapJournal::kDroppedPrefix);
-        const QStringList held = QDir(folder).entryList(
+        const bool leftBehind = WeekSwapJournal::WhatSwapFolderHolds(folder) ==
+                                WeekSwapJournal::FolderHolds::LeftBehind;
+        QStringList held = QDir(folder).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        held.removeAll(QLatin1StringView(WeekSwapJournal::kLeftBehindMark));
         QStringList names;
         for (const QString& name : held.first(std::min(kNamed, held.size()))) {
             names.append(platform::quoted(name));
@@ -282,8 +315,10 @@ QString orphanLines(const QStringList& orphans) {
             what += QStringLiteral(" and %1 more").arg(held.size() - kNamed);
         }
         lines.append(QStringLiteral("- ") + shownPath(folder) +
-                     (aside ? QStringLiteral(", last week's files put aside: ")
-                            : QStringLiteral(", the new turn's files unpacked: ")) +
+                     (leftBehind
+                          ? QStringLiteral(", left behind with nothing Load Turn put there: ")
+                      : aside ? QStringLiteral(", last week's files put aside: ")
+                              : QStringLiteral(", the new turn's files unpacked: ")) +
                      (held.isEmpty() ? QStringLiteral("empty") : what));
     }
     if (orphans.size() > kFolders) {
@@ -293,6 +328,48 @@ QString orphanLines(const QStringList& orphans) {
     return lines.join(kCrLf);
 }
 
+bool anyLeftBehind(const QStringList& folders) {
+    return std::any_of(folders.begin(), folders.end(), [](const QString& folder) {
+        return WeekSwapJournal::WhatSwapFolderHolds(folder) ==
+               WeekSwapJournal::FolderHolds::LeftBehind;
+    });
+}
+
+// What Load Turn does with the hidden folders found without a journal.
+QString whatLoadTurnRemoves(const QStringList& folders) {
+    QString text = QStringLiteral(
+        "removes the files directly in these hidden folders (copy out first any you want to "
+        "keep), and each folder once nothing else is left in it");
+    if (anyLeftBehind(folders)) {
+        text += QStringLiteral(
+            "; of the folders left behind it removes nothing, and what no Load Turn puts "
+            "there (a folder, a link) it leaves where it is");
+    } else {
+        text += QStringLiteral(
+            "; what no Load Turn puts there (a folder, a link) it leaves where it is");
+    }
+    return text + u'.';
+}
+
+// Only folders that hold nothing of a swap's: nothing of a week is in them.
+bool onlyLeftBehind(const CutWeekSwapRepair& repair) {
+    return std::all_of(repair.orphans.begin(), repair.orphans.end(), [](const QString& folder) {
+        return WeekSwapJournal::WhatSwapFolderHolds(folder) ==
+               WeekSwapJournal::FolderHolds::LeftBehind;
+    });
+}
+
+QString leftBehindFoldersText(const CutWeekSwapRepair& repair) {
+    return QStringLiteral(
+               "These hidden folders that Load Turn made for a new week still hold what Load "
+               "Turn did not put there:") +
+           kCrLf + orphanLines(repair.orphans) + kCrLf + kCrLf +
+           QStringLiteral(
+               "Nothing in them is part of a week, so the week in the folders is loaded as it "
+               "is. Load Turn leaves these folders and what they hold as they are: move out "
+               "what you want to keep, then delete the folders.");
+}
+
 QString orphansText(const CutWeekSwapRepair& repair) {
     QString text = QStringLiteral(
                        "Its journal %1, which says what was moved, is gone, and these "
@@ -300,11 +377,11 @@ QString orphansText(const CutWeekSwapRepair& repair) {
                        .arg(QDir::toNativeSeparators(WeekSwapJournalPath())) +
                    kCrLf + orphanLines(repair.orphans) + kCrLf + kCrLf;
     if (!repair.turnNotSeen) {
-        return text + QStringLiteral(
-                          "Nothing has been moved or deleted. The squad sheets still hold the "
-                          "turn already loaded; the next \"Load Turn\" removes these hidden "
-                          "folders with the files they hold (copy out first any you want to "
-                          "keep).");
+        return text +
+               QStringLiteral(
+                   "Nothing has been moved or deleted. The squad sheets still hold the "
+                   "turn already loaded; the next \"Load Turn\" ") +
+               whatLoadTurnRemoves(repair.orphans);
     }
     return text +
            QStringLiteral(
@@ -315,9 +392,8 @@ QString orphansText(const CutWeekSwapRepair& repair) {
            kCrLf + kCrLf +
            QStringLiteral(
                "To load the new turn, choose its archives again in \"Load Turn\" on the main "
-               "menu: that takes it in whole, clears last week's orders as a new turn does, and "
-               "removes these hidden folders with the files they hold (copy out first any you "
-               "want to keep).");
+               "menu: that takes it in whole, clears last week's orders as a new turn does, and ") +
+           whatLoadTurnRemoves(repair.orphans);
 }
 
 QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
@@ -327,6 +403,9 @@ QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
                                      "; last week's files that were not backed up "
                                      "have been deleted.")
                                : QStringLiteral(".");
+    if (!repair.leftBehind.isEmpty()) {
+        text += kCrLf + kCrLf + leftBehindLines(repair.leftBehind);
+    }
     if (!steps.clubs) {
         return text + kCrLf + kCrLf + QStringLiteral("Nothing else was left to do.");
     }
@@ -384,7 +463,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
             // Its new turn was taken in whole: what its hidden folders still hold, a crash on the
             // way out left.
             repair.kind = CutWeekSwapRepair::Kind::Outlived;
-            WeekSwapJournal::RemoveWholeSwapsFolders(*record);
+            repair.leftBehind = WeekSwapJournal::RemoveWholeSwapsFolders(*record);
             EndNewTurn();
             return repair;
         }
@@ -401,18 +480,26 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
         return repair;
     } else {
         repair.kind = CutWeekSwapRepair::Kind::TakenBack;
+        repair.movedBackBefore = record->takenBack;
+        repair.unpackingOnly = record->moves.isEmpty();
         takeBack(*record, repair);
         if (!repair.stuck.isEmpty()) {
             // Last week is not whole again: the new files that went back into the unpacked
             // folders may be the only ones in their place. They and the journal stay, for the
-            // next start to try again.
+            // next start to try again; the journal counts what this one put back, for the start
+            // that ends the take-back to say.
+            if (repair.movedBack > 0) {
+                WeekSwapRecord counted = *record;
+                counted.takenBack += repair.movedBack;
+                WriteWeekSwapJournal(platform::programFolder(), counted);
+            }
             return repair;
         }
     }
     if (!finished) {
-        const QStringList made = pathsOf(*record);
-        for (const QString& folder : record->staging) {
-            WeekSwapJournal::RemoveSwapFolder(folder, made);
+        const QStringList made = WeekSwapJournal::MadeBySwap(*record);
+        for (const QString& folder : record->dropped + record->staging) {
+            repair.leftBehind += WeekSwapJournal::RemoveSwapFolder(folder, made);
         }
         QFile::remove(journal);
     }
@@ -440,9 +527,21 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
     QString title;
     switch (repair.kind) {
         case CutWeekSwapRepair::Kind::None:
+            return;
         case CutWeekSwapRepair::Kind::Outlived:
+            if (repair.leftBehind.isEmpty()) {
+                return;
+            }
+            clientModel().prompter().ask(
+                leftBehindLines(repair.leftBehind) + kCrLf + kCrLf +
+                    QStringLiteral("Load Turn leaves it as it is: move out what you want to "
+                                   "keep, then delete the hidden folders."),
+                platform::Buttons::Ok, platform::Icon::Information, kLeftBehindTitle);
             return;
         case CutWeekSwapRepair::Kind::TakenBack:
+            if (repair.unpackingOnly && repair.leftBehind.isEmpty()) {
+                return;  // cut while unpacking: nothing had changed, and nothing is left of it
+            }
             title = QStringLiteral("New turn not loaded");
             text = notLoadedText(repair);
             break;
@@ -471,6 +570,11 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
                        "out first any you want to keep).");
             break;
         case CutWeekSwapRepair::Kind::Orphaned:
+            if (onlyLeftBehind(repair)) {
+                clientModel().prompter().ask(leftBehindFoldersText(repair), platform::Buttons::Ok,
+                                             platform::Icon::Information, kLeftBehindTitle);
+                return;
+            }
             title = QStringLiteral("New turn not repaired");
             text = orphansText(repair);
             break;

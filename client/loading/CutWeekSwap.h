@@ -13,8 +13,8 @@ struct CutWeekSwapRepair {
         Unreadable,  // the journal cannot be read, is not of the turn in the folder, or would
                      // take the new week out with no last week to put back: nothing was touched
         Outlived,    // the journal of a turn whose last steps were all made: only it went
-        Orphaned,    // no journal, but a swap's hidden folders holding part of a week: nothing
-                     // was touched
+        Orphaned,    // no journal, but hidden folders of a swap that are not empty: nothing
+                     // in them was touched
     };
     // What a take-back could not move: where it stands now, and why (a sentence of the
     // program's, naming outside paths quoted).
@@ -23,19 +23,28 @@ struct CutWeekSwapRepair {
         QString why;
     };
     Kind kind = Kind::None;
-    int movedBack = 0;         // TakenBack: last week's files put back where they were
-    int deleted = 0;           // Finished: the folders of last week's files deleted
-    QList<StuckEntry> stuck;   // TakenBack: what could not be put back
-    bool inTheWay = false;     // TakenBack: something not of the swap's stood where it moved
+    int movedBack = 0;           // TakenBack: last week's files put back where they were
+    int movedBackBefore = 0;     // TakenBack: those that starts before this one put back
+    bool unpackingOnly = false;  // TakenBack: cut while the archives were unpacked, nothing moved
+    int deleted = 0;             // Finished: the folders of last week's files deleted
+    QList<StuckEntry> stuck;     // TakenBack: what could not be put back
+    bool inTheWay = false;       // TakenBack: something not of the swap's stood where it moved
+    // TakenBack, Finished, Outlived: what the swap's hidden folders hold that the swap did not
+    // put there, and that stays there with them.
+    QStringList leftBehind;
     QString problem;           // why the journal cannot be read
     QStringList orphans;       // Orphaned: the hidden folders found
     bool turnNotSeen = false;  // Orphaned: the squad sheets' turn is not the one seen
+    // Orphaned: some of the folders hold files of a swap that may be part of either week (last
+    // week's files aside, or the new turn's unpacked beside a turn not yet seen).
+    bool orphansHoldWeek = false;
 
     // The week the folders hold is not taken in while this start leaves a journal it could not
-    // act on whole (refused, or a take-back that could not bring all of last week back): until
-    // it is dealt with, the folders may hold part of either week.
+    // act on whole (refused, or a take-back that could not bring all of last week back), or
+    // hidden folders of a swap whose journal is gone that hold part of a week: until it is dealt
+    // with, the folders may hold part of either week.
     bool holdsWeekBack() const {
-        return kind == Kind::Unreadable || kind == Kind::Orphaned ||
+        return kind == Kind::Unreadable || (kind == Kind::Orphaned && orphansHoldWeek) ||
                (kind == Kind::TakenBack && !stuck.isEmpty());
     }
 };
@@ -60,17 +69,20 @@ struct NewTurnSteps {
 // taken back, and the hidden folders and the journal go once last week is whole again: a journal
 // whose last week's files are no longer all in one of their two places is refused, touching
 // nothing, and one whose take-back left a file where it was keeps the unpacked folders and
-// itself, for the next start to try again. Only plain files the journal names are moved back:
-// anything else where a moved file should be (a folder, a link, a device) stays where it is and
-// stops the take-back short of whole. The swap's folders are removed only with the files the swap
-// made in them; once a swap is whole (finished or outlived), so are the hidden folders of any
-// earlier swap cut short.
+// itself, counting the files it did put back, for the next start to try again. Only plain files
+// the journal names are moved back: anything else where a moved file should be (a folder, a
+// link, a device) stays where it is and stops the take-back short of whole. A journal written
+// before the unpacking, with no move in it, is a crash in the middle of the unpacking: what was
+// unpacked goes without a word. The swap's folders are removed only with the files the swap made
+// in them (its moves and what it unpacked); anything else stays, named, in a folder marked as
+// left behind. Once a swap is whole (finished or outlived), the hidden folders of any earlier
+// swap cut short whose journal is gone go too, with the plain files they hold.
 //
-// Without a journal, the unpacked folders that a crash in the middle of unpacking left go (they
-// hold nothing but copies out of an archive, and the folders still hold the week seen). Any other
-// hidden folder of a swap (last week's files aside, or the unpacked folders beside a turn not yet
-// seen) means a swap cut short whose journal is gone: nothing is touched, and the week the
-// folders hold is not taken in.
+// Without a journal nothing that may be somebody's is removed: an empty hidden folder goes, and
+// so does one that holds only its left-behind mark. The others are named. Those holding plain
+// files are part of a swap whose journal is gone: last week's files aside, or unpacked files
+// beside a turn not yet seen, hold the week back (nothing of it is taken in). Those left behind,
+// or holding only what no swap makes (a folder, a link), never do.
 CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal = false);
 
 // Once the new turn's last steps are made: its journal goes. One that cannot be removed is told,

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -19,6 +18,7 @@
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
@@ -86,13 +86,16 @@ struct Side {
     QString zip;
     QString folder;
     bool backup = false;
-    std::unique_ptr<QTemporaryDir> staging;
+    // The hidden folder the archive is unpacked into, once a free name is found for it.
+    QString staging;
+    // The files the unpacking may write into `staging`: one per entry the archive lists.
+    QStringList unpacked;
 
     // The unpacked folder goes when the import ends, whatever its outcome, with the files the
     // unpacking made and nothing else.
     ~Side() {
-        if (staging) {
-            WeekSwapJournal::RemoveSwapFolder(staging->path());
+        if (!staging.isEmpty()) {
+            WeekSwapJournal::RemoveSwapFolder(staging, unpacked);
         }
     }
 };
@@ -167,25 +170,56 @@ bool prepareFolder(Side& side, WeekImportOutcome& out) {
     return true;
 }
 
-// Unpacks the archive into a hidden folder inside its target, on the same disk, so that the new
-// files can later take their places by a rename.
-bool unpackAside(Side& side, WeekImportOutcome& out) {
-    side.staging = std::make_unique<QTemporaryDir>(
-        side.folder + u'/' + QString::fromLatin1(WeekSwapJournal::kStagingPrefix) +
-        QStringLiteral("XXXXXX"));
-    side.staging->setAutoRemove(false);
-    if (!side.staging->isValid()) {
+// A free name in `folder` for a hidden folder of the swap: `prefix` and six letters or digits.
+QString freeSwapFolder(const QString& folder, const char* prefix) {
+    static const QLatin1StringView letters(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (;;) {
+        QString name = QString::fromLatin1(prefix);
+        for (int i = 0; i < 6; ++i) {
+            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+        }
+        if (!platform::entryExists(folder + u'/' + name)) {
+            return folder + u'/' + name;
+        }
+    }
+}
+
+// Names the hidden folder inside the archive's target, on the same disk, that the archive is to
+// be unpacked into, so that the new files can later take their places by a rename; and lists the
+// files the unpacking may write there. The folder is made once the journal names it.
+void planStaging(Side& side) {
+    side.staging = freeSwapFolder(side.folder, WeekSwapJournal::kStagingPrefix);
+    cUnzip zip;
+    zip.setZipFile(side.zip);
+    zip.Directory();
+    for (int i = 1; i <= zip.FileCount(); ++i) {
+        // As the unpacking names the files it writes; it writes none of a name like these.
+        const QString name = zip.Filename(i);
+        if (name != u"." && name != u".." && !name.contains(u':')) {
+            side.unpacked.append(side.staging + u'/' + name);
+        }
+    }
+}
+
+bool makeStaging(const Side& side, WeekImportOutcome& out) {
+    if (::mkdir(QFile::encodeName(side.staging).constData(), 0777) != 0) {
         return fail(out, QStringLiteral("New turn not loaded"),
                     QStringLiteral("Nothing can be written into the folder %1: %2.\r\n\r\n%3")
-                        .arg(side.folder, side.staging->errorString(), nothingChanged()));
+                        .arg(side.folder, qt_error_string(errno), nothingChanged()));
     }
+    return true;
+}
+
+// Unpacks the archive into its hidden folder.
+bool unpackAside(Side& side, WeekImportOutcome& out) {
     cUnzip zip;
     zip.setZipFile(side.zip);
     zip.Directory();
     for (int i = 1; i <= zip.FileCount(); ++i) {
         zip.setFileSelected(i, true);
     }
-    zip.setUnzipFolder(side.staging->path());
+    zip.setUnzipFolder(side.staging);
     zip.Unzip();
     out.skipped += zip.skipped();
     if (!zip.failed().isEmpty()) {
@@ -195,7 +229,7 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
                 .arg(archiveWord(side.kind), side.zip, joined(zip.failed()), nothingChanged()));
     }
     bool holdsKind = false;
-    for (const QString& file : platform::filesDirectlyIn(side.staging->path())) {
+    for (const QString& file : platform::filesDirectlyIn(side.staging)) {
         holdsKind = holdsKind || isKind(QFileInfo(file).fileName(), side.kind);
     }
     if (!holdsKind) {
@@ -208,22 +242,6 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
                              joined(zip.skipped()), nothingChanged()));
     }
     return true;
-}
-
-// A free name for the hidden folder that holds last week's files of `folder` until the new week
-// is in.
-QString hiddenAsideFolder(const QString& folder) {
-    static const QLatin1StringView letters(
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    for (;;) {
-        QString name = QString::fromLatin1(WeekSwapJournal::kDroppedPrefix);
-        for (int i = 0; i < 6; ++i) {
-            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
-        }
-        if (!platform::entryExists(folder + u'/' + name)) {
-            return folder + u'/' + name;
-        }
-    }
 }
 
 // The moves that swap last week for the new one in every folder the import changes. They are
@@ -245,7 +263,7 @@ public:
         if (!backupName.isEmpty()) {
             aside = folder + u'/' + backupName;
         } else {
-            aside = hiddenAsideFolder(folder);
+            aside = freeSwapFolder(folder, WeekSwapJournal::kDroppedPrefix);
             record_.dropped.append(aside);
         }
         record_.folders.append(aside);
@@ -256,12 +274,35 @@ public:
         }
     }
 
+    // The archive is to be unpacked into the hidden folder `staging`, as the files `unpacked`.
+    void unpackInto(const QString& staging, const QStringList& unpacked) {
+        record_.staging.append(staging);
+        record_.unpacked += unpacked;
+    }
+
+    // Writes the journal before the unpacked folders are made, so that no hidden folder of the
+    // swap is ever without a journal that names it, and a crash in the middle of the unpacking
+    // leaves what it made for the next start to remove, and nothing else. False, with nothing
+    // left of the journal, when it cannot be written.
+    bool beginUnpacking() { return writeJournal(); }
+
+    // The unpacking failed: its folders go with what it made, then the journal.
+    void abandonUnpacking() {
+        removeStaging();
+        QFile::remove(WeekSwapJournalPath());
+    }
+
     // The unpacked files of `staging` are to take their places in `folder`, emptied by
     // putAside; a name that something left in the folder holds is passed over.
     void moveIn(const QString& staging, const QString& folder) {
         const QStringList staying = namesStaying(folder);
-        for (const QString& file : platform::filesDirectlyIn(staging)) {
-            const QString name = QFileInfo(file).fileName();
+        const QSet<QString> unpacked(record_.unpacked.begin(), record_.unpacked.end());
+        for (const QString& found : platform::filesDirectlyIn(staging)) {
+            const QString name = QFileInfo(found).fileName();
+            const QString file = staging + u'/' + name;
+            if (!unpacked.contains(file)) {
+                continue;  // not the archive's
+            }
             if (staying.contains(name, Qt::CaseInsensitive)) {
                 out_.skipped.append(platform::quoted(name) +
                                     QStringLiteral(": a folder of that name is already there"));
@@ -269,7 +310,6 @@ public:
             }
             plan(file, folder + u'/' + name, {false, name, folder});
         }
-        record_.staging.append(staging);
     }
 
     // Writes the journal, makes the folders and makes every move; false when any of it fails,
@@ -283,6 +323,7 @@ public:
                      .arg(record_.moves.size())
                      .arg(WeekSwapJournal::kMostMoves));
             out_.text += QStringLiteral("\r\n\r\n") + nothingChanged();
+            abandonUnpacking();
             return false;
         }
         if (!writeJournal()) {
@@ -323,6 +364,7 @@ public:
     // turn's last steps. False, with everything taken back, when the journal cannot say so: the
     // deletion could not be put right after a crash.
     bool finish() {
+        syncFoldersMovedIn();
         record_.whole = true;
         if (!writeJournal()) {
             return false;
@@ -346,6 +388,31 @@ private:
         QString name;
         QString folder;  // the folder it leaves or enters
     };
+
+    // The journal says the swap is whole only once its renames are on disk: a file system that
+    // does not keep them in order with the journal's own write could otherwise lose some to a
+    // power cut and leave a whole journal over a half swap.
+    void syncFoldersMovedIn() const {
+        QStringList folders;
+        for (const auto& [from, to] : record_.moves) {
+            for (const QString& path : {from, to}) {
+                const QString folder = QFileInfo(path).path();
+                if (!folders.contains(folder)) {
+                    folders.append(folder);
+                }
+            }
+        }
+        for (const QString& folder : folders) {
+            platform::syncFolder(folder);
+        }
+    }
+
+    // The unpacked folders go with the files the unpacking made there.
+    void removeStaging() {
+        for (const QString& folder : record_.staging) {
+            WeekSwapJournal::RemoveSwapFolder(folder, record_.unpacked);
+        }
+    }
 
     void plan(const QString& from, const QString& to, MoveOf of) {
         record_.moves.append({from, to});
@@ -402,6 +469,7 @@ private:
         for (auto it = made_.crbegin(); it != made_.crend(); ++it) {
             QDir().rmdir(*it);  // only when empty: a file that could not go back stays in it
         }
+        removeStaging();
         QFile::remove(WeekSwapJournalPath());
         out_.squadBackup.clear();
         out_.weeklyBackup.clear();
@@ -425,13 +493,38 @@ private:
 
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     WeekImportOutcome out;
-    Side squad{ZipKind::Squad, request.squadZip,
-               platform::programPath(QStringLiteral("Squadsheets")), request.backupSquad, nullptr};
-    Side weekly{ZipKind::Weekly, request.weeklyZip, platform::programPath(QStringLiteral("Weekly")),
-                request.backupWeekly, nullptr};
+    Side squad{
+        ZipKind::Squad,      request.squadZip, platform::programPath(QStringLiteral("Squadsheets")),
+        request.backupSquad, nullptr,          {}};
+    Side weekly{
+        ZipKind::Weekly,      request.weeklyZip, platform::programPath(QStringLiteral("Weekly")),
+        request.backupWeekly, nullptr,           {}};
     // Everything that can go wrong with the archives is found before a file of last week moves.
     if (!checkArchive(squad, out) || !checkArchive(weekly, out) || !prepareFolder(squad, out) ||
-        !prepareFolder(weekly, out) || !unpackAside(squad, out) || !unpackAside(weekly, out)) {
+        !prepareFolder(weekly, out)) {
+        return out;
+    }
+    planStaging(squad);
+    planStaging(weekly);
+    WeekSwap swap(out);
+    swap.unpackInto(squad.staging, squad.unpacked);
+    swap.unpackInto(weekly.staging, weekly.unpacked);
+    if (squad.unpacked.size() + weekly.unpacked.size() > WeekSwapJournal::kMostMoves) {
+        // A journal of more would be refused at the start after a crash.
+        fail(out, QStringLiteral("New turn not loaded"),
+             QStringLiteral("The archives hold %1 files, more than a week's files ever are "
+                            "(%2).\r\n\r\n%3")
+                 .arg(squad.unpacked.size() + weekly.unpacked.size())
+                 .arg(WeekSwapJournal::kMostMoves)
+                 .arg(nothingChanged()));
+        return out;
+    }
+    if (!swap.beginUnpacking()) {
+        return out;
+    }
+    if (!makeStaging(squad, out) || !makeStaging(weekly, out) || !unpackAside(squad, out) ||
+        !unpackAside(weekly, out)) {
+        swap.abandonUnpacking();
         return out;
     }
     if (squad.backup) {
@@ -442,15 +535,14 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     }
     const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
     const bool dropOrderforms = !request.keepOrderforms && QFileInfo(orderforms).isDir();
-    WeekSwap swap(out);
-    swap.setTurn(SquadSheetsTurnId(squad.staging->path()));
+    swap.setTurn(SquadSheetsTurnId(squad.staging));
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
     if (dropOrderforms) {
         swap.putAside(orderforms, QString());
     }
-    swap.moveIn(squad.staging->path(), squad.folder);
-    swap.moveIn(weekly.staging->path(), weekly.folder);
+    swap.moveIn(squad.staging, squad.folder);
+    swap.moveIn(weekly.staging, weekly.folder);
     if (!swap.run() || !swap.finish()) {
         return out;
     }
