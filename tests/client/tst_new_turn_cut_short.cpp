@@ -10,6 +10,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
+#include "client/orders/OrdersHeldAside.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/WeekImport.h"
 #include "client/shell/forms/MainMenu.h"
@@ -264,6 +265,8 @@ private slots:
     void editedJournalTurn();
     void swapCutThenTouchedByHand_data();
     void swapCutThenTouchedByHand();
+    void folderLeftBehindHoldsNothingBack_data();
+    void folderLeftBehindHoldsNothingBack();
 
 private:
     // The start of a client in the game folder `folder`; the boxes it showed.
@@ -274,8 +277,9 @@ private:
     // The statistics of the demo's second week as a Load Turn that nothing cut short stores them.
     QStringList uncutStatistics();
     // The manager loads the week's archives again, as a box advised: the new week taken in whole,
-    // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left.
-    void loadTurnAgainTakesTheWeekInWhole(const QString& game);
+    // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left but
+    // `leftBehind`, which holds what no swap put there.
+    void loadTurnAgainTakesTheWeekInWhole(const QString& game, const QStringList& leftBehind = {});
     QTemporaryDir games_;
     QStringList uncutStatistics_;
 };
@@ -620,7 +624,8 @@ void TestNewTurnCutShort::editedJournalTurn() {
     QCOMPARE(gameState().stats, stored);
 }
 
-void TestNewTurnCutShort::loadTurnAgainTakesTheWeekInWhole(const QString& game) {
+void TestNewTurnCutShort::loadTurnAgainTakesTheWeekInWhole(const QString& game,
+                                                           const QStringList& leftBehind) {
     const QStringList stored = uncutStatistics();
     QVERIFY(!stored.isEmpty());
     startIn(game);  // as the box before advised, from a client that has started
@@ -635,7 +640,7 @@ void TestNewTurnCutShort::loadTurnAgainTakesTheWeekInWhole(const QString& game) 
     QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
     QCOMPARE(gameState().stats, stored);
     QCOMPARE(historyFiles(game), historyFiles(games_.filePath(QStringLiteral("uncut"))));
-    QCOMPARE(hiddenSwapFolders(game), QStringList{});
+    QCOMPARE(hiddenSwapFolders(game), leftBehind);
     QVERIFY(!QFile::exists(game + u'/' + WeekSwapJournal::kFileName));
 }
 
@@ -647,6 +652,9 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand_data() {
     QTest::newRow("a folder of his own where a new file was moved in") << "folder" << false;
     QTest::newRow("a link where a new file was moved in") << "link" << true;
     QTest::newRow("a pipe where a new file was moved in") << "pipe" << false;
+    // A file of his own put into a hidden folder of the swap: the swap made neither.
+    QTest::newRow("a file of his own in an unpacked folder") << "unpacked file" << false;
+    QTest::newRow("a file of his own in last week's hidden folder") << "aside file" << true;
     QTest::newRow("the journal deleted") << "no journal" << false;
     QTest::newRow("the journal deleted, last week's sheets backed up") << "no journal" << true;
 }
@@ -688,8 +696,15 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
 
     QTemporaryDir outside;
     QVERIFY(writeTestFile(outside.filePath("kept.txt"), "the manager's"));
+    // Where the manager's own file goes, for the shapes that put one into a hidden folder.
+    const QString ownFile = shape == u"unpacked file" ? record->staging[0] + "/MINE.TXT"
+                            : shape == u"aside file"  ? record->dropped.last() + "/MINE.TXT"
+                                                      : QString();
+    const bool ownFileIn = !ownFile.isEmpty();
     if (shape == u"no journal") {
         QVERIFY(QFile::remove(journal));
+    } else if (ownFileIn) {
+        QVERIFY(writeTestFile(ownFile, "mine"));
     } else {
         QVERIFY(QFile::remove(lastIn));
         if (shape == u"folder") {
@@ -727,6 +742,31 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
         platform::messageBox(text, platform::Buttons::Ok, boxes[0].icon, boxes[0].title);
         QCOMPARE(real.titles(), QStringList{boxes[0].title});
     }
+    if (ownFileIn) {
+        // Last week back whole, and the manager's file where he put it, named.
+        const QString shownOwn = QStringLiteral("\"%1\"").arg(QDir(game).relativeFilePath(ownFile));
+        QCOMPARE(boxes[0].title, QString("New turn not loaded"));
+        QVERIFY2(text.contains("Last week's files have been put back where they were"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Load Turn did not put there stays where it is:\r\n" + shownOwn),
+                 qPrintable(text));
+        QCOMPARE(readTestFile(ownFile), QByteArray("mine"));
+        QCOMPARE(state().TurnId, demo::demoTurnId());
+        QVERIFY(!QFile::exists(journal));
+        const QString folder = QDir(game).relativeFilePath(QFileInfo(ownFile).path());
+        QCOMPARE(hiddenSwapFolders(game), QStringList{folder});
+        // Each start after names the folder, holds nothing back and removes nothing.
+        const QList<platform::ShownMessage> next = startIn(game);
+        QCOMPARE(titlesOf(next), QStringList{"Hidden folders left by Load Turn"});
+        QVERIFY2(next[0].text.contains("\"" + folder +
+                                       "\", left behind with nothing Load Turn put there: 1 "
+                                       "entry, \"MINE.TXT\""),
+                 qPrintable(next[0].text));
+        QCOMPARE(readTestFile(ownFile), QByteArray("mine"));
+        loadTurnAgainTakesTheWeekInWhole(game, {folder});
+        QCOMPARE(readTestFile(ownFile), QByteArray("mine"));
+        return;
+    }
     if (shape == u"no journal") {
         QCOMPARE(boxes[0].title, QString("New turn not repaired"));
         QCOMPARE(after, before);  // nothing moved, nothing deleted
@@ -756,13 +796,84 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
         // Out of the way, and the rest goes back: last week whole, no hidden folder left.
         QVERIFY(shape == u"folder" ? QDir().rename(lastIn, outside.filePath("MINE"))
                                    : QFile::remove(lastIn));
-        QCOMPARE(titlesOf(startIn(game)), QStringList{"New turn not loaded"});
+        const QList<platform::ShownMessage> last = startIn(game);
+        QCOMPARE(titlesOf(last), QStringList{"New turn not loaded"});
+        // It says what this start did, after the one before put most of last week back.
+        QVERIFY2(last[0].text.contains("start before this one put back"), qPrintable(last[0].text));
+        QVERIFY2(!last[0].text.contains("No file had been moved yet"), qPrintable(last[0].text));
         QCOMPARE(state().TurnId, demo::demoTurnId());
         QVERIFY(!QFile::exists(journal));
         QCOMPARE(hiddenSwapFolders(game), QStringList{});
         QCOMPARE(startIn(game).size(), 0);
     }
     loadTurnAgainTakesTheWeekInWhole(game);
+}
+
+void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack_data() {
+    QTest::addColumn<QString>("folder");  // a hidden folder of a swap, with no journal
+    QTest::addColumn<QString>("kind");    // what the manager put in it: "folder" or "link"
+    QTest::newRow("last week's hidden folder, a folder in it") << "Squadsheets/.last-week-ZZZZZZ"
+                                                               << "folder";
+    QTest::newRow("an unpacked folder, a link in it") << "Weekly/.new-week-Zz9Zz9"
+                                                      << "link";
+}
+
+// A hidden folder of a swap that holds only what no swap makes (a folder, a link of the
+// manager's), with no journal: it is named at every start, holds nothing of the week back, and
+// Load Turn leaves it and what it holds as they are. Orders held aside are offered as usual.
+void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack() {
+    QFETCH(QString, folder);
+    QFETCH(QString, kind);
+    const QString game = games_.filePath(QStringLiteral("left-") + kind);
+    prepareLastWeek(game, 0);
+    QVERIFY(QDir::setCurrent(game));
+    QTemporaryDir outside;
+    QVERIFY(writeTestFile(outside.filePath("kept.txt"), "the manager's"));
+    const QString own = game + u'/' + folder + QStringLiteral("/sub");
+    QVERIFY(QDir().mkpath(game + u'/' + folder));
+    QVERIFY(kind == u"folder" ? writeTestFile(own + "/MINE.TXT", "mine")
+                              : QFile::link(outside.filePath("kept.txt"), own));
+    const auto ownKept = [&] {
+        return kind == u"folder" ? readTestFile(own + "/MINE.TXT") == "mine"
+                                 : QFileInfo(own).symLinkTarget() == outside.filePath("kept.txt");
+    };
+
+    const QList<platform::ShownMessage> boxes = startIn(game);
+    QCOMPARE(titlesOf(boxes), QStringList{"Hidden folders left by Load Turn"});
+    QVERIFY2(boxes[0].text.contains("\"" + folder +
+                                    "\", left behind with nothing Load Turn put "
+                                    "there: 1 entry, \"sub\""),
+             qPrintable(boxes[0].text));
+    QVERIFY2(boxes[0].text.contains("Load Turn leaves these folders and what they hold as they "
+                                    "are"),
+             qPrintable(boxes[0].text));
+    QVERIFY(ownKept());
+    {
+        // The box as the manager sees it.
+        RealMessageBoxes real({[&](QMessageBox& box) {
+            box.grab().save(testOutputFolder() + "/left_behind_" + kind + ".png");
+            RealMessageBoxes::pressKey(box, Qt::Key_Return);
+        }});
+        platform::messageBox(boxes[0].text, platform::Buttons::Ok, boxes[0].icon, boxes[0].title);
+        QCOMPARE(real.titles(), QStringList{boxes[0].title});
+    }
+
+    loadTurnAgainTakesTheWeekInWhole(game, {folder});
+    QVERIFY(ownKept());
+    // The new turn's bet changed, and the program ended from outside before it was saved.
+    ClubRec& ash = state().ManagedClubs[0];
+    ash.BettingOrder = QStringLiteral("Bet this week");
+    state().OrdersChanged = true;
+    QVERIFY(HoldOrdersAside());
+
+    resetProgram();
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Ok);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), (QStringList{"Hidden folders left by Load Turn", "Unsaved orders"}));
+    QCOMPARE(state().ManagedClubs[0].BettingOrder, QString("Bet this week"));
+    QVERIFY(ownKept());
 }
 
 QTEST_MAIN(TestNewTurnCutShort)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Welcome.h"
 #include "orderform_fixture.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/FileLimits.h"
 #include "platform/Paths.h"
@@ -129,6 +131,9 @@ private slots:
     void journalListsOfEveryLength();
     void swapOfMoreMovesThanAJournalHoldsIsRefused();
     void unpackingCutShortLeavesNothingBehind();
+    void journalOfTheUnpacking_data();
+    void journalOfTheUnpacking();
+    void journalIsWholeOnlyOnceItsMovesAreOnDisk();
     void takeBackWithNoLastWeekTouchesNothing();
     void secondDemoWeek_data();
     void secondDemoWeek();
@@ -615,6 +620,19 @@ bool importInAChild(int stop, bool fromEnd) {
            WEXITSTATUS(status) == 0;
 }
 
+// The hidden folders that an import unpacks into, full paths.
+QStringList hiddenUnpackedFolders(const QString& game) {
+    QStringList found;
+    for (const char* folder : {"Squadsheets", "Weekly"}) {
+        const QString path = game + u'/' + QLatin1String(folder);
+        for (const QString& name :
+             QDir(path).entryList({".new-week-??????"}, QDir::Dirs | QDir::Hidden)) {
+            found << path + u'/' + name;
+        }
+    }
+    return found;
+}
+
 // The files of the folders a swap changes, hidden ones included.
 QMap<QString, QByteArray> swapFolders(const QString& game) {
     QMap<QString, QByteArray> files;
@@ -834,6 +852,15 @@ void TestWeekImport::hostileJournalTouchesNothing_data() {
         << "" << QStringList{"link:.load-turn-journal=cut.json"} << "it is a link";
     QTest::newRow("a folder in the journal's place")
         << "" << QStringList{"dir:.load-turn-journal"} << "it is not a plain file";
+    // The unpacked files it names are what a clean-up removes: never last week's.
+    QTest::newRow("an unpacked file that is last week's aside")
+        << "unpacked_outside.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
+        << "its list \"unpacked\" names \"Weekly/.last-week-Ab3dE9/CODES.TXT\", which no swap "
+           "unpacks";
+    QTest::newRow("a count of files put back that is no count")
+        << "taken_back_not_a_count.json"
+        << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
+        << "its count \"takenBack\" is not a count of files";
     QTest::newRow("a turn that is not a text")
         << "turn_not_text.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
         << "its turn is not a text";
@@ -1014,6 +1041,18 @@ void TestWeekImport::repairWithNothingToPutBackSaysSo_data() {
         << "last week's files it would put back are neither where they were nor where it put "
            "them, so taking the new turn out would leave no week in their place: "
            "\"Weekly/CODES.TXT\", \"Weekly/NEWS.TXT\"";
+    // A start before this one put most of last week back and stopped at something in the way,
+    // which the manager has since moved: this start has nothing left to put back.
+    QTest::newRow("a take-back that a start before ended short")
+        << "taken_back.json"
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables", ".new-week-Mn2Op4/NEWS.TXT=new news",
+                       ".new-week-Mn2Op4/CLUBSQUA.TXT=new clubs"}
+        << "New turn not loaded"
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables"}
+        << "A start before this one put back 3 of last week's files; this start found nothing "
+           "more in the way";
     QTest::newRow("last week's files tidied away, a new file moved back by hand")
         << "last_week_gone.json"
         << QStringList{"CODES.TXT=new codes", ".new-week-Mn2Op4/NEWS.TXT=new news"}
@@ -1157,37 +1196,218 @@ void TestWeekImport::swapOfMoreMovesThanAJournalHoldsIsRefused() {
     QCOMPARE(folderSnapshot(folder_->path()), before);
 }
 
-// A crash while the archives are unpacked, before the swap began (Load Turn runs in a client
-// that has loaded the week): the next start removes what was unpacked, and nothing of the
-// manager's, not even what he put into an unpacked folder.
-void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
-    QVERIFY(placeDemoGame(folder_->path()));
-    QVERIFY(MainMenu::instance().StartUp());
-    resetProgram();
-    platform::MessageBoxHook().clear();
-    QStringList unpacked;
-    for (const char* folder : {"Squadsheets", "Weekly"}) {
-        QTemporaryDir staging(folder_->file(QString::fromLatin1(folder) + "/.new-week-XXXXXX"));
-        QVERIFY(staging.isValid());
-        staging.setAutoRemove(false);
-        QVERIFY(writeTestFile(staging.filePath("CLUBSQUA.TXT"), "half unpacked"));
-        unpacked << staging.path();
+namespace {
+
+// Copies the folder `from`, with all it holds, to `to`.
+bool copyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool copied = QDir().mkpath(to);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + u'/' + QDir(from).relativeFilePath(path);
+        // Not QFile::copy, which syncs every file it makes.
+        copied = copied && (it.fileInfo().isDir() ? QDir().mkpath(target)
+                                                  : writeTestFile(target, readTestFile(path)));
     }
-    // Folders of the manager's own that only look alike, and one put into an unpacked folder.
-    const QStringList own = {
-        "Weekly/.new-week-notes/kept.txt", "Squadsheets/new-week-AbC123/kept.txt",
-        QDir(folder_->path()).relativeFilePath(unpacked[1]) + "/MINE/kept.txt"};
+    return copied;
+}
+
+// The import of the chosen archives as Load Turn makes it, in a process of its own, up to its
+// first move: just before each file it writes whole takes its place (first the journal, written
+// before the unpacking, then each unpacked file, then the journal with the swap's moves), the
+// game folder as it stands is copied into `cuts`/N for the Nth, as a crash there would leave it.
+// The number of copies made; none when the import did not get that far.
+int importCopiedAtEveryWrite(const QString& cuts) {
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int writes = 0;
+        platform::AtomicFileWriter::beforeRename() = [&writes, &cuts](const QString&) {
+            if (!copyTree(platform::programFolder(), cuts + u'/' + QString::number(++writes))) {
+                ::_exit(1);
+            }
+        };
+        WeekSwapMoveHook() = [&writes](int done, int) {
+            if (done == 0) {
+                ::_exit(writes < 250 ? writes : 1);
+            }
+        };
+        UnpackNewWeek(request);
+        ::_exit(1);
+    }
+    int status = 0;
+    if (child <= 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) < 2) {
+        return 0;
+    }
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// A crash while the archives are unpacked, before the swap began (Load Turn runs in a client
+// that has loaded the week), cut before each file it writes: the next start removes what was
+// unpacked without a word, and nothing of the manager's, not even what he put into an unpacked
+// folder, which it names.
+void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
+    prepareImport(false, 0);
+    // Folders of the manager's own that only look alike.
+    const QStringList own = {"Weekly/.new-week-notes/kept.txt",
+                             "Squadsheets/new-week-AbC123/kept.txt"};
     for (const QString& file : own) {
         QVERIFY(writeTestFile(folder_->file(file), "mine"));
     }
+    const auto before = swapFolders(folder_->path());
+    QTemporaryDir cuts;
+    const int writes = importCopiedAtEveryWrite(cuts.path());
+    QVERIFY2(writes > 5, qPrintable(QString::number(writes)));
 
+    // The last cut is before the journal's second write: the unpacking whole, nothing moved yet.
+    for (int stop = 1; stop <= writes; ++stop) {
+        const QString game = cuts.filePath(QString::number(stop));
+        QVERIFY(QDir::setCurrent(game));
+        const QStringList unpacked = hiddenUnpackedFolders(game);
+        // In every other cut the manager puts a file of his own into an unpacked folder.
+        const bool withOwn = !unpacked.isEmpty() && stop % 2 == 0;
+        const QString mine = withOwn ? unpacked.last() + "/MINE.TXT" : QString();
+        if (withOwn) {
+            QVERIFY(writeTestFile(mine, "mine"));
+        }
+        // What the next start does first.
+        platform::MessageBoxHook().clear();
+        TellOfCutWeekSwap(RepairCutWeekSwap());
+        QVERIFY(!QFile::exists(game + u'/' + WeekSwapJournal::kFileName));
+        const QString at = QStringLiteral("cut before write %1 of %2").arg(stop).arg(writes);
+        if (!withOwn) {
+            QVERIFY2(shown().isEmpty(), qPrintable(at + ": " + shownTitles().join(", ")));
+            QVERIFY2(swapFolders(game) == before, qPrintable(at));
+            continue;
+        }
+        QVERIFY2(shownTitles() == QStringList{"New turn not loaded"}, qPrintable(at));
+        const QString shownMine = QStringLiteral("\"%1\"").arg(QDir(game).relativeFilePath(mine));
+        QVERIFY2(shown()[0].text.contains(shownMine), qPrintable(at + ": " + shown()[0].text));
+        QVERIFY2(shown()[0].text.contains("No file had been moved yet"), qPrintable(at));
+        QCOMPARE(readTestFile(mine), QByteArray("mine"));
+        // He takes it back out; the folder, marked as left behind, then goes at the next start.
+        QVERIFY(QFile::rename(mine, game + "/MINE.TXT"));
+        platform::MessageBoxHook().clear();
+        TellOfCutWeekSwap(RepairCutWeekSwap());
+        QVERIFY2(shown().isEmpty(), qPrintable(at + ": " + shownTitles().join(", ")));
+        QVERIFY2(swapFolders(game) == before, qPrintable(at));
+    }
+    // The last cut's folder starts with the week seen, as before Load Turn.
+    resetProgram();
+    platform::MessageBoxHook().clear();
     QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{});
     QCOMPARE(state().ClubCount(), 3);
-    QVERIFY(shown().isEmpty());
-    QVERIFY2(!QFileInfo::exists(unpacked[0]), qPrintable(unpacked[0]));
-    QVERIFY(!QFileInfo::exists(unpacked[1] + "/CLUBSQUA.TXT"));
+    QCOMPARE(state().TurnId, demo::demoTurnId());
     for (const QString& file : own) {
         QCOMPARE(readTestFile(folder_->file(file)), QByteArray("mine"));
+    }
+    QVERIFY(QDir::setCurrent(folder_->path()));
+}
+
+void TestWeekImport::journalOfTheUnpacking_data() {
+    QTest::addColumn<QStringList>("files");  // before the start: "PATH=TEXT"
+    QTest::addColumn<QStringList>("after");  // the swap's folders after it, as snapshots
+    QTest::addColumn<QString>("told");       // what the box names; no box when empty
+    const QStringList unpacked{"Squadsheets/.new-week-Xy7Zq1/KMRSQUAD.TXT=new sheet",
+                               "Weekly/.new-week-Mn2Op4/CLUBSQUA.TXT=new clubs",
+                               "Weekly/.new-week-Mn2Op4/.NEWS.TXT.new-1a2b=half of the news",
+                               "Weekly/NEWS.TXT=last week's news"};
+    QTest::newRow("cut in the middle of the unpacking")
+        << unpacked << QStringList{"Weekly/NEWS.TXT=last week's news"} << "";
+    // What the journal does not list was not unpacked, whatever its name.
+    QTest::newRow("files of the manager's in an unpacked folder")
+        << unpacked + QStringList{"Weekly/.new-week-Mn2Op4/MINE.TXT=mine",
+                                  "Weekly/.new-week-Mn2Op4/.MINE.TXT.new-1a2b=his own"}
+        << QStringList{"Weekly/.new-week-Mn2Op4=<dir>",
+                       "Weekly/.new-week-Mn2Op4/.MINE.TXT.new-1a2b=his own",
+                       "Weekly/.new-week-Mn2Op4/.left-behind=<mark>",
+                       "Weekly/.new-week-Mn2Op4/MINE.TXT=mine", "Weekly/NEWS.TXT=last week's news"}
+        << "What its hidden folders hold that Load Turn did not put there stays where it is:\r\n"
+           "\"Weekly/.new-week-Mn2Op4/.MINE.TXT.new-1a2b\", "
+           "\"Weekly/.new-week-Mn2Op4/MINE.TXT\"";
+}
+
+// The journal Load Turn writes before it unpacks, as the hand-written bytes hold it: a start
+// removes the files it lists and the temporary files of their cut writes, and nothing else.
+void TestWeekImport::journalOfTheUnpacking() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, after);
+    QFETCH(QString, told);
+    for (const QString& file : files) {
+        QVERIFY(
+            writeTestFile(folder_->file(file.section(u'=', 0, 0)), file.section(u'=', 1).toUtf8()));
+    }
+    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/unpacking.json"),
+                        folder_->file(WeekSwapJournal::kFileName)));
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::TakenBack);
+    QVERIFY(repair.unpackingOnly);
+    QVERIFY(!QFile::exists(folder_->file(WeekSwapJournal::kFileName)));
+    QStringList found;
+    for (auto [name, bytes] : swapFolders(folder_->path()).asKeyValueRange()) {
+        found << name + u'=' +
+                     (name.endsWith(WeekSwapJournal::kLeftBehindMark) ? "<mark>"
+                                                                      : QString::fromUtf8(bytes));
+    }
+    found.sort();
+    after.sort();
+    QCOMPARE(found, after);
+    TellOfCutWeekSwap(repair);
+    if (told.isEmpty()) {
+        QCOMPARE(shownTitles(), QStringList{});
+        return;
+    }
+    QCOMPARE(shownTitles(), QStringList{"New turn not loaded"});
+    QVERIFY2(shown()[0].text.contains(told), qPrintable(shown()[0].text));
+    QVERIFY2(shown()[0].text.contains("No file had been moved yet"), qPrintable(shown()[0].text));
+}
+
+// Load Turn marks its journal whole only once the renames of every folder it moved files into
+// or out of are on disk: each such folder is synced after the last move and before the journal
+// that says so takes its place.
+void TestWeekImport::journalIsWholeOnlyOnceItsMovesAreOnDisk() {
+    prepareImport(false, 1);
+    QStringList events;
+    std::optional<WeekSwapRecord> record;
+    WeekSwapMoveHook() = [&](int done, int last) {
+        if (done == 0) {
+            record = ReadWeekSwapJournal(WeekSwapJournalPath(), platform::programFolder());
+        }
+        events << (done + 1 == last ? QStringLiteral("last move")
+                                    : QStringLiteral("step %1").arg(done));
+    };
+    platform::folderSynced() = [&](const QString& folder) {
+        events << QStringLiteral("sync ") + QDir::cleanPath(folder);
+    };
+    platform::AtomicFileWriter::beforeRename() = [&](const QString& temporary) {
+        if (temporary.contains(WeekSwapJournal::kFileName)) {
+            events << QStringLiteral("journal");
+        }
+    };
+    const WeekImportOutcome outcome = UnpackNewWeek(WeekImportRequestOfPreferences());
+    WeekSwapMoveHook() = nullptr;
+    platform::folderSynced() = nullptr;
+    platform::AtomicFileWriter::beforeRename() = nullptr;
+    QVERIFY2(outcome.ok, qPrintable(outcome.text));
+    QVERIFY(record);
+    const qsizetype lastMove = events.indexOf(QStringLiteral("last move"));
+    const qsizetype whole = events.indexOf(QStringLiteral("journal"), lastMove);
+    QVERIFY(lastMove > 0 && whole > lastMove);
+    const QStringList between = events.mid(lastMove + 1, whole - lastMove - 1);
+    QSet<QString> folders;
+    for (const auto& [from, to] : record->moves) {
+        folders << QDir::cleanPath(QFileInfo(from).path()) << QDir::cleanPath(QFileInfo(to).path());
+    }
+    // Squadsheets, Weekly, Orderform, their hidden folders aside and the unpacked ones.
+    QCOMPARE(folders.size(), 8);
+    for (const QString& folder : folders) {
+        QVERIFY2(between.contains(QStringLiteral("sync ") + folder),
+                 qPrintable(folder + " not synced in: " + between.join(", ")));
     }
 }
 
