@@ -59,7 +59,12 @@ void onEndSignal(int signal) {
     const int savedErrno = errno;
     int none = 0;
     if (!gEnding.compare_exchange_strong(none, signal)) {
-        endBy(signal);  // asked again while the first end is under way
+        // Asked again while the first end is under way. A shutdown sends SIGTERM and SIGHUP
+        // together, and `kill` may be repeated: the first end goes on within its own bounds.
+        // Ctrl+C pressed again is the one way a person at a terminal has to say "now".
+        if (signal == SIGINT) {
+            endBy(signal);
+        }
         errno = savedErrno;
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/QuotedText.h"
+
 void StatsLoadReport::fileNotLoaded(const QString& file, const QString& reason) {
     files_.append({file, reason});
 }
@@ -16,9 +18,9 @@ void StatsLoadReport::partLeftOut(const QString& file, int line, const QString& 
 
 namespace {
 
-// A heading and at most `maxLines` of `items`, each as `describe` gives it.
+// A heading and the first `few` of `items`, each as `describe` gives it, the rest counted.
 template <typename Item, typename Describe>
-void addSection(QStringList& lines, const QString& heading, const QList<Item>& items, int maxLines,
+void addSection(QStringList& lines, const QString& heading, const QList<Item>& items, qsizetype few,
                 Describe describe) {
     if (items.isEmpty()) {
         return;
@@ -27,22 +29,27 @@ void addSection(QStringList& lines, const QString& heading, const QList<Item>& i
         lines.append(QString());
     }
     lines.append(heading);
-    for (qsizetype i = 0; i < items.size() && i < maxLines; ++i) {
-        lines.append(QStringLiteral("   ") + describe(items[i]));
+    // Only the few shown are written out: a file can give thousands of refused lines.
+    QStringList described(items.size());
+    for (qsizetype i = 0; i < items.size() && i < few; ++i) {
+        described[i] = describe(items[i]);
     }
-    if (items.size() > maxLines) {
-        lines.append(QStringLiteral("   and %1 more").arg(items.size() - maxLines));
-    }
+    const QString indent = QStringLiteral("   ");
+    lines.append(indent + platform::firstFew(described, few, QStringLiteral("\r\n") + indent));
 }
 
 }  // namespace
 
 QString StatsLoadReport::problemText(int maxLines) const {
     QStringList lines;
+    // The names are the files' own, and a squad archive may name its entries as it likes.
     addSection(lines, QStringLiteral("Files not loaded:"), files_, maxLines,
-               [](const FileProblem& f) { return f.file + QStringLiteral(": ") + f.reason; });
+               [](const FileProblem& f) {
+                   return platform::quoted(f.file) + QStringLiteral(": ") + f.reason;
+               });
     auto lineOf = [](const RefusedRow& row) {
-        return QStringLiteral("%1 line %2: %3").arg(row.file).arg(row.line).arg(row.reason);
+        return QStringLiteral("%1 line %2: %3")
+            .arg(platform::quoted(row.file), QString::number(row.line), row.reason);
     };
     addSection(lines, QStringLiteral("Lines not loaded:"), rows_, maxLines, lineOf);
     addSection(lines, QStringLiteral("Not stored:"), leftOut_, maxLines, lineOf);

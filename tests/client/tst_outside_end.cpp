@@ -72,11 +72,13 @@ public:
     }
     qint64 pid() const { return process_.processId(); }
     bool ended() { return process_.waitForFinished(kOutcomeCeilingMs); }
-    // True when the process ended by `signal`, as one ended by its default action does.
-    bool endedBy(int signal) {
+    // True when the process ended by one of the signals `numbers`, as one ended by its default
+    // action does.
+    bool endedByOneOf(const QList<int>& numbers) {
         return ended() && process_.exitStatus() == QProcess::CrashExit &&
-               process_.exitCode() == signal;
+               numbers.contains(process_.exitCode());
     }
+    bool endedBy(int signal) { return endedByOneOf({signal}); }
     QProcess& process() { return process_; }
 
 private:
@@ -145,24 +147,37 @@ bool TestOutsideEnd::nextStart(const QList<platform::Answer>& answers) {
 }
 
 void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
-    QTest::addColumn<int>("signal");
+    QTest::addColumn<QList<int>>("sent");          // one after the other, with no pause
     QTest::addColumn<QString>("how");              // as OutsideEndClient takes it
     QTest::addColumn<platform::Answer>("answer");  // to the next start's question
-    QTest::newRow("SIGTERM, Yes") << SIGTERM << "changed" << platform::Answer::Yes;
-    QTest::newRow("SIGHUP, Yes") << SIGHUP << "changed" << platform::Answer::Yes;
-    QTest::newRow("SIGINT, No") << SIGINT << "changed" << platform::Answer::No;
-    QTest::newRow("SIGTERM, no answer") << SIGTERM << "changed" << platform::Answer::None;
-    QTest::newRow("SIGTERM, nothing unsaved") << SIGTERM << "unchanged" << platform::Answer::Yes;
+    QTest::newRow("SIGTERM, Yes") << QList<int>{SIGTERM} << "changed" << platform::Answer::Yes;
+    QTest::newRow("SIGHUP, Yes") << QList<int>{SIGHUP} << "changed" << platform::Answer::Yes;
+    QTest::newRow("SIGINT, No") << QList<int>{SIGINT} << "changed" << platform::Answer::No;
+    QTest::newRow("SIGTERM, no answer")
+        << QList<int>{SIGTERM} << "changed" << platform::Answer::None;
+    QTest::newRow("SIGTERM, nothing unsaved")
+        << QList<int>{SIGTERM} << "unchanged" << platform::Answer::Yes;
     // The log-out comes while "Save Changes ?" waits: the orders are still unsaved.
     QTest::newRow("SIGTERM at the save question")
-        << SIGTERM << "at the save question" << platform::Answer::Yes;
+        << QList<int>{SIGTERM} << "at the save question" << platform::Answer::Yes;
+    // A session's scope stopped (a shutdown): SIGTERM and SIGHUP at once.
+    QTest::newRow("SIGTERM and SIGHUP, Yes")
+        << QList<int>{SIGTERM, SIGHUP} << "changed" << platform::Answer::Yes;
+    QTest::newRow("SIGHUP and SIGTERM, Yes")
+        << QList<int>{SIGHUP, SIGTERM} << "changed" << platform::Answer::Yes;
+    // Two at once are often merged into one by the system; the signal layer's own test sends the
+    // second while the step runs.
+    QTest::newRow("SIGTERM twice, Yes")
+        << QList<int>{SIGTERM, SIGTERM} << "changed" << platform::Answer::Yes;
 }
 
 // The manager changes the bet and the client is sent a signal: it ends by that signal, the
 // orderform as it was and the orders held aside; the next start asks once. Yes makes them the
-// orderforms, No removes them, no answer keeps them and the start after asks again.
+// orderforms, No removes them, no answer keeps them and the start after asks again. Signals sent
+// with no pause end it by the one it took in first, which is the system's choice: both may be
+// pending when it next runs.
 void TestOutsideEnd::signalHoldsTheOrdersAside() {
-    QFETCH(int, signal);
+    QFETCH(QList<int>, sent);
     QFETCH(QString, how);
     QFETCH(platform::Answer, answer);
     const bool changed = how != u"unchanged";
@@ -177,8 +192,10 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
     const std::optional<QString> bet = client.ready();
     QVERIFY(bet);
     QCOMPARE(bet->isEmpty(), !changed);
-    QCOMPARE(::kill(static_cast<pid_t>(client.pid()), signal), 0);
-    QVERIFY2(client.endedBy(signal), signalName(signal));
+    for (const int signal : sent) {
+        QCOMPARE(::kill(static_cast<pid_t>(client.pid()), signal), 0);
+    }
+    QVERIFY2(client.endedByOneOf(sent), signalName(client.process().exitCode()));
     QCOMPARE(readTestFile(orderform), before);
     QCOMPARE(QFileInfo::exists(held), changed);
 

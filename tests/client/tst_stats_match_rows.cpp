@@ -539,12 +539,12 @@ void TestStatsMatchRows::cappedListsAreCounted() {
     QCOMPARE(platform::MessageBoxHook().shown().size(), 1);
     const platform::ShownMessage box = platform::MessageBoxHook().shown()[0];
     QCOMPARE(box.title, QStringLiteral("Stats load incomplete"));
-    QCOMPARE(box.text,
-             QStringLiteral("Stats Database refreshed, but not everything was loaded\r\n\r\n"
-                            "Not stored:\r\n   NFD#LEAGUE.TXT line 1: 2 goals and 2 bookings of "
-                            "match Northfield v Southgate not stored\r\n\r\nOnce the files are "
-                            "right, use the 'Refresh Stats Database' Option on the main menu: "
-                            "what this refresh stored is replaced, not stored twice"));
+    QCOMPARE(box.text, QStringLiteral(
+                           "Stats Database refreshed, but not everything was loaded\r\n\r\n"
+                           "Not stored:\r\n   \"NFD#LEAGUE.TXT\" line 1: 2 goals and 2 bookings of "
+                           "match Northfield v Southgate not stored\r\n\r\nOnce the files are "
+                           "right, use the 'Refresh Stats Database' Option on the main menu: "
+                           "what this refresh stored is replaced, not stored twice"));
 }
 
 void TestStatsMatchRows::squadSheetClubCode_data() {

@@ -25,6 +25,8 @@ private slots:
     void refusedClubCostsThatClubOnly();
     void closingBoxSaysWhatDidNotLoad();
     void unreadableSquadSheetIsNamedOnce();
+    void sheetNamesAreQuotedAndBounded_data();
+    void sheetNamesAreQuotedAndBounded();
     void closingBoxOnSuccess_data();
     void closingBoxOnSuccess();
     void weekDateIsTheDayCodesWasWritten();
@@ -250,7 +252,7 @@ void TestStatsRefresh::refusedClubCostsThatClubOnly() {
     QCOMPARE(shown()[0].title, QStringLiteral("Stats load incomplete"));
     const QString text = shown()[0].text;
     QVERIFY2(text.startsWith("Stats Database refreshed, but not everything was loaded\r\n\r\n"
-                             "Lines not loaded:\r\n   CODES.TXT line 5: the club with the code "
+                             "Lines not loaded:\r\n   \"CODES.TXT\" line 5: the club with the code "
                              "LNG was not stored ("),
              qPrintable(text));
     QVERIFY2(text.endsWith(")\r\n\r\nOnce the files are right, use the 'Refresh Stats "
@@ -275,9 +277,9 @@ void TestStatsRefresh::closingBoxSaysWhatDidNotLoad() {
     const platform::ShownMessage box = shown().first();
     QCOMPARE(box.title, QStringLiteral("Stats load incomplete"));
     QCOMPARE(box.icon, platform::Icon::Warning);
-    QVERIFY2(box.text.contains("SPATABS.TXT: no table heading"), qPrintable(box.text));
-    QVERIFY2(box.text.contains("coaching.txt line 2: the new value"), qPrintable(box.text));
-    QVERIFY2(box.text.contains("coaching.txt line 3: no club"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("\"SPATABS.TXT\": no table heading"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("\"coaching.txt\" line 2: the new value"), qPrintable(box.text));
+    QVERIFY2(box.text.contains("\"coaching.txt\" line 3: no club"), qPrintable(box.text));
     // The good line of the same file is kept.
     QCOMPARE(f.rows("SELECT TruncatedName FROM Coaching WHERE Type = 1"), QStringList{"J. Smith"});
 }
@@ -296,6 +298,60 @@ void TestStatsRefresh::unreadableSquadSheetIsNamedOnce() {
     const QString text = shown().first().text;
     QCOMPARE(text.count(QStringLiteral("RCLSQU.TXT")), 1);
     QCOMPARE(f.count(QStringLiteral("Skills")), 0);
+}
+
+void TestStatsRefresh::sheetNamesAreQuotedAndBounded_data() {
+    QTest::addColumn<QStringList>("sheets");
+    QTest::addColumn<QStringList>("listed");  // under "Lines not loaded:"
+    const QString refused =
+        QStringLiteral(" line 4: a player row without a position, an age and eleven skills");
+    // A squad archive names its entries as it likes: a name that would clear the screen of a
+    // terminal, or turn the text after it around, is not shown.
+    QTest::newRow("ESC") << QStringList{"AB\x1b[2JSQU.TXT"}
+                         << QStringList{"(a text of 13 characters, not shown)" + refused};
+    QTest::newRow("U+202E") << QStringList{QStringLiteral(u"AB\u202eSQU.TXT")}
+                            << QStringList{"(a text of 10 characters, not shown)" + refused};
+    QTest::newRow("%1 in the name")
+        << QStringList{"A%1SQU.TXT"} << QStringList{"\"A%1SQU.TXT\"" + refused};
+    QStringList sheets;
+    QStringList listed;
+    for (int i = 1; i <= 30; ++i) {
+        sheets << QStringLiteral("C%1SQU.TXT").arg(i, 2, 10, QChar(u'0'));
+        if (i <= 12) {
+            listed << u'"' + sheets.last() + u'"' + refused;
+        }
+    }
+    listed << QStringLiteral("and 18 more");
+    QTest::newRow("thirty sheets") << sheets << listed;
+}
+
+// The box names squad sheets as every box names outside names: quoted, a few, the rest counted.
+void TestStatsRefresh::sheetNamesAreQuotedAndBounded() {
+    QFETCH(QStringList, sheets);
+    QFETCH(QStringList, listed);
+    StatsWeekFolder f;
+    f.writeWeekly(QStringLiteral("CODES.TXT"), {"Real Club - RCL"});
+    f.dateCodes(kWeek);
+    QVERIFY(QDir().mkpath(f.file(QStringLiteral("Squadsheets"))));
+    // The skills table with one player's row cut short after his nationality.
+    const QByteArray sheet =
+        "Squad sheet\r\n"
+        "Name                        Nat  Pos SU Age PA CO TA RU SH DR DF OF "
+        "FL ST CR\r\n"
+        "--------------------------------------------------------------\r\n"
+        "J. Short                    ENG\r\n"
+        "\r\n";
+    for (const QString& name : sheets) {
+        QVERIFY(writeTestFile(f.file(QStringLiteral("Squadsheets/") + name), sheet));
+    }
+    platform::MessageBoxHook().clear();
+    QVERIFY(RunStatsRefresh(1).ran);
+    QCOMPARE(shownTitles(), QStringList{"Stats load incomplete"});
+    const QString text = shown().first().text;
+    QVERIFY2(!text.contains(u'\x1b') && !text.contains(QChar(0x202e)), qPrintable(text));
+    QVERIFY2(text.contains("\r\n\r\nLines not loaded:\r\n   " + listed.join("\r\n   ") +
+                           "\r\n\r\nOnce the files are right"),
+             qPrintable(text));
 }
 
 void TestStatsRefresh::closingBoxOnSuccess_data() {
@@ -506,7 +562,8 @@ void TestStatsRefresh::otherSchemaNamesWhatIsMissing() {
     QVERIFY2(!text.contains("Parameter count mismatch"), qPrintable(text));
     bool named = false;
     for (const QString& line : text.split("\r\n")) {
-        named = named || (line.startsWith("   " + file) && line.contains("(" + reason + ")"));
+        named =
+            named || (line.startsWith("   \"" + file + "\"") && line.contains("(" + reason + ")"));
     }
     QVERIFY2(named, qPrintable(text));
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/EndSignals.h"
@@ -15,13 +16,29 @@
 
 // The signal layer in a child process of its own: this program started again with "--child" and
 // a way to behave. It says "ready" once its event loop runs, and "step N" when the step before
-// the end runs for signal N on the event loop's thread.
+// the end runs for signal N on the event loop's thread. Where the child waits for a line on its
+// standard input, the test sends its signals first: a signal sent to a process blocked in a read
+// is handled before the read returns, so what the signals did is done by then.
 namespace {
 
 void say(const char* text) {
     std::printf("%s\n", text);
     std::fflush(stdout);
 }
+
+// Blocks until a line comes on standard input (or it closes).
+void waitForALine() {
+    char c = 0;
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+        if ((got == 1 && c == '\n') || got == 0 || (got < 0 && errno != EINTR)) {
+            return;
+        }
+    }
+}
+
+// In place of the signal a child ends by: any of those sent, "%1" in what it said standing for it.
+constexpr int kEitherSent = 0;
 
 int runChild(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -40,12 +57,19 @@ int runChild(int argc, char* argv[]) {
                 ::pause();  // only a second signal ends this
             }
         }
+        if (way == "step waits") {
+            waitForALine();
+            say("step done");
+        }
     });
     if (way == "stopped") {
         platform::stopHandlingEndSignals();
     }
     QTimer::singleShot(0, [way] {
         say("ready");
+        if (way == "loop waits") {
+            waitForALine();  // the signals come before the event loop does
+        }
         if (way == "busy") {
             // A long step that never gives the event loop its turn.
             std::atomic<unsigned long> spin{0};
@@ -68,15 +92,29 @@ private slots:
 
 void TestEndSignals::endsByTheSignalAfterTheStep_data() {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QList<int>>("sent");  // in turn, the next once the step before has run
+    // In turn; where the step is slow or waits, the rest once it has begun.
+    QTest::addColumn<QList<int>>("sent");
     QTest::addColumn<int>("endedBy");
     QTest::addColumn<QString>("said");  // after "ready"
     QTest::newRow("SIGTERM") << "step" << QList<int>{SIGTERM} << SIGTERM << "step 15\n";
     QTest::newRow("SIGHUP") << "step" << QList<int>{SIGHUP} << SIGHUP << "step 1\n";
     QTest::newRow("SIGINT") << "step" << QList<int>{SIGINT} << SIGINT << "step 2\n";
-    // A second signal while the step runs ends the program at once, by that signal.
+    // A second SIGINT while the step runs (Ctrl+C pressed again) ends the program at once.
     QTest::newRow("a second signal")
         << "slow step" << QList<int>{SIGTERM, SIGINT} << SIGINT << "step 15\n";
+    // A shutdown's SIGTERM and SIGHUP, or a signal sent twice: the step runs to its end, and the
+    // program ends by the first.
+    QTest::newRow("SIGTERM then SIGHUP in the step")
+        << "step waits" << QList<int>{SIGTERM, SIGHUP} << SIGTERM << "step 15\nstep done\n";
+    QTest::newRow("SIGHUP then SIGTERM in the step")
+        << "step waits" << QList<int>{SIGHUP, SIGTERM} << SIGHUP << "step 1\nstep done\n";
+    QTest::newRow("SIGTERM twice in the step")
+        << "step waits" << QList<int>{SIGTERM, SIGTERM} << SIGTERM << "step 15\nstep done\n";
+    // Both before the event loop comes round. Which one the child takes in first is the
+    // system's choice (two pending at once, the later handler runs first): it ends by either,
+    // once the step for that one has run.
+    QTest::newRow("SIGHUP then SIGTERM before the loop")
+        << "loop waits" << QList<int>{SIGHUP, SIGTERM} << kEitherSent << "step %1\n";
     // The event loop never comes round: the end goes ahead without the step.
     QTest::newRow("the loop busy") << "busy" << QList<int>{SIGTERM} << SIGTERM << "";
     // Started with SIGHUP ignored (nohup): it stays ignored; SIGTERM still ends it.
@@ -110,19 +148,28 @@ void TestEndSignals::endsByTheSignalAfterTheStep() {
         return line;
     };
     QCOMPARE(waitForLine(), QByteArray("ready\n"));
+    QByteArray heard;
     for (qsizetype i = 0; i < sent.size(); ++i) {
         QCOMPARE(::kill(static_cast<pid_t>(child.processId()), sent[i]), 0);
-        if (way == u"slow step" && i == 0) {
-            QCOMPARE(waitForLine(), said.toLatin1());
+        if ((way == u"slow step" || way == u"step waits") && i == 0) {
+            heard += waitForLine();  // the step has begun
         }
     }
-    QVERIFY(child.waitForFinished(kOutcomeCeilingMs));
-    output += child.readAllStandardOutput();
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(child.exitCode(), endedBy);
-    if (way != u"slow step") {
-        QCOMPARE(QString::fromLatin1(output), said);
+    if (way == u"step waits" || way == u"loop waits") {
+        // Not checked: a child the signals ended already reads nothing, and its end tells why.
+        child.write("go\n");
+        child.waitForBytesWritten(kOutcomeCeilingMs);
     }
+    QVERIFY(child.waitForFinished(kOutcomeCeilingMs));
+    heard += output + child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    if (endedBy == kEitherSent) {
+        QVERIFY2(sent.contains(child.exitCode()), qPrintable(QString::number(child.exitCode())));
+        said = said.arg(child.exitCode());
+    } else {
+        QCOMPARE(child.exitCode(), endedBy);
+    }
+    QCOMPARE(QString::fromLatin1(heard), said);
 }
 
 int main(int argc, char* argv[]) {
