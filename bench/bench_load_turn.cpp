@@ -1,0 +1,167 @@
+// bench_load_turn [ROUNDS]: the swap of Load Turn (UnpackNewWeek: the archives checked and
+// unpacked into hidden folders, last week's files put aside, the new week's moved in, the journal
+// written before and after, last week's files not backed up deleted) on the demo game's second
+// week, against its floor, in turn for ROUNDS (10) rounds, each in a fresh copy of the game with
+// its first week seen. Prints both times' minimum and median and the ratio of the medians.
+//
+// The floor does the same work with the same libraries and no safety: both archives unpacked
+// through the same unzip layer into the same hidden folders, last week's files of both folders
+// renamed into a folder of their own and the new ones renamed into place, then the folders that
+// held them removed; no journal, no check of the archives before, nothing synced.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <optional>
+#include <vector>
+
+#include "bench/Figures.h"
+#include "client/files/PreferencesFile.h"
+#include "client/loading/LoadAllTurnData.h"
+#include "client/model/ClientModel.h"
+#include "client/model/PrefsRec.h"
+#include "client/shell/WeekImport.h"
+#include "platform/FileMoves.h"
+#include "platform/Unzip.h"
+#include "platform/gui/MessageBox.h"
+#include "tools/demo/DemoArchives.h"
+#include "tools/demo/DemoGame.h"
+
+namespace {
+
+QTextStream out(stdout);
+
+bool copyFolder(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool copied = QDir().mkpath(to);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + u'/' + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            copied = copied && QDir().mkpath(target);
+            continue;
+        }
+        // Not QFile::copy, which syncs every file it makes.
+        QFile source(path);
+        QFile made(target);
+        copied = copied && source.open(QIODevice::ReadOnly) && made.open(QIODevice::WriteOnly) &&
+                 made.write(source.readAll()) == source.size();
+    }
+    return copied;
+}
+
+// The demo game in `folder` with its first week met and the second week's archives chosen, as a
+// manager has it when he presses OK in Load Turn.
+bool prepareGame(const QString& folder) {
+    if (!demo::makeDemoGame(folder) || !QDir::setCurrent(folder) ||
+        LoadAllTurnData() != LoadOutcome::Loaded) {
+        return false;
+    }
+    PrefsRec& prefs = Prefs();
+    prefs.SquadZip = folder + u'/' + demo::demoSquadZipPath();
+    prefs.WeeklyZip = folder + u'/' + demo::demoWeeklyZipPath();
+    prefs.SqBackup = 1;
+    prefs.WkBackup = 1;
+    return SavePreferences();
+}
+
+// A fresh copy of the prepared game, made the working folder.
+bool freshCopy(const QString& prepared, const QString& copy) {
+    QDir::setCurrent(QDir::tempPath());
+    QDir(copy).removeRecursively();
+    return copyFolder(prepared, copy) && QDir::setCurrent(copy);
+}
+
+std::optional<qint64> swap(const WeekImportRequest& request) {
+    QElapsedTimer timer;
+    timer.start();
+    const WeekImportOutcome outcome = UnpackNewWeek(request);
+    const qint64 ns = timer.nsecsElapsed();
+    if (!outcome.ok) {
+        out << "the swap failed: " << outcome.text << "\n";
+        return std::nullopt;
+    }
+    return ns;
+}
+
+// The archive at `zip` unpacked into a hidden folder of `folder`; last week's files of `folder`
+// renamed aside and the new ones into place.
+bool plainSwap(const QString& zip, const QString& folder) {
+    const QString unpacked = folder + QStringLiteral("/.new-week-floor1");
+    const QString aside = folder + QStringLiteral("/.last-week-floor1");
+    cUnzip unzip;
+    unzip.setZipFile(zip);
+    unzip.Directory();
+    for (int i = 1; i <= unzip.FileCount(); ++i) {
+        unzip.setFileSelected(i, true);
+    }
+    unzip.setUnzipFolder(unpacked);
+    if (unzip.Unzip() == 0 || !QDir().mkpath(aside)) {
+        return false;
+    }
+    bool moved = true;
+    for (const QString& file : platform::filesDirectlyIn(folder)) {
+        moved = moved && platform::moveFile(file, aside + u'/' + QFileInfo(file).fileName());
+    }
+    for (const QString& file : platform::filesDirectlyIn(unpacked)) {
+        moved = moved && platform::moveFile(file, folder + u'/' + QFileInfo(file).fileName());
+    }
+    return moved && QDir(aside).removeRecursively() && QDir(unpacked).removeRecursively();
+}
+
+std::optional<qint64> floorSwap(const WeekImportRequest& request) {
+    QElapsedTimer timer;
+    timer.start();
+    const QString game = QDir::currentPath();
+    if (!plainSwap(request.squadZip, game + QStringLiteral("/Squadsheets")) ||
+        !plainSwap(request.weeklyZip, game + QStringLiteral("/Weekly"))) {
+        out << "the floor's swap failed\n";
+        return std::nullopt;
+    }
+    return timer.nsecsElapsed();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int rounds = args.size() > 1 ? std::max(1, args[1].toInt()) : 10;
+    // No box waits for an answer: the load's boxes are answered by the hook.
+    platform::MessageBoxHook().enable();
+    QTemporaryDir games;
+    const QString prepared = games.path() + QStringLiteral("/prepared");
+    const QString copy = games.path() + QStringLiteral("/copy");
+    if (!games.isValid() || !prepareGame(prepared)) {
+        out << "could not prepare the demo game\n";
+        return 1;
+    }
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
+    std::vector<qint64> ours;
+    std::vector<qint64> floor;
+    const bool ran = bench::interleave(
+        rounds, ours, floor,
+        [&]() -> std::optional<qint64> {
+            return freshCopy(prepared, copy) ? swap(request) : std::nullopt;
+        },
+        [&]() -> std::optional<qint64> {
+            return freshCopy(prepared, copy) ? floorSwap(request) : std::nullopt;
+        });
+    if (!ran) {
+        return 1;
+    }
+    out << "Load Turn's swap of the demo game's second week (" << rounds << " rounds)\n";
+    bench::printTimes(out, QStringLiteral("UnpackNewWeek"), ours);
+    bench::printTimes(out, QStringLiteral("floor: unpacked and renamed, nothing checked or synced"),
+                      floor);
+    bench::printRatio(out, QStringLiteral("ratio to the floor"), ours, floor, std::nullopt);
+    return 0;
+}
