@@ -696,12 +696,16 @@ QStringList SquadSheetsLeftOut(const QString& folder) {
     return names;
 }
 
-QStringList SquadSheetsClubCodes(const QString& folder) {
-    QStringList codes;
+QList<SquadSheetClub> SquadSheetsClubs(const QString& folder) {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    QList<SquadSheetClub> clubs;
     for (const QString& path : sheetsReadByTheLoad(folder)) {
-        codes.append(SquadSheetClubCode(platform::baseName(path)));
+        const QString code = SquadSheetClubCode(platform::baseName(path));
+        if (std::optional<QString> name = sheetClubName(path, shared)) {
+            clubs.append({code, std::move(*name)});
+        }
     }
-    return codes;
+    return clubs;
 }
 
 QString SquadSheetsTurnId(const QString& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,8 +40,9 @@ void SetDefaultPitchPositions(ClubRec& club);
 // whole name when it holds none.
 QString SquadSheetClubCode(const QString& fileName);
 
-// The key by which club codes are compared: a club's files are found without regard to case, so
-// codes alike but for letter case are one club's.
+// The key by which club codes are compared wherever they meet (the sheets of one code, the
+// orders held aside): a club's files are found without regard to case, so codes alike but for
+// letter case are one club's.
 QString ClubCodeKey(const QString& code);
 
 // Loads every squad sheet of `Squadsheets` (names matching "*sq*.txt" in any letter case, in
@@ -57,9 +59,15 @@ int LoadSquadSheets();
 // them out. Changes nothing.
 QStringList SquadSheetsLeftOut(const QString& folder);
 
-// The club codes of the squad sheets of `folder` that the load reads, in its order, each as its
-// sheet spells it. Changes nothing.
-QStringList SquadSheetsClubCodes(const QString& folder);
+// A club the load reads from a squad sheet.
+struct SquadSheetClub {
+    QString code;  // as its sheet's name spells it
+    QString name;  // as the sheet gives it, blanks around it aside
+};
+
+// The clubs the load reads from the squad sheets of `folder`, in its order: the sheets it does
+// not leave out that can be read. Changes nothing.
+QList<SquadSheetClub> SquadSheetsClubs(const QString& folder);
 
 // The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
 // in the order they are loaded, that can be read and is not left out; empty when none can.
