@@ -45,6 +45,11 @@ std::optional<QByteArray> plainFileBytes(const QString& path, qint64 maxBytes,
 
 std::optional<QJsonObject> readOwnJsonFile(const QString& path, const OwnJsonKind& kind,
                                            QString* why) {
+    return readOwnJsonFile(path, kind, kind.version, why);
+}
+
+std::optional<QJsonObject> readOwnJsonFile(const QString& path, const OwnJsonKind& kind,
+                                           int oldestVersion, QString* why) {
     const std::optional<QByteArray> bytes = plainFileBytes(path, kind.maxBytes, kind.tooLarge, why);
     if (!bytes) {
         return std::nullopt;
@@ -57,8 +62,15 @@ std::optional<QJsonObject> readOwnJsonFile(const QString& path, const OwnJsonKin
         *why = kind.notOurs;
         return std::nullopt;
     }
-    if (object.value(QStringLiteral("version")) != QJsonValue(kind.version)) {
-        *why = QStringLiteral("it is not of the version this program writes");
+    const QJsonValue version = object.value(QStringLiteral("version"));
+    bool known = false;
+    for (int v = oldestVersion; v <= kind.version && !known; ++v) {
+        known = version == QJsonValue(v);
+    }
+    if (!known) {
+        *why = oldestVersion == kind.version
+                   ? QStringLiteral("it is not of the version this program writes")
+                   : QStringLiteral("it is not of a version this program reads");
         return std::nullopt;
     }
     return object;

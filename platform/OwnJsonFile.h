@@ -24,4 +24,9 @@ struct OwnJsonKind {
 std::optional<QJsonObject> readOwnJsonFile(const QString& path, const OwnJsonKind& kind,
                                            QString* why);
 
+// The same for a kind whose earlier versions, from `oldestVersion` to its own, are still read:
+// the reader tells them apart by the member "version".
+std::optional<QJsonObject> readOwnJsonFile(const QString& path, const OwnJsonKind& kind,
+                                           int oldestVersion, QString* why);
+
 }  // namespace platform

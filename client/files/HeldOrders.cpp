@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "client/files/SquadSheet.h"
 #include "platform/AtomicFile.h"
 #include "platform/OwnJsonFile.h"
 #include "platform/Paths.h"
@@ -15,7 +16,11 @@
 namespace {
 
 const QString kKind = QStringLiteral("valmora unsaved orders");
-constexpr int kVersion = 1;
+// Version 2 adds each club's form digest; version 1 is still read.
+constexpr int kVersion = 2;
+constexpr int kVersionWithoutDigests = 1;
+const QString kFormKey = QStringLiteral("formSha256");
+constexpr qsizetype kDigestBytes = 32;
 
 // An orderform is some 8 kilobytes; a manager keeps a handful of clubs. Nothing near these is
 // what the program wrote.
@@ -28,6 +33,8 @@ constexpr qsizetype kLongestTurn = 100;
 // Reads the object's clubs, refusing at the first thing the writer would not have written.
 class ClubsReader {
 public:
+    explicit ClubsReader(bool formsRecorded) : formsRecorded_(formsRecorded) {}
+
     std::optional<QList<HeldClubOrders>> read(const QJsonValue& value) {
         if (!value.isArray() || value.toArray().isEmpty()) {
             return refuse(QStringLiteral("it holds no list of clubs"));
@@ -51,11 +58,16 @@ public:
                 return refuse(QStringLiteral("the club code %1 is not a plain file name")
                                   .arg(platform::quoted(orders.code)));
             }
-            if (codes.contains(orders.code.toUpper())) {
+            const QString key = ClubCodeKey(orders.code);
+            if (codes.contains(key)) {
                 return refuse(QStringLiteral("it holds the club %1 twice")
                                   .arg(platform::quoted(orders.code)));
             }
-            codes.insert(orders.code.toUpper());
+            codes.insert(key);
+            if (formsRecorded_ && !readDigest(club.value(kFormKey), orders.formDigest)) {
+                return refuse(QStringLiteral("the club %1 does not say how its orderform stood")
+                                  .arg(platform::quoted(orders.code)));
+            }
             const QJsonValue lines = club.value(QStringLiteral("lines"));
             if (!lines.isArray()) {
                 return refuse(QStringLiteral("the club %1 has no orderform lines")
@@ -74,7 +86,16 @@ public:
                                                  "something other than text")
                                       .arg(platform::quoted(orders.code)));
                 }
-                orders.lines.append(line.toString());
+                // The orderform's reader takes a line feed as a line's end, and the game
+                // master's reader may take a carriage return as one: either would put lines of
+                // the file's own into the form.
+                const QString text = line.toString();
+                if (text.contains(u'\n') || text.contains(u'\r')) {
+                    return refuse(QStringLiteral("an orderform line of the club %1 holds a line "
+                                                 "break")
+                                      .arg(platform::quoted(orders.code)));
+                }
+                orders.lines.append(text);
             }
             read.append(std::move(orders));
         }
@@ -89,6 +110,24 @@ private:
         return std::nullopt;
     }
 
+    // A digest as the writer writes it (64 hexadecimal digits, in small letters), or null for
+    // none; false for anything else.
+    static bool readDigest(const QJsonValue& value, QByteArray& digest) {
+        if (value.isNull()) {
+            digest.clear();
+            return true;
+        }
+        const QString text = value.toString();
+        if (text.size() != 2 * kDigestBytes || !std::all_of(text.begin(), text.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+            })) {
+            return false;
+        }
+        digest = QByteArray::fromHex(text.toLatin1());
+        return true;
+    }
+
+    bool formsRecorded_;
     QString why_;
 };
 
@@ -114,11 +153,17 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
         object.insert(QStringLiteral("code"), club.code);
         object.insert(QStringLiteral("name"), club.name);
         object.insert(QStringLiteral("lines"), QJsonArray::fromStringList(club.lines));
+        if (record.formsRecorded) {
+            object.insert(kFormKey, club.formDigest.isEmpty()
+                                        ? QJsonValue(QJsonValue::Null)
+                                        : QJsonValue(QString::fromLatin1(club.formDigest.toHex())));
+        }
         clubs.append(object);
     }
     QJsonObject object;
     object.insert(QStringLiteral("kind"), kKind);
-    object.insert(QStringLiteral("version"), kVersion);
+    object.insert(QStringLiteral("version"),
+                  record.formsRecorded ? kVersion : kVersionWithoutDigests);
     object.insert(QStringLiteral("turn"), record.turn);
     // With its offset from UTC, which a local time leaves out.
     object.insert(
@@ -145,12 +190,14 @@ std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error)
         {QStringLiteral("kind"), kKind, kVersion, kMaxBytes,
          QStringLiteral("the orders of any game"),
          QStringLiteral("it is not a file of orders this program holds aside")},
-        &why);
+        kVersionWithoutDigests, &why);
     if (!file) {
         return refused();
     }
     const QJsonObject& object = *file;
     HeldOrdersRec record;
+    record.formsRecorded =
+        object.value(QStringLiteral("version")) != QJsonValue(kVersionWithoutDigests);
     const QJsonValue turn = object.value(QStringLiteral("turn"));
     if (!turn.isString() || turn.toString().size() > kLongestTurn) {
         why = QStringLiteral("its turn is not the text of a turn");
@@ -163,7 +210,7 @@ std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error)
         why = QStringLiteral("it does not say when the orders were held");
         return refused();
     }
-    ClubsReader clubs;
+    ClubsReader clubs(record.formsRecorded);
     std::optional<QList<HeldClubOrders>> read = clubs.read(object.value(QStringLiteral("clubs")));
     if (!read) {
         why = clubs.why();

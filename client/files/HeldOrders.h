@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,8 +12,9 @@
 // unsaved when it was ended from outside (a signal, the display gone), written there instead of
 // being lost, and never over the orderforms. The next start offers them back as the orderforms
 // of the turn they were given in. It holds a JSON object: the turn, when the orders were held,
-// and for each managed club its code, its name and its orderform's lines as the orderform writer
-// writes them.
+// and for each managed club its code, its name, its orderform's lines as the orderform writer
+// writes them, and how its orderform stood then (since version 2), so that the offer can tell
+// the forms saved after the orders were held.
 namespace HeldOrders {
 inline constexpr const char* kFileName = ".unsaved-orders";
 }  // namespace HeldOrders
@@ -21,12 +23,18 @@ struct HeldClubOrders {
     QString code;  // the club code, which names its orderform
     QString name;
     QStringList lines;  // the orderform's lines, in the file's order
+    // The SHA-256 of the bytes of the club's orderform when the orders were held; empty when
+    // there was none it could be taken of.
+    QByteArray formDigest = {};
 };
 
 struct HeldOrdersRec {
     QString turn;  // the turn identifier the orders were given in
     QDateTime heldAt;
     QList<HeldClubOrders> clubs;
+    // Whether the clubs' form digests were taken: a file of version 1, written by an earlier
+    // release, has none, and is written back as one.
+    bool formsRecorded = true;
 };
 
 // The path of the file in the program folder, as the program spells it: finding that nothing is
@@ -45,7 +53,8 @@ bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* 
 
 // The orders held at `path`. The file is outside input by the time it is read, so only what the
 // writer writes is taken: a plain file (no link, no pipe) of at most a few megabytes, this
-// program's kind and version, a turn no longer than any turn, a valid time, one to a hundred
-// clubs each with a code that is a plain file name (no two alike, whatever their case), a name,
-// and at most 20,000 lines of text. Anything else: none, with what is wrong in `error`.
+// program's kind, version 1 or 2, a turn no longer than any turn, a valid time, one to a hundred
+// clubs each with a code that is a plain file name (no two one by ClubCodeKey), a name, at most
+// 20,000 lines of text none of which holds a line break, and in version 2 its form's digest or
+// none. Anything else: none, with what is wrong in `error`.
 std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error = nullptr);

@@ -1,7 +1,9 @@
 #include "client/files/SquadSheet.h"
 
 #include <QHash>
+#include <QSet>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -521,7 +523,7 @@ std::vector<std::vector<qsizetype>> sharedCodeGroups(const QStringList& sheets) 
     std::vector<std::vector<qsizetype>> groups;
     QHash<QString, std::size_t> groupOfCode;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
-        const QString code = SquadSheetClubCode(platform::baseName(sheets[i])).toCaseFolded();
+        const QString code = ClubCodeKey(SquadSheetClubCode(platform::baseName(sheets[i])));
         auto at = groupOfCode.find(code);
         if (at == groupOfCode.end()) {
             at = groupOfCode.insert(code, groups.size());
@@ -533,7 +535,8 @@ std::vector<std::vector<qsizetype>> sharedCodeGroups(const QStringList& sheets) 
     return groups;
 }
 
-// The club's name as the sheet at `path` gives it; none when the sheet cannot be read.
+// The club's name as the sheet at `path` gives it, blanks around it aside; none when the sheet
+// cannot be read.
 std::optional<QString> sheetClubName(const QString& path, SheetTexts& shared) {
     const std::optional<platform::TextLines> lines = platform::readTextLines(path);
     if (!lines) {
@@ -547,10 +550,51 @@ std::optional<QString> sheetClubName(const QString& path, SheetTexts& shared) {
     return sheet->club.Name.trimmed();
 }
 
-// Names the groups of sheets of one club code and which sheet of each was loaded. `names` holds
-// the club name of each sheet of `sheets` that was loaded, none for the others.
-void reportSharedCodes(const QStringList& sheets, const std::vector<std::vector<qsizetype>>& groups,
-                       const std::vector<std::optional<QString>>& names, SheetTexts& shared) {
+// What the load makes of the sheets of one club code in a listing.
+struct SheetsOfOneCode {
+    std::vector<std::vector<qsizetype>> groups;  // as sharedCodeGroups gives them
+    std::vector<bool> manyClubs;  // of each group: its sheets name more than one club
+    // Of each sheet, by its place in the listing: the club it names when it is in a group and can
+    // be read.
+    std::vector<std::optional<QString>> names;
+    std::vector<bool> leftOut;  // of each sheet: the load passes over it
+};
+
+// Only the sheets that share a code are read here: a folder without such sheets costs a listing.
+// Of a group whose sheets name one club the first is loaded: the listing decides, not which sheet
+// can be read, or a second sheet would read the first's orderform. A group whose sheets name more
+// than one club gives no sheet that is surely the club's whose orderform they share, so none is
+// loaded: whichever came first would take over the other club's orders.
+SheetsOfOneCode sheetsOfOneCode(const QStringList& sheets, SheetTexts& shared) {
+    SheetsOfOneCode found;
+    found.groups = sharedCodeGroups(sheets);
+    found.names.resize(static_cast<std::size_t>(sheets.size()));
+    found.leftOut.assign(static_cast<std::size_t>(sheets.size()), false);
+    for (const std::vector<qsizetype>& group : found.groups) {
+        QSet<QString> clubs;
+        for (const qsizetype i : group) {
+            std::optional<QString>& name = found.names[static_cast<std::size_t>(i)];
+            name = sheetClubName(sheets[i], shared);
+            if (name) {
+                clubs.insert(*name);
+            }
+        }
+        const bool many = clubs.size() > 1;
+        found.manyClubs.push_back(many);
+        for (std::size_t k = many ? 0 : 1; k < group.size(); ++k) {
+            found.leftOut[static_cast<std::size_t>(group[k])] = true;
+        }
+    }
+    return found;
+}
+
+SheetsOfOneCode sheetsOfOneCode(const QStringList& sheets) {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    return sheetsOfOneCode(sheets, shared);
+}
+
+// Names the groups of sheets of one club code and what the load made of each sheet.
+void reportSharedCodes(const QStringList& sheets, const SheetsOfOneCode& found) {
     // However many sheets there are, the box stays a box: a few groups and sheets are named, the
     // rest counted.
     constexpr std::size_t kGroupsNamed = 3;
@@ -561,23 +605,33 @@ void reportSharedCodes(const QStringList& sheets, const std::vector<std::vector<
             .arg(count)
             .arg(QLatin1String(count == 1 ? one : many));
     };
+    const std::vector<bool>& manyClubs = found.manyClubs;
     QString text = QStringLiteral(
         "These squad sheets give one club code, the same or alike but for capital letters, so "
-        "their clubs would share one orderform, history and picture file. Only the first sheet "
-        "of each group is loaded, when it can be read; nothing is saved or sent for the clubs "
-        "of the others.");
-    for (std::size_t g = 0; g < groups.size() && g < kGroupsNamed; ++g) {
-        const std::vector<qsizetype>& group = groups[g];
+        "their clubs would share one orderform, history and picture file.");
+    // Each rule is stated only where a group follows it.
+    if (std::find(manyClubs.begin(), manyClubs.end(), false) != manyClubs.end()) {
+        text += QStringLiteral(
+            " Of a group whose sheets name one club, only the first sheet is loaded, when it can "
+            "be read; nothing is saved or sent from the others.");
+    }
+    if (std::find(manyClubs.begin(), manyClubs.end(), true) != manyClubs.end()) {
+        text += QStringLiteral(
+            " Of a group whose sheets name more than one club, none is loaded, and nothing is "
+            "saved or sent from any of them, until the sheets that are not this week's are "
+            "removed.");
+    }
+    for (std::size_t g = 0; g < found.groups.size() && g < kGroupsNamed; ++g) {
+        const std::vector<qsizetype>& group = found.groups[g];
         text += crLf;
         for (std::size_t k = 0; k < group.size() && k < kSheetsNamed; ++k) {
-            const QString& path = sheets[group[k]];
-            const QString file = platform::baseName(path);
-            const std::optional<QString> name =
-                k == 0 ? names[static_cast<std::size_t>(group[k])] : sheetClubName(path, shared);
+            const QString file = platform::baseName(sheets[group[k]]);
+            const std::optional<QString>& name = found.names[static_cast<std::size_t>(group[k])];
             text += crLf +
-                    (!name    ? QStringLiteral("Not loaded, cannot be read: ")
-                     : k == 0 ? QStringLiteral("Loaded: ")
-                              : QStringLiteral("Not loaded: ")) +
+                    (!name ? QStringLiteral("Not loaded, cannot be read: ")
+                     : found.leftOut[static_cast<std::size_t>(group[k])]
+                         ? QStringLiteral("Not loaded: ")
+                         : QStringLiteral("Loaded: ")) +
                     platform::quoted(file) +
                     (name ? QStringLiteral(", ") + platform::quoted(*name) : QString()) +
                     QStringLiteral(", code ") + platform::quoted(SquadSheetClubCode(file));
@@ -586,12 +640,22 @@ void reportSharedCodes(const QStringList& sheets, const std::vector<std::vector<
             text += crLf + more(group.size() - kSheetsNamed, "sheet of this code, not loaded",
                                 "sheets of this code, not loaded");
         }
+        if (manyClubs[g]) {
+            text += crLf + QStringLiteral(
+                               "No sheet of this code is loaded: they name more than "
+                               "one club.");
+        }
     }
-    if (groups.size() > kGroupsNamed) {
-        text += crLf + crLf +
-                more(groups.size() - kGroupsNamed,
-                     "group like these, loaded from its first sheet alone",
-                     "groups like these, each loaded from its first sheet alone");
+    if (found.groups.size() > kGroupsNamed) {
+        const std::size_t counted = found.groups.size() - kGroupsNamed;
+        const auto many = static_cast<std::size_t>(
+            std::count(manyClubs.begin() + kGroupsNamed, manyClubs.end(), true));
+        text += crLf + crLf + more(counted, "group like these", "groups like these");
+        if (many > 0) {
+            text += counted == 1
+                        ? QStringLiteral(", naming more than one club")
+                        : QStringLiteral(", %1 of them naming more than one club").arg(many);
+        }
     }
     text += crLf + crLf +
             QStringLiteral(
@@ -601,25 +665,10 @@ void reportSharedCodes(const QStringList& sheets, const std::vector<std::vector<
                                  QStringLiteral("Squad sheets share a club code"));
 }
 
-}  // namespace
-
-namespace {
-
-// The sheets of `sheets` that the load leaves out, by their place in it.
-std::vector<bool> leftOutOf(const QStringList& sheets) {
-    std::vector<bool> leftOut(static_cast<std::size_t>(sheets.size()), false);
-    for (const std::vector<qsizetype>& group : sharedCodeGroups(sheets)) {
-        for (std::size_t k = 1; k < group.size(); ++k) {
-            leftOut[static_cast<std::size_t>(group[k])] = true;
-        }
-    }
-    return leftOut;
-}
-
 // The squad sheets of `folder` that the load reads, in its order.
 QStringList sheetsReadByTheLoad(const QString& folder) {
     const QStringList sheets = squadSheetFiles(folder);
-    const std::vector<bool> leftOut = leftOutOf(sheets);
+    const std::vector<bool> leftOut = sheetsOfOneCode(sheets).leftOut;
     QStringList read;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (!leftOut[static_cast<std::size_t>(i)]) {
@@ -631,9 +680,13 @@ QStringList sheetsReadByTheLoad(const QString& folder) {
 
 }  // namespace
 
+QString ClubCodeKey(const QString& code) {
+    return code.toCaseFolded();
+}
+
 QStringList SquadSheetsLeftOut(const QString& folder) {
     const QStringList sheets = squadSheetFiles(folder);
-    const std::vector<bool> leftOut = leftOutOf(sheets);
+    const std::vector<bool> leftOut = sheetsOfOneCode(sheets).leftOut;
     QStringList names;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (leftOut[static_cast<std::size_t>(i)]) {
@@ -643,12 +696,16 @@ QStringList SquadSheetsLeftOut(const QString& folder) {
     return names;
 }
 
-QStringList SquadSheetsClubCodes(const QString& folder) {
-    QStringList codes;
+QList<SquadSheetClub> SquadSheetsClubs(const QString& folder) {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    QList<SquadSheetClub> clubs;
     for (const QString& path : sheetsReadByTheLoad(folder)) {
-        codes.append(SquadSheetClubCode(platform::baseName(path)));
+        const QString code = SquadSheetClubCode(platform::baseName(path));
+        if (std::optional<QString> name = sheetClubName(path, shared)) {
+            clubs.append({code, std::move(*name)});
+        }
     }
-    return codes;
+    return clubs;
 }
 
 QString SquadSheetsTurnId(const QString& folder) {
@@ -671,19 +728,14 @@ int LoadSquadSheets() {
     int loaded = 0;
     const QStringList sheets =
         squadSheetFiles(platform::programPath(QStringLiteral("Squadsheets")));
-    // Only the first sheet of a club code is read: the others would have its files. The listing
-    // decides, not which sheet can be read, or a second sheet would read the first's orderform.
-    const std::vector<std::vector<qsizetype>> groups = sharedCodeGroups(sheets);
-    const std::vector<bool> leftOut = leftOutOf(sheets);
-    // The club name of each sheet loaded.
-    std::vector<std::optional<QString>> names(static_cast<std::size_t>(sheets.size()));
+    // The clubs' sheets share their repeated values, each made once for the load.
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets, shared);
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
-    // The clubs' sheets share their repeated values, each made once for the load.
-    SheetTexts shared(platform::fieldtext::Utf16{});
     for (qsizetype i = 0; i < sheets.size(); ++i) {
-        if (leftOut[static_cast<std::size_t>(i)]) {
+        if (ofOneCode.leftOut[static_cast<std::size_t>(i)]) {
             continue;
         }
         const QString& path = sheets[i];
@@ -692,11 +744,10 @@ int LoadSquadSheets() {
                 path, code, [&] { return orderforms.resolve(code + QStringLiteral(".txt")); },
                 shared)) {
             ++loaded;
-            names[static_cast<std::size_t>(i)] = state().ManagedClubs.back().Name.trimmed();
         }
     }
-    if (!groups.empty()) {
-        reportSharedCodes(sheets, groups, names, shared);
+    if (!ofOneCode.groups.empty()) {
+        reportSharedCodes(sheets, ofOneCode);
     }
     emit clientModel().clubsLoaded();
     return loaded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,23 +40,34 @@ void SetDefaultPitchPositions(ClubRec& club);
 // whole name when it holds none.
 QString SquadSheetClubCode(const QString& fileName);
 
+// The key by which club codes are compared wherever they meet (the sheets of one code, the
+// orders held aside): a club's files are found without regard to case, so codes alike but for
+// letter case are one club's.
+QString ClubCodeKey(const QString& code);
+
 // Loads every squad sheet of `Squadsheets` (names matching "*sq*.txt" in any letter case, in
 // sorted order) and returns how many clubs were loaded; every screen's club list shows them.
 // Each sheet is parsed, gives the load its turn identifier when it is the first, has the club's
 // saved orderform read back (or every fixture the default positions) and appends the club. A
 // sheet that cannot be read is reported in a message naming the file and the line, and adds
-// nothing. Of sheets whose club codes are the same but for letter case, which would share the
-// club's files, only the first listed is read (none when it cannot be); one message names them
-// all.
+// nothing. Sheets whose club codes are one by ClubCodeKey would share the club's files: of such
+// a group only the first listed is read (none when it cannot be), and none at all when the
+// sheets that can be read name more than one club; one message names them all.
 int LoadSquadSheets();
 
-// The names of the squad sheets of `folder` that the load leaves out: those whose club code,
-// but for letter case, a sheet listed before them has. Changes nothing.
+// The names of the squad sheets of `folder` that the load leaves out, as LoadSquadSheets leaves
+// them out. Changes nothing.
 QStringList SquadSheetsLeftOut(const QString& folder);
 
-// The club codes of the squad sheets of `folder` that the load reads, in its order, each as its
-// sheet spells it. Changes nothing.
-QStringList SquadSheetsClubCodes(const QString& folder);
+// A club the load reads from a squad sheet.
+struct SquadSheetClub {
+    QString code;  // as its sheet's name spells it
+    QString name;  // as the sheet gives it, blanks around it aside
+};
+
+// The clubs the load reads from the squad sheets of `folder`, in its order: the sheets it does
+// not leave out that can be read. Changes nothing.
+QList<SquadSheetClub> SquadSheetsClubs(const QString& folder);
 
 // The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
 // in the order they are loaded, that can be read and is not left out; empty when none can.

@@ -1,5 +1,6 @@
 #include "client/orders/OrdersHeldAside.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,11 +35,11 @@ QString heldWhen(const HeldOrdersRec& held) {
         .arg(platform::shortDate(local.date()), local.time().toString(QStringLiteral("hh:mm")));
 }
 
-QString clubNames(const QList<HeldClubOrders>& clubs) {
+QString clubNames(const QList<const HeldClubOrders*>& clubs) {
     QStringList named;
     for (qsizetype i = 0; i < clubs.size() && i < kClubsNamed; ++i) {
-        named << platform::quoted(clubs[i].name.trimmed()) + QStringLiteral(" (") +
-                     platform::quoted(clubs[i].code) + u')';
+        named << platform::quoted(clubs[i]->name.trimmed()) + QStringLiteral(" (") +
+                     platform::quoted(clubs[i]->code) + u')';
     }
     if (clubs.size() > kClubsNamed) {
         return named.join(QStringLiteral(", ")) +
@@ -51,25 +52,157 @@ QString clubNames(const QList<HeldClubOrders>& clubs) {
     return named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-// Each held club's code as a squad sheet of Squadsheets spells it, so that its orderform is the
-// one the sheet's club reads back; none, with the first club that has no sheet in `why`, when a
-// club has none. Until matched, a code from the file names no path.
-std::optional<QStringList> codesOfSheets(const QList<HeldClubOrders>& clubs, QString* why) {
-    const QStringList sheetCodes =
-        SquadSheetsClubCodes(platform::programPath(QStringLiteral("Squadsheets")));
-    QStringList codes;
-    for (const HeldClubOrders& club : clubs) {
-        const auto match = std::find_if(
-            sheetCodes.begin(), sheetCodes.end(),
-            [&](const QString& c) { return c.compare(club.code, Qt::CaseInsensitive) == 0; });
-        if (match == sheetCodes.end()) {
-            *why = QStringLiteral("the club %1 has no squad sheet in Squadsheets")
-                       .arg(platform::quoted(club.code));
+// How a club's orderform stands: the SHA-256 of its bytes, empty when there is none whose bytes
+// can be read. Taken when the orders are held and again when they are offered.
+QByteArray formDigest(const QString& path) {
+    const std::optional<QByteArray> bytes = platform::readGameBytes(path);
+    return bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256) : QByteArray();
+}
+
+// A held club whose orders Yes would write, with its code as its squad sheet spells it, so that
+// its orderform is the one the sheet's club reads back. Until matched, a code from the file names
+// no path.
+struct ClubToWrite {
+    const HeldClubOrders* club;
+    QString code;
+};
+
+// The held clubs sorted by what the offer does with them, in the file's order.
+struct HeldClubsSorted {
+    QList<ClubToWrite> toWrite;
+    QList<const HeldClubOrders*> savedSince;    // their forms changed after the orders were held
+    QList<const HeldClubOrders*> withoutSheet;  // no squad sheet the load reads is theirs
+
+    QList<const HeldClubOrders*> written() const {
+        QList<const HeldClubOrders*> clubs;
+        for (const ClubToWrite& c : toWrite) {
+            clubs << c.club;
+        }
+        return clubs;
+    }
+};
+
+// The name the held orders give a club other than its sheet's, in the entry or in the
+// orderform's "Club Name:" lines (the form's reader passes over the line after that key, but the
+// game master reads it); none when they name no other.
+std::optional<QString> otherClubNamed(const HeldClubOrders& club, const QString& sheetName) {
+    if (club.name.trimmed() != sheetName) {
+        return club.name.trimmed();
+    }
+    for (qsizetype i = 0; i + 1 < club.lines.size(); ++i) {
+        if (club.lines[i] == u"Club Name:" && club.lines[i + 1].trimmed() != sheetName) {
+            return club.lines[i + 1].trimmed();
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a club's orderform was saved, changed or removed after the orders were held. A file of
+// the first version took no digest: a form last modified after the orders were held counts.
+bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QString& path) {
+    if (held.formsRecorded) {
+        return formDigest(path) != club.formDigest;
+    }
+    const QFileInfo form(path);
+    return form.exists() && form.lastModified() > held.heldAt;
+}
+
+// Sorts the held clubs against the clubs the squad sheets give; none, with what is wrong in
+// `why`, when a held club's name is not its sheet's: the file is then not what this program
+// wrote for that club.
+std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, QString* why) {
+    const QList<SquadSheetClub> sheets =
+        SquadSheetsClubs(platform::programPath(QStringLiteral("Squadsheets")));
+    HeldClubsSorted sorted;
+    for (const HeldClubOrders& club : held.clubs) {
+        const QString key = ClubCodeKey(club.code);
+        const auto sheet = std::find_if(sheets.begin(), sheets.end(), [&](const SquadSheetClub& c) {
+            return ClubCodeKey(c.code) == key;
+        });
+        if (sheet == sheets.end()) {
+            sorted.withoutSheet << &club;
+            continue;
+        }
+        if (const std::optional<QString> other = otherClubNamed(club, sheet->name)) {
+            *why = QStringLiteral("the club %1 is named %2 in it, and %3 by its squad sheet")
+                       .arg(platform::quoted(club.code), platform::quoted(*other),
+                            platform::quoted(sheet->name));
             return std::nullopt;
         }
-        codes << *match;
+        if (savedSince(held, club, OrderformPath(sheet->code))) {
+            sorted.savedSince << &club;
+        } else {
+            sorted.toWrite << ClubToWrite{&club, sheet->code};
+        }
     }
-    return codes;
+    return sorted;
+}
+
+// The sentences on the clubs the offer leaves out, each after a blank line; `asking` when they
+// stand in the question.
+QString leftOutSentences(const HeldClubsSorted& sorted, bool asking) {
+    // The sentence of `one` club or of `many`, with its ending.
+    const auto sentence = [](const QList<const HeldClubOrders*>& clubs, const QString& one,
+                             const QString& many, const QString& endOne, const QString& endMany) {
+        if (clubs.isEmpty()) {
+            return QString();
+        }
+        const bool single = clubs.size() == 1;
+        return kCrLf + kCrLf + (single ? one : many).arg(clubNames(clubs)) +
+               (single ? endOne : endMany);
+    };
+    const QString dot = QStringLiteral(".");
+    return sentence(sorted.savedSince,
+                    QStringLiteral("The orderform of %1 has been saved, changed or removed since "
+                                   "then"),
+                    QStringLiteral("The orderforms of %1 have been saved, changed or removed "
+                                   "since then"),
+                    asking ? QStringLiteral(": Yes leaves it as it is.") : dot,
+                    asking ? QStringLiteral(": Yes leaves them as they are.") : dot) +
+           sentence(sorted.withoutSheet,
+                    QStringLiteral("%1 has no squad sheet loaded from Squadsheets now: its orders "
+                                   "are left out"),
+                    QStringLiteral("%1 have no squad sheet loaded from Squadsheets now: their "
+                                   "orders are left out"),
+                    asking ? QStringLiteral(" whatever the answer.") : dot,
+                    asking ? QStringLiteral(" whatever the answer.") : dot);
+}
+
+QString endedFromOutside(const HeldOrdersRec& held) {
+    QList<const HeldClubOrders*> clubs;
+    for (const HeldClubOrders& club : held.clubs) {
+        clubs << &club;
+    }
+    return QStringLiteral(
+               "The program was ended from outside %1 while it held orders that were "
+               "not saved. They were kept aside for %2.")
+        .arg(heldWhen(held), clubNames(clubs));
+}
+
+// No held club is left to write: the box says why.
+void tellNoneLeft(const HeldOrdersRec& held, const HeldClubsSorted& sorted) {
+    clientModel().prompter().inform(
+        endedFromOutside(held) + leftOutSentences(sorted, false) + kCrLf + kCrLf +
+            QStringLiteral("None of these orders is left to become an orderform: they have been "
+                           "removed, and the orderforms are left as they are."),
+        platform::Icon::Information, QStringLiteral("Unsaved orders left out"));
+}
+
+// The question whether the held orders of the clubs left to write become their orderforms.
+platform::Answer askToWrite(const HeldOrdersRec& held, const HeldClubsSorted& sorted) {
+    const bool allOffered = sorted.savedSince.isEmpty() && sorted.withoutSheet.isEmpty();
+    const QString question =
+        allOffered ? QStringLiteral("Do you want them to become your orderforms?")
+        : sorted.toWrite.size() == 1
+            ? QStringLiteral("Do you want the orders of %1 to become its orderform?")
+                  .arg(clubNames(sorted.written()))
+            : QStringLiteral("Do you want the orders of %1 to become their orderforms?")
+                  .arg(clubNames(sorted.written()));
+    return clientModel().prompter().ask(
+        endedFromOutside(held) + leftOutSentences(sorted, true) + kCrLf + kCrLf + question +
+            QStringLiteral(" With No they are discarded, and the orderforms keep the orders they "
+                           "held before."),
+        platform::Buttons::YesNo, platform::Icon::Question, QStringLiteral("Unsaved orders"));
 }
 
 // Removes the file of held orders; a file that cannot be removed is told, since every start
@@ -113,17 +246,17 @@ void tellOfAnotherTurn(const HeldOrdersRec& held, const QString& loaded) {
 
 // Yes: each club's orderform written whole, as the orderform writer writes one. The failures, each
 // as "path: why".
-QStringList writeOrderforms(const HeldOrdersRec& held, const QStringList& codes) {
+QStringList writeOrderforms(const QList<ClubToWrite>& clubs) {
     const QString folder = platform::programPath(QStringLiteral("Orderform"));
     QString folderError;
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         folderError = QStringLiteral("the folder %1 cannot be made").arg(folder);
     }
     QStringList failures;
-    for (qsizetype i = 0; i < held.clubs.size(); ++i) {
-        const QString path = OrderformPath(codes[i]);
+    for (const ClubToWrite& club : clubs) {
+        const QString path = OrderformPath(club.code);
         QString error;
-        if (!platform::writeLines(path, held.clubs[i].lines, &error)) {
+        if (!platform::writeLines(path, club.club->lines, &error)) {
             failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
                                                      folderError.isEmpty() ? error : folderError);
         }
@@ -153,7 +286,8 @@ bool HoldOrdersAside() {
     held.turn = s.TurnId;
     held.heldAt = QDateTime::currentDateTime();
     for (const ClubRec& club : s.ManagedClubs) {
-        held.clubs.append({club.Code, club.Name, OrderformLines(club)});
+        held.clubs.append(
+            {club.Code, club.Name, OrderformLines(club), formDigest(OrderformPath(club.Code))});
     }
     return WriteHeldOrders(HeldOrdersPath(), held);
 }
@@ -184,24 +318,22 @@ void OfferOrdersHeldAside() {
         removeHeld(path);
         return;
     }
-    const std::optional<QStringList> codes = codesOfSheets(held->clubs, &why);
-    if (!codes) {
+    const std::optional<HeldClubsSorted> sorted = sortHeldClubs(*held, &why);
+    if (!sorted) {
         tellUnreadable(why);
+        removeHeld(path);
+        return;
+    }
+    if (sorted->toWrite.isEmpty()) {
+        tellNoneLeft(*held, *sorted);
         removeHeld(path);
         return;
     }
 
     ClientModel& model = clientModel();
-    const platform::Answer answer = model.prompter().ask(
-        QStringLiteral("The program was ended from outside %1 while it held orders that were not "
-                       "saved. They were kept aside for %2.")
-                .arg(heldWhen(*held), clubNames(held->clubs)) +
-            kCrLf + kCrLf +
-            QStringLiteral("Do you want them to become your orderforms? With No they are "
-                           "discarded, and the orderforms keep the orders they held before."),
-        platform::Buttons::YesNo, platform::Icon::Question, QStringLiteral("Unsaved orders"));
+    const platform::Answer answer = askToWrite(*held, *sorted);
     if (answer == platform::Answer::Yes) {
-        const QStringList failures = writeOrderforms(*held, *codes);
+        const QStringList failures = writeOrderforms(sorted->toWrite);
         if (!failures.isEmpty()) {
             model.prompter().inform(
                 QStringLiteral("These orderforms could not be written:") + kCrLf + kCrLf +

@@ -11,10 +11,13 @@ bool HoldOrdersAside();
 
 // At a start, before the squad sheets read the orderforms back: orders held aside are offered as
 // the orderforms in one Yes/No question naming the clubs, when they were given in the turn the
-// squad sheets carry. Yes writes each club's orderform and removes them (a write that fails is
-// told and keeps them for the next start); No removes them; a box closed without an answer keeps
-// them, for the next start to ask again. Orders of another turn, or a file that cannot be read
-// or names a club without a squad sheet, are told of and removed. Nothing held costs one look.
+// squad sheets carry. A club whose orderform was saved, changed or removed since the orders were
+// held, and one without a squad sheet the load reads, are named and left out; Yes writes the
+// others' orderforms and removes the file (a write that fails is told and keeps it for the next
+// start); No removes it; a box closed without an answer keeps it, for the next start to ask
+// again. With no club left to write, a box says why and the file goes. Orders of another turn, or
+// a file that cannot be read or names a club otherwise than its squad sheet, are told of and
+// removed. Nothing held costs one look.
 void OfferOrdersHeldAside();
 
 // While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT

@@ -3,14 +3,19 @@
 #include <sys/stat.h>
 
 #include "client/files/HeldOrders.h"
+#include "client/files/OrderformFile.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
+#include "client/orders/OrderformWriter.h"
+#include "client/orders/OrdersHeldAside.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/FileMoves.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
+#include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -43,12 +48,18 @@ class TestHeldOrders : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
+    void readsAndWritesTheFile_data();
     void readsAndWritesTheFile();
     void refusesWhatTheWriterNeverWrites_data();
     void refusesWhatTheWriterNeverWrites();
     void startRemovesAHostileFile_data();
     void startRemovesAHostileFile();
     void yesWritesTheOrderformsOrKeepsThem();
+    void formsSavedSinceAreLeftAsTheyAre_data();
+    void formsSavedSinceAreLeftAsTheyAre();
+    void clubsWithoutASheetAreLeftOut_data();
+    void clubsWithoutASheetAreLeftOut();
+    void codesMeetAsTheSheetsGroupThem();
 };
 
 void TestHeldOrders::cleanup() {
@@ -58,26 +69,44 @@ void TestHeldOrders::cleanup() {
     platform::MessageBoxHook().clear();
 }
 
+void TestHeldOrders::readsAndWritesTheFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("formsRecorded");
+    QTest::addColumn<QByteArray>("ashValeForm");  // the digest held for Ash Vale's form, in hex
+    QTest::newRow("version 2") << "good_v2.json" << true
+                               << QByteArray(
+                                      "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca4"
+                                      "95991b7852b855");
+    // As the last release wrote it: no digests, and written back as it was.
+    QTest::newRow("version 1") << "good.json" << false << QByteArray();
+}
+
 // The reader takes the hand-written file whole, and the writer gives back its bytes.
 void TestHeldOrders::readsAndWritesTheFile() {
+    QFETCH(QString, file);
+    QFETCH(bool, formsRecorded);
+    QFETCH(QByteArray, ashValeForm);
     QString error;
-    const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture("good.json"), &error);
+    const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file), &error);
     QVERIFY2(held, qPrintable(error));
     QCOMPARE(held->turn, QString("12/06/2026 Turn 23 VDL"));
     QCOMPARE(held->heldAt, QDateTime(QDate(2026, 6, 14), QTime(8, 22, 33), Qt::UTC));
+    QCOMPARE(held->formsRecorded, formsRecorded);
     QCOMPARE(held->clubs.size(), 2);
     QCOMPARE(held->clubs[0].code, QString("ASHV"));
     QCOMPARE(held->clubs[0].name, QString("Ash Vale "));
     QCOMPARE(held->clubs[0].lines,
              QStringList({"League Number", "1", "Betting:",
                           QString::fromUtf8("Bet 2000 on the Café Cup"), "Facility:", ""}));
+    QCOMPARE(held->clubs[0].formDigest.toHex(), ashValeForm);
     QCOMPARE(held->clubs[1].code, QString("KMR"));
     QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
+    QVERIFY(held->clubs[1].formDigest.isEmpty());
 
     QTemporaryDir dir;
     const QString written = dir.filePath(QStringLiteral("held"));
     QVERIFY(WriteHeldOrders(written, *held));
-    QCOMPARE(readTestFile(written), readTestFile(fixture("good.json")));
+    QCOMPARE(readTestFile(written), readTestFile(fixture(file)));
 }
 
 void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
@@ -87,8 +116,14 @@ void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
                               << "it is not a file of orders this program holds aside";
     QTest::newRow("another kind") << "other_kind.json"
                                   << "it is not a file of orders this program holds aside";
-    QTest::newRow("version 2") << "version_2.json"
-                               << "it is not of the version this program writes";
+    QTest::newRow("version 3") << "version_3.json"
+                               << "it is not of a version this program reads";
+    QTest::newRow("version 2 without a digest")
+        << "no_digest.json"
+        << "the club \"ASHV\" does not say how its orderform stood";
+    QTest::newRow("a digest in capitals")
+        << "digest_upper_case.json"
+        << "the club \"ASHV\" does not say how its orderform stood";
     QTest::newRow("turn a number") << "turn_not_text.json"
                                    << "its turn is not the text of a turn";
     QTest::newRow("turn too long") << "long_turn.json"
@@ -113,6 +148,10 @@ void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
     QTest::newRow("a line not text")
         << "lines_not_text.json"
         << "the orderform lines of the club \"ASHV\" hold something other than text";
+    // A reader of the game master's may end a line there.
+    QTest::newRow("a line with a carriage return")
+        << "carriage_return.json"
+        << "an orderform line of the club \"ASHV\" holds a line break";
     QTest::newRow("101 clubs") << "clubs"
                                << "it holds 101 clubs, more than a manager keeps";
     QTest::newRow("20,001 lines")
@@ -164,8 +203,18 @@ void TestHeldOrders::startRemovesAHostileFile_data() {
                               << "it is not a file of orders this program holds aside";
     QTest::newRow("code climbs out") << "code_climbs.json"
                                      << "the club code \"../ASHV\" is not a plain file name";
-    QTest::newRow("a club without a sheet") << "no_sheet.json"
-                                            << "the club \"ZZZ\" has no squad sheet in Squadsheets";
+    // Each would put lines or a name into Ash Vale's orderform that the program never wrote.
+    QTest::newRow("a line with CR LF")
+        << "line_break.json"
+        << "an orderform line of the club \"ASHV\" holds a line break";
+    QTest::newRow("another club's name")
+        << "other_name.json"
+        << "the club \"ASHV\" is named \"Kestrel Moor Rovers\" in it, and \"Ash Vale\" by its "
+           "squad sheet";
+    QTest::newRow("a form naming another club")
+        << "other_club_line.json"
+        << "the club \"ASHV\" is named \"Kestrel Moor Rovers\" in it, and \"Ash Vale\" by its "
+           "squad sheet";
 }
 
 // A start that finds a held file it cannot take says why in a box and removes it, and writes no
@@ -198,6 +247,8 @@ void TestHeldOrders::startRemovesAHostileFile() {
     QCOMPARE(folderSnapshot(folder.file("Orderform")), orderforms);
     QCOMPARE(folderSnapshot(folder.path()), before);
     QVERIFY(QFileInfo::exists(fixture("good.json")));
+    QVERIFY2(!shown()[0].text.contains(QStringLiteral("\"Kestrel Moor Rovers\" (\"ASHV\")")),
+             qPrintable(shown()[0].text));
 }
 
 // Yes writes each club's orderform from its held lines, byte for byte as the orderform writer
@@ -212,6 +263,14 @@ void TestHeldOrders::yesWritesTheOrderformsOrKeepsThem() {
     QVERIFY(QFile::copy(fixture("good.json"), held));
     const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
     const QByteArray before = readTestFile(orderform);
+    // The file is of the first version, which holds no digests: the forms were last modified
+    // before the orders were held.
+    for (const QString& name : QDir(folder.file("Orderform")).entryList(QDir::Files)) {
+        QFile form(folder.file("Orderform/" + name));
+        QVERIFY(form.open(QIODevice::ReadWrite));
+        QVERIFY(form.setFileTime(QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC),
+                                 QFileDevice::FileModificationTime));
+    }
 
     {
         // The disk is full.
@@ -236,6 +295,219 @@ void TestHeldOrders::yesWritesTheOrderformsOrKeepsThem() {
     QCOMPARE(readTestFile(folder.file(QStringLiteral("Orderform/KMR.txt"))),
              QByteArray("League Number\r\n2\r\nBetting:\r\nNo Bet\r\n"));
     QVERIFY(!QFileInfo::exists(held));
+}
+
+namespace {
+
+// Every file of `folder` last modified at `when`.
+bool setModified(const QString& folder, const QDateTime& when) {
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::ReadWrite) ||
+            !file.setFileTime(when, QFileDevice::FileModificationTime)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void TestHeldOrders::formsSavedSinceAreLeftAsTheyAre_data() {
+    QTest::addColumn<QString>("after");       // what the manager does once the orders are held
+    QTest::addColumn<bool>("versionOne");     // the file as the last release wrote it
+    QTest::addColumn<QString>("ashValeBet");  // in Ash Vale's form after Yes; none: no form
+    QTest::addColumn<QString>("savedSince");  // the clubs the start names so; none: it names none
+    QTest::addColumn<QString>("title");
+    const QString vale =
+        "The orderform of \"Ash Vale\" (\"ASHV\") has been saved, changed or "
+        "removed since then: Yes leaves it as it is.";
+    QTest::newRow("nothing saved since")
+        << "nothing" << false << "Bet A" << QString() << "Unsaved orders";
+    // The orders were held back by Load Turn's journal while the manager saved.
+    QTest::newRow("Ash Vale's form saved since")
+        << "Ash Vale saved" << false << "No betting this week" << vale << "Unsaved orders";
+    QTest::newRow("Ash Vale's form removed since")
+        << "Ash Vale removed" << false << QString() << vale << "Unsaved orders";
+    QTest::newRow("every form saved since")
+        << "all saved" << false << "No betting this week"
+        << "The orderforms of \"Ash Vale\" (\"ASHV\"), \"Kingsmoor Rovers\" (\"KMR\") and "
+           "\"OAKHAM CELTIC\" (\"OKC\") have been saved, changed or removed since then."
+        << "Unsaved orders left out";
+    QTest::newRow("version 1, nothing saved since")
+        << "nothing" << true << "Bet A" << QString() << "Unsaved orders";
+    QTest::newRow("version 1, Ash Vale's form saved since")
+        << "Ash Vale saved" << true << "No betting this week" << vale << "Unsaved orders";
+}
+
+// The orders are held aside; the manager saves before they are offered (a journal held the week
+// back); the next start's Yes leaves the forms saved since as they are, and says so.
+void TestHeldOrders::formsSavedSinceAreLeftAsTheyAre() {
+    QFETCH(QString, after);
+    QFETCH(bool, versionOne);
+    QFETCH(QString, ashValeBet);
+    QFETCH(QString, savedSince);
+    QFETCH(QString, title);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    // The demo's form of Ash Vale's, the others none, last modified before the orders are held.
+    QVERIFY(setModified(folder.file("Orderform"), QDateTime::currentDateTimeUtc().addSecs(-3600)));
+    const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
+
+    ClubRec& vale = state().ManagedClubs[0];
+    QCOMPARE(vale.Code, QString("ASHV"));
+    vale.BettingOrder = "Bet A";
+    state().OrdersChanged = true;
+    QVERIFY(HoldOrdersAside());
+    if (versionOne) {
+        std::optional<HeldOrdersRec> held = ReadHeldOrders(HeldOrdersPath());
+        QVERIFY(held);
+        held->formsRecorded = false;
+        held->heldAt = QDateTime::currentDateTimeUtc().addSecs(-1800);
+        QVERIFY(WriteHeldOrders(HeldOrdersPath(), *held));
+    }
+    if (after == u"Ash Vale saved") {
+        vale.BettingOrder = "No betting this week";
+        QVERIFY(platform::writeLines(orderform, OrderformLines(vale)));
+    } else if (after == u"Ash Vale removed") {
+        QVERIFY(QFile::remove(orderform));
+    } else if (after == u"all saved") {
+        for (ClubRec& club : state().ManagedClubs) {
+            club.BettingOrder = "Bet B";
+        }
+        vale.BettingOrder = "No betting this week";
+        QVERIFY(WriteOrderforms());
+    }
+    const QMap<QString, QByteArray> saved = folderSnapshot(folder.file("Orderform"));
+
+    cleanup();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{title});
+    const QString text = shown()[0].text;
+    if (savedSince.isEmpty()) {
+        QVERIFY2(!text.contains("since then"), qPrintable(text));
+        QVERIFY2(text.contains("\r\n\r\nDo you want them to become your orderforms? With No"),
+                 qPrintable(text));
+    } else {
+        QVERIFY2(text.contains("\r\n\r\n" + savedSince + "\r\n\r\n"), qPrintable(text));
+    }
+    if (ashValeBet.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(orderform));
+    } else {
+        const QByteArray form = readTestFile(orderform);
+        QVERIFY2(form.contains("\r\nBetting:\r\n" + ashValeBet.toLatin1() + "\r\n"), form);
+    }
+    if (title == u"Unsaved orders left out") {
+        QCOMPARE(folderSnapshot(folder.file("Orderform")), saved);
+    } else {
+        // Yes wrote the others as they were held.
+        QVERIFY(readTestFile(folder.file("Orderform/KMR.txt")) != QByteArray());
+    }
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+void TestHeldOrders::clubsWithoutASheetAreLeftOut_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("written");  // orderforms the start writes, as they are then
+    // Oakham Celtic's form is there, where the file says there was none.
+    QTest::newRow("three clubs and one without a sheet")
+        << "four_clubs.json"
+        << "Unsaved orders"
+        << QStringList{"They were kept aside for \"Ash Vale\" (\"ASHV\"), \"Zed Town\" "
+                       "(\"ZZZ\"), \"Kingsmoor Rovers\" (\"kmr\") and \"OAKHAM CELTIC\" "
+                       "(\"OKC\").",
+                       "\r\n\r\nThe orderform of \"OAKHAM CELTIC\" (\"OKC\") has been saved, "
+                       "changed or removed since then: Yes leaves it as it is.\r\n\r\n",
+                       "\r\n\r\n\"Zed Town\" (\"ZZZ\") has no squad sheet loaded from "
+                       "Squadsheets now: its orders are left out whatever the answer.\r\n\r\n",
+                       "\r\n\r\nDo you want the orders of \"Ash Vale\" (\"ASHV\") and "
+                       "\"Kingsmoor Rovers\" (\"kmr\") to become their orderforms? With No"}
+        << QStringList{"ASHV.txt",
+                       "League Number\r\n1\r\nBetting:\r\nBet 500 on the held match\r\nMatch "
+                       "Number:\r\n1\r\nClub Name:\r\nAsh Vale \r\nPassword:\r\n\r\n",
+                       "KMR.txt", "League Number\r\n2\r\nBetting:\r\nNo Bet\r\n"};
+    QTest::newRow("only a club without a sheet")
+        << "no_sheet.json"
+        << "Unsaved orders left out"
+        << QStringList{"\r\n\r\n\"A club\" (\"ZZZ\") has no squad sheet loaded from Squadsheets "
+                       "now: its orders are left out.\r\n\r\nNone of these orders is left to "
+                       "become an orderform"}
+        << QStringList();
+}
+
+// A held club without a squad sheet is named and left out, the others are still offered; with
+// none left, a box says so. Seen on a real box, looked at in the test output.
+void TestHeldOrders::clubsWithoutASheetAreLeftOut() {
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, written);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    cleanup();
+    QVERIFY(QFile::remove(folder.file("Orderform/ASHV.txt")));
+    QVERIFY(writeTestFile(folder.file("Orderform/OKC.txt"), "League Number\r\n3\r\n"));
+    QVERIFY(QFile::copy(fixture(file), HeldOrdersPath()));
+    QMap<QString, QByteArray> forms = folderSnapshot(folder.file("Orderform"));
+    for (qsizetype i = 0; i + 1 < written.size(); i += 2) {
+        forms.insert(written[i], written[i + 1].toLatin1());
+    }
+
+    QString text;
+    const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_');
+    RealMessageBoxes boxes({[&](QMessageBox& box) {
+        text = box.text();
+        QVERIFY(box.grab().save(testOutputFolder() +
+                                QStringLiteral("/held_orders_left_out_%1.png").arg(tag)));
+        if (box.button(QMessageBox::Yes)) {
+            RealMessageBoxes::click(box, QMessageBox::Yes);
+        } else {
+            RealMessageBoxes::pressKey(box, Qt::Key_Return);
+        }
+    }});
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(boxes.titles(), QStringList{title});
+    for (const QString& part : said) {
+        // The real box shows its lines ended as Qt ends them.
+        QVERIFY2(text.contains(QString(part).replace("\r\n", "\n")), qPrintable(text));
+    }
+    QCOMPARE(folderSnapshot(folder.file("Orderform")), forms);
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+// Codes the sheets keep apart (the load finds a club's files without regard to case, as
+// case folding takes it) are two clubs held aside, offered as two and written each to its own
+// form.
+void TestHeldOrders::codesMeetAsTheSheetsGroupThem() {
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QStringList sheet = *platform::readLines(folder.file("Squadsheets/KMRSQUAD.TXT"));
+    sheet[0] = sheet[0].left(32) + "Sharp Rovers";
+    QVERIFY(platform::writeLines(folder.file(QString::fromUtf8("Squadsheets/ßSQUA.TXT")), sheet));
+    sheet[0] = sheet[0].left(32) + "Double Rovers";
+    QVERIFY(platform::writeLines(folder.file("Squadsheets/SSSQUA.TXT"), sheet));
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(state().ClubCount(), 5);
+    cleanup();
+    QVERIFY(QFile::copy(fixture("sharp_s.json"), HeldOrdersPath()));
+
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    QVERIFY2(shown()[0].text.contains(QString::fromUtf8(
+                 "They were kept aside for \"Sharp Rovers\" (\"ß\") and \"Double Rovers\" "
+                 "(\"SS\").\r\n\r\nDo you want them")),
+             qPrintable(shown()[0].text));
+    QCOMPARE(readTestFile(folder.file(QString::fromUtf8("Orderform/ß.txt"))),
+             QByteArray("League Number\r\n4\r\nBetting:\r\nBet for Sharp\r\n"));
+    QCOMPARE(readTestFile(folder.file("Orderform/SS.txt")),
+             QByteArray("League Number\r\n5\r\nBetting:\r\nBet for Double\r\n"));
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 
 QTEST_MAIN(TestHeldOrders)

@@ -42,6 +42,7 @@ private slots:
     void clubCode_data();
     void clubCode();
     void sheetsFoundWithoutRegardToCase();
+    void sheetsOfOneCodeAreCounted_data();
     void sheetsOfOneCodeAreCounted();
     void malformedSheet_data();
     void malformedSheet();
@@ -594,10 +595,42 @@ void TestSquadSheet::sheetsFoundWithoutRegardToCase() {
     QCOMPARE(codes, (QStringList{"A", "b", "cSQ.TXT"}));
 }
 
-// However many sheets share their club codes, the one box names a few of them and counts the rest,
-// and each code's first sheet alone is loaded.
+void TestSquadSheet::sheetsOfOneCodeAreCounted_data() {
+    QTest::addColumn<QStringList>("twoClubs");  // codes whose last sheet names another club
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QString>("firstGroup");  // the box's first two lines of the first group
+    QTest::addColumn<QString>("counted");     // its line for the groups not named
+    QTest::addColumn<int>("rules");           // 1: one club's, 2: more than one club's, 3: both
+    QTest::addColumn<int>("loadedNamed");     // of the three groups named
+    const QString aaa =
+        "\"AAAsqua.txt\", \"Kingsmoor Rovers\", code \"AAA\"\r\nNot loaded: "
+        "\"AAasqua.txt\"";
+    QTest::newRow("each code names one club")
+        << QStringList() << QStringList{"AAA", "BBB", "CCC", "DDD", "EEE", "FFF"}
+        << "Loaded: " + aaa << "and 3 more groups like these" << 1 << 3;
+    QTest::newRow("two codes name two clubs")
+        << QStringList{"AAA", "EEE"} << QStringList{"BBB", "CCC", "DDD", "FFF"}
+        << "Not loaded: " + aaa
+        << "and 3 more groups like these, 1 of them naming more than one club" << 3 << 2;
+    QTest::newRow("every code names two clubs")
+        << QStringList{"AAA", "BBB", "CCC", "DDD", "EEE", "FFF"} << QStringList()
+        << "Not loaded: " + aaa
+        << "and 3 more groups like these, 3 of them naming more than one club" << 2 << 0;
+}
+
+// However many sheets share their club codes, the one box names a few of them and counts the rest.
+// Each code's first sheet alone is loaded when they all name one club, and none when they name
+// more than one; the box states only the rules its groups follow.
 void TestSquadSheet::sheetsOfOneCodeAreCounted() {
+    QFETCH(QStringList, twoClubs);
+    QFETCH(QStringList, loaded);
+    QFETCH(QString, firstGroup);
+    QFETCH(QString, counted);
+    QFETCH(int, rules);
+    QFETCH(int, loadedNamed);
     const QStringList sheet = kingsmoorLines();
+    QStringList other = sheet;
+    other[0] = other[0].left(32) + "Kestrel Moor";
     QVERIFY(QDir().mkpath(folder_->file("Squadsheets")));
     // Six codes, each spelt in all eight ways of its letters' case.
     for (const QString& code : QStringList{"AAA", "BBB", "CCC", "DDD", "EEE", "FFF"}) {
@@ -608,28 +641,34 @@ void TestSquadSheet::sheetsOfOneCodeAreCounted() {
                     name[c] = name[c].toLower();
                 }
             }
-            QVERIFY(platform::writeLines(folder_->file("Squadsheets/" + name), sheet));
+            const bool another = variant == 7 && twoClubs.contains(code);
+            QVERIFY(platform::writeLines(folder_->file("Squadsheets/" + name),
+                                         another ? other : sheet));
         }
     }
-    QCOMPARE(LoadSquadSheets(), 6);
+    QCOMPARE(LoadSquadSheets(), loaded.size());
     QStringList codes;
     for (const ClubRec& c : state().ManagedClubs) {
         codes << c.Code;
     }
-    QCOMPARE(codes, (QStringList{"AAA", "BBB", "CCC", "DDD", "EEE", "FFF"}));
+    QCOMPARE(codes, loaded);
     const auto shown = platform::MessageBoxHook().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QString("Squad sheets share a club code"));
     const QString text = shown[0].text;
-    QCOMPARE(text.count("Loaded: "), 3);
-    QCOMPARE(text.count("Not loaded: "), 9);
-    QVERIFY2(text.contains("\r\nLoaded: \"AAAsqua.txt\", \"Kingsmoor Rovers\", code \"AAA\"\r\n"
-                           "Not loaded: \"AAasqua.txt\""),
+    // Three groups named, four sheets each.
+    QCOMPARE(text.count("Loaded: "), loadedNamed);
+    QCOMPARE(text.count("Not loaded: "), 12 - loadedNamed);
+    QCOMPARE(text.count("\r\nNo sheet of this code is loaded: they name more than one club.\r\n"),
+             3 - loadedNamed);
+    QVERIFY2(text.contains("\r\n\r\n" + firstGroup + ", \"Kingsmoor Rovers\", code \"AAa\"\r\n"),
              qPrintable(text));
     QCOMPARE(text.count("\r\nand 4 more sheets of this code, not loaded\r\n"), 3);
-    QVERIFY2(text.contains("\r\n\r\nand 3 more groups like these, each loaded from its first "
-                           "sheet alone\r\n\r\n"),
-             qPrintable(text));
+    QVERIFY2(text.contains("\r\n\r\n" + counted + "\r\n\r\n"), qPrintable(text));
+    QCOMPARE(text.contains("Of a group whose sheets name one club, only the first sheet is loaded"),
+             (rules & 1) != 0);
+    QCOMPARE(text.contains("Of a group whose sheets name more than one club, none is loaded"),
+             (rules & 2) != 0);
     QVERIFY2(!text.contains("DDD", Qt::CaseInsensitive), qPrintable(text));
 }
 

@@ -26,10 +26,12 @@
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Welcome.h"
+#include "platform/Mail.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
+#include "support/MailSink.h"
 #include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
@@ -107,6 +109,7 @@ void TestStartUp::init() {
 }
 
 void TestStartUp::cleanup() {
+    platform::MailHook::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::FormRegistry::unloadAll();
     ClientModel::instance().StatusLines.clear();
@@ -488,34 +491,66 @@ bool holdsRawControls(const QString& text) {
 
 }  // namespace
 
-// A second sheet that gives Ash Vale's club code, alike but for case or the same, would read and
-// write Ash Vale's orderform: only the first sheet listed is loaded, the start says so, and Ash
-// Vale's saved orders stay his.
+// A second sheet that gives a club's code, alike but for case or the same, would read and write
+// the club's orderform: of sheets naming one club only the first listed is loaded, of sheets
+// naming two clubs none, and the start says so. Saved and sent, the club's orders stay its own,
+// under its own name.
 void TestStartUp::clubsOfOneCode_data() {
-    QTest::addColumn<QString>("copy");            // Ash Vale's sheet as "Ash Wood's", or none
+    QTest::addColumn<QString>("sheet");           // the club's own sheet
+    QTest::addColumn<QString>("copy");            // its sheet with another name, or none
+    QTest::addColumn<QString>("copyName");        // the club the copy names
     QTest::addColumn<QString>("damaged");         // a sheet that cannot be read, or none
-    QTest::addColumn<QStringList>("groupLines");  // the box's lines for the sheets, in order
+    QTest::addColumn<bool>("loaded");             // the club
+    QTest::addColumn<QStringList>("groupLines");  // the box's lines for the group, in order
     const QString vale = "\"ASHVSQUA.TXT\", \"Ash Vale\", code \"ASHV\"";
     const QString wood = ", \"Ash Wood\", code \"ashv\"";
+    const QString two = "No sheet of this code is loaded: they name more than one club.";
     QTest::newRow("lower-case copy listed after")
-        << "ashvsqua.txt" << QString()
-        << QStringList{"Loaded: " + vale, "Not loaded: \"ashvsqua.txt\"" + wood};
-    QTest::newRow("identical code")
-        << "ASHVSQUAD.TXT" << QString()
+        << "ASHVSQUA.TXT"
+        << "ashvsqua.txt"
+        << "Ash Wood" << QString() << false
+        << QStringList{"Not loaded: " + vale, "Not loaded: \"ashvsqua.txt\"" + wood, two};
+    QTest::newRow("lower-case copy of the same club listed after")
+        << "ASHVSQUA.TXT"
+        << "ashvsqua.txt"
+        << "Ash Vale" << QString() << true
         << QStringList{"Loaded: " + vale,
-                       "Not loaded: \"ASHVSQUAD.TXT\", \"Ash Wood\", code \"ASHV\""};
+                       "Not loaded: \"ashvsqua.txt\", \"Ash Vale\", code \"ashv\""};
+    QTest::newRow("identical code")
+        << "ASHVSQUA.TXT"
+        << "ASHVSQUAD.TXT"
+        << "Ash Wood" << QString() << false
+        << QStringList{"Not loaded: " + vale,
+                       "Not loaded: \"ASHVSQUAD.TXT\", \"Ash Wood\", code \"ASHV\"", two};
+    // The listing puts "SQU." before "SQUA": the other club's sheet comes first.
+    QTest::newRow("another club's sheet listed first")
+        << "ASHVSQUA.TXT"
+        << "ASHVSQU.TXT"
+        << "Ash Wood" << QString() << false
+        << QStringList{"Not loaded: \"ASHVSQU.TXT\", \"Ash Wood\", code \"ASHV\"",
+                       "Not loaded: " + vale, two};
+    QTest::newRow("another club's sheet listed first, SQUA before SQUAD")
+        << "KMRSQUAD.TXT"
+        << "KMRSQUA.TXT"
+        << "Kestrel Moor" << QString() << false
+        << QStringList{"Not loaded: \"KMRSQUA.TXT\", \"Kestrel Moor\", code \"KMR\"",
+                       "Not loaded: \"KMRSQUAD.TXT\", \"Kingsmoor Rovers\", code \"KMR\"", two};
     // Ash Wood would read Ash Vale's orderform if the first sheet's fault let it in.
     QTest::newRow("first sheet unreadable")
-        << "ashvsqua.txt"
         << "ASHVSQUA.TXT"
+        << "ashvsqua.txt"
+        << "Ash Wood"
+        << "ASHVSQUA.TXT" << false
         << QStringList{"Not loaded, cannot be read: \"ASHVSQUA.TXT\", code \"ASHV\"",
                        "Not loaded: \"ashvsqua.txt\"" + wood};
     QTest::newRow("turning mark, listed after")
-        << QStringLiteral("ashvsqua\u202Etxt.txt") << QString()
-        << QStringList{"Loaded: " + vale,
-                       "Not loaded: (a text of 16 characters, not shown)" + wood};
+        << "ASHVSQUA.TXT" << QStringLiteral("ashvsqua\u202Etxt.txt") << "Ash Wood" << QString()
+        << false
+        << QStringList{"Not loaded: " + vale,
+                       "Not loaded: (a text of 16 characters, not shown)" + wood, two};
     QTest::newRow("control character, first and unreadable")
-        << QString() << QStringLiteral("ASHVSQU\x01\u202E.TXT")
+        << "ASHVSQUA.TXT" << QString() << QString() << QStringLiteral("ASHVSQU\x01\u202E.TXT")
+        << false
         << QStringList{
                "Not loaded, cannot be read: (a text of 13 characters, not shown), code "
                "\"ASHV\"",
@@ -523,51 +558,65 @@ void TestStartUp::clubsOfOneCode_data() {
 }
 
 void TestStartUp::clubsOfOneCode() {
+    QFETCH(QString, sheet);
     QFETCH(QString, copy);
+    QFETCH(QString, copyName);
     QFETCH(QString, damaged);
+    QFETCH(bool, loaded);
     QFETCH(QStringList, groupLines);
-    const bool valeLoaded = damaged.isEmpty();
+    const QString code = SquadSheetClubCode(sheet);
     ProgramFolderFixture folder;
     ClientModel::instance().reset();
     QVERIFY(placeDemoGame(folder.path()));
 
-    // Ash Vale's orders of the week saved: a bet, a scout request and a bid.
+    // The club's orders of the week saved: a bet, a scout request and a bid, both at the other
+    // club of the two (Ash Vale's at Kingsmoor Rovers, Kingsmoor's at Ash Vale).
     QCOMPARE(LoadSquadSheets(), 3);
-    ClubRec& ash = state().ManagedClubs[0];
-    QCOMPARE(ash.Name.trimmed(), QString("Ash Vale"));
-    ash.BettingOrder = "Bet this week";
-    ash.ScoutPlayer[0] = "Tariq Malik";
-    ash.ScoutClub[0] = "Kingsmoor Rovers";
-    ash.ScoutAggressive[0] = 1;
-    ash.Actions[0] = {ActionBid, "Gary Fenwick", "Kingsmoor Rovers", 1500000, 24, 5000};
+    std::vector<ClubRec>& clubs = state().ManagedClubs;
+    const auto ofCode = [&clubs](const QString& wanted) {
+        return std::find_if(clubs.begin(), clubs.end(),
+                            [&](const ClubRec& c) { return c.Code == wanted; });
+    };
+    ClubRec& club = *ofCode(code);
+    const ClubRec& other = *ofCode(code == u"KMR" ? QStringLiteral("ASHV") : QStringLiteral("KMR"));
+    const QString clubName = club.Name.trimmed();
+    const QString otherName = other.Name.trimmed();
+    const bool copyOfAnother = !copyName.isEmpty() && copyName != clubName;
+    const QString bidFor = other.Players[0].Name;
+    club.BettingOrder = "Bet this week";
+    club.ScoutPlayer[0] = "Tariq Malik";
+    club.ScoutClub[0] = otherName;
+    club.ScoutAggressive[0] = 1;
+    club.Actions[0] = {ActionBid, bidFor, otherName, 1500000, 24, 5000};
     QVERIFY(WriteOrderforms());
-    const QByteArray saved = readTestFile(folder.file("Orderform/ASHV.txt"));
+    const QString orderform = folder.file("Orderform/" + code + ".txt");
+    const QByteArray saved = readTestFile(orderform);
     ClientModel::instance().reset();
     platform::MessageBoxHook().clear();
 
-    // Ash Wood's sheet: Ash Vale's renamed, with a first player of its own.
-    QStringList sheet = *platform::readLines(folder.file("Squadsheets/ASHVSQUA.TXT"));
+    // The copy: the club's sheet with another club's name, and a first player of its own.
+    QStringList copied = *platform::readLines(folder.file("Squadsheets/" + sheet));
     qsizetype firstPlayer = 0;
-    while (firstPlayer < sheet.size() && !sheet[firstPlayer].startsWith(u"----")) {
+    while (firstPlayer < copied.size() && !copied[firstPlayer].startsWith(u"----")) {
         ++firstPlayer;
     }
     ++firstPlayer;
-    QVERIFY(firstPlayer < sheet.size());
-    const QString valePlayer = sheet[firstPlayer].left(20).trimmed();
-    QVERIFY(!valePlayer.isEmpty());
-    sheet[0] = sheet[0].left(32) + "Ash Wood";
-    sheet[firstPlayer].replace(0, 20, QString("Wood Only").leftJustified(20));
+    QVERIFY(firstPlayer < copied.size());
+    const QString ownPlayer = copied[firstPlayer].left(20).trimmed();
+    QVERIFY(!ownPlayer.isEmpty());
+    copied[0] = copied[0].left(32) + copyName;
+    copied[firstPlayer].replace(0, 20, QString("Wood Only").leftJustified(20));
     if (!copy.isEmpty()) {
-        QVERIFY(platform::writeLines(folder.file("Squadsheets/" + copy), sheet));
+        QVERIFY(platform::writeLines(folder.file("Squadsheets/" + copy), copied));
     }
     if (!damaged.isEmpty()) {
         QVERIFY(writeTestFile(folder.file("Squadsheets/" + damaged), "no sheet\r\n"));
     }
     // The club's files beside the orderform: its history and its pictures.
-    const auto clubFiles = [&folder] {
+    const auto clubFiles = [&folder, &code] {
         QMap<QString, QByteArray> files;
         for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
-            if (name.startsWith("ashv", Qt::CaseInsensitive)) {
+            if (name.startsWith(code, Qt::CaseInsensitive)) {
                 files.insert(name, readTestFile(folder.file(name)));
             }
         }
@@ -591,7 +640,7 @@ void TestStartUp::clubsOfOneCode() {
     QVERIFY2(box.text.contains("nothing is saved or sent"), qPrintable(box.text));
     QVERIFY2(box.text.contains("remove the others from the folder Squadsheets"),
              qPrintable(box.text));
-    if (valeLoaded) {
+    if (damaged.isEmpty()) {
         QVERIFY(!titles.contains("Squad sheet not loaded"));
     } else {
         // The sheet that cannot be read is named in its own box as in this one.
@@ -602,33 +651,57 @@ void TestStartUp::clubsOfOneCode() {
                  qPrintable(boxes[titles.indexOf("Squad sheet not loaded")].text));
     }
 
-    // Ash Vale is loaded from its own sheet or not at all; Ash Wood never.
+    // The club is loaded from its own sheet or not at all; the copy's club never.
     QComboBox* list = child<QComboBox>(menu, "TeamList");
-    QStringList clubs;
+    QStringList listed;
     for (int i = 0; i < list->count(); ++i) {
-        clubs << list->itemText(i).trimmed();
+        listed << list->itemText(i).trimmed();
     }
-    QCOMPARE(clubs.count("Ash Vale"), valeLoaded ? 1 : 0);
-    QCOMPARE(clubs.count("Ash Wood"), 0);
-    QCOMPARE(state().ClubCount(), valeLoaded ? 3 : 2);
-    // Nor did the week's statistics take the left-out sheet's players as Ash Vale's.
+    QCOMPARE(listed.count(clubName), loaded ? 1 : 0);
+    if (copyOfAnother) {
+        QCOMPARE(listed.count(copyName), 0);
+    }
+    QCOMPARE(state().ClubCount(), loaded ? 3 : 2);
+    // Nor did the week's statistics take the left-out sheet's players as the club's.
     QCOMPARE(skillRows(folder.file("main.mdb"), "Wood Only"), 0);
-    QCOMPARE(skillRows(folder.file("main.mdb"), valePlayer) > 0, valeLoaded);
+    QCOMPARE(skillRows(folder.file("main.mdb"), ownPlayer) > 0, loaded);
 
+    // "Save Orderform", then "Send Orderform": the club's orders go under its own name or not at
+    // all.
+    MailSinkFixture sink;
+    QVERIFY2(sink.started(), qPrintable(sink.error()));
+    sink.useForMail();
     QTest::mouseClick(child<QPushButton>(menu, "Command2"), Qt::LeftButton);
-    const QByteArray form = readTestFile(folder.file("Orderform/ASHV.txt"));
-    QVERIFY(form.contains("Club Name:\r\nAsh Vale"));
-    QVERIFY(!form.contains("Ash Wood"));
+    const QByteArray form = readTestFile(orderform);
+    QVERIFY(form.contains("Club Name:\r\n" + clubName.toLatin1()));
+    QVERIFY(!copyOfAnother || !form.contains(copyName.toLatin1()));
     QVERIFY(form.contains("Betting:\r\nBet this week\r\n"));
-    QVERIFY(form.contains("PlayerScout:\r\nTariq Malik\r\nClubScout:\r\nKingsmoor Rovers\r\n"));
-    QVERIFY(form.contains("PlayerMove:\r\n 1 \r\nPlayerMovement:\r\nGary Fenwick\r\n"));
-    if (!valeLoaded) {
-        // Nothing was written under Ash Vale's code.
+    QVERIFY(form.contains("PlayerScout:\r\nTariq Malik\r\nClubScout:\r\n" + otherName.toLatin1() +
+                          "\r\n"));
+    QVERIFY(form.contains("PlayerMove:\r\n 1 \r\nPlayerMovement:\r\n" + bidFor.toUtf8() + "\r\n"));
+    if (!loaded) {
+        // Nothing was written under the club's code.
         QCOMPARE(form, saved);
         QCOMPARE(clubFiles(), clubFilesBefore);
     }
+    QTest::mouseClick(child<QPushButton>(menu, "Command3"), Qt::LeftButton);
+    QCOMPARE(shown().last().title, QString("Orderform sent"));
+    // Every orderform of the folder is sent, the club's as it was saved when it is not loaded.
+    const QList<QByteArray> mails = sink.messages(3);
+    QCOMPARE(mails.size(), 3);
+    int withTheBet = 0;
+    for (const QByteArray& raw : mails) {
+        const DecodedMail mail = decodeMail(raw);
+        QVERIFY2(!copyOfAnother || !mail.subject.contains(copyName), qPrintable(mail.subject));
+        if (mail.body.contains("Bet this week")) {
+            ++withTheBet;
+            QVERIFY2(mail.subject.trimmed().endsWith(" Orderform For " + clubName),
+                     qPrintable(mail.subject));
+        }
+    }
+    QCOMPARE(withTheBet, 1);
     for (const QString& name : clubFiles().keys()) {
-        QVERIFY2(name.startsWith("ASHV"), qPrintable(name));
+        QVERIFY2(name.startsWith(code), qPrintable(name));
     }
     QCOMPARE(folderEntries(folder.file("Orderform")),
              QStringList({"ASHV.txt", "KMR.txt", "OKC.txt"}));
@@ -644,13 +717,13 @@ void TestStartUp::clubsOfOneCode() {
     };
     titles.clear();
     {
-        RealMessageBoxes real(valeLoaded ? QList<RealMessageBoxes::Answer>{look}
-                                         : QList<RealMessageBoxes::Answer>{look, look});
+        RealMessageBoxes real(damaged.isEmpty() ? QList<RealMessageBoxes::Answer>{look}
+                                                : QList<RealMessageBoxes::Answer>{look, look});
         LoadSquadSheets();
         titles = real.titles();
     }
     QCOMPARE(titles.last(), QString("Squad sheets share a club code"));
-    QCOMPARE(titles.size(), valeLoaded ? 1 : 2);
+    QCOMPARE(titles.size(), damaged.isEmpty() ? 1 : 2);
 }
 
 QTEST_MAIN(TestStartUp)
