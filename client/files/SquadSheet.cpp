@@ -619,7 +619,8 @@ void reportSharedCodes(const QStringList& sheets, const SheetsOfOneCode& found) 
         text += QStringLiteral(
             " Of a group whose sheets name more than one club, none is loaded, and nothing is "
             "saved or sent from any of them, until the sheets that are not this week's are "
-            "removed.");
+            "removed; \"Send Orderform\" sends the orderform saved before under the code, if "
+            "there is one, as it stands.");
     }
     for (std::size_t g = 0; g < found.groups.size() && g < kGroupsNamed; ++g) {
         const std::vector<qsizetype>& group = found.groups[g];

@@ -446,7 +446,7 @@ private:
         if (WriteWeekSwapJournal(platform::programFolder(), record_, &error)) {
             return true;
         }
-        fail(QStringLiteral("The list of the new turn's moves could not be written into %1: %2.")
+        fail(QStringLiteral("The journal of the new turn could not be written into %1: %2.")
                  .arg(WeekSwapJournalPath(), error));
         takeBack();
         return false;

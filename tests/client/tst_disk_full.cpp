@@ -116,9 +116,15 @@ void TestDiskFull::writeOnAFullDisk_data() {
                QStringList{"Stats database not updated"}
         << "The preferences could not be saved to valmora.ini:\n%1\n\nThey stay in effect until "
            "the program ends.";
+    // Load Turn writes its journal first, before the unpacked folders are made.
     QTest::newRow("week import") << "import" << QStringList{"New turn not loaded"}
-                                 << "The Squadsheet file %2/" + demo::demoSquadZipPath() +
-                                        " could not be unpacked:\r\n";
+                                 << "The journal of the new turn could not be written into "
+                                    "%2/.load-turn-journal: %1.\r\n\r\n";
+    // Room for the journal, none for the files it unpacks: what was unpacked goes, then the
+    // journal.
+    QTest::newRow("week import, room for its journal")
+        << "import with room" << QStringList{"New turn not loaded"}
+        << "The Squadsheet file %2/" + demo::demoSquadZipPath() + " could not be unpacked:\r\n";
 }
 
 void TestDiskFull::writeOnAFullDisk() {
@@ -158,7 +164,10 @@ void TestDiskFull::writeOnAFullDisk() {
         QVERIFY(SavePreferences());
         QVERIFY(
             demo::makeStatsDatabase(folder_->file("main.mdb"), demo::ExistingDatabase::Replace));
-    } else if (action == u"import") {
+    } else if (action.startsWith(u"import")) {
+        if (action == u"import with room" && !disk_->mounted()) {
+            QSKIP("a file size limit leaves no room for the journal alone");
+        }
         LoadTurn& dialog = LoadTurn::instance();
         platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
         click(child<QPushButton>(dialog, "btnSquad"));
@@ -170,7 +179,7 @@ void TestDiskFull::writeOnAFullDisk() {
     const int clubs = state().ClubCount();
     platform::MessageBoxHook().clear();
     ClientModel::instance().StatusLines.clear();
-    QVERIFY(disk_->fill());
+    QVERIFY(disk_->fill(action == u"import with room" ? 12 * 1024 : 0));
     const auto before = folderSnapshot(folder_->path());
 
     if (action == u"save") {
@@ -187,7 +196,7 @@ void TestDiskFull::writeOnAFullDisk() {
         ProcessWeeklyReports();
     } else if (action == u"new week") {
         QVERIFY(menu.ReloadWeek());
-    } else if (action == u"import") {
+    } else if (action.startsWith(u"import")) {
         click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
     }
 
@@ -203,11 +212,13 @@ void TestDiskFull::writeOnAFullDisk() {
     QVERIFY2(seen == titles,
              qPrintable(seen.join(" | ") + "\n" + (shown().isEmpty() ? "" : shown().last().text)));
     const QString expected = QString(text).replace("%1", reason).replace("%2", folder_->path());
-    if (action == u"import") {
+    if (action.startsWith(u"import")) {
         // One line per entry that could not be written, each with the reason.
         QVERIFY2(shown()[0].text.startsWith(expected), qPrintable(shown()[0].text));
-        QVERIFY2(shown()[0].text.contains(": could not be written: " + reason),
-                 qPrintable(shown()[0].text));
+        if (action == u"import with room") {
+            QVERIFY2(shown()[0].text.contains(": could not be written: " + reason),
+                     qPrintable(shown()[0].text));
+        }
         QVERIFY(shown()[0].text.endsWith(
             "Nothing has been changed: last week's files are where they were."));
         QVERIFY(ClientModel::instance().StatusLines.isEmpty());  // no reload

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -89,7 +90,7 @@ FullDisk::~FullDisk() {
     }
 }
 
-bool FullDisk::fill() {
+bool FullDisk::fill(qint64 room) {
     if (!mounted_) {
         limit_ = ResourceLimit::fileSize(0);
         return limit_->active();
@@ -108,6 +109,12 @@ bool FullDisk::fill() {
         } else if (n < 0) {
             error = errno;
         }
+    }
+    if (error == 0 && room > 0) {
+        struct stat st {};
+        error = ::fstat(fd, &st) == 0 && ::ftruncate(fd, std::max<off_t>(0, st.st_size - room)) == 0
+                    ? 0
+                    : errno;
     }
     ::close(fd);
     return error == 0;

@@ -23,8 +23,9 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 
     // Uses up the room that is left: from now on no write adds a byte to a file. False when the
-    // disk could not be filled.
-    bool fill();
+    // disk could not be filled. With `room`, that much is left free on a mounted disk (in whole
+    // pages, at least as many bytes), for a first small write to go through.
+    bool fill(qint64 room = 0);
     // Gives the room back (the test's own writes afterwards need it).
     void release();
     // The system's reason for a failed write, as the program's messages give it.
