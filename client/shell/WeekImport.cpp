@@ -86,10 +86,12 @@ struct Side {
     QString zip;
     QString folder;
     bool backup = false;
+    // The archive's entries, as they were listed once it was checked.
+    cUnzip archive{};
     // The hidden folder the archive is unpacked into, once a free name is found for it.
-    QString staging;
+    QString staging{};
     // The files the unpacking may write into `staging`: one per entry the archive lists.
-    QStringList unpacked;
+    QStringList unpacked{};
 
     // The unpacked folder goes when the import ends, whatever its outcome, with the files the
     // unpacking made and nothing else.
@@ -119,9 +121,9 @@ bool fail(WeekImportOutcome& out, const QString& title, const QString& text) {
 
 // The archive must still be there, whole, and of its kind: it may have changed since it was
 // chosen, possibly weeks ago.
-bool checkArchive(const Side& side, WeekImportOutcome& out) {
+bool checkArchive(Side& side, WeekImportOutcome& out) {
     const bool squad = side.kind == ZipKind::Squad;
-    cUnzip zip;
+    cUnzip& zip = side.archive;
     zip.setZipFile(side.zip);
     QString error;
     QString tooLarge;
@@ -190,9 +192,7 @@ QString freeSwapFolder(const QString& folder, const char* prefix) {
 // files the unpacking may write there. The folder is made once the journal names it.
 void planStaging(Side& side) {
     side.staging = freeSwapFolder(side.folder, WeekSwapJournal::kStagingPrefix);
-    cUnzip zip;
-    zip.setZipFile(side.zip);
-    zip.Directory();
+    const cUnzip& zip = side.archive;
     for (int i = 1; i <= zip.FileCount(); ++i) {
         // As the unpacking names the files it writes; it writes none of a name like these.
         const QString name = zip.Filename(i);
@@ -213,9 +213,7 @@ bool makeStaging(const Side& side, WeekImportOutcome& out) {
 
 // Unpacks the archive into its hidden folder.
 bool unpackAside(Side& side, WeekImportOutcome& out) {
-    cUnzip zip;
-    zip.setZipFile(side.zip);
-    zip.Directory();
+    cUnzip& zip = side.archive;
     for (int i = 1; i <= zip.FileCount(); ++i) {
         zip.setFileSelected(i, true);
     }
@@ -493,12 +491,14 @@ private:
 
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     WeekImportOutcome out;
-    Side squad{
-        ZipKind::Squad,      request.squadZip, platform::programPath(QStringLiteral("Squadsheets")),
-        request.backupSquad, nullptr,          {}};
-    Side weekly{
-        ZipKind::Weekly,      request.weeklyZip, platform::programPath(QStringLiteral("Weekly")),
-        request.backupWeekly, nullptr,           {}};
+    Side squad{.kind = ZipKind::Squad,
+               .zip = request.squadZip,
+               .folder = platform::programPath(QStringLiteral("Squadsheets")),
+               .backup = request.backupSquad};
+    Side weekly{.kind = ZipKind::Weekly,
+                .zip = request.weeklyZip,
+                .folder = platform::programPath(QStringLiteral("Weekly")),
+                .backup = request.backupWeekly};
     // Everything that can go wrong with the archives is found before a file of last week moves.
     if (!checkArchive(squad, out) || !checkArchive(weekly, out) || !prepareFolder(squad, out) ||
         !prepareFolder(weekly, out)) {
