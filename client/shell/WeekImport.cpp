@@ -287,7 +287,7 @@ public:
     // The unpacking failed: its folders go with what it made, then the journal.
     void abandonUnpacking() {
         removeStaging();
-        QFile::remove(WeekSwapJournalPath());
+        removeJournal();
     }
 
     // The unpacked files of `staging` are to take their places in `folder`, emptied by
@@ -405,6 +405,14 @@ private:
         }
     }
 
+    // Only a journal of this swap's own goes: one the start refused and left for the manager
+    // stays when this swap could not write its own over it.
+    void removeJournal() {
+        if (journalWritten_) {
+            QFile::remove(WeekSwapJournalPath());
+        }
+    }
+
     // The unpacked folders go with the files the unpacking made there.
     void removeStaging() {
         for (const QString& folder : record_.staging) {
@@ -442,6 +450,7 @@ private:
     bool writeJournal() {
         QString error;
         if (WriteWeekSwapJournal(platform::programFolder(), record_, &error)) {
+            journalWritten_ = true;
             return true;
         }
         fail(QStringLiteral("The journal of the new turn could not be written into %1: %2.")
@@ -468,7 +477,7 @@ private:
             QDir().rmdir(*it);  // only when empty: a file that could not go back stays in it
         }
         removeStaging();
-        QFile::remove(WeekSwapJournalPath());
+        removeJournal();
         out_.squadBackup.clear();
         out_.weeklyBackup.clear();
         out_.text +=
@@ -485,6 +494,7 @@ private:
     QSet<QString> movedOut_;
     platform::MoveJournal moves_;
     QStringList made_;
+    bool journalWritten_ = false;
 };
 
 }  // namespace

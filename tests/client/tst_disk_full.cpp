@@ -168,6 +168,11 @@ void TestDiskFull::writeOnAFullDisk() {
         if (action == u"import with room" && !disk_->mounted()) {
             QSKIP("a file size limit leaves no room for the journal alone");
         }
+        // A journal the start refused and left for the manager: a Load Turn that cannot write
+        // its own leaves it as it is.
+        if (action == u"import") {
+            QVERIFY(writeTestFile(folder_->file(".load-turn-journal"), "{\"journal\": 1}"));
+        }
         LoadTurn& dialog = LoadTurn::instance();
         platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
         click(child<QPushButton>(dialog, "btnSquad"));
