@@ -80,6 +80,7 @@ QString squadSheetsTurn() {
 // hold the week back.
 void checkForOrphans(CutWeekSwapRepair& repair) {
     QStringList orphans;
+    QStringList leftBehind;
     bool lastWeekAside = false;
     bool swapFiles = false;
     for (const QString& folder : WeekSwapJournal::SwapFoldersInGame()) {
@@ -91,6 +92,7 @@ void checkForOrphans(CutWeekSwapRepair& repair) {
                 if (WeekSwapJournal::RemoveSwapFolder(folder, {}).isEmpty()) {
                     continue;  // it held only the mark
                 }
+                leftBehind.append(folder);
                 break;
             case WeekSwapJournal::FolderHolds::SwapFiles:
                 swapFiles = true;
@@ -106,6 +108,7 @@ void checkForOrphans(CutWeekSwapRepair& repair) {
     }
     repair.kind = CutWeekSwapRepair::Kind::Orphaned;
     repair.orphans = orphans;
+    repair.orphansLeftBehind = leftBehind;
     repair.turnNotSeen = squadSheetsTurn().trimmed() != TurnSeenInPreferencesFile().trimmed();
     repair.orphansHoldWeek = lastWeekAside || (swapFiles && repair.turnNotSeen);
 }
@@ -292,15 +295,15 @@ QString notLoadedText(const CutWeekSwapRepair& repair) {
 
 // One line for each of the first few hidden folders found without a journal: what it is and
 // what it holds.
-QString orphanLines(const QStringList& orphans) {
+QString orphanLines(const CutWeekSwapRepair& repair) {
+    const QStringList& orphans = repair.orphans;
     constexpr qsizetype kFolders = 6;
     constexpr qsizetype kNamed = 3;
     QStringList lines;
     for (const QString& folder : orphans.first(std::min(kFolders, orphans.size()))) {
         const bool aside = WeekSwapJournal::IsSwapFolderName(QFileInfo(folder).fileName(),
                                                              WeekSwapJournal::kDroppedPrefix);
-        const bool leftBehind = WeekSwapJournal::WhatSwapFolderHolds(folder) ==
-                                WeekSwapJournal::FolderHolds::LeftBehind;
+        const bool leftBehind = repair.orphansLeftBehind.contains(folder);
         QStringList held = QDir(folder).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         held.removeAll(QLatin1StringView(WeekSwapJournal::kLeftBehindMark));
@@ -328,19 +331,12 @@ QString orphanLines(const QStringList& orphans) {
     return lines.join(kCrLf);
 }
 
-bool anyLeftBehind(const QStringList& folders) {
-    return std::any_of(folders.begin(), folders.end(), [](const QString& folder) {
-        return WeekSwapJournal::WhatSwapFolderHolds(folder) ==
-               WeekSwapJournal::FolderHolds::LeftBehind;
-    });
-}
-
 // What Load Turn does with the hidden folders found without a journal.
-QString whatLoadTurnRemoves(const QStringList& folders) {
+QString whatLoadTurnRemoves(const CutWeekSwapRepair& repair) {
     QString text = QStringLiteral(
         "removes the files directly in these hidden folders (copy out first any you want to "
         "keep), and each folder once nothing else is left in it");
-    if (anyLeftBehind(folders)) {
+    if (!repair.orphansLeftBehind.isEmpty()) {
         text += QStringLiteral(
             "; of the folders left behind it removes nothing, and what no Load Turn puts "
             "there (a folder, a link) it leaves where it is");
@@ -351,19 +347,11 @@ QString whatLoadTurnRemoves(const QStringList& folders) {
     return text + u'.';
 }
 
-// Only folders that hold nothing of a swap's: nothing of a week is in them.
-bool onlyLeftBehind(const CutWeekSwapRepair& repair) {
-    return std::all_of(repair.orphans.begin(), repair.orphans.end(), [](const QString& folder) {
-        return WeekSwapJournal::WhatSwapFolderHolds(folder) ==
-               WeekSwapJournal::FolderHolds::LeftBehind;
-    });
-}
-
 QString leftBehindFoldersText(const CutWeekSwapRepair& repair) {
     return QStringLiteral(
                "These hidden folders that Load Turn made for a new week still hold what Load "
                "Turn did not put there:") +
-           kCrLf + orphanLines(repair.orphans) + kCrLf + kCrLf +
+           kCrLf + orphanLines(repair) + kCrLf + kCrLf +
            QStringLiteral(
                "Nothing in them is part of a week, so the week in the folders is loaded as it "
                "is. Load Turn leaves these folders and what they hold as they are: move out "
@@ -375,13 +363,13 @@ QString orphansText(const CutWeekSwapRepair& repair) {
                        "Its journal %1, which says what was moved, is gone, and these "
                        "hidden folders of it are still there:")
                        .arg(QDir::toNativeSeparators(WeekSwapJournalPath())) +
-                   kCrLf + orphanLines(repair.orphans) + kCrLf + kCrLf;
+                   kCrLf + orphanLines(repair) + kCrLf + kCrLf;
     if (!repair.turnNotSeen) {
         return text +
                QStringLiteral(
                    "Nothing has been moved or deleted. The squad sheets still hold the "
                    "turn already loaded; the next \"Load Turn\" ") +
-               whatLoadTurnRemoves(repair.orphans);
+               whatLoadTurnRemoves(repair);
     }
     return text +
            QStringLiteral(
@@ -393,7 +381,7 @@ QString orphansText(const CutWeekSwapRepair& repair) {
            QStringLiteral(
                "To load the new turn, choose its archives again in \"Load Turn\" on the main "
                "menu: that takes it in whole, clears last week's orders as a new turn does, and ") +
-           whatLoadTurnRemoves(repair.orphans);
+           whatLoadTurnRemoves(repair);
 }
 
 QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
@@ -570,7 +558,8 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
                        "out first any you want to keep).");
             break;
         case CutWeekSwapRepair::Kind::Orphaned:
-            if (onlyLeftBehind(repair)) {
+            // Only folders that hold nothing of a swap's: nothing of a week is in them.
+            if (repair.orphansLeftBehind.size() == repair.orphans.size()) {
                 clientModel().prompter().ask(leftBehindFoldersText(repair), platform::Buttons::Ok,
                                              platform::Icon::Information, kLeftBehindTitle);
                 return;

@@ -32,9 +32,10 @@ struct CutWeekSwapRepair {
     // TakenBack, Finished, Outlived: what the swap's hidden folders hold that the swap did not
     // put there, and that stays there with them.
     QStringList leftBehind;
-    QString problem;           // why the journal cannot be read
-    QStringList orphans;       // Orphaned: the hidden folders found
-    bool turnNotSeen = false;  // Orphaned: the squad sheets' turn is not the one seen
+    QString problem;                // why the journal cannot be read
+    QStringList orphans;            // Orphaned: the hidden folders found
+    QStringList orphansLeftBehind;  // Orphaned: those of them that hold nothing of a swap's
+    bool turnNotSeen = false;       // Orphaned: the squad sheets' turn is not the one seen
     // Orphaned: some of the folders hold files of a swap that may be part of either week (last
     // week's files aside, or the new turn's unpacked beside a turn not yet seen).
     bool orphansHoldWeek = false;

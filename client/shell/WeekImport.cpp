@@ -92,14 +92,6 @@ struct Side {
     QString staging{};
     // The files the unpacking may write into `staging`: one per entry the archive lists.
     QStringList unpacked{};
-
-    // The unpacked folder goes when the import ends, whatever its outcome, with the files the
-    // unpacking made and nothing else.
-    ~Side() {
-        if (!staging.isEmpty()) {
-            WeekSwapJournal::RemoveSwapFolder(staging, unpacked);
-        }
-    }
 };
 
 QString archiveWord(ZipKind kind) {
