@@ -23,6 +23,9 @@ int gPipe[2] = {-1, -1};
 // The signal whose end is under way; 0 while none is.
 std::atomic<int> gEnding{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the handlers need a lock-free flag");
+// Whether a SIGINT has been taken in: only a second one ends the process at once.
+std::atomic<bool> gInterrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need a lock-free flag");
 
 struct Handling {
     std::function<void(int)> beforeEnd;
@@ -57,12 +60,15 @@ void onFallback(int) {
 
 void onEndSignal(int signal) {
     const int savedErrno = errno;
+    // Ctrl+C pressed again is the one way a person at a terminal has to say "now". Only a SIGINT
+    // after a SIGINT counts: a Ctrl+C and a SIGTERM pending together are handled SIGTERM first,
+    // and that Ctrl+C is the person's first.
+    const bool interruptedBefore = signal == SIGINT && gInterrupted.exchange(true);
     int none = 0;
     if (!gEnding.compare_exchange_strong(none, signal)) {
         // Asked again while the first end is under way. A shutdown sends SIGTERM and SIGHUP
         // together, and `kill` may be repeated: the first end goes on within its own bounds.
-        // Ctrl+C pressed again is the one way a person at a terminal has to say "now".
-        if (signal == SIGINT) {
+        if (interruptedBefore) {
             endBy(signal);
         }
         errno = savedErrno;

@@ -165,6 +165,10 @@ void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
         << QList<int>{SIGTERM, SIGHUP} << "changed" << platform::Answer::Yes;
     QTest::newRow("SIGHUP and SIGTERM, Yes")
         << QList<int>{SIGHUP, SIGTERM} << "changed" << platform::Answer::Yes;
+    // A Ctrl+C beside a shutdown's SIGTERM: pending together, SIGTERM is taken in first, and the
+    // one Ctrl+C is no second one.
+    QTest::newRow("SIGINT and SIGTERM, Yes")
+        << QList<int>{SIGINT, SIGTERM} << "changed" << platform::Answer::Yes;
     // Two at once are often merged into one by the system; the signal layer's own test sends the
     // second while the step runs.
     QTest::newRow("SIGTERM twice, Yes")

@@ -70,6 +70,19 @@ int runChild(int argc, char* argv[]) {
         if (way == "loop waits") {
             waitForALine();  // the signals come before the event loop does
         }
+        if (way == "held") {
+            // The signals wait, pending together, until the line comes: then the system hands
+            // them over at once, in its own order.
+            sigset_t held;
+            sigemptyset(&held);
+            for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+                sigaddset(&held, number);
+            }
+            ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
+            say("held");
+            waitForALine();
+            ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+        }
         if (way == "busy") {
             // A long step that never gives the event loop its turn.
             std::atomic<unsigned long> spin{0};
@@ -100,8 +113,16 @@ void TestEndSignals::endsByTheSignalAfterTheStep_data() {
     QTest::newRow("SIGHUP") << "step" << QList<int>{SIGHUP} << SIGHUP << "step 1\n";
     QTest::newRow("SIGINT") << "step" << QList<int>{SIGINT} << SIGINT << "step 2\n";
     // A second SIGINT while the step runs (Ctrl+C pressed again) ends the program at once.
-    QTest::newRow("a second signal")
-        << "slow step" << QList<int>{SIGTERM, SIGINT} << SIGINT << "step 15\n";
+    QTest::newRow("a second SIGINT")
+        << "slow step" << QList<int>{SIGINT, SIGINT} << SIGINT << "step 2\n";
+    // One Ctrl+C beside another signal is no second Ctrl+C: the step runs to its end.
+    QTest::newRow("SIGTERM then SIGINT in the step")
+        << "step waits" << QList<int>{SIGTERM, SIGINT} << SIGTERM << "step 15\nstep done\n";
+    QTest::newRow("SIGINT then SIGTERM in the step")
+        << "step waits" << QList<int>{SIGINT, SIGTERM} << SIGINT << "step 2\nstep done\n";
+    // Pending together, SIGTERM's handler runs first, and then SIGINT's: still the first Ctrl+C.
+    QTest::newRow("SIGINT and SIGTERM pending together")
+        << "held" << QList<int>{SIGINT, SIGTERM} << kEitherSent << "step %1\n";
     // A shutdown's SIGTERM and SIGHUP, or a signal sent twice: the step runs to its end, and the
     // program ends by the first.
     QTest::newRow("SIGTERM then SIGHUP in the step")
@@ -148,6 +169,9 @@ void TestEndSignals::endsByTheSignalAfterTheStep() {
         return line;
     };
     QCOMPARE(waitForLine(), QByteArray("ready\n"));
+    if (way == u"held") {
+        QCOMPARE(waitForLine(), QByteArray("held\n"));
+    }
     QByteArray heard;
     for (qsizetype i = 0; i < sent.size(); ++i) {
         QCOMPARE(::kill(static_cast<pid_t>(child.processId()), sent[i]), 0);
@@ -155,7 +179,7 @@ void TestEndSignals::endsByTheSignalAfterTheStep() {
             heard += waitForLine();  // the step has begun
         }
     }
-    if (way == u"step waits" || way == u"loop waits") {
+    if (way == u"step waits" || way == u"loop waits" || way == u"held") {
         // Not checked: a child the signals ended already reads nothing, and its end tells why.
         child.write("go\n");
         child.waitForBytesWritten(kOutcomeCeilingMs);
