@@ -466,13 +466,18 @@ QString SquadSheetClubCode(const QString& fileName) {
 
 namespace {
 
+// Where and why a sheet could not be read, as the boxes say it after "could not be read".
+QString whereAndWhy(const SquadSheetError& error) {
+    return (error.line > 0 ? QStringLiteral(" at line %1: ").arg(error.line)
+                           : QStringLiteral(": ")) +
+           error.reason;
+}
+
 void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
-    const QString where =
-        error.line > 0 ? QStringLiteral(" at line %1").arg(error.line) : QString();
     clientModel().prompter().ask(
-        QStringLiteral("The squad sheet %1 could not be read%2: %3.\r\n\r\n"
+        QStringLiteral("The squad sheet %1 could not be read%2.\r\n\r\n"
                        "This club has not been loaded; the other clubs are.")
-            .arg(platform::quoted(platform::baseName(path)), where, error.reason),
+            .arg(platform::quoted(platform::baseName(path)), whereAndWhy(error)),
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
 }
 
@@ -723,6 +728,51 @@ QString SquadSheetsTurnId(const QString& folder) {
         }
     }
     return QString();
+}
+
+SquadSheetsCheck CheckSquadSheets(const QString& folder) {
+    SquadSheetsCheck check;
+    const QStringList sheets = squadSheetFiles(folder);
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets, shared);
+    std::vector<bool> ofManyClubs(static_cast<std::size_t>(sheets.size()), false);
+    for (std::size_t g = 0; g < ofOneCode.groups.size(); ++g) {
+        for (const qsizetype i : ofOneCode.groups[g]) {
+            ofManyClubs[static_cast<std::size_t>(i)] = ofOneCode.manyClubs[g];
+        }
+    }
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const QString file = platform::baseName(sheets[i]);
+        const QString code = SquadSheetClubCode(file);
+        if (ofManyClubs[at]) {
+            const std::optional<QString>& name = ofOneCode.names[at];
+            check.notLoaded.append(
+                {file, name ? QStringLiteral("it names the club %1, and another squad sheet of "
+                                             "the club code %2 names another club")
+                                  .arg(platform::quoted(*name), platform::quoted(code))
+                            : QStringLiteral("it cannot be read, and the other squad sheets of "
+                                             "the club code %1 name more than one club")
+                                  .arg(platform::quoted(code))});
+            continue;
+        }
+        if (ofOneCode.leftOut[at]) {
+            continue;  // its club is loaded from the first sheet of its code
+        }
+        SquadSheetError error;
+        std::optional<ParsedSquadSheet> sheet;
+        if (const std::optional<platform::TextLines> lines =
+                platform::readTextLines(sheets[i], &error.reason)) {
+            sheet = parseSquadSheet(*lines, code, &error, shared);
+        }
+        if (!sheet) {
+            check.notLoaded.append(
+                {file, QStringLiteral("it could not be read") + whereAndWhy(error)});
+        } else if (check.turnId.isEmpty()) {
+            check.turnId = sheet->turnId;
+        }
+    }
+    return check;
 }
 
 int LoadSquadSheets() {

@@ -69,6 +69,23 @@ struct SquadSheetClub {
 // not leave out that can be read. Changes nothing.
 QList<SquadSheetClub> SquadSheetsClubs(const QString& folder);
 
+// A squad sheet that the load would not load, and why, as a box says it after the sheet's name.
+struct SquadSheetNotLoaded {
+    QString file;  // its name
+    QString reason;
+};
+
+// The squad sheets of `folder` as the load would take them, read through once: those it would not
+// load (a sheet it reads that cannot be read, and every sheet of a club code whose sheets name
+// more than one club), and the turn identifier it would take. The sheets of one code naming one
+// club that it passes over are not among them: their club is loaded from the first. Changes
+// nothing.
+struct SquadSheetsCheck {
+    QList<SquadSheetNotLoaded> notLoaded;
+    QString turnId;
+};
+SquadSheetsCheck CheckSquadSheets(const QString& folder);
+
 // The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
 // in the order they are loaded, that can be read and is not left out; empty when none can.
 // Changes nothing.

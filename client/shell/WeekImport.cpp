@@ -234,6 +234,29 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
     return true;
 }
 
+// The new week's squad sheets, unpacked into `staging`, as the load that follows will take them:
+// a club whose sheet it would not load would lose its orderform, which the new turn's clearing
+// removes for every club it does not load, and its week's reports, which are taken in once. So
+// the week is taken in only when every club's sheet can be loaded. The turn the sheets carry, in
+// `turn`.
+bool checkSquadSheets(const Side& side, QString& turn, WeekImportOutcome& out) {
+    const SquadSheetsCheck check = CheckSquadSheets(side.staging);
+    if (check.notLoaded.isEmpty()) {
+        turn = check.turnId;
+        return true;
+    }
+    QStringList lines;
+    for (const SquadSheetNotLoaded& sheet : check.notLoaded) {
+        lines.append(platform::quoted(sheet.file) + QStringLiteral(": ") + sheet.reason);
+    }
+    return fail(out, QStringLiteral("New turn not loaded"),
+                QStringLiteral("These squad sheets of the Squadsheet file %1 could not be loaded:"
+                               "\r\n%2\r\n\r\nA club whose squad sheet is not loaded would lose "
+                               "its orderform and its week's reports.\r\n\r\n%3\r\n\r\n"
+                               "Please ask the game master for a corrected archive.")
+                    .arg(side.zip, joined(lines), nothingChanged()));
+}
+
 // The moves that swap last week for the new one in every folder the import changes. They are
 // planned whole and written into the journal before the first of them is made, so that a swap
 // cut short by a crash is put right at the next start; a failure on the way takes back every
@@ -524,8 +547,9 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     if (!swap.beginUnpacking()) {
         return out;
     }
+    QString turn;
     if (!makeStaging(squad, out) || !makeStaging(weekly, out) || !unpackAside(squad, out) ||
-        !unpackAside(weekly, out)) {
+        !unpackAside(weekly, out) || !checkSquadSheets(squad, turn, out)) {
         swap.abandonUnpacking();
         return out;
     }
@@ -537,7 +561,7 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     }
     const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
     const bool dropOrderforms = !request.keepOrderforms && QFileInfo(orderforms).isDir();
-    swap.setTurn(SquadSheetsTurnId(squad.staging));
+    swap.setTurn(turn);
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
     if (dropOrderforms) {

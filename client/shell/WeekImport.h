@@ -52,14 +52,14 @@ struct WeekImportOutcome {
 
 // Unpacks the new week into Squadsheets and Weekly. Both archives are read through and both are
 // unpacked aside (into a hidden folder inside their target) before any of last week's files is
-// moved, so a missing, damaged, oversized or unwritable archive stops the import with every
-// folder as it was. Then last week's files of both folders go into their backup folders (or
-// aside, to be deleted at the end), the orderforms too when they are not kept, and the new files
-// take their places; when any of these moves fails, every move made is taken back, so that the
-// game folder holds either last week or the new week, whole. The moves are written into the
-// swap's journal before the first of them, for a start after a crash to put them right; once
-// they are all made the journal is marked whole and stays, for the load that follows to make the
-// new turn's last steps.
+// moved, so a missing, damaged, oversized or unwritable archive, or a squad sheet in it that the
+// load would not load, stops the import with every folder as it was. Then last week's files of both
+// folders go into their backup folders (or aside, to be deleted at the end), the orderforms too
+// when they are not kept, and the new files take their places; when any of these moves fails, every
+// move made is taken back, so that the game folder holds either last week or the new week, whole.
+// The moves are written into the swap's journal before the first of them, for a start after a crash
+// to put them right; once they are all made the journal is marked whole and stays, for the load
+// that follows to make the new turn's last steps.
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request);
 
 // For tests: called after each step of the swap with the steps done and the last step's number:

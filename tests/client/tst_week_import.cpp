@@ -93,6 +93,15 @@ QString today() {
     return QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
 }
 
+// A squad sheet the load reads, for an archive of the import: Load Turn takes in no week whose
+// sheets the load would not take.
+QByteArray aSheet() {
+    return demo::demoSquadSheetLines(demo::demoSquadSheetNames().first())
+               .join(QStringLiteral("\r\n"))
+               .toLatin1() +
+           "\r\n";
+}
+
 }  // namespace
 
 class TestWeekImport : public QObject {
@@ -115,6 +124,8 @@ private slots:
     void okChecksInOrder();
     void brokenArchiveAtOkChangesNothing_data();
     void brokenArchiveAtOkChangesNothing();
+    void sheetsTheLoadWouldNotTakeStopTheTurn_data();
+    void sheetsTheLoadWouldNotTakeStopTheTurn();
     void failedMoveTakesEverythingBack_data();
     void failedMoveTakesEverythingBack();
     void cutSwapIsPutRightAtTheNextStart_data();
@@ -210,7 +221,7 @@ void TestWeekImport::backupFolderNameIgnoresTheLocale() {
 
     // The same name through a whole import on the day it runs.
     QVERIFY(writeTestFile(folder_->file("Squadsheets/old.txt"), "old"));
-    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", aSheet()}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
     WeekImportRequest request{folder_->file("s.zip"), folder_->file("weekly.zip"), true, true,
                               true};
@@ -221,7 +232,7 @@ void TestWeekImport::backupFolderNameIgnoresTheLocale() {
 }
 
 void TestWeekImport::threeImportsOnOneDay() {
-    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", aSheet()}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
     QVERIFY(writeTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT"), "week 0"));
     QVERIFY(writeTestFile(folder_->file("Weekly/CLUBSQUA.TXT"), "week 0"));
@@ -242,12 +253,12 @@ void TestWeekImport::threeImportsOnOneDay() {
     }
     QCOMPARE(readTestFile(folder_->file("Squadsheets/19062026/KMRSQUAD.TXT")),
              QByteArray("week 0"));
-    QCOMPARE(readTestFile(folder_->file("Squadsheets/19062026_2/KMRSQUAD.TXT")), QByteArray("k"));
-    QCOMPARE(readTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT")), QByteArray("k"));
+    QCOMPARE(readTestFile(folder_->file("Squadsheets/19062026_2/KMRSQUAD.TXT")), aSheet());
+    QCOMPARE(readTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT")), aSheet());
 }
 
 void TestWeekImport::aFileOfTheBaseNameMovesTheNameOn() {
-    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", aSheet()}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
     QVERIFY(writeTestFile(folder_->file("Squadsheets/19062026"), "a file, not a folder"));
     const WeekImportOutcome outcome =
@@ -262,7 +273,7 @@ void TestWeekImport::aFileOfTheBaseNameMovesTheNameOn() {
 }
 
 void TestWeekImport::overwriteDeletesOnlyFiles() {
-    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "new"}}));
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", aSheet()}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"), {{"weekly/CLUBSQUA.TXT", "new"}}));
     QVERIFY(writeTestFile(folder_->file("Squadsheets/KMRSQUAD.TXT"), "old"));
     QVERIFY(writeTestFile(folder_->file("Squadsheets/.hidden"), "old"));
@@ -273,10 +284,10 @@ void TestWeekImport::overwriteDeletesOnlyFiles() {
         UnpackNewWeek({folder_->file("s.zip"), folder_->file("weekly.zip"), false, false, false});
     QVERIFY2(outcome.ok, qPrintable(outcome.text));
     QVERIFY(outcome.squadBackup.isEmpty() && outcome.weeklyBackup.isEmpty());
-    QCOMPARE(
-        folderSnapshot(folder_->file("Squadsheets")),
-        (QMap<QString, QByteArray>{
-            {"KMRSQUAD.TXT", "new"}, {"01012026", "<dir>"}, {"01012026/KMRSQUAD.TXT", "older"}}));
+    QCOMPARE(folderSnapshot(folder_->file("Squadsheets")),
+             (QMap<QString, QByteArray>{{"KMRSQUAD.TXT", aSheet()},
+                                        {"01012026", "<dir>"},
+                                        {"01012026/KMRSQUAD.TXT", "older"}}));
     QCOMPARE(folderSnapshot(folder_->file("Weekly")),
              (QMap<QString, QByteArray>{{"CLUBSQUA.TXT", "new"}}));
     // Orderforms not kept are gone.
@@ -287,7 +298,7 @@ void TestWeekImport::hostileEntriesStayInside() {
     QVERIFY(makeZip(folder_->file("s.zip"), {{"../escape.txt", "e"},
                                              {"/abs.txt", "a"},
                                              {"sheet", "/etc/passwd", true},
-                                             {"../../KMRSQUAD.TXT", "k"}}));
+                                             {"../../KMRSQUAD.TXT", aSheet()}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"),
                     {{"CLUBSQUA.TXT", "c"}, {"../../../weekly-escape.txt", "w"}}));
     QDir().mkpath(folder_->file("Squadsheets"));
@@ -304,7 +315,7 @@ void TestWeekImport::hostileEntriesStayInside() {
                                         {"Squadsheets", "<dir>"},
                                         {"Squadsheets/escape.txt", "e"},
                                         {"Squadsheets/abs.txt", "a"},
-                                        {"Squadsheets/KMRSQUAD.TXT", "k"},
+                                        {"Squadsheets/KMRSQUAD.TXT", aSheet()},
                                         {"Weekly", "<dir>"},
                                         {"Weekly/CLUBSQUA.TXT", "c"},
                                         {"Weekly/weekly-escape.txt", "w"}}));
@@ -436,7 +447,7 @@ void TestWeekImport::okChecksInOrder() {
     QFETCH(QString, weeklyPath);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "k"}}));
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", aSheet()}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
     QVERIFY(writeTestFile(folder_->file("Squadsheets/OLD.TXT"), "old"));
     const auto before = folderSnapshot(folder_->path());
@@ -541,6 +552,128 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
     QCOMPARE(folderSnapshot(folder_->path()), before);
     QVERIFY(ClientModel::instance().StatusLines.isEmpty());
     QCOMPARE(state().ClubCount(), clubs);
+    QVERIFY(dialog.isVisible());
+}
+
+namespace {
+
+// The bytes of the entry `name` of the archive `zip`; empty when it has none.
+QByteArray zipEntry(const QString& zip, const char* name) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &err);
+    if (!z) {
+        return {};
+    }
+    QByteArray bytes;
+    zip_stat_t st;
+    if (zip_stat(z, name, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+        if (zip_file_t* f = zip_fopen(z, name, 0)) {
+            bytes.resize(qsizetype(st.size));
+            if (zip_fread(f, bytes.data(), st.size) != zip_int64_t(st.size)) {
+                bytes.clear();
+            }
+            zip_fclose(f);
+        }
+    }
+    zip_discard(z);
+    return bytes;
+}
+
+// Puts `bytes` into the archive `zip` as its entry `name`, in place of one of that name.
+bool putZipEntry(const QString& zip, const char* name, const QByteArray& bytes) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &err);
+    if (!z) {
+        return false;
+    }
+    char* copy = static_cast<char*>(malloc(std::max<qsizetype>(bytes.size(), 1)));
+    memcpy(copy, bytes.constData(), bytes.size());
+    zip_source_t* src = zip_source_buffer(z, copy, bytes.size(), 1);
+    if (zip_file_add(z, name, src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) < 0) {
+        zip_source_free(src);
+        zip_discard(z);
+        return false;
+    }
+    return zip_close(z) == 0;
+}
+
+}  // namespace
+
+void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
+    // How the week's squad archive differs from the demo's.
+    QTest::addColumn<QString>("slip");
+    // What the box says of the sheet; empty when the week is loaded.
+    QTest::addColumn<QString>("named");
+    // The game master's slip: another club's sheet under Ash Vale's code, listed before Ash
+    // Vale's own. The load would take neither, and the new turn would clear Ash Vale's orderform.
+    QTest::newRow("a sheet of another club under the code")
+        << "another club"
+        << "\"ASHVSQU.TXT\": it names the club \"Ash Wood\", and another squad sheet of the club "
+           "code \"ASHV\" names another club";
+    QTest::newRow("a sheet cut short")
+        << "cut"
+        << "\"ASHVSQUA.TXT\": it could not be read at line 5: the sheet ends before";
+    // A second sheet of the same club: the load takes the first, so the week is taken in.
+    QTest::newRow("a second sheet of the same club") << "same club"
+                                                     << "";
+}
+
+// The week's squad sheets are read as the load will read them before anything of the week is
+// taken in: a sheet it would not load stops Load Turn with the game folder as it was, Ash Vale's
+// orderform, histories and statistics included, and the box names the sheet.
+void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
+    QFETCH(QString, slip);
+    QFETCH(QString, named);
+    openDemoGame();
+    chooseDemoArchives();
+    giveEveryOrder(state().ManagedClubs[0]);
+    QVERIFY(WriteOrderforms());
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    const QByteArray sheet = zipEntry(zip, "ASHVSQUA.TXT");
+    QVERIFY(!sheet.isEmpty());
+    if (slip == u"cut") {
+        QByteArray cut;
+        for (const QByteArray& line : sheet.split('\n').first(5)) {
+            cut += line + '\n';
+        }
+        QVERIFY(putZipEntry(zip, "ASHVSQUA.TXT", cut));
+    } else {
+        QByteArray twin = sheet;
+        if (slip == u"another club") {
+            const qsizetype end = twin.indexOf('\n');
+            const qsizetype name = twin.indexOf("Ash Vale");
+            QVERIFY(name >= 0 && name < end);
+            twin.replace(name, 8, "Ash Wood");
+        }
+        QVERIFY(putZipEntry(zip, "ASHVSQU.TXT", twin));
+    }
+    const auto before = folderSnapshot(folder_->path());
+    QVERIFY(before.contains("Orderform/ASHV.txt"));
+    platform::MessageBoxHook().clear();
+    ClientModel::instance().StatusLines.clear();
+
+    LoadTurn& dialog = LoadTurn::instance();
+    click(child<QPushButton>(dialog, "OKButton"));
+    if (named.isEmpty()) {
+        QCOMPARE(shown().first().title, QString("New turn loaded !"));
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        QCOMPARE(state().ClubCount(), 3);
+        return;
+    }
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown()[0].title, QString("New turn not loaded"));
+    QCOMPARE(shown()[0].icon, platform::Icon::Critical);
+    const QString text = shown()[0].text;
+    QVERIFY2(text.startsWith("These squad sheets of the Squadsheet file " + zip +
+                             " could not be loaded:\r\n" + named),
+             qPrintable(text));
+    QVERIFY2(text.endsWith("Nothing has been changed: last week's files are where they were."
+                           "\r\n\r\nPlease ask the game master for a corrected archive."),
+             qPrintable(text));
+    QCOMPARE(folderSnapshot(folder_->path()), before);
+    QVERIFY(ClientModel::instance().StatusLines.isEmpty());
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    QCOMPARE(state().ClubCount(), 3);
     QVERIFY(dialog.isVisible());
 }
 
@@ -1177,7 +1310,7 @@ void TestWeekImport::journalListsOfEveryLength() {
 // refuses: it is refused before any file moves.
 void TestWeekImport::swapOfMoreMovesThanAJournalHoldsIsRefused() {
     // Last week's files are moved as well as the new ones: a Weekly folder of thousands.
-    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", "sheet"}}));
+    QVERIFY(makeZip(folder_->file("s.zip"), {{"KMRSQUAD.TXT", aSheet()}}));
     QVERIFY(makeZip(folder_->file("weekly.zip"), {{"CLUBSQUA.TXT", "c"}}));
     QVERIFY(QDir().mkpath(folder_->file("Squadsheets")));
     for (int i = 0; i < WeekSwapJournal::kMostMoves; ++i) {
