@@ -79,15 +79,15 @@ public:
                 QStringLiteral("its turn is a text of %1 characters, longer than any turn")
                     .arg(record_.turn.size()));
         }
-        const QJsonValue takenBack = object_.value(QStringLiteral("takenBack"));
-        if (!takenBack.isUndefined()) {
-            const double count = takenBack.toDouble(-1);
-            if (!takenBack.isDouble() || count < 0 || count > WeekSwapJournal::kMostMoves ||
-                count != std::floor(count)) {
-                return refuse(QStringLiteral("its count \"takenBack\" is not a count of files"));
-            }
-            record_.takenBack = int(count);
+        if (!readCount(QStringLiteral("takenBack"), record_.takenBack) ||
+            !readCount(QStringLiteral("asideAtTakeBack"), record_.asideAtTakeBack)) {
+            return std::nullopt;
         }
+        const QJsonValue undone = object_.value(QStringLiteral("undone"));
+        if (!undone.isUndefined() && !undone.isBool()) {
+            return refuse(QStringLiteral("its mark \"undone\" is not true or false"));
+        }
+        record_.undone = undone.toBool();
         if (!readFolders() || !readMoves() || !readUnpacked() || !foldersAreFolders()) {
             return std::nullopt;
         }
@@ -100,6 +100,22 @@ private:
     std::nullopt_t refuse(const QString& why) {
         why_ = why;
         return std::nullopt;
+    }
+
+    // The count `key` of files, when the journal has it: at most as many as a swap moves.
+    bool readCount(const QString& key, int& count) {
+        const QJsonValue value = object_.value(key);
+        if (value.isUndefined()) {
+            return true;
+        }
+        const double number = value.toDouble(-1);
+        if (!value.isDouble() || number < 0 || number > WeekSwapJournal::kMostMoves ||
+            number != std::floor(number)) {
+            refuse(QStringLiteral("its count \"%1\" is not a count of files").arg(key));
+            return false;
+        }
+        count = int(number);
+        return true;
     }
 
     // The names of a path of the journal: a folder of the swap, then one or two more; none (and
@@ -395,21 +411,23 @@ void markLeftBehind(const QString& folder, const QStringList& staying) {
                           "it is: move out what you want to keep and delete the folder.\r\n"));
 }
 
-// Removes the left-behind mark when nothing but it is left, then the folder. What stays.
+// Removes the left-behind mark when nothing but it is left, then the folder. What stays. Only a
+// plain file is the mark: anything else of its name is somebody's, named as anything else is.
 QStringList removeWhenOnlyMarked(const QString& folder, const QByteArray& where) {
     QStringList staying = entriesOf(folder);
     const QLatin1StringView mark(WeekSwapJournal::kLeftBehindMark);
-    if (staying == QStringList{mark}) {
-        const QByteArray path = QFile::encodeName(folder + u'/' + mark);
-        if (isPlainFile(path) && ::unlink(path.constData()) == 0) {
-            staying.clear();
-        }
+    const QByteArray markPath = QFile::encodeName(folder + u'/' + mark);
+    const bool marked = staying.contains(mark) && isPlainFile(markPath);
+    if (marked && staying.size() == 1 && ::unlink(markPath.constData()) == 0) {
+        staying.clear();
     }
     if (staying.isEmpty()) {
         return ::rmdir(where.constData()) == 0 ? QStringList{} : QStringList{folder};
     }
     markLeftBehind(folder, staying);
-    staying.removeAll(mark);
+    if (marked) {
+        staying.removeAll(mark);
+    }
     QStringList paths;
     for (const QString& name : staying) {
         paths.append(folder + u'/' + name);
@@ -426,7 +444,8 @@ bool isRealFolder(const QByteArray& where, bool* there) {
 
 }  // namespace
 
-QStringList WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStringList& madeThere) {
+QStringList WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStringList& madeThere,
+                                              const std::function<void()>& removed) {
     const QByteArray where = QFile::encodeName(folder);
     bool there = false;
     if (!isRealFolder(where, &there)) {
@@ -451,11 +470,15 @@ QStringList WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStri
             named.contains(name)
                 ? !S_ISDIR(st.st_mode)
                 : S_ISREG(st.st_mode) && named.contains(platform::atomicTemporaryOwner(name));
-        if (made) {
-            ::unlink(path.constData());
+        if (made && ::unlink(path.constData()) == 0 && removed) {
+            removed();
         }
     }
     return removeWhenOnlyMarked(folder, where);
+}
+
+bool WeekSwapJournal::HoldsLeftBehindMark(const QString& folder) {
+    return isPlainFile(QFile::encodeName(folder + u'/' + QLatin1StringView(kLeftBehindMark)));
 }
 
 WeekSwapJournal::FolderHolds WeekSwapJournal::WhatSwapFolderHolds(const QString& folder) {
@@ -463,7 +486,7 @@ WeekSwapJournal::FolderHolds WeekSwapJournal::WhatSwapFolderHolds(const QString&
     if (entries.isEmpty()) {
         return FolderHolds::Nothing;
     }
-    if (entries.contains(QLatin1StringView(kLeftBehindMark))) {
+    if (HoldsLeftBehindMark(folder)) {
         return FolderHolds::LeftBehind;
     }
     const bool anyFile = std::any_of(entries.begin(), entries.end(), [&](const QString& name) {
@@ -491,17 +514,10 @@ QStringList WeekSwapJournal::RemoveWholeSwapsFolders(const WeekSwapRecord& recor
         if (own.contains(folder)) {
             continue;
         }
-        // A swap cut short whose journal is gone: its plain files are the swap's, as the start
-        // that found the folder said, unless a clean-up marked them somebody else's.
-        QStringList files;
-        if (WhatSwapFolderHolds(folder) == FolderHolds::SwapFiles) {
-            for (const QString& name : entriesOf(folder)) {
-                if (isPlainFile(QFile::encodeName(folder + u'/' + name))) {
-                    files.append(folder + u'/' + name);
-                }
-            }
-        }
-        staying += RemoveSwapFolder(folder, files);
+        // No journal says what another swap's folder holds: a swap whose journal is gone, or a
+        // folder whose mark the manager deleted while he emptied it. Its files may be his: they
+        // stay, and the mark says so from now on. An empty one goes.
+        staying += RemoveSwapFolder(folder, {});
     }
     return staying;
 }
@@ -537,6 +553,12 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
     object.insert(QStringLiteral("unpacked"), paths(record.unpacked));
     if (record.takenBack > 0) {
         object.insert(QStringLiteral("takenBack"), record.takenBack);
+    }
+    if (record.asideAtTakeBack >= 0) {
+        object.insert(QStringLiteral("asideAtTakeBack"), record.asideAtTakeBack);
+    }
+    if (record.undone) {
+        object.insert(QStringLiteral("undone"), true);
     }
     if (!inside) {
         if (error) {

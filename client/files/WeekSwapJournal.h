@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -45,8 +46,14 @@ inline constexpr const char* kLeftBehindMark = ".left-behind";
 // temporary files that a cut unpacking of one of them left; then the folder itself once it is
 // empty. Whatever else stands in it (a file, a folder, a link of somebody else's) stays, with the
 // folder, which gets the left-behind mark. What stays, full paths by name; none when the folder
-// is gone or was never there.
-QStringList RemoveSwapFolder(const QString& folder, const QStringList& madeThere);
+// is gone or was never there. `removed`, when given, is called after each entry removed (for
+// tests that cut the clean-up there).
+QStringList RemoveSwapFolder(const QString& folder, const QStringList& madeThere,
+                             const std::function<void()>& removed = {});
+
+// True when `folder` bears the left-behind mark: a plain file of the mark's name (a folder or a
+// link of that name is somebody's, and no mark).
+bool HoldsLeftBehindMark(const QString& folder);
 
 // What a hidden folder of a swap holds when no journal says what the swap made in it.
 enum class FolderHolds {
@@ -66,8 +73,15 @@ struct WeekSwapRecord {
     // journal before the unpacking, so that a clean-up removes only what the swap made.
     QStringList unpacked;
     bool whole = false;  // every move made: from here on the swap is finished, not taken back
-    // Last week's files that starts before this one put back, when a take-back stopped short.
+    // Last week's files that starts before this one put back, as a journal of an earlier version
+    // counted them when a take-back stopped short; no longer written.
     int takenBack = 0;
+    // How many of last week's files stood aside when the first take-back began, written before it
+    // moved anything back, so that every later start can tell how many were put back before it,
+    // whether the starts before it stopped short or were killed; -1 before a take-back.
+    int asideAtTakeBack = -1;
+    // Every move is taken back, last week whole again: only the take-back's clean-up is left.
+    bool undone = false;
     // The new turn's identifier, as its squad sheets carry it; empty in a journal of an earlier
     // version, which did not write it.
     QString turn;
@@ -79,9 +93,9 @@ namespace WeekSwapJournal {
 QStringList MadeBySwap(const WeekSwapRecord& record);
 
 // Once the swap of `record` is whole: its hidden folders go with what it made in them (each as
-// RemoveSwapFolder removes one), and so do those of any swap cut short before it whose journal
-// is gone: the plain files they hold (an unpacked week, or last week's files that a whole swap
-// deletes) go, and whatever else they hold stays. What stays, full paths.
+// RemoveSwapFolder removes one). The hidden folders of any other swap, which no journal names,
+// go only when they are empty (or hold only their mark): what they hold stays, and they get the
+// left-behind mark. What stays, full paths.
 QStringList RemoveWholeSwapsFolders(const WeekSwapRecord& record);
 }  // namespace WeekSwapJournal
 

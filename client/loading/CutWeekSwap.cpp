@@ -21,6 +21,12 @@
 
 namespace {
 
+void takeBackStep() {
+    if (TakeBackStepHook()) {
+        TakeBackStepHook()();
+    }
+}
+
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLeftBehindTitle = QStringLiteral("Hidden folders left by Load Turn");
 
@@ -141,25 +147,63 @@ QStringList lastWeekGone(const WeekSwapRecord& record) {
     return gone;
 }
 
+// Last week's files of a swap's journal: how many it put aside, and how many of them stand aside
+// now, whatever stands in their places (moved, and not yet taken back).
+struct LastWeekAside {
+    int total = 0;
+    int now = 0;
+};
+
+LastWeekAside lastWeekAside(const WeekSwapRecord& record) {
+    LastWeekAside aside;
+    for (const auto& move : record.moves) {
+        if (putsAside(record, move)) {
+            ++aside.total;
+            if (platform::entryExists(move.second)) {
+                ++aside.now;
+            }
+        }
+    }
+    return aside;
+}
+
+// True when every file of last week is back where the swap found it and none is aside.
+bool everyMoveOfLastWeekUndone(const WeekSwapRecord& record) {
+    return std::all_of(record.moves.begin(), record.moves.end(), [&](const auto& move) {
+        return !putsAside(record, move) || (holdsAFile(move.first) && !holdsAFile(move.second));
+    });
+}
+
 // Each move that was made goes back, the last one first: a move was made when its file is at
 // its new place and no longer at its old one. Only a plain file goes back; anything else at a
 // moved file's place stays there. Last week's files are counted as they come back.
-void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
+// `beforeFirstMove` runs once, before the first file goes back, when one does.
+void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair,
+              const std::function<void()>& beforeFirstMove) {
     QSet<QString> stuckAt;
+    bool moving = false;
     for (auto it = record.moves.crbegin(); it != record.moves.crend(); ++it) {
         const auto& [from, to] = *it;
         if (platform::entryExists(from) || !platform::entryExists(to)) {
             continue;
         }
-        if (const Entry there = entryAt(to); there != Entry::PlainFile) {
+        const Entry there = entryAt(to);
+        if (there == Entry::PlainFile && !moving) {
+            moving = true;
+            beforeFirstMove();
+        }
+        if (there != Entry::PlainFile) {
             repair.stuck.append({to, whatStands(there)});
             repair.inTheWay = true;
             stuckAt.insert(to);
         } else if (QString error; !platform::moveFile(to, from, &error)) {
             repair.stuck.append({to, error});
             stuckAt.insert(to);
-        } else if (putsAside(record, *it)) {
-            ++repair.movedBack;
+        } else {
+            takeBackStep();
+            if (putsAside(record, *it)) {
+                ++repair.movedBack;
+            }
         }
     }
     // A file of last week whose place a new file that could not go back still holds stays aside.
@@ -306,7 +350,9 @@ QString orphanLines(const CutWeekSwapRepair& repair) {
         const bool leftBehind = repair.orphansLeftBehind.contains(folder);
         QStringList held = QDir(folder).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        held.removeAll(QLatin1StringView(WeekSwapJournal::kLeftBehindMark));
+        if (WeekSwapJournal::HoldsLeftBehindMark(folder)) {
+            held.removeAll(QLatin1StringView(WeekSwapJournal::kLeftBehindMark));
+        }
         QStringList names;
         for (const QString& name : held.first(std::min(kNamed, held.size()))) {
             names.append(platform::quoted(name));
@@ -320,8 +366,8 @@ QString orphanLines(const CutWeekSwapRepair& repair) {
         lines.append(QStringLiteral("- ") + shownPath(folder) +
                      (leftBehind
                           ? QStringLiteral(", left behind with nothing Load Turn put there: ")
-                      : aside ? QStringLiteral(", last week's files put aside: ")
-                              : QStringLiteral(", the new turn's files unpacked: ")) +
+                      : aside ? QStringLiteral(", where last week's files were put aside: ")
+                              : QStringLiteral(", where the new turn's files were unpacked: ")) +
                      (held.isEmpty() ? QStringLiteral("empty") : what));
     }
     if (orphans.size() > kFolders) {
@@ -331,20 +377,12 @@ QString orphanLines(const CutWeekSwapRepair& repair) {
     return lines.join(kCrLf);
 }
 
-// What Load Turn does with the hidden folders found without a journal.
-QString whatLoadTurnRemoves(const CutWeekSwapRepair& repair) {
-    QString text = QStringLiteral(
-        "removes the files directly in these hidden folders (copy out first any you want to "
-        "keep), and each folder once nothing else is left in it");
-    if (!repair.orphansLeftBehind.isEmpty()) {
-        text += QStringLiteral(
-            "; of the folders left behind it removes nothing, and what no Load Turn puts "
-            "there (a folder, a link) it leaves where it is");
-    } else {
-        text += QStringLiteral(
-            "; what no Load Turn puts there (a folder, a link) it leaves where it is");
-    }
-    return text + u'.';
+// What Load Turn does with the hidden folders found without a journal: no journal says what in
+// them is a swap's, so it removes nothing from them.
+QString whatLoadTurnDoes() {
+    return QStringLiteral(
+        "leaves these hidden folders where they are, with all they hold, and marks them as left "
+        "behind: move out what you want to keep, then delete them.");
 }
 
 QString leftBehindFoldersText(const CutWeekSwapRepair& repair) {
@@ -369,7 +407,7 @@ QString orphansText(const CutWeekSwapRepair& repair) {
                QStringLiteral(
                    "Nothing has been moved or deleted. The squad sheets still hold the "
                    "turn already loaded; the next \"Load Turn\" ") +
-               whatLoadTurnRemoves(repair);
+               whatLoadTurnDoes();
     }
     return text +
            QStringLiteral(
@@ -381,7 +419,7 @@ QString orphansText(const CutWeekSwapRepair& repair) {
            QStringLiteral(
                "To load the new turn, choose its archives again in \"Load Turn\" on the main "
                "menu: that takes it in whole, clears last week's orders as a new turn does, and ") +
-           whatLoadTurnRemoves(repair);
+           whatLoadTurnDoes();
 }
 
 QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
@@ -433,7 +471,10 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
         repair.kind = CutWeekSwapRepair::Kind::Unreadable;
         return repair;
     }
-    const bool finished = record->whole || everyNewFileInPlace(*record);
+    // A take-back's clean-up cut short leaves last week in place and new files gone from where
+    // they were put back: neither a swap to finish nor one to take back.
+    const bool cleanUpLeft = record->undone && everyMoveOfLastWeekUndone(*record);
+    const bool finished = !cleanUpLeft && (record->whole || everyNewFileInPlace(*record));
     if (finished && !ownJournal) {
         const QString folderTurn = squadSheetsTurn();
         // Compared as the box would name them: blanks around a turn make no other turn.
@@ -458,6 +499,14 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
     }
     if (finished) {
         endFinishedSwap(*record, repair);
+    } else if (cleanUpLeft) {
+        // A start before this one took every move back and was cut in its clean-up: what is left
+        // of it is done now.
+        repair.kind = CutWeekSwapRepair::Kind::TakenBack;
+        repair.movedBackBefore = std::max(0, record->asideAtTakeBack);
+        for (auto it = record->folders.crbegin(); it != record->folders.crend(); ++it) {
+            QDir().rmdir(*it);  // only when empty
+        }
     } else if (const QStringList gone = lastWeekGone(*record); !gone.isEmpty()) {
         repair.kind = CutWeekSwapRepair::Kind::Unreadable;
         repair.problem =
@@ -468,30 +517,60 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
         return repair;
     } else {
         repair.kind = CutWeekSwapRepair::Kind::TakenBack;
-        repair.movedBackBefore = record->takenBack;
         repair.unpackingOnly = record->moves.isEmpty();
-        takeBack(*record, repair);
+        WeekSwapRecord taking = *record;
+        taking.undone = false;  // a mark the files in place do not bear out
+        const LastWeekAside aside = lastWeekAside(taking);
+        if (taking.asideAtTakeBack < 0) {
+            // A count of an earlier version's journal is carried over, never past the files the
+            // swap put aside.
+            taking.asideAtTakeBack =
+                aside.now + std::min(taking.takenBack, aside.total - aside.now);
+            taking.takenBack = 0;
+        }
+        repair.movedBackBefore = std::max(0, taking.asideAtTakeBack - aside.now);
+        takeBack(taking, repair, [&] {
+            // Before the first file goes back, the journal says how many are aside: a start
+            // after this one, whether this one stops short or is killed, can then tell how many
+            // went back before it.
+            if (record->asideAtTakeBack >= 0) {
+                return;
+            }
+            if (!WriteWeekSwapJournal(platform::programFolder(), taking)) {
+                taking.asideAtTakeBack = -1;  // no count can be said true after this start
+            }
+            takeBackStep();
+        });
         if (!repair.stuck.isEmpty()) {
             // Last week is not whole again: the new files that went back into the unpacked
             // folders may be the only ones in their place. They and the journal stay, for the
-            // next start to try again; the journal counts what this one put back, for the start
-            // that ends the take-back to say.
-            if (repair.movedBack > 0) {
-                WeekSwapRecord counted = *record;
-                counted.takenBack += repair.movedBack;
-                WriteWeekSwapJournal(platform::programFolder(), counted);
-            }
+            // next start to try again.
             return repair;
+        }
+        if (!repair.unpackingOnly) {
+            // The clean-up removes the new files put back aside: once it has begun, a new file
+            // gone from there no longer says that it was in its place, so a start after a crash
+            // in the clean-up must know that every move was taken back.
+            taking.undone = true;
+            WriteWeekSwapJournal(platform::programFolder(), taking);
+            takeBackStep();
         }
     }
     if (!finished) {
         const QStringList made = WeekSwapJournal::MadeBySwap(*record);
         for (const QString& folder : record->dropped + record->staging) {
-            repair.leftBehind += WeekSwapJournal::RemoveSwapFolder(folder, made);
+            repair.leftBehind += WeekSwapJournal::RemoveSwapFolder(folder, made, takeBackStep);
         }
-        QFile::remove(journal);
+        if (QFile::remove(journal)) {
+            takeBackStep();
+        }
     }
     return repair;
+}
+
+std::function<void()>& TakeBackStepHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 void EndNewTurn() {
@@ -553,9 +632,10 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
                    QStringLiteral(
                        "To load the new turn, choose its archives again in \"Load Turn\" on the "
                        "main menu: that takes it in whole, clears last week's orders as a new "
-                       "turn does, puts a journal of its own in this one's place, and removes "
-                       "the hidden folders of the turn cut short with the files they hold (copy "
-                       "out first any you want to keep).");
+                       "turn does, puts a journal of its own in this one's place, and leaves the "
+                       "hidden folders of the turn cut short where they are, with all they hold, "
+                       "marked as left behind: move out what you want to keep, then delete "
+                       "them.");
             break;
         case CutWeekSwapRepair::Kind::Orphaned:
             // Only folders that hold nothing of a swap's: nothing of a week is in them.

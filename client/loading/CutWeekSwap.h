@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the start found of a new week's Load Turn that a crash cut short, and what it did about
 // it.
 struct CutWeekSwapRepair {
@@ -70,14 +72,17 @@ struct NewTurnSteps {
 // taken back, and the hidden folders and the journal go once last week is whole again: a journal
 // whose last week's files are no longer all in one of their two places is refused, touching
 // nothing, and one whose take-back left a file where it was keeps the unpacked folders and
-// itself, counting the files it did put back, for the next start to try again. Only plain files
-// the journal names are moved back: anything else where a moved file should be (a folder, a
-// link, a device) stays where it is and stops the take-back short of whole. A journal written
-// before the unpacking, with no move in it, is a crash in the middle of the unpacking: what was
-// unpacked goes without a word. The swap's folders are removed only with the files the swap made
-// in them (its moves and what it unpacked); anything else stays, named, in a folder marked as
-// left behind. Once a swap is whole (finished or outlived), the hidden folders of any earlier
-// swap cut short whose journal is gone go too, with the plain files they hold.
+// itself for the next start to try again. Before the first file goes back the journal records
+// how many of last week's files are aside, so that every later start can say how many went back
+// before it, and once every move is taken back it says so before the clean-up: a start after a
+// crash in the clean-up only ends it. Only plain files the journal names are moved back: anything
+// else where a moved file should be (a folder, a link, a device) stays where it is and stops the
+// take-back short of whole. A journal written before the unpacking, with no move in it, is a crash
+// in the middle of the unpacking: what was unpacked goes without a word. The swap's folders are
+// removed only with the files the swap made in them (its moves and what it unpacked); anything else
+// stays, named, in a folder marked as left behind. Once a swap is whole (finished or outlived), the
+// hidden folders of any other swap, which no journal names, go when they are empty; the others
+// stay, named and marked.
 //
 // Without a journal nothing that may be somebody's is removed: an empty hidden folder goes, and
 // so does one that holds only its left-behind mark. The others are named. Those holding plain
@@ -85,6 +90,12 @@ struct NewTurnSteps {
 // beside a turn not yet seen, hold the week back (nothing of it is taken in). Those left behind,
 // or holding only what no swap makes (a folder, a link), never do.
 CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal = false);
+
+// For tests: called after each step of a take-back that changes the game folder: the journal's
+// count of last week's files aside, each file put back, the journal's mark that every move is
+// taken back, each file of the swap's that the clean-up removes, and the journal's removal. A test
+// that ends the process there leaves the take-back as a crash would.
+std::function<void()>& TakeBackStepHook();
 
 // Once the new turn's last steps are made: its journal goes. One that cannot be removed is told,
 // though the next start, finding its turn seen, only tries again to remove it.

@@ -6,6 +6,7 @@
 
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeekSwapJournal.h"
+#include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
@@ -267,6 +268,10 @@ private slots:
     void swapCutThenTouchedByHand();
     void folderLeftBehindHoldsNothingBack_data();
     void folderLeftBehindHoldsNothingBack();
+    void fileNoJournalNamesStays_data();
+    void fileNoJournalNamesStays();
+    void takeBackCutAtEveryStep_data();
+    void takeBackCutAtEveryStep();
 
 private:
     // The start of a client in the game folder `folder`; the boxes it showed.
@@ -280,8 +285,14 @@ private:
     // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left but
     // `leftBehind`, which holds what no swap put there.
     void loadTurnAgainTakesTheWeekInWhole(const QString& game, const QStringList& leftBehind = {});
+    // The demo game in its first week, as prepareLastWeek leaves it with both folders' files put
+    // aside to be deleted, then Load Turn cut by a crash once every file of last week is aside and
+    // four new files are in: made once, for every row that starts from it to copy.
+    const QString& cutSwapTemplate();
     QTemporaryDir games_;
     QStringList uncutStatistics_;
+    QString cutSwapTemplate_;
+    QMap<QString, QByteArray> cutSwapLastWeek_;  // its swap's folders before the swap
 };
 
 void TestNewTurnCutShort::init() {
@@ -778,6 +789,22 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
                  qPrintable(text));
         QVERIFY2(!text.contains("delete the journal"), qPrintable(text));
         QVERIFY(text.size() < 3000);
+        // No journal says what in them is the swap's: Load Turn removes nothing from them, and
+        // marks them as left behind.
+        const QStringList orphans = hiddenSwapFolders(game);
+        QVERIFY(orphans.size() >= 2);
+        QMap<QString, QMap<QString, QByteArray>> held;
+        for (const QString& folder : orphans) {
+            held[folder] = folderSnapshot(game + u'/' + folder);
+        }
+        loadTurnAgainTakesTheWeekInWhole(game, orphans);
+        for (const QString& folder : orphans) {
+            QMap<QString, QByteArray> now = folderSnapshot(game + u'/' + folder);
+            QCOMPARE(now.remove(WeekSwapJournal::kLeftBehindMark), 1);
+            QCOMPARE(now, held[folder]);
+        }
+        QCOMPARE(titlesOf(startIn(game)), QStringList{"Hidden folders left by Load Turn"});
+        return;
     } else {
         QCOMPARE(boxes[0].title, QString("New turn not loaded"));
         QVERIFY2(text.contains(shownLastIn + ": " +
@@ -811,11 +838,16 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
 
 void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack_data() {
     QTest::addColumn<QString>("folder");  // a hidden folder of a swap, with no journal
-    QTest::addColumn<QString>("kind");    // what the manager put in it: "folder" or "link"
+    // What the manager put in it: "folder", "link", or "mark folder", a folder that bears the
+    // mark's name but is no mark.
+    QTest::addColumn<QString>("kind");
     QTest::newRow("last week's hidden folder, a folder in it") << "Squadsheets/.last-week-ZZZZZZ"
                                                                << "folder";
     QTest::newRow("an unpacked folder, a link in it") << "Weekly/.new-week-Zz9Zz9"
                                                       << "link";
+    QTest::newRow("an unpacked folder, a folder of the mark's name in it")
+        << "Weekly/.new-week-Mk9Mk9"
+        << "mark folder";
 }
 
 // A hidden folder of a swap that holds only what no swap makes (a folder, a link of the
@@ -824,25 +856,33 @@ void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack_data() {
 void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack() {
     QFETCH(QString, folder);
     QFETCH(QString, kind);
-    const QString game = games_.filePath(QStringLiteral("left-") + kind);
+    const QString game =
+        games_.filePath(QStringLiteral("left-") + QString(kind).replace(u' ', u'-'));
     prepareLastWeek(game, 0);
     QVERIFY(QDir::setCurrent(game));
     QTemporaryDir outside;
     QVERIFY(writeTestFile(outside.filePath("kept.txt"), "the manager's"));
-    const QString own = game + u'/' + folder + QStringLiteral("/sub");
+    const QString entry = kind == u"mark folder"
+                              ? QString::fromLatin1(WeekSwapJournal::kLeftBehindMark)
+                              : QStringLiteral("sub");
+    const QString own = game + u'/' + folder + u'/' + entry;
     QVERIFY(QDir().mkpath(game + u'/' + folder));
-    QVERIFY(kind == u"folder" ? writeTestFile(own + "/MINE.TXT", "mine")
-                              : QFile::link(outside.filePath("kept.txt"), own));
+    QVERIFY(kind == u"folder"        ? writeTestFile(own + "/MINE.TXT", "mine")
+            : kind == u"mark folder" ? QDir().mkpath(own)
+                                     : QFile::link(outside.filePath("kept.txt"), own));
     const auto ownKept = [&] {
         return kind == u"folder" ? readTestFile(own + "/MINE.TXT") == "mine"
-                                 : QFileInfo(own).symLinkTarget() == outside.filePath("kept.txt");
+               : kind == u"mark folder"
+                   ? QFileInfo(own).isDir() && QDir(own).isEmpty()
+                   : QFileInfo(own).symLinkTarget() == outside.filePath("kept.txt");
     };
 
     const QList<platform::ShownMessage> boxes = startIn(game);
     QCOMPARE(titlesOf(boxes), QStringList{"Hidden folders left by Load Turn"});
     QVERIFY2(boxes[0].text.contains("\"" + folder +
                                     "\", left behind with nothing Load Turn put "
-                                    "there: 1 entry, \"sub\""),
+                                    "there: 1 entry, \"" +
+                                    entry + "\""),
              qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains("Load Turn leaves these folders and what they hold as they "
                                     "are"),
@@ -851,7 +891,8 @@ void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack() {
     {
         // The box as the manager sees it.
         RealMessageBoxes real({[&](QMessageBox& box) {
-            box.grab().save(testOutputFolder() + "/left_behind_" + kind + ".png");
+            box.grab().save(testOutputFolder() + "/left_behind_" +
+                            QString(kind).replace(u' ', u'_') + ".png");
             RealMessageBoxes::pressKey(box, Qt::Key_Return);
         }});
         platform::messageBox(boxes[0].text, platform::Buttons::Ok, boxes[0].icon, boxes[0].title);
@@ -874,6 +915,228 @@ void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack() {
     QCOMPARE(shownTitles(), (QStringList{"Hidden folders left by Load Turn", "Unsaved orders"}));
     QCOMPARE(state().ManagedClubs[0].BettingOrder, QString("Bet this week"));
     QVERIFY(ownKept());
+}
+
+void TestNewTurnCutShort::fileNoJournalNamesStays_data() {
+    QTest::addColumn<QString>("folder");   // a hidden folder of a swap, with no journal and no mark
+    QTest::addColumn<QString>("madeFor");  // what the box says the folder was made for
+    // A folder a clean-up marked, whose mark the manager deleted as he emptied it, or a swap's
+    // whose journal is gone: no start can tell the manager's file from last week's.
+    QTest::newRow("last week's hidden folder") << "Squadsheets/.last-week-ZZZZZZ"
+                                               << "where last week's files were put aside";
+    QTest::newRow("an unpacked folder") << "Weekly/.new-week-Zz9Zz9"
+                                        << "where the new turn's files were unpacked";
+}
+
+// A plain file in a hidden folder of a swap that no journal names: the start names it without
+// calling it a week's file, and Load Turn, taking the week in whole, leaves it where it is, marks
+// its folder, and the start after names it.
+void TestNewTurnCutShort::fileNoJournalNamesStays() {
+    QFETCH(QString, folder);
+    QFETCH(QString, madeFor);
+    const QString game = games_.filePath(QStringLiteral("no-journal-") +
+                                         QString(QTest::currentDataTag()).replace(u' ', u'-'));
+    prepareLastWeek(game, 0);
+    const QString own = game + u'/' + folder + QStringLiteral("/MINE.TXT");
+    QVERIFY(writeTestFile(own, "mine"));
+
+    const QList<platform::ShownMessage> boxes = startIn(game);
+    QCOMPARE(titlesOf(boxes).value(0), QString("New turn not repaired"));
+    const QString text = boxes[0].text;
+    QVERIFY2(text.contains("\"" + folder + "\", " + madeFor + ": 1 entry, \"MINE.TXT\""),
+             qPrintable(text));
+    QVERIFY2(text.contains("the next \"Load Turn\" leaves these hidden folders where they are, "
+                           "with all they hold"),
+             qPrintable(text));
+    QCOMPARE(readTestFile(own), QByteArray("mine"));
+
+    loadTurnAgainTakesTheWeekInWhole(game, {folder});
+    QCOMPARE(readTestFile(own), QByteArray("mine"));
+    QVERIFY(QFileInfo(game + u'/' + folder + u'/' + WeekSwapJournal::kLeftBehindMark).isFile());
+    const QList<platform::ShownMessage> next = startIn(game);
+    QCOMPARE(titlesOf(next), QStringList{"Hidden folders left by Load Turn"});
+    QVERIFY2(next[0].text.contains("\"" + folder +
+                                   "\", left behind with nothing Load Turn put there: 1 entry, "
+                                   "\"MINE.TXT\""),
+             qPrintable(next[0].text));
+    QCOMPARE(readTestFile(own), QByteArray("mine"));
+}
+
+namespace {
+
+// The files a swap changes (Squadsheets, Weekly, Orderform), hidden ones and folders included,
+// by their paths in the game folder.
+QMap<QString, QByteArray> swapFolderFiles(const QString& game) {
+    QMap<QString, QByteArray> files;
+    for (const char* folder : {"Squadsheets", "Weekly", "Orderform"}) {
+        for (auto [name, bytes] : folderSnapshot(game + u'/' + folder).asKeyValueRange()) {
+            files[QString::fromLatin1(folder) + u'/' + name] = bytes;
+        }
+    }
+    return files;
+}
+
+// The take-back of the cut swap in the folder, as a start makes it first, in a process of its own
+// that ends at once, as a crash would, after step `stop` of it; never when negative. The number of
+// steps it went through when it was not stopped, else kStopped.
+int takeBackInAChild(int stop) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ClientModel::instance().setPrompter(nullptr);
+        int steps = 0;
+        TakeBackStepHook() = [&steps, stop] {
+            if (++steps == stop) {
+                ::_exit(kStopped);
+            }
+        };
+        RepairCutWeekSwap();
+        ::_exit(steps);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// Last week's files the swap of the journal in `game` put aside: where they were and where they
+// went, relative to the game folder.
+QList<std::pair<QString, QString>> lastWeekMoves(const QString& game) {
+    QList<std::pair<QString, QString>> moves;
+    const auto record = ReadWeekSwapJournal(game + u'/' + WeekSwapJournal::kFileName, game);
+    if (record) {
+        const QDir base(game);
+        for (const auto& [from, to] : record->moves) {
+            if (!record->staging.contains(QFileInfo(from).path())) {
+                moves.append({base.relativeFilePath(from), base.relativeFilePath(to)});
+            }
+        }
+    }
+    return moves;
+}
+
+// How many of `moves` stand aside in `game`, whatever stands in their places.
+int asideIn(const QString& game, const QList<std::pair<QString, QString>>& moves) {
+    return int(std::count_if(moves.begin(), moves.end(), [&](const auto& move) {
+        return QFileInfo::exists(game + u'/' + move.second);
+    }));
+}
+
+}  // namespace
+
+const QString& TestNewTurnCutShort::cutSwapTemplate() {
+    if (cutSwapTemplate_.isEmpty()) {
+        const QString game = games_.filePath(QStringLiteral("cut-swap"));
+        prepareLastWeek(game, 0);
+        if (!QDir::setCurrent(game)) {
+            return cutSwapTemplate_;
+        }
+        ReadPreferencesFile(Prefs());
+        Prefs().SqBackup = 1;
+        cutSwapLastWeek_ = swapFolderFiles(game);
+        if (SavePreferences() && swapCutWithNewFilesIn(4)) {
+            cutSwapTemplate_ = game;
+        }
+    }
+    return cutSwapTemplate_;
+}
+
+void TestNewTurnCutShort::takeBackCutAtEveryStep_data() {
+    // Something of the manager's where the fourth new file stood, which stops every take-back
+    // short until he moves it away.
+    QTest::addColumn<bool>("obstacle");
+    // The steps cut after: those of this remainder by kShare, each share a row of its own so that
+    // the program's parts deal them out.
+    QTest::addColumn<int>("share");
+    for (int share = 0; share < 4; ++share) {
+        QTest::addRow("steps %d mod 4", share) << false << share;
+        QTest::addRow("an obstacle, steps %d mod 4", share) << true << share;
+    }
+}
+
+// A start's take-back of a swap cut short, itself cut by a crash after any of its steps: the
+// moves back, the journal's writes, the clean-up's removals and the journal's removal. The next
+// start (once the obstacle, if any, is moved away) ends it: last week's files in their places as
+// they were before the swap, no hidden folder and no journal left, nothing refused, and the box
+// says truly how many files each start put back.
+void TestNewTurnCutShort::takeBackCutAtEveryStep() {
+    QFETCH(bool, obstacle);
+    QFETCH(int, share);
+    constexpr int kShares = 4;
+    const QString& cut = cutSwapTemplate();
+    QVERIFY(!cut.isEmpty());
+    const QList<std::pair<QString, QString>> moves = lastWeekMoves(cut);
+    const int total = int(moves.size());
+    QVERIFY(total > 20);
+    QCOMPARE(asideIn(cut, moves), total);
+    const auto record = ReadWeekSwapJournal(cut + u'/' + WeekSwapJournal::kFileName, cut);
+    QVERIFY(record);
+    // The fourth new file moved in: the last move made.
+    const QString lastIn = QDir(cut).relativeFilePath(record->moves[total + 3].second);
+
+    const QMap<QString, QByteArray>& lastWeek = cutSwapLastWeek_;
+    QVERIFY(lastWeek.contains("Orderform/ASHV.txt"));
+
+    const auto prepare = [&](const QString& game) {
+        if (!copyGame(cut, game) || !QDir::setCurrent(game)) {
+            return false;
+        }
+        return !obstacle || (QFile::remove(game + u'/' + lastIn) &&
+                             writeTestFile(game + u'/' + lastIn + "/MINE.TXT", "mine"));
+    };
+    const QString probe = cut + QStringLiteral("-probe");
+    QVERIFY(prepare(probe));
+    const int steps = takeBackInAChild(-1);
+    QVERIFY2(steps > total && steps < kStopped, qPrintable(QString::number(steps)));
+    QVERIFY(removeGame(probe));
+
+    // What a start does first, and all it does with a take-back: the box that follows says what.
+    const auto repairAtAStart = [] {
+        resetProgram();
+        platform::MessageBoxHook().clear();
+        TellOfCutWeekSwap(RepairCutWeekSwap());
+        return shown();
+    };
+    for (int stop = share == 0 ? kShares : share; stop <= steps; stop += kShares) {
+        const QString game = cut + QStringLiteral("-%1-%2").arg(obstacle).arg(stop);
+        QVERIFY(prepare(game));
+        QCOMPARE(takeBackInAChild(stop), kStopped);
+        if (obstacle) {
+            QCOMPARE(titlesOf(repairAtAStart()), QStringList{"New turn not loaded"});
+            QVERIFY(QDir().rename(game + u'/' + lastIn, game + QStringLiteral("-mine")));
+        }
+        const int before = total - asideIn(game, moves);
+        const bool journalLeft = QFileInfo::exists(game + u'/' + WeekSwapJournal::kFileName);
+        const QList<platform::ShownMessage> boxes = repairAtAStart();
+        const QString where = QStringLiteral("cut after step %1 of %2").arg(stop).arg(steps);
+        QVERIFY2(swapFolderFiles(game) == lastWeek, qPrintable(where));
+        QVERIFY(!QFileInfo::exists(game + u'/' + WeekSwapJournal::kFileName));
+        if (!journalLeft) {
+            QVERIFY2(boxes.isEmpty(), qPrintable(where + ": " + titlesOf(boxes).join(", ")));
+            QVERIFY(removeGame(game));
+            continue;
+        }
+        QVERIFY2(titlesOf(boxes) == QStringList{"New turn not loaded"},
+                 qPrintable(where + ": " + titlesOf(boxes).join(", ")));
+        const QString text = boxes[0].text;
+        const int after = total - before;
+        const QString said =
+            before > 0 && after > 0
+                ? QStringLiteral(
+                      "a start before this one put back %1 of them, and this start "
+                      "the other %2.")
+                      .arg(before)
+                      .arg(after)
+            : before > 0 ? QStringLiteral(
+                               "A start before this one put back %1 of last week's "
+                               "files;")
+                               .arg(before)
+                         : QStringLiteral(
+                               "Last week's files have been put back where they were: "
+                               "the new turn is not loaded.");
+        QVERIFY2(text.contains(said), qPrintable(where + ": " + text));
+        QVERIFY(removeGame(game));
+    }
 }
 
 QTEST_MAIN(TestNewTurnCutShort)

@@ -138,6 +138,8 @@ private slots:
     void journalThroughALinkedFolder();
     void repairWithNothingToPutBackSaysSo_data();
     void repairWithNothingToPutBackSaysSo();
+    void takeBackCountsItsFilesTruly_data();
+    void takeBackCountsItsFilesTruly();
     void journalListsOfEveryLength_data();
     void journalListsOfEveryLength();
     void swapOfMoreMovesThanAJournalHoldsIsRefused();
@@ -994,6 +996,12 @@ void TestWeekImport::hostileJournalTouchesNothing_data() {
         << "taken_back_not_a_count.json"
         << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
         << "its count \"takenBack\" is not a count of files";
+    QTest::newRow("a count of files aside that is more than a swap moves")
+        << "aside_not_a_count.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
+        << "its count \"asideAtTakeBack\" is not a count of files";
+    QTest::newRow("a mark of every move undone that is no mark")
+        << "undone_not_a_mark.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
+        << "its mark \"undone\" is not true or false";
     QTest::newRow("a turn that is not a text")
         << "turn_not_text.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
         << "its turn is not a text";
@@ -1186,6 +1194,30 @@ void TestWeekImport::repairWithNothingToPutBackSaysSo_data() {
                        "TABLES.TXT=last tables"}
         << "A start before this one put back 3 of last week's files; this start found nothing "
            "more in the way";
+    // A start before this one put every file back and was killed in its clean-up: a new file it
+    // had put back aside is gone, and last week's file of its name stands in its place, which is
+    // no sign that the new file was there.
+    QTest::newRow("a take-back's clean-up cut short")
+        << "clean_up_cut.json"
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables", ".new-week-Mn2Op4/CLUBSQUA.TXT=new clubs",
+                       ".last-week-Ab3dE9/"}
+        << "New turn not loaded"
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables"}
+        << "A start before this one put back 3 of last week's files; this start found nothing "
+           "more in the way";
+    // Killed once every file was back, before the journal could say so.
+    QTest::newRow("a take-back killed once every file was back")
+        << "aside_counted.json"
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables", ".new-week-Mn2Op4/NEWS.TXT=new news",
+                       ".new-week-Mn2Op4/CLUBSQUA.TXT=new clubs"}
+        << "New turn not loaded"
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables"}
+        << "A start before this one put back 3 of last week's files; this start found nothing "
+           "more in the way";
     QTest::newRow("last week's files tidied away, a new file moved back by hand")
         << "last_week_gone.json"
         << QStringList{"CODES.TXT=new codes", ".new-week-Mn2Op4/NEWS.TXT=new news"}
@@ -1225,6 +1257,87 @@ void TestWeekImport::repairWithNothingToPutBackSaysSo() {
     QCOMPARE(shown()[0].title, title);
     QVERIFY2(shown()[0].text.contains(told), qPrintable(shown()[0].text));
     QVERIFY2(!shown()[0].text.contains("have been put back"), qPrintable(shown()[0].text));
+}
+
+void TestWeekImport::takeBackCountsItsFilesTruly_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<QStringList>("files");  // in Weekly before the start: "NAME=TEXT"
+    // Something in Weekly that stops the first start's take-back, moved away before a second.
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QStringList>("told");    // by each start
+    QTest::addColumn<QStringList>("weekly");  // what Weekly holds at the end
+    // The mark that every move is undone, which the files do not bear out (a journal restored
+    // from a copy, or edited): the take-back is made as any other, and last week's files waiting
+    // aside are put back, never removed with the hidden folder.
+    QTest::newRow("a mark that every move is undone, which the files deny")
+        << "undone_not_so.json"
+        << QStringList{".last-week-Ab3dE9/CODES.TXT=last codes",
+                       ".last-week-Ab3dE9/NEWS.TXT=last week's news",
+                       ".new-week-Mn2Op4/NEWS.TXT=new news"}
+        << ""
+        << QStringList{"Last week's files have been put back where they were: the new turn is "
+                       "not loaded."}
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news"};
+    QTest::newRow("a count of the files aside when the take-back began")
+        << "aside_counted.json"
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       ".last-week-Ab3dE9/TABLES.TXT=last tables",
+                       ".new-week-Mn2Op4/NEWS.TXT=new news",
+                       ".new-week-Mn2Op4/CLUBSQUA.TXT=new clubs"}
+        << ""
+        << QStringList{"a start before this one put back 2 of them, and this start the other 1."}
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables"};
+    // An earlier version counted the files put back as it went, past what the next start takes
+    // after a few take-backs stopped short: what a start writes is always a count it accepts, and
+    // never more than the files the swap put aside.
+    QTest::newRow("an earlier version's count, a take-back stopped short again")
+        << "taken_back_near_the_bound.json"
+        << QStringList{"CODES.TXT=last codes", ".last-week-Ab3dE9/NEWS.TXT=last week's news",
+                       ".last-week-Ab3dE9/TABLES.TXT=last tables", "NEWS.TXT/MINE.TXT=mine"}
+        << "NEWS.TXT"
+        << QStringList{"Not all of the new turn's moves could be taken back",
+                       "a start before this one put back 2 of them, and this start the other 1."}
+        << QStringList{"CODES.TXT=last codes", "NEWS.TXT=last week's news",
+                       "TABLES.TXT=last tables"};
+}
+
+// Each start says how many of last week's files it put back and how many the starts before it
+// did, truly, however those starts ended; a journal a start rewrites is one the next accepts.
+void TestWeekImport::takeBackCountsItsFilesTruly() {
+    QFETCH(QString, journal);
+    QFETCH(QStringList, files);
+    QFETCH(QString, obstacle);
+    QFETCH(QStringList, told);
+    QFETCH(QStringList, weekly);
+    for (const QString& file : files) {
+        QVERIFY(writeTestFile(folder_->file("Weekly/" + file.section(u'=', 0, 0)),
+                              file.section(u'=', 1).toUtf8()));
+    }
+    QVERIFY(QDir().mkpath(folder_->file("Weekly/.new-week-Mn2Op4")));
+    QVERIFY(QDir().mkpath(folder_->file("Weekly/.last-week-Ab3dE9")));
+    const QString journalPath = folder_->file(WeekSwapJournal::kFileName);
+    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal, journalPath));
+    QVERIFY(QFile::setPermissions(journalPath, QFile::ReadOwner | QFile::WriteOwner));
+    for (const QString& said : told) {
+        platform::MessageBoxHook().clear();
+        const CutWeekSwapRepair repair = RepairCutWeekSwap();
+        QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::TakenBack);
+        TellOfCutWeekSwap(repair);
+        QCOMPARE(shownTitles(), QStringList{"New turn not loaded"});
+        QVERIFY2(shown()[0].text.contains(said), qPrintable(shown()[0].text));
+        if (QFile::exists(journalPath)) {
+            QString why;
+            QVERIFY2(ReadWeekSwapJournal(journalPath, folder_->path(), &why), qPrintable(why));
+            QVERIFY(QDir(folder_->file("Weekly/" + obstacle)).removeRecursively());
+        }
+    }
+    QVERIFY(!QFile::exists(journalPath));
+    QStringList after;
+    for (auto [name, bytes] : folderSnapshot(folder_->file("Weekly")).asKeyValueRange()) {
+        after << name + u'=' + QString::fromUtf8(bytes);
+    }
+    QCOMPARE(after, weekly);
 }
 
 namespace {
