@@ -276,6 +276,9 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent() {
         strayBytes.insert(stray, fileBytes(folder_->file("Orderform/" + stray)));
     }
     changeBetAndSave();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QCOMPARE(platform::baseName(OrderformPath(state().ManagedClubs[0].Code)), ownForm);
     MailSinkFixture sink;
     QVERIFY2(sink.started(), qPrintable(sink.error()));
@@ -339,6 +342,9 @@ void TestSendOrderforms::secondFormIsNamedWhenTheMailProgramFails() {
     QFETCH(bool, installed);
     QVERIFY(placeSecondForms("ASHV", "ASHV.txt", {"ashv.txt"}, {}));
     changeBetAndSave();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const FakeMailProgram program("exit 75\n");
     QVERIFY(program.ready());
     if (installed) {
