@@ -1,7 +1,9 @@
 #include "client/orders/SendOrderforms.h"
 
 #include "client/files/GameSettings.h"
+#include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformCheck.h"
@@ -9,6 +11,7 @@
 #include "platform/Mail.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/QuotedText.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -19,6 +22,55 @@ QString handSendingHint() {
     return QStringLiteral(
         "Your orderforms are saved in the folder Orderform; you can send them "
         "to the game master by hand.");
+}
+
+// The orderforms of the folder that are mailed, and those passed over.
+struct FormsToSend {
+    QStringList files;       // full paths, in the folder's order
+    QStringList passedOver;  // of each file passed over, its line in the closing message
+};
+
+// Of each club code (as ClubCodeKey groups them) that a loaded club has, only the form the club
+// reads and saves is sent: a case-twin beside it (a restore, a copy from another computer) may hold
+// other orders under the same club's name, and the game master would take them for the club's.
+// A code that no loaded club has keeps every form of its own, as nothing tells which one counts.
+FormsToSend formsToSend(const QStringList& folderFiles) {
+    struct OwnForm {
+        QString file;
+        QString club;
+    };
+    QHash<QString, OwnForm> ownForms;
+    for (const ClubRec& club : state().ManagedClubs) {
+        ownForms.insert(ClubCodeKey(club.Code),
+                        {platform::baseName(OrderformPath(club.Code)), club.Name.trimmed()});
+    }
+    FormsToSend forms;
+    for (const QString& path : folderFiles) {
+        const QString name = platform::baseName(path);
+        const auto own = ownForms.constFind(ClubCodeKey(name.chopped(4)));
+        if (own == ownForms.constEnd() || own->file == name) {
+            forms.files << path;
+        } else {
+            forms.passedOver << platform::quoted(name) + QStringLiteral(" (the orders of ") +
+                                    platform::quoted(own->club) + QStringLiteral(" are in ") +
+                                    platform::quoted(own->file) + u')';
+        }
+    }
+    return forms;
+}
+
+// The closing message's paragraph on the forms passed over, empty when there are none.
+QString passedOverParagraph(const QStringList& passedOver) {
+    if (passedOver.isEmpty()) {
+        return QString();
+    }
+    // However many copies lie there, the box stays a box.
+    constexpr qsizetype kNamed = 10;
+    return QStringLiteral(
+               "\r\n\r\nThese files were NOT sent: each is a second orderform of a club, beside "
+               "the one the program reads, saves and sends for it. They stay in the folder "
+               "Orderform as they are.\r\n") +
+           platform::firstFew(passedOver, kNamed, QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -67,22 +119,24 @@ SendOutcome SendOrderforms() {
         return stop(QStringLiteral(
             "No orderform was sent, because the orderforms could not all be saved."));
     }
+    const FormsToSend forms = formsToSend(platform::listFiles(
+        platform::programPath(QStringLiteral("Orderform")), QStringLiteral("*.txt")));
+    const QStringList& files = forms.files;
+    const QString passedOver = passedOverParagraph(forms.passedOver);
     const GameSettingsRec& game = gameSettings();
     const QString refusal = platform::mailRefusal({game.GameMasterEmail, QString(), QString()});
     if (!refusal.isEmpty()) {
         return stop(QStringLiteral("No orderform was sent: the game master's address in game.ini "
                                    "cannot be used.\r\n\r\n") +
-                    refusal + QStringLiteral("\r\n\r\n") + handSendingHint());
+                    refusal + QStringLiteral("\r\n\r\n") + handSendingHint() + passedOver);
     }
 
-    const QStringList files = platform::listFiles(
-        platform::programPath(QStringLiteral("Orderform")), QStringLiteral("*.txt"));
     {
         const platform::BusyScope hourglass(clientModel().prompter());
         platform::MailSession session;
         QString error;
         if (!session.signOn(&error)) {
-            return stop(error + QStringLiteral("\r\n\r\n") + handSendingHint());
+            return stop(error + QStringLiteral("\r\n\r\n") + handSendingHint() + passedOver);
         }
         for (const QString& path : files) {
             const QString name = platform::baseName(path);
@@ -123,11 +177,11 @@ SendOutcome SendOrderforms() {
         stop(QStringLiteral("These orderforms were NOT sent:\r\n\r\n") +
              outcome.notSent.join(QStringLiteral("\r\n")) +
              (sent > 0 ? QStringLiteral("\r\n\r\nThe other %1 were sent.").arg(sent) : QString()) +
-             QStringLiteral("\r\n\r\n") + handSendingHint());
+             QStringLiteral("\r\n\r\n") + handSendingHint() + passedOver);
     } else {
         outcome.title = QStringLiteral("Orderform sent");
-        outcome.text = QStringLiteral("Orderform Sent OK");
-        outcome.icon = platform::Icon::Information;
+        outcome.text = QStringLiteral("Orderform Sent OK") + passedOver;
+        outcome.icon = passedOver.isEmpty() ? platform::Icon::Information : platform::Icon::Warning;
     }
     return outcome;
 }

@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 #include "client/files/GameSettings.h"
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
+#include "client/orders/OrderformWriter.h"
 #include "client/orders/SendOrderforms.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/screens/forms/ScreenControls.h"
@@ -42,6 +45,10 @@ private slots:
     void mailOfFile_data();
     void mailOfFile();
     void demoOrderformsReachTheSink();
+    void secondFormOfAClubIsNotSent_data();
+    void secondFormOfAClubIsNotSent();
+    void secondFormIsNamedWhenTheMailProgramFails_data();
+    void secondFormIsNamedWhenTheMailProgramFails();
     void incompleteTeamSheetOnSend_data();
     void incompleteTeamSheetOnSend();
     void incompleteTeamSheetOnSaveInformsThenSends();
@@ -57,6 +64,10 @@ private slots:
 
 private:
     void loadDemoGame();
+    void loadPlacedGame();
+    bool placeSecondForms(const QString& sheetCode, const QString& ownForm,
+                          const QStringList& strays, const QStringList& others);
+    void changeBetAndSave();
     std::unique_ptr<ProgramFolderFixture> folder_;
 };
 
@@ -74,6 +85,10 @@ void TestSendOrderforms::cleanup() {
 
 void TestSendOrderforms::loadDemoGame() {
     QVERIFY(placeDemoGame(folder_->path()));
+    loadPlacedGame();
+}
+
+void TestSendOrderforms::loadPlacedGame() {
     LoadGameSettings();
     QVERIFY(LoadSquadSheets() >= 2);
     // A complete team sheet for every fixture, so that the check has nothing to say.
@@ -149,6 +164,211 @@ void TestSendOrderforms::demoOrderformsReachTheSink() {
         expected.replace("\r\n", "\n");
         QCOMPARE(mail.body, expected + "\n");
     }
+}
+
+namespace {
+
+const QString kManagersBet = "Manager's bet";
+
+// Ash Vale's orderform as the demo saves it, with `change` made to it.
+bool writeChangedForm(const QString& demoForm, const QString& path,
+                      const std::function<void(QStringList&)>& change) {
+    std::optional<QStringList> lines = platform::readLines(demoForm);
+    if (!lines || !lines->contains("Betting:") || !lines->contains("PlayerScout:")) {
+        return false;
+    }
+    change(*lines);
+    return platform::writeLines(path, *lines);
+}
+
+void setValue(QStringList& lines, const QString& key, const QString& value) {
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == key) {
+            lines[i + 1] = value;
+        }
+    }
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+}  // namespace
+
+// The demo game with Ash Vale's squad sheet named for `sheetCode` and its saved orderform named
+// `ownForm`; beside it, under each name of `strays`, a copy of it with other orders (a restore, a
+// copy from another computer), and under each name of `others` the orderform of a club no sheet
+// has.
+bool TestSendOrderforms::placeSecondForms(const QString& sheetCode, const QString& ownForm,
+                                          const QStringList& strays, const QStringList& others) {
+    if (!placeDemoGame(folder_->path())) {
+        return false;
+    }
+    // Set aside under a name Send does not list, so that a copy may take the name it had.
+    const QString demoForm = folder_->file("Orderform/ASHV.demo");
+    if (!QFile::rename(folder_->file("Orderform/ASHV.txt"), demoForm)) {
+        return false;
+    }
+    for (const QString& stray : strays) {
+        if (!writeChangedForm(demoForm, folder_->file("Orderform/" + stray), [](QStringList& l) {
+                setValue(l, "Betting:", "Stale bet");
+                setValue(l, "PlayerScout:", "Stale Scout");
+            })) {
+            return false;
+        }
+    }
+    for (const QString& other : others) {
+        if (!writeChangedForm(demoForm, folder_->file("Orderform/" + other), [](QStringList& l) {
+                setValue(l, "Club Name:", "Old Rovers");
+                setValue(l, "Betting:", "Old bet");
+            })) {
+            return false;
+        }
+    }
+    return QFile::rename(demoForm, folder_->file("Orderform/" + ownForm)) &&
+           (sheetCode == "ASHV" ||
+            QFile::rename(folder_->file("Squadsheets/ASHVSQUA.TXT"),
+                          folder_->file("Squadsheets/" + sheetCode + "SQUA.TXT")));
+}
+
+// The manager changes Ash Vale's bet and saves.
+void TestSendOrderforms::changeBetAndSave() {
+    loadPlacedGame();
+    QCOMPARE(state().ManagedClubs[0].Name.trimmed(), QString("Ash Vale"));
+    // The club read its own orderform, not a copy beside it.
+    QVERIFY(state().ManagedClubs[0].BettingOrder != "Stale bet");
+    QVERIFY(state().ManagedClubs[0].ScoutPlayer[0] != "Stale Scout");
+    state().ManagedClubs[0].BettingOrder = kManagersBet;
+    state().OrdersChanged = true;
+    QVERIFY(WriteOrderforms());
+}
+
+void TestSendOrderforms::secondFormOfAClubIsNotSent_data() {
+    QTest::addColumn<QString>("sheetCode");
+    QTest::addColumn<QString>("ownForm");
+    QTest::addColumn<QStringList>("strays");
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("a copy in small letters beside the club's form")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"ashv.txt"} << QStringList{};
+    // The club's form is listed after the copy: the first of the folder is not the one.
+    QTest::newRow("the club's form in small letters beside a copy")
+        << "ashv"
+        << "ashv.txt" << QStringList{"ASHV.txt"} << QStringList{};
+    QTest::newRow("the club's one form spelled unlike its code")
+        << "AshV"
+        << "ASHV.txt" << QStringList{} << QStringList{};
+    // Of a code no loaded club has, nothing tells which form counts: both go.
+    QTest::newRow("two copies, and two forms of a code no club has")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"Ashv.txt", "ashv.txt"} << QStringList{"OLDR.txt", "oldr.txt"};
+}
+
+void TestSendOrderforms::secondFormOfAClubIsNotSent() {
+    QFETCH(QString, sheetCode);
+    QFETCH(QString, ownForm);
+    QFETCH(QStringList, strays);
+    QFETCH(QStringList, others);
+    QVERIFY(placeSecondForms(sheetCode, ownForm, strays, others));
+    QMap<QString, QByteArray> strayBytes;
+    for (const QString& stray : strays) {
+        strayBytes.insert(stray, fileBytes(folder_->file("Orderform/" + stray)));
+    }
+    changeBetAndSave();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(platform::baseName(OrderformPath(state().ManagedClubs[0].Code)), ownForm);
+    MailSinkFixture sink;
+    QVERIFY2(sink.started(), qPrintable(sink.error()));
+    sink.useForMail();
+    sendFromAScreen();
+
+    const int expected = state().ClubCount() + static_cast<int>(others.size());
+    const QList<QByteArray> delivered = sink.messages(expected);
+    QCOMPARE(delivered.size(), expected);
+    int ashVale = 0;
+    int oldRovers = 0;
+    for (const QByteArray& raw : delivered) {
+        const DecodedMail mail = decodeMail(raw);
+        QVERIFY2(!mail.body.contains("Stale"), qPrintable(mail.subject));
+        // The demo's sheet gives the name with a blank after it.
+        const QString subject = mail.subject.trimmed();
+        if (subject.endsWith("Orderform For Ash Vale")) {
+            ++ashVale;
+            QVERIFY(mail.body.contains(kManagersBet.toUtf8()));
+        } else if (subject.endsWith("Orderform For Old Rovers")) {
+            ++oldRovers;
+        }
+    }
+    QCOMPARE(ashVale, 1);
+    QCOMPARE(oldRovers, static_cast<int>(others.size()));
+
+    QCOMPARE(shown().size(), 1);
+    const platform::ShownMessage box = shown().last();
+    QCOMPARE(box.title, QString("Orderform sent"));
+    if (strays.isEmpty()) {
+        QCOMPARE(box.text, QString("Orderform Sent OK"));
+        QCOMPARE(box.icon, platform::Icon::Information);
+    } else {
+        QVERIFY2(box.text.startsWith("Orderform Sent OK\r\n\r\nThese files were NOT sent: each "
+                                     "is a second orderform of a club"),
+                 qPrintable(box.text));
+        QCOMPARE(box.icon, platform::Icon::Warning);
+        for (const QString& stray : strays) {
+            const QString line =
+                "\"" + stray + "\" (the orders of \"Ash Vale\" are in \"" + ownForm + "\")";
+            QVERIFY2(box.text.contains(line), qPrintable(box.text));
+        }
+        QVERIFY(box.text.contains("stay in the folder Orderform as they are"));
+        QVERIFY(!box.text.contains("OLDR") && !box.text.contains("oldr"));
+    }
+    // Nothing is removed or rewritten but the club's own form.
+    for (auto stray = strayBytes.cbegin(); stray != strayBytes.cend(); ++stray) {
+        QCOMPARE(fileBytes(folder_->file("Orderform/" + stray.key())), stray.value());
+    }
+}
+
+void TestSendOrderforms::secondFormIsNamedWhenTheMailProgramFails_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("refused") << true;
+    QTest::newRow("not installed") << false;
+}
+
+// The box that tells the manager to send the orderforms by hand names the copy that is not the
+// club's orders.
+void TestSendOrderforms::secondFormIsNamedWhenTheMailProgramFails() {
+    QFETCH(bool, installed);
+    QVERIFY(placeSecondForms("ASHV", "ASHV.txt", {"ashv.txt"}, {}));
+    changeBetAndSave();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const FakeMailProgram program("exit 75\n");
+    QVERIFY(program.ready());
+    if (installed) {
+        program.useForMail(60000);
+    } else {
+        platform::MailHook::setProgram("/nonexistent/sendmail");
+    }
+    sendFromAScreen();
+    QCOMPARE(shown().size(), 1);
+    const platform::ShownMessage box = shown().last();
+    QCOMPARE(box.title, QString("Orderform not sent"));
+    QCOMPARE(box.icon, platform::Icon::Critical);
+    const QString hint = "you can send them to the game master by hand.";
+    const QString named = "\r\n\r\nThese files were NOT sent: each is a second orderform of a club";
+    const QString line = "\"ashv.txt\" (the orders of \"Ash Vale\" are in \"ASHV.txt\")";
+    QVERIFY2(box.text.contains(hint + named), qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(line), qPrintable(box.text));
+    if (installed) {
+        QVERIFY2(
+            box.text.startsWith("These orderforms were NOT sent:\r\n\r\nASHV.txt (Ash Vale): "),
+            qPrintable(box.text));
+        QCOMPARE(program.starts(), state().ClubCount());
+    }
+    QVERIFY(!box.text.contains("ashv.txt ("));
 }
 
 void TestSendOrderforms::incompleteTeamSheetOnSend_data() {
