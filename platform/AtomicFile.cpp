@@ -23,9 +23,36 @@ constexpr qsizetype kTemporaryNameRoom = 255 - 24;
 
 constexpr QLatin1StringView kTemporaryMark(".new-");
 
+// What a temporary file's name keeps of the name `name` of the file being written: all of it, or
+// as many whole characters from its start as fit the room in UTF-8, the encoding of file names
+// here. Half of a character past the BMP would be written as a replacement character, and the
+// temporary file would then be known by no name that the writer could give.
+QString temporaryStem(const QString& name) {
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size();) {
+        const bool pair =
+            name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        const char16_t unit = name[i].unicode();
+        const qsizetype width = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (bytes + width > kTemporaryNameRoom) {
+            return name.first(i);
+        }
+        bytes += width;
+        i += pair ? 2 : 1;
+    }
+    return name;
+}
+
 // The name of the temporary file for a file of name `name`, with the random ending `number`.
 QString temporaryName(const QString& name, quint32 number) {
-    return u'.' + name + kTemporaryMark + QString::number(number, 36);
+    return u'.' + temporaryStem(name) + kTemporaryMark + QString::number(number, 36);
+}
+
+// The file an AtomicFileWriter of `path` replaces, beside which it makes its temporary file: a
+// link keeps pointing where it did, so the file it names is the one replaced.
+QFileInfo writtenFile(const QString& path) {
+    const QFileInfo info(path);
+    return QFileInfo(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath());
 }
 
 QString systemReason(int code) {
@@ -80,22 +107,17 @@ bool AtomicFileWriter::fail(const QString& reason) {
 bool AtomicFileWriter::open() {
     cancel();
     error_.clear();
-    const QFileInfo info(path_);
-    // A link keeps pointing where it did: the file it names is the one replaced.
-    target_ = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QFileInfo targetInfo = writtenFile(path_);
+    target_ = targetInfo.absoluteFilePath();
     const QByteArray target = QFile::encodeName(target_);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
         return fail(systemReason(EISDIR));
     }
-    const QFileInfo targetInfo(target_);
     // Named after the file, so that one left by a crash says whose it was; cut so that the name
     // stays within what a folder can hold even beside a file of the longest name.
-    QString name = targetInfo.fileName();
-    while (QFile::encodeName(name).size() > kTemporaryNameRoom) {
-        name.chop(1);
-    }
+    const QString name = targetInfo.fileName();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = targetInfo.absolutePath() + u'/' +
                                   temporaryName(name, QRandomGenerator::global()->generate());
@@ -232,19 +254,45 @@ QString atomicTemporaryOwner(const QString& fileName) {
     return fileName.mid(1, fileName.lastIndexOf(kTemporaryMark) - 1);
 }
 
-int removeAtomicLeftovers(const QString& folder) {
+bool isAtomicTemporaryOf(const QString& fileName, const QString& name) {
+    const QString stem = temporaryStem(name);
+    // The quick test first: a clean-up asks this of every name a folder holds.
+    return fileName.startsWith(u'.') && QStringView(fileName).sliced(1).startsWith(stem) &&
+           fileName.lastIndexOf(kTemporaryMark) == 1 + stem.size() &&
+           isAtomicTemporaryName(fileName);
+}
+
+namespace {
+
+// Removes from `folder` the plain files, not held by a running writer, whose names `isLeftover`
+// takes; the number removed.
+int removeUnheldFiles(const QString& folder,
+                      const std::function<bool(const QString&)>& isLeftover) {
     int removed = 0;
     const QDir dir(folder);
     // Hidden names included; a link is not listed, so neither it nor what it names goes.
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (entry.isFile() && !entry.isSymLink() && isAtomicTemporaryName(entry.fileName()) &&
+        if (entry.isFile() && !entry.isSymLink() && isLeftover(entry.fileName()) &&
             removeUnheldFile(entry.filePath())) {
             ++removed;
         }
     }
     return removed;
+}
+
+}  // namespace
+
+int removeAtomicLeftovers(const QString& folder) {
+    return removeUnheldFiles(folder, isAtomicTemporaryName);
+}
+
+int removeAtomicLeftoversOf(const QString& path) {
+    const QFileInfo file = writtenFile(path);
+    return removeUnheldFiles(file.absolutePath(), [name = file.fileName()](const QString& entry) {
+        return isAtomicTemporaryOf(entry, name);
+    });
 }
 
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error) {

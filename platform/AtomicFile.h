@@ -79,10 +79,20 @@ bool isAtomicTemporaryName(const QString& fileName);
 // (cut as the writer cuts a long one); empty when `fileName` is no such temporary name.
 QString atomicTemporaryOwner(const QString& fileName);
 
+// True when `fileName` is a name an AtomicFileWriter gives the temporary file of a file named
+// `name`, cut as the writer cuts it. Names that share their first 231 bytes share their temporary
+// names too.
+bool isAtomicTemporaryOf(const QString& fileName, const QString& name);
+
 // Removes from `folder` the temporary files that writes cut short (the program killed, the power
 // gone) left there: plain files whose name isAtomicTemporaryName, and nothing else: no folder, no
 // link, no file of another name, nothing in a folder below, and no temporary file that a running
 // writer still holds, in this program or another. The number removed.
 int removeAtomicLeftovers(const QString& folder);
+
+// The same for the temporary files of the file at `path` alone (beside the file a link names,
+// where its writer makes them), in a folder that is not the program's own: the temporary files
+// of any other file there are left as they are. The number removed.
+int removeAtomicLeftoversOf(const QString& path);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/Modules.h"
 #include "platform/ProcessGroup.h"
+#include "platform/QuotedText.h"
 #include "platform/mime/MimeModule.h"
 
 namespace platform {
@@ -167,10 +168,10 @@ QString mailRefusal(const MailMessage& message) {
     }
     for (const QString& address : addresses) {
         if (hasBreak(message.to) || address.startsWith(u'-')) {
-            return QStringLiteral("The recipient address \"%1\" is not a valid e-mail address.")
-                .arg(QString(hasBreak(message.to) ? message.to : address)
-                         .replace(u'\r', u' ')
-                         .replace(u'\n', u' '));
+            return QStringLiteral("The recipient address %1 is not a valid e-mail address.")
+                .arg(quoted(QString(hasBreak(message.to) ? message.to : address)
+                                .replace(u'\r', u' ')
+                                .replace(u'\n', u' ')));
         }
     }
     if (hasBreak(message.subject)) {

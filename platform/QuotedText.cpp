@@ -25,7 +25,9 @@ QString quoted(const QString& text) {
             }
         });
     if (plain) {
-        return u'"' + text + u'"';
+        // A quote inside is doubled, as Basic writes one in a quoted text, so that the quotes
+        // around still mark where the text ends.
+        return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
     }
     return QStringLiteral("(a text of %1 characters, not shown)").arg(text.size());
 }

@@ -5,6 +5,7 @@
 #include "client/files/TextHelpers.h"
 #include "client/model/ClientModel.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ std::optional<QString> CreateDetails(const QString& gridRow, const QString& mess
         if (refusal) {
             *refusal = {false, QStringLiteral("No player chosen"),
                         QStringLiteral("The squad list's chosen row names no player of this club "
-                                       "(\"") +
-                            name + QStringLiteral("\").") + kBreak +
+                                       "(") +
+                            platform::quoted(name) + QStringLiteral(").") + kBreak +
                             QStringLiteral("Choose a player in the squad list, then send or save "
                                            "his details."),
                         platform::Icon::Critical};

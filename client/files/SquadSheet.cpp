@@ -61,8 +61,8 @@ template <typename T>
 T whole(const SheetCursor& cursor, QStringView text, QStringView what) {
     const auto value = platform::wholeNumber<T>(text);
     if (!value) {
-        cursor.fail(QStringLiteral("%1 \"%2\" is not a number")
-                        .arg(what.toString(), text.trimmed().toString()));
+        cursor.fail(QStringLiteral("%1 %2 is not a number")
+                        .arg(what.toString(), platform::quoted(text.trimmed().toString())));
     }
     return *value;
 }
@@ -322,7 +322,8 @@ void readSquad(SheetCursor& in, ClubRec& club, SheetTexts& shared) {
         }
         const auto parsed = platform::leadingNumber<Long>(value);
         if (!parsed) {
-            in.fail(QStringLiteral("value \"%1\" is not a number").arg(v[11].toString()));
+            in.fail(
+                QStringLiteral("value %1 is not a number").arg(platform::quoted(v[11].toString())));
         }
         p.Value = *parsed;
     });

@@ -469,7 +469,10 @@ QStringList WeekSwapJournal::RemoveSwapFolder(const QString& folder, const QStri
         const bool made =
             named.contains(name)
                 ? !S_ISDIR(st.st_mode)
-                : S_ISREG(st.st_mode) && named.contains(platform::atomicTemporaryOwner(name));
+                : S_ISREG(st.st_mode) &&
+                      std::any_of(named.begin(), named.end(), [&](const QString& own) {
+                          return platform::isAtomicTemporaryOf(name, own);
+                      });
         if (made && ::unlink(path.constData()) == 0 && removed) {
             removed();
         }

@@ -13,6 +13,7 @@
 #include "client/orders/OrderformCheck.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/QuotedText.h"
 #include "platform/StepHook.h"
 #include "platform/TextFile.h"
 
@@ -58,8 +59,8 @@ bool WriteOrderforms(QStringList* written, UnsavedOrders unsaved) {
                 QString error;
                 if (path.isEmpty()) {
                     failures << QStringLiteral(
-                                    "the profile \"%1\": the name is too long for a file name")
-                                    .arg(name);
+                                    "the profile %1: the name is too long for a file name")
+                                    .arg(platform::quoted(name));
                 } else if (!SaveProfile(path, i, j, &error)) {
                     failures << QStringLiteral("the profile %1: %2").arg(path, error);
                 }

@@ -3,6 +3,7 @@
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 #include "platform/SqlDatabase.h"
 #include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
@@ -39,10 +40,9 @@ StatsLine readClubCodeLine(QStringView line) {
         return StatsLine::refused(QStringLiteral("a club without a name or a code"));
     }
     if (code.size() > kStatsClubCodeWidth) {
-        return StatsLine::refused(
-            QStringLiteral("the club code \"%1\" is longer than %2 characters")
-                .arg(code)
-                .arg(kStatsClubCodeWidth));
+        return StatsLine::refused(QStringLiteral("the club code %1 is longer than %2 characters")
+                                      .arg(platform::quoted(code))
+                                      .arg(kStatsClubCodeWidth));
     }
     return StatsLine::row({code, name, name.left(kStatsClubTruncatedWidth)});
 }

@@ -313,6 +313,15 @@ void TestStatsRefresh::sheetNamesAreQuotedAndBounded_data() {
                             << QStringList{"(a text of 10 characters, not shown)" + refused};
     QTest::newRow("%1 in the name")
         << QStringList{"A%1SQU.TXT"} << QStringList{"\"A%1SQU.TXT\"" + refused};
+    // The quotes around must still mark where the name ends. A name of no squad sheet is read
+    // as a match report.
+    QTest::newRow("a quote in the name")
+        << QStringList{"ZZ#Q\"uote.TXT"}
+        << QStringList{
+               "\"ZZ#Q\"\"uote.TXT\" line 1: the match ends before the referee's final "
+               "whistle, so it was not loaded"};
+    QTest::newRow("a quote ending a sheet's name")
+        << QStringList{"ZZSQU.TXT\""} << QStringList{"\"ZZSQU.TXT\"\"\"" + refused};
     QStringList sheets;
     QStringList listed;
     for (int i = 1; i <= 30; ++i) {

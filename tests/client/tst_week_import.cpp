@@ -146,6 +146,8 @@ private slots:
     void unpackingCutShortLeavesNothingBehind();
     void journalOfTheUnpacking_data();
     void journalOfTheUnpacking();
+    void temporaryOfALongUnpackedNameIsRemoved_data();
+    void temporaryOfALongUnpackedNameIsRemoved();
     void journalIsWholeOnlyOnceItsMovesAreOnDisk();
     void takeBackWithNoLastWeekTouchesNothing();
     void secondDemoWeek_data();
@@ -1611,6 +1613,42 @@ void TestWeekImport::journalOfTheUnpacking() {
     QCOMPARE(shownTitles(), QStringList{"New turn not loaded"});
     QVERIFY2(shown()[0].text.contains(told), qPrintable(shown()[0].text));
     QVERIFY2(shown()[0].text.contains("No file had been moved yet"), qPrintable(shown()[0].text));
+}
+
+void TestWeekImport::temporaryOfALongUnpackedNameIsRemoved_data() {
+    QTest::addColumn<QString>("unpacked");     // the file Load Turn unpacked into the folder
+    QTest::addColumn<QStringList>("files");    // beside it
+    QTest::addColumn<QStringList>("staying");  // of those
+    const QString name = QString(236, u'N') + ".TXT";
+    const QString cut = u'.' + QString(231, u'N') + ".new-1a2b";
+    const QString shorter = u'.' + QString(230, u'N') + ".new-1a2b";
+    QTest::newRow("240 bytes") << name << QStringList{cut} << QStringList{};
+    QTest::newRow("the temporary of a name it begins with")
+        << name << QStringList{cut, shorter} << QStringList{shorter};
+    // Two bytes of É do not fit beside the 230 before it.
+    QTest::newRow("a two-byte character at the cut")
+        << QString(230, u'N') + QStringLiteral(u"\u00c9\u00c9.TXT") << QStringList{shorter}
+        << QStringList{};
+    QTest::newRow("a name of 231 bytes")
+        << QString(231, u'N') << QStringList{cut, shorter} << QStringList{shorter};
+}
+
+// The clean-up of a swap's folder knows the temporary file of a cut unpacking by its name, which
+// keeps only the first 231 bytes of a long name, and takes no other file's for it.
+void TestWeekImport::temporaryOfALongUnpackedNameIsRemoved() {
+    QFETCH(QString, unpacked);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, staying);
+    const QString folder = folder_->file("Weekly/.new-week-Mn2Op4");
+    for (const QString& file : QStringList{unpacked} + files) {
+        QVERIFY(writeTestFile(folder + u'/' + file, "part"));
+    }
+    QStringList stayingPaths;
+    for (const QString& file : staying) {
+        stayingPaths << folder + u'/' + file;
+    }
+    QCOMPARE(WeekSwapJournal::RemoveSwapFolder(folder, {folder + u'/' + unpacked}), stayingPaths);
+    QCOMPARE(QFileInfo::exists(folder), !staying.isEmpty());
 }
 
 // Load Turn marks its journal whole only once the renames of every folder it moved files into

@@ -50,11 +50,14 @@ private slots:
     void unchangedFileIsNotRewritten();
     void fileLargerThanAnyGameFileIsNotRead();
     void movesAreTakenBackInReverse();
+    void leftoverOfAKilledWriteIsRemoved_data();
     void leftoverOfAKilledWriteIsRemoved();
     void writeUnderWayIsKept();
     void finishedWriteIsKeptUntilRenamed();
     void onlyLeftoversAreRemoved_data();
     void onlyLeftoversAreRemoved();
+    void temporaryOfALongNameIsKnown_data();
+    void temporaryOfALongNameIsKnown();
 };
 
 void TestFiles::everyByteRoundTrips_data() {
@@ -518,18 +521,33 @@ void TestFiles::movesAreTakenBackInReverse() {
     QVERIFY(moves.undo().isEmpty());  // nothing twice
 }
 
+void TestFiles::leftoverOfAKilledWriteIsRemoved_data() {
+    QTest::addColumn<QString>("written");  // the path the writer was given: the file or a link
+    QTest::addColumn<bool>("ofTheFile");   // cleared as that file's leftovers, else the folder's
+    QTest::newRow("the folder's leftovers") << "ASHV.txt" << false;
+    QTest::newRow("the file's leftovers") << "ASHV.txt" << true;
+    QTest::newRow("the file's leftovers, through a link") << "link.txt" << true;
+}
+
 // A write killed midway leaves its temporary file beside the file; the next start removes it
 // and the file keeps its last whole content.
 void TestFiles::leftoverOfAKilledWriteIsRemoved() {
+    QFETCH(QString, written);
+    QFETCH(bool, ofTheFile);
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("links")));
     const QString path = dir.filePath(QStringLiteral("ASHV.txt"));
     QVERIFY(writeTestFile(path, "whole\r\n"));
+    // The link stands in a folder of its own: its file's temporary is made beside the file.
+    QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("links/link.txt"))));
+    const QString writtenPath =
+        dir.filePath(written == u"link.txt" ? QStringLiteral("links/link.txt") : written);
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        auto* cut = new platform::AtomicFileWriter(path);
-        const bool written = cut->open() && cut->write(QByteArray("half"));
-        ::_exit(written ? 0 : 1);  // gone before the commit, as a kill would leave it
+        auto* cut = new platform::AtomicFileWriter(writtenPath);
+        const bool whole = cut->open() && cut->write(QByteArray("half"));
+        ::_exit(whole ? 0 : 1);  // gone before the commit, as a kill would leave it
     }
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
@@ -539,7 +557,9 @@ void TestFiles::leftoverOfAKilledWriteIsRemoved() {
     const QString temporary = left[0] == u"ASHV.txt" ? left[1] : left[0];
     QVERIFY2(platform::isAtomicTemporaryName(temporary), qPrintable(temporary));
 
-    QCOMPARE(platform::removeAtomicLeftovers(dir.path()), 1);
+    QCOMPARE(ofTheFile ? platform::removeAtomicLeftoversOf(writtenPath)
+                       : platform::removeAtomicLeftovers(dir.path()),
+             1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("ASHV.txt")});
     QCOMPARE(readTestFile(path), QByteArray("whole\r\n"));
@@ -574,6 +594,7 @@ void TestFiles::writeUnderWayIsKept() {
     QVERIFY(writer > 0);
     QCOMPARE(temporaries().size(), 1);
     QCOMPARE(platform::removeAtomicLeftovers(dir.path()), 0);
+    QCOMPARE(platform::removeAtomicLeftoversOf(path), 0);
     QCOMPARE(temporaries().size(), 1);
     char c = 'g';
     QCOMPARE(::write(go[1], &c, 1), ssize_t(1));
@@ -617,42 +638,52 @@ void TestFiles::onlyLeftoversAreRemoved_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");  // "file", "folder" or "link"
     QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("ofTheFile");  // removed as a leftover of ASHV.txt's writes too
     QTest::newRow("a leftover") << ".ASHV.txt.new-1x3k9z"
-                                << "file" << true;
+                                << "file" << true << true;
+    QTest::newRow("another file's leftover") << ".ASHV.txt.bak.new-1x3k9z"
+                                             << "file" << true << false;
+    QTest::newRow("a shorter name's leftover") << ".ASHV.tx.new-1x3k9z"
+                                               << "file" << true << false;
+    QTest::newRow("a leftover of the name in other case") << ".ashv.txt.new-1x3k9z"
+                                                          << "file" << true << false;
+    QTest::newRow("a folder of the file's") << ".ASHV.txt.new-1a2b"
+                                            << "folder" << false << false;
     QTest::newRow("the smallest ending") << ".valmora.ini.new-0"
-                                         << "file" << true;
+                                         << "file" << true << false;
     QTest::newRow("the largest ending") << ".notepad.vlm.new-1z141z3"
-                                        << "file" << true;
+                                        << "file" << true << false;
     QTest::newRow("a hidden file's") << "..hidden.new-9"
-                                     << "file" << true;
+                                     << "file" << true << false;
     QTest::newRow("an ending past 32 bits") << ".ASHV.txt.new-1z141z4"
-                                            << "file" << false;
+                                            << "file" << false << false;
     QTest::newRow("capital letters") << ".ASHV.txt.new-1X3K9Z"
-                                     << "file" << false;
+                                     << "file" << false << false;
     QTest::newRow("a leading zero") << ".ASHV.txt.new-01a"
-                                    << "file" << false;
+                                    << "file" << false << false;
     QTest::newRow("no ending") << ".ASHV.txt.new-"
-                               << "file" << false;
+                               << "file" << false << false;
     QTest::newRow("no mark") << ".ASHV.txt.new"
-                             << "file" << false;
+                             << "file" << false << false;
     QTest::newRow("another mark") << ".ASHV.txt.old-1a2b"
-                                  << "file" << false;
+                                  << "file" << false << false;
     QTest::newRow("an extension after") << ".ASHV.txt.new-1a2b.txt"
-                                        << "file" << false;
+                                        << "file" << false << false;
     QTest::newRow("no leading dot") << "ASHV.txt.new-1a2b"
-                                    << "file" << false;
+                                    << "file" << false << false;
     QTest::newRow("no file's name") << ".new-1a2b"
-                                    << "file" << false;
+                                    << "file" << false << false;
     QTest::newRow("a folder") << ".Profiles.new-1a2b"
-                              << "folder" << false;
+                              << "folder" << false << false;
     QTest::newRow("a link") << ".ASHV.txt.new-1a2b"
-                            << "link" << false;
+                            << "link" << false << false;
 }
 
 void TestFiles::onlyLeftoversAreRemoved() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(bool, removed);
+    QFETCH(bool, ofTheFile);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     const QString target = dir.filePath(QStringLiteral("ASHV.txt"));
@@ -664,9 +695,66 @@ void TestFiles::onlyLeftoversAreRemoved() {
     } else {
         QVERIFY(writeTestFile(path, "half"));
     }
-    QCOMPARE(platform::removeAtomicLeftovers(dir.path()), removed ? 1 : 0);
+    // A folder that is not the program's own loses only the leftovers of the file written there.
+    QCOMPARE(platform::removeAtomicLeftoversOf(target), ofTheFile ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !ofTheFile);
+    QCOMPARE(platform::removeAtomicLeftovers(dir.path()), removed && !ofTheFile ? 1 : 0);
     QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
     QCOMPARE(readTestFile(target), QByteArray("orders\r\n"));
+}
+
+void TestFiles::temporaryOfALongNameIsKnown_data() {
+    QTest::addColumn<QString>("name");   // the file written
+    QTest::addColumn<int>("kept");       // the bytes of it that its temporary file's name keeps
+    QTest::addColumn<QString>("other");  // another file's name
+    QTest::addColumn<bool>("shared");    // whose temporary files are named as this one's
+    const QString a(227, u'a');
+    const QString grin = QStringLiteral(u"\U0001F600");  // four bytes, two UTF-16 units
+    QTest::newRow("230 bytes") << a + "bbb" << 230 << a + "bbbb" << false;
+    QTest::newRow("231 bytes") << a + "bbbb" << 231 << a + "bbb" << false;
+    QTest::newRow("232 bytes") << a + "bbbbb" << 231 << a + "bbbb" << true;
+    QTest::newRow("232 bytes, another name of 232") << a + "bbbbb" << 231 << a + "bbbcb" << false;
+    QTest::newRow("255 bytes") << a + QString(28, u'b') << 231 << a + QString(29, u'b') << true;
+    QTest::newRow("two-byte character across the cut")
+        << a + QStringLiteral(u"bbb\u00e9") << 230 << a + "bbb" << true;
+    QTest::newRow("three-byte character across the cut")
+        << a + QStringLiteral(u"bb\u20ac") << 229 << a + QStringLiteral(u"bc\u20ac") << false;
+    QTest::newRow("four-byte character across the cut") << a + "b" + grin << 228 << a + "b" << true;
+    // Half of the character would fit: the name keeps none of it.
+    QTest::newRow("four-byte character across the cut, more after")
+        << a + "b" + grin + "c" << 228 << a + "b" + grin << true;
+    QTest::newRow("four-byte character at the cut") << a + grin << 231 << a + grin + "x" << true;
+    QTest::newRow("two-byte characters only")
+        << QString(127, QChar(0xe9)) + "a" << 230 << QString(115, QChar(0xe9)) << true;
+    QTest::newRow("a prefix of the other") << "ASHV.tx" << 7 << "ASHV.txt" << false;
+    QTest::newRow("the other a prefix of it") << "ASHV.txt" << 8 << "ASHV.tx" << false;
+    QTest::newRow("a name ending as a temporary one")
+        << "ASHV.txt.new-1" << 14 << "ASHV.txt" << false;
+}
+
+// The temporary file of a write, as the folder lists it, is known as that file's whatever the
+// length of the file's name: cut to whole characters within the room a folder gives it.
+void TestFiles::temporaryOfALongNameIsKnown() {
+    QFETCH(QString, name);
+    QFETCH(int, kept);
+    QFETCH(QString, other);
+    QFETCH(bool, shared);
+    QTemporaryDir dir;
+    QStringList listed;
+    platform::AtomicFileWriter::beforeRename() = [&](const QString&) {
+        listed = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    };
+    QString error;
+    const bool written = platform::writeFileAtomic(dir.filePath(name), "whole", &error);
+    platform::AtomicFileWriter::beforeRename() = nullptr;
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(listed.size(), 1);
+    const QString temporary = listed.first();
+    const QString stem = QString::fromUtf8(name.toUtf8().first(kept));
+    QCOMPARE(temporary.left(temporary.lastIndexOf(".new-")), u'.' + stem);
+    QVERIFY(QFile::encodeName(temporary).size() <= 255);
+    QVERIFY(platform::isAtomicTemporaryOf(temporary, name));
+    QCOMPARE(platform::isAtomicTemporaryOf(temporary, other), shared);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -6,7 +6,12 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "pack_fixture.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
@@ -41,6 +46,7 @@ private slots:
     void clubNameMissing();
     void unwritableFolder();
     void busyWhileWriting();
+    void killedExportIsClearedByTheNext();
 };
 
 namespace {
@@ -543,6 +549,53 @@ void TestPackExport::busyWhileWriting() {
     QCOMPARE(enabled, QStringList());
     QCOMPARE(shown().size(), 2);
     QVERIFY(child<QPushButton>(main, "btnManager")->isEnabled());
+}
+
+// An export killed just before its pack takes the old one's place leaves its temporary file, a
+// whole pack, in the folder; the next export takes it away, and nothing of another file's.
+void TestPackExport::killedExportIsClearedByTheNext() {
+    StatsDbFolder f;
+    fillDatabase(f);
+    QVERIFY(writeTestFile(f.file("Pack.tvp"), "old pack"));
+    const QStringList others = {".main.mdb.new-1a2b", ".Pack.tvp.bak.new-1a2b", ".Pack.tv.new-9"};
+    for (const QString& other : others) {
+        QVERIFY(writeTestFile(f.file(other), "another file's"));
+    }
+    QVERIFY(QDir(f.path()).mkdir(".Pack.tvp.new-5"));
+    const auto temporaries = [&] {
+        return QDir(f.path()).entryList({".Pack.tvp.new-*"}, QDir::Files | QDir::Hidden);
+    };
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        platform::AtomicFileWriter::beforeRename() = [](const QString&) {
+            ::kill(::getpid(), SIGKILL);
+        };
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        if (db) {
+            WriteClubPack(*db, "Ash Vale", f.path());
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(temporaries().size(), 1);
+    QCOMPARE(readTestFile(f.file(temporaries().first())), expectedClubPack());
+    QCOMPARE(readTestFile(f.file("Pack.tvp")), QByteArray("old pack"));
+
+    Main& main = openWindow();
+    showClub(main, "Ash Vale");
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    click(main, "btnManager");
+    QCOMPARE(shownTitles(), (QStringList{"Create club pack", "Done"}));
+    QCOMPARE(temporaries(), QStringList());
+    QCOMPARE(readTestFile(f.file("Pack.tvp")), expectedClubPack());
+    for (const QString& other : others) {
+        QCOMPARE(readTestFile(f.file(other)), QByteArray("another file's"));
+    }
+    QVERIFY(QFileInfo(f.file(".Pack.tvp.new-5")).isDir());
 }
 
 QTEST_MAIN(TestPackExport)

@@ -109,6 +109,10 @@ PackExportResult writePack(platform::SqlDatabase& db, const QString& folder,
                            const QList<PackQuery>& queries, const PackProgress& progress) {
     PackExportResult result;
     result.path = PackFilePath(folder);
+    // An export cut short (the viewer killed, the power gone) left its temporary file, the size
+    // of a whole pack, in a folder no start clears: the next export takes it away. Only the
+    // pack's own, since the folder may be any of the manager's.
+    platform::removeAtomicLeftoversOf(result.path);
     platform::AtomicFileWriter file(result.path);
     if (!file.open()) {
         result.error = file.errorString();

@@ -45,7 +45,8 @@ using PackProgress = std::function<void()>;
 QString PackFilePath(const QString& folder);
 
 // Writes the club pack of the club called `clubName`. The pack replaces the file in `folder`
-// only once it is complete.
+// only once it is complete; the temporary files that exports of it cut short left beside it go
+// first.
 PackExportResult WriteClubPack(platform::SqlDatabase& db, const QString& clubName,
                                const QString& folder, const PackProgress& progress = {});
 // Writes the player pack of the player called `playerName`.

@@ -19,6 +19,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileLimits.h"
+#include "platform/QuotedText.h"
 #include "platform/SqlDatabase.h"
 #include "shared/StatsCodeTables.h"
 #include "viewer/packs/PackFile.h"
@@ -283,9 +284,9 @@ QVariant fieldValue(const QString& packText, const Field& field, qint64 record,
     const auto refuse = [&](const QString& why) {
         // A hostile text may be long: the message shows its beginning.
         const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
-        return BadPack{QStringLiteral("Record %1 (table %2, column %3): \"%4\" %5")
+        return BadPack{QStringLiteral("Record %1 (table %2, column %3): %4 %5")
                            .arg(record)
-                           .arg(table, field.name, shown, why)};
+                           .arg(table, field.name, platform::quoted(shown), why)};
     };
     if (field.matchCode) {
         const std::optional<qint64> code = wholeNumber(text);
@@ -479,9 +480,8 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
         }
         const qint64 matchCode = digits ? code.toLongLong() : 0;
         if (matchCode < kLowestMatchCode || matchCode > kHighestMatchCode) {
-            throw BadPack{
-                where.text() +
-                QStringLiteral(": \"%1\" is no match code").arg(QString::fromLatin1(code))};
+            throw BadPack{where.text() + QStringLiteral(": %1 is no match code")
+                                             .arg(platform::quoted(QString::fromLatin1(code)))};
         }
         summaryCodes.append(matchCode);
         count(declaredLength(bytesOf.sliced(pack::kMatchCodeDigits), kSummaryCap, where), record);

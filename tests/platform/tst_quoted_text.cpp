@@ -1,0 +1,57 @@
+#include <QtTest>
+
+#include "platform/QuotedText.h"
+
+// How a message shows a text from outside: whole between quotes when it is short and plain, with
+// its ends still clear whatever quotes it holds; else only its length.
+class TestQuotedText : public QObject {
+    Q_OBJECT
+private slots:
+    void outsideTextAsAMessageShowsIt_data();
+    void outsideTextAsAMessageShowsIt();
+};
+
+void TestQuotedText::outsideTextAsAMessageShowsIt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a file name") << "ASHVSQUA.TXT"
+                                 << "\"ASHVSQUA.TXT\"";
+    QTest::newRow("nothing") << ""
+                             << "\"\"";
+    QTest::newRow("a quote inside") << "ZZ#Q\"uote.TXT"
+                                    << "\"ZZ#Q\"\"uote.TXT\"";
+    QTest::newRow("a quote alone") << "\""
+                                   << "\"\"\"\"";
+    QTest::newRow("two quotes") << "\"\""
+                                << "\"\"\"\"\"\"";
+    QTest::newRow("a quote at the end") << "NEWS.TXT\""
+                                        << "\"NEWS.TXT\"\"\"";
+    QTest::newRow("a quote at the start") << "\"NEWS.TXT"
+                                          << "\"\"\"NEWS.TXT\"";
+    QTest::newRow("blanks and a %1") << " A %1 "
+                                     << "\" A %1 \"";
+    QTest::newRow("300 characters") << QString(300, u'x') << u'"' + QString(300, u'x') + u'"';
+    QTest::newRow("301 characters")
+        << QString(301, u'x') << "(a text of 301 characters, not shown)";
+    // The bound is the text's own length, not what its doubled quotes make of it.
+    QTest::newRow("300 quotes") << QString(300, u'"') << u'"' + QString(600, u'"') + u'"';
+    QTest::newRow("301 quotes") << QString(301, u'"') << "(a text of 301 characters, not shown)";
+    QTest::newRow("a line break") << "A\r\nB"
+                                  << "(a text of 4 characters, not shown)";
+    QTest::newRow("a tab") << "A\tB"
+                           << "(a text of 3 characters, not shown)";
+    QTest::newRow("ESC and a quote") << "\"\x1b[2J\""
+                                     << "(a text of 6 characters, not shown)";
+    QTest::newRow("U+202E") << QStringLiteral(u"AB\u202eTXT.EXE")
+                            << "(a text of 10 characters, not shown)";
+    QTest::newRow("U+2028") << QStringLiteral(u"A\u2028B") << "(a text of 3 characters, not shown)";
+}
+
+void TestQuotedText::outsideTextAsAMessageShowsIt() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(platform::quoted(text), shown);
+}
+
+QTEST_GUILESS_MAIN(TestQuotedText)
+#include "tst_quoted_text.moc"
