@@ -247,13 +247,6 @@ bool isAtomicTemporaryName(const QString& fileName) {
            number == QString::number(static_cast<quint32>(value), 36);
 }
 
-QString atomicTemporaryOwner(const QString& fileName) {
-    if (!isAtomicTemporaryName(fileName)) {
-        return QString();
-    }
-    return fileName.mid(1, fileName.lastIndexOf(kTemporaryMark) - 1);
-}
-
 bool isAtomicTemporaryOf(const QString& fileName, const QString& name) {
     const QString stem = temporaryStem(name);
     // The quick test first: a clean-up asks this of every name a folder holds.

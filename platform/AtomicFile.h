@@ -75,10 +75,6 @@ std::function<void(const QString& folder)>& folderSynced();
 // as QString::number writes it (small letters, no leading zero).
 bool isAtomicTemporaryName(const QString& fileName);
 
-// The name of the file that the temporary file `fileName` of an AtomicFileWriter was to become
-// (cut as the writer cuts a long one); empty when `fileName` is no such temporary name.
-QString atomicTemporaryOwner(const QString& fileName);
-
 // True when `fileName` is a name an AtomicFileWriter gives the temporary file of a file named
 // `name`, cut as the writer cuts it. Names that share their first 231 bytes share their temporary
 // names too.
