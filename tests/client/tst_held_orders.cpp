@@ -73,12 +73,18 @@ void TestHeldOrders::readsAndWritesTheFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("formsRecorded");
     QTest::addColumn<QByteArray>("ashValeForm");  // the digest held for Ash Vale's form, in hex
-    QTest::newRow("version 2") << "good_v2.json" << true
-                               << QByteArray(
-                                      "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca4"
-                                      "95991b7852b855");
+    QTest::addColumn<bool>("autoTurnCutShort");
+    QTest::addColumn<bool>("clubs");                // else the file holds none
+    QTest::addColumn<bool>("kingsmoorSavedSince");  // its form marked as saved since
+    const QByteArray emptyForm("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false;
     // As the last release wrote it: no digests, and written back as it was.
-    QTest::newRow("version 1") << "good.json" << false << QByteArray();
+    QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false;
+    QTest::newRow("version 2, an auto turn cut short, a form saved since")
+        << "auto_turn.json" << true << emptyForm << true << true << true;
+    // Nothing was unsaved before the run: the file says only that it was cut short.
+    QTest::newRow("an auto turn cut short, and nothing else")
+        << "auto_turn_only.json" << true << QByteArray() << true << false << false;
 }
 
 // The reader takes the hand-written file whole, and the writer gives back its bytes.
@@ -86,22 +92,30 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QFETCH(QString, file);
     QFETCH(bool, formsRecorded);
     QFETCH(QByteArray, ashValeForm);
+    QFETCH(bool, autoTurnCutShort);
+    QFETCH(bool, clubs);
+    QFETCH(bool, kingsmoorSavedSince);
     QString error;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file), &error);
     QVERIFY2(held, qPrintable(error));
     QCOMPARE(held->turn, QString("12/06/2026 Turn 23 VDL"));
     QCOMPARE(held->heldAt, QDateTime(QDate(2026, 6, 14), QTime(8, 22, 33), Qt::UTC));
     QCOMPARE(held->formsRecorded, formsRecorded);
-    QCOMPARE(held->clubs.size(), 2);
-    QCOMPARE(held->clubs[0].code, QString("ASHV"));
-    QCOMPARE(held->clubs[0].name, QString("Ash Vale "));
-    QCOMPARE(held->clubs[0].lines,
-             QStringList({"League Number", "1", "Betting:",
-                          QString::fromUtf8("Bet 2000 on the Café Cup"), "Facility:", ""}));
-    QCOMPARE(held->clubs[0].formDigest.toHex(), ashValeForm);
-    QCOMPARE(held->clubs[1].code, QString("KMR"));
-    QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
-    QVERIFY(held->clubs[1].formDigest.isEmpty());
+    QCOMPARE(held->autoTurnCutShort, autoTurnCutShort);
+    QCOMPARE(held->clubs.size(), clubs ? 2 : 0);
+    if (clubs) {
+        QCOMPARE(held->clubs[0].code, QString("ASHV"));
+        QCOMPARE(held->clubs[0].name, QString("Ash Vale "));
+        QCOMPARE(held->clubs[0].lines,
+                 QStringList({"League Number", "1", "Betting:",
+                              QString::fromUtf8("Bet 2000 on the Café Cup"), "Facility:", ""}));
+        QCOMPARE(held->clubs[0].formDigest.toHex(), ashValeForm);
+        QVERIFY(!held->clubs[0].formSavedSince);
+        QCOMPARE(held->clubs[1].code, QString("KMR"));
+        QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
+        QVERIFY(held->clubs[1].formDigest.isEmpty());
+        QCOMPARE(held->clubs[1].formSavedSince, kingsmoorSavedSince);
+    }
 
     QTemporaryDir dir;
     const QString written = dir.filePath(QStringLiteral("held"));
@@ -132,6 +146,15 @@ void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
                              << "it does not say when the orders were held";
     QTest::newRow("no clubs") << "no_clubs.json"
                               << "it holds no list of clubs";
+    // Only the mark of an auto turn cut short stands for the clubs.
+    QTest::newRow("version 2, no clubs and no auto turn") << "no_clubs_v2.json"
+                                                          << "it holds no list of clubs";
+    QTest::newRow("the auto turn's mark false")
+        << "auto_turn_false.json"
+        << "it does not say plainly whether an auto turn was cut short";
+    QTest::newRow("a form's mark in words")
+        << "saved_since_text.json"
+        << "the club \"ASHV\" does not say plainly whether its orderform was saved since";
     QTest::newRow("no name") << "no_name.json"
                              << "a club in it has no code or no name";
     QTest::newRow("code climbs out") << "code_climbs.json"
