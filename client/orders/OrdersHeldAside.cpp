@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdlib>
 
@@ -100,6 +101,9 @@ std::optional<QString> otherClubNamed(const HeldClubOrders& club, const QString&
 // Whether a club's orderform was saved, changed or removed after the orders were held. A file of
 // the first version took no digest: a form last modified after the orders were held counts.
 bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QString& path) {
+    if (club.formSavedSince) {
+        return true;
+    }
     if (held.formsRecorded) {
         return formDigest(path) != club.formDigest;
     }
@@ -290,6 +294,33 @@ bool HoldOrdersAside() {
             {club.Code, club.Name, OrderformLines(club), formDigest(OrderformPath(club.Code))});
     }
     return WriteHeldOrders(HeldOrdersPath(), held);
+}
+
+void NoteOrderformsSavedSince(const QStringList& codes) {
+    const QString path = HeldOrdersPath();
+    if (codes.isEmpty() || !platform::entryExists(path)) {
+        return;
+    }
+    std::optional<HeldOrdersRec> held = ReadHeldOrders(path);
+    if (!held) {
+        return;  // the start names what is wrong with it
+    }
+    QSet<QString> keys;
+    for (const QString& code : codes) {
+        keys.insert(ClubCodeKey(code));
+    }
+    bool noted = false;
+    for (HeldClubOrders& club : held->clubs) {
+        if (!club.formSavedSince && keys.contains(ClubCodeKey(club.code))) {
+            club.formSavedSince = true;
+            noted = true;
+        }
+    }
+    // A file that cannot take the mark goes: the forms just saved are newer than its orders, and
+    // its orders must not come back over them.
+    if (noted && !WriteHeldOrders(path, *held)) {
+        removeHeld(path);
+    }
 }
 
 void OfferOrdersHeldAside() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // Orders the program holds unsaved when it is ended from outside: a signal (a log-out without a
 // session manager, a shutdown, `kill`, a closed terminal, Ctrl+C) or the display going away. They
 // are written aside, never over the orderforms, and the next start offers them back.
@@ -8,6 +10,13 @@
 // when there is anything unsaved to keep: orders changed since they were last written, clubs,
 // and no load rebuilding the clubs at this moment. Calls no window. True when written.
 bool HoldOrdersAside();
+
+// The program saved or removed the orderforms of the clubs `codes`: orders held aside for them
+// are marked so, and the next start leaves those forms as they are, whatever their bytes (a form
+// saved twice may be back to the bytes it had when the orders were held). A file that cannot be
+// rewritten goes. Nothing held costs one look; a held file that cannot be read is left for the
+// start to name.
+void NoteOrderformsSavedSince(const QStringList& codes);
 
 // At a start, before the squad sheets read the orderforms back: orders held aside are offered as
 // the orderforms in one Yes/No question naming the clubs, when they were given in the turn the

@@ -60,6 +60,8 @@ private slots:
     void clubsWithoutASheetAreLeftOut_data();
     void clubsWithoutASheetAreLeftOut();
     void codesMeetAsTheSheetsGroupThem();
+    void formsSavedAgainKeepTheirLastSave_data();
+    void formsSavedAgainKeepTheirLastSave();
 };
 
 void TestHeldOrders::cleanup() {
@@ -530,6 +532,84 @@ void TestHeldOrders::codesMeetAsTheSheetsGroupThem() {
              QByteArray("League Number\r\n4\r\nBetting:\r\nBet for Sharp\r\n"));
     QCOMPARE(readTestFile(folder.file("Orderform/SS.txt")),
              QByteArray("League Number\r\n5\r\nBetting:\r\nBet for Double\r\n"));
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+void TestHeldOrders::formsSavedAgainKeepTheirLastSave_data() {
+    QTest::addColumn<QString>("then");  // what the manager does while the held orders wait
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("savedSince");
+    QTest::addColumn<QString>("ashValeBet");  // in Ash Vale's form after Yes
+    QTest::addColumn<bool>("kingsmoorForm");  // Kingsmoor Rovers has a form after Yes
+    QTest::newRow("Ash Vale's bet saved, then saved back")
+        << "saved back"
+        << "Unsaved orders left out"
+        << "The orderforms of \"Ash Vale\" (\"ASHV\"), \"Kingsmoor Rovers\" (\"KMR\") and "
+           "\"OAKHAM CELTIC\" (\"OKC\") have been saved, changed or removed since then."
+        << "No betting this week" << true;
+    // It had no form when the orders were held, and has none again.
+    QTest::newRow("Kingsmoor Rovers' turn cleared")
+        << "cleared"
+        << "Unsaved orders"
+        << "The orderform of \"Kingsmoor Rovers\" (\"KMR\") has been saved, changed or removed "
+           "since then: Yes leaves it as it is."
+        << "Bet this week" << false;
+}
+
+// The orders are held aside while a hidden folder of Load Turn holds the week back. At the next
+// start, while they wait, the manager saves a form back to the bytes it had when they were held,
+// or clears a turn that had no form: the start that offers them leaves that form as it is.
+void TestHeldOrders::formsSavedAgainKeepTheirLastSave() {
+    QFETCH(QString, then);
+    QFETCH(QString, title);
+    QFETCH(QString, savedSince);
+    QFETCH(QString, ashValeBet);
+    QFETCH(bool, kingsmoorForm);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
+    QCOMPARE(state().ManagedClubs[0].Code, QString("ASHV"));
+    state().ManagedClubs[0].BettingOrder = "No betting this week";
+    QVERIFY(platform::writeLines(orderform, OrderformLines(state().ManagedClubs[0])));
+    QVERIFY(writeTestFile(folder.file("Weekly/.last-week-Ab3dE9/CODES.TXT"), "last week"));
+    // The week is held back, and the held orders wait.
+    const QString heldBack = QStringLiteral("New turn not repaired");
+
+    // The bet changed, and the program ended from outside.
+    cleanup();
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{heldBack});
+    const QByteArray whenHeld = readTestFile(orderform);
+    state().ManagedClubs[0].BettingOrder = "Bet this week";
+    state().OrdersChanged = true;
+    QVERIFY(HoldOrdersAside());
+
+    // The held orders wait; the manager saves.
+    cleanup();
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{heldBack});
+    if (then == u"saved back") {
+        state().ManagedClubs[0].BettingOrder = "Bet this week";
+        QVERIFY(WriteOrderforms());
+        state().ManagedClubs[0].BettingOrder = "No betting this week";
+        QVERIFY(WriteOrderforms());
+        QCOMPARE(readTestFile(orderform), whenHeld);
+    } else {
+        QCOMPARE(state().ManagedClubs[1].Code, QString("KMR"));
+        state().CurClub = 1;
+        QCOMPARE(ClearOrderforms(false), QStringList());
+    }
+
+    QVERIFY(QDir(folder.file("Weekly/.last-week-Ab3dE9")).removeRecursively());
+    cleanup();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{title});
+    QVERIFY2(shown()[0].text.contains("\r\n\r\n" + savedSince), qPrintable(shown()[0].text));
+    const QByteArray form = readTestFile(orderform);
+    QVERIFY2(form.contains("\r\nBetting:\r\n" + ashValeBet.toLatin1() + "\r\n"), form);
+    QCOMPARE(QFileInfo::exists(folder.file("Orderform/KMR.txt")), kingsmoorForm);
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 
