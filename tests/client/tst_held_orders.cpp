@@ -24,6 +24,9 @@ QString fixture(const QString& name) {
     return QStringLiteral(TEST_SOURCE_DIR "/data/held_orders/") + name;
 }
 
+// Orderforms by file name, each with its bytes.
+using Forms = QMap<QString, QByteArray>;
+
 // A file of the program's kind whose only club holds `lines` lines; `clubs` clubs of one line.
 QByteArray manyOf(int clubs, int lines) {
     QByteArray list;
@@ -60,6 +63,8 @@ private slots:
     void clubsWithoutASheetAreLeftOut_data();
     void clubsWithoutASheetAreLeftOut();
     void codesMeetAsTheSheetsGroupThem();
+    void autoTurnCutShortIsSaid_data();
+    void autoTurnCutShortIsSaid();
     void formsSavedAgainKeepTheirLastSave_data();
     void formsSavedAgainKeepTheirLastSave();
 };
@@ -532,6 +537,81 @@ void TestHeldOrders::codesMeetAsTheSheetsGroupThem() {
              QByteArray("League Number\r\n4\r\nBetting:\r\nBet for Sharp\r\n"));
     QCOMPARE(readTestFile(folder.file("Orderform/SS.txt")),
              QByteArray("League Number\r\n5\r\nBetting:\r\nBet for Double\r\n"));
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+void TestHeldOrders::autoTurnCutShortIsSaid_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("turn");       // put in the file's place; empty: the demo's own
+    QTest::addColumn<bool>("emptyAshVale");  // Ash Vale's form as the file says it stood
+    QTest::addColumn<QString>("title");      // of the one box; empty: none
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<Forms>("written");  // orderforms Yes writes
+    const QString cutShort =
+        "\r\n\r\nAuto Turn was running then and was cut short: none of its choices is among "
+        "these orders, which are as they stood before it began. Run Auto Turn again.\r\n\r\n";
+    const QString kingsmoor =
+        "The orderform of \"Kingsmoor Rovers\" (\"KMR\") has been saved, changed or removed "
+        "since then";
+    QTest::newRow("orders from before the run")
+        << "auto_turn.json" << QString() << true << "Unsaved orders"
+        << QStringList{cutShort, kingsmoor + ": Yes leaves it as it is."}
+        << Forms{{"ASHV.txt",
+                  "League Number\r\n1\r\nBetting:\r\nBet 2000 on the "
+                  "Caf\xe9 Cup\r\nFacility:\r\n\r\n"}};
+    // Ash Vale's form is not as it stood either.
+    QTest::newRow("orders from before the run, none left")
+        << "auto_turn.json" << QString() << false << "Unsaved orders left out"
+        << QStringList{cutShort,
+                       "The orderforms of \"Ash Vale\" (\"ASHV\") and \"Kingsmoor Rovers\" "
+                       "(\"KMR\") have been saved, changed or removed since then."}
+        << Forms();
+    QTest::newRow("the mark alone")
+        << "auto_turn_only.json" << QString() << false << "Auto Turn cut short"
+        << QStringList{"The program was ended from outside on ",
+                       " while Auto Turn was running. The Auto Turn was cut short and none of "
+                       "its choices was kept: the orderforms hold the orders they held before it "
+                       "began.\r\n\r\nRun Auto Turn again."}
+        << Forms();
+    // That week's run is no run of this week.
+    QTest::newRow("the mark alone, of another turn")
+        << "auto_turn_only.json"
+        << "01/01/2020 Turn 2 VDL" << false << QString() << QStringList() << Forms();
+}
+
+// Orders held while an auto turn ran are the orders as they stood before it: the start says that
+// it was cut short and that none of its choices is among them. A file that says only that gives a
+// box of its own, and goes.
+void TestHeldOrders::autoTurnCutShortIsSaid() {
+    QFETCH(QString, file);
+    QFETCH(QString, turn);
+    QFETCH(bool, emptyAshVale);
+    QFETCH(QString, title);
+    QFETCH(QStringList, said);
+    QFETCH(Forms, written);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    cleanup();
+    if (emptyAshVale) {
+        QVERIFY(writeTestFile(folder.file("Orderform/ASHV.txt"), QByteArray()));
+    }
+    std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file));
+    QVERIFY(held);
+    if (!turn.isEmpty()) {
+        held->turn = turn;
+    }
+    QVERIFY(WriteHeldOrders(HeldOrdersPath(), *held));
+    QMap<QString, QByteArray> forms = folderSnapshot(folder.file("Orderform"));
+    forms.insert(written);
+
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), title.isEmpty() ? QStringList() : QStringList{title});
+    for (const QString& part : said) {
+        QVERIFY2(shown()[0].text.contains(part), qPrintable(shown()[0].text));
+    }
+    QCOMPARE(folderSnapshot(folder.file("Orderform")), forms);
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 
