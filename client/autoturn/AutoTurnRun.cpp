@@ -76,16 +76,23 @@ AutoTurnStatistics::Blend PickFixtureTeam(const ClubRec& club, FixtureRec& fixtu
 
 namespace {
 
-// The run's flag, down again however the run ends.
-class RunningScope {
+// The run's marks, down again however the run ends: the flag that keeps a second run out, and
+// the clubs as the run found them, which an end from outside holds aside in place of half a run.
+class RunScope {
 public:
-    explicit RunningScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunningScope() { flag_ = false; }
-    RunningScope(const RunningScope&) = delete;
-    RunningScope& operator=(const RunningScope&) = delete;
+    explicit RunScope(AutoTurnSettings& settings) : settings_(settings) {
+        settings_.RunStart = AutoTurnStart{state().ManagedClubs, state().OrdersChanged};
+        settings_.Running = true;
+    }
+    ~RunScope() {
+        settings_.Running = false;
+        settings_.RunStart.reset();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
 
 private:
-    bool& flag_;
+    AutoTurnSettings& settings_;
 };
 
 template <typename T>
@@ -101,7 +108,7 @@ AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices ser
     if (settings.Running) {
         return {AutoTurnOutcome::AlreadyRunning, {}};
     }
-    const RunningScope running(settings.Running);
+    const RunScope running(settings);
 
     AutoTurnStatistics* stats = nullptr;
     if (services.Stats.available()) {

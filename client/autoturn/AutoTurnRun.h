@@ -98,6 +98,7 @@ AutoTurnStatistics::Blend PickFixtureTeam(const ClubRec& club, FixtureRec& fixtu
 
 // The auto turn over the managed clubs in the model: each chosen club's fixtures get their teams
 // by the club's own row of choices. Orders go into the club records; nothing is written to disk.
-// A second call while a run is going returns AlreadyRunning and changes nothing. A database
-// failure closes the connection and ends the run at once.
+// A second call while a run is going returns AlreadyRunning and changes nothing. While it goes,
+// the model keeps the clubs as it found them (AutoTurnSettings::RunStart), for an end from
+// outside to hold aside. A database failure closes the connection and ends the run at once.
 AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices services);

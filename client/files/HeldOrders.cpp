@@ -20,6 +20,10 @@ const QString kKind = QStringLiteral("valmora unsaved orders");
 constexpr int kVersion = 2;
 constexpr int kVersionWithoutDigests = 1;
 const QString kFormKey = QStringLiteral("formSha256");
+// Marks added after version 2 came, in a file of either version: written only when they are
+// true, and passed over by a reader of an earlier release.
+const QString kSavedSinceKey = QStringLiteral("formSavedSince");
+const QString kAutoTurnKey = QStringLiteral("autoTurnCutShort");
 constexpr qsizetype kDigestBytes = 32;
 
 // An orderform is some 8 kilobytes; a manager keeps a handful of clubs. Nothing near these is
@@ -30,13 +34,21 @@ constexpr qsizetype kMaxLines = 20000;
 // As a squad sheet's turn identifier is at most 22 characters, blanks around it aside.
 constexpr qsizetype kLongestTurn = 100;
 
+// A mark as the writer writes it: true, or not there for false. False for anything else.
+bool readMark(const QJsonValue& value, bool& mark) {
+    mark = value.isBool() && value.toBool();
+    return value.isUndefined() || mark;
+}
+
 // Reads the object's clubs, refusing at the first thing the writer would not have written.
 class ClubsReader {
 public:
-    explicit ClubsReader(bool formsRecorded) : formsRecorded_(formsRecorded) {}
+    // `mayBeNone`: the file says an auto turn was cut short, and may hold no club.
+    ClubsReader(bool formsRecorded, bool mayBeNone)
+        : formsRecorded_(formsRecorded), mayBeNone_(mayBeNone) {}
 
     std::optional<QList<HeldClubOrders>> read(const QJsonValue& value) {
-        if (!value.isArray() || value.toArray().isEmpty()) {
+        if (!value.isArray() || (value.toArray().isEmpty() && !mayBeNone_)) {
             return refuse(QStringLiteral("it holds no list of clubs"));
         }
         const QJsonArray clubs = value.toArray();
@@ -66,6 +78,11 @@ public:
             codes.insert(key);
             if (formsRecorded_ && !readDigest(club.value(kFormKey), orders.formDigest)) {
                 return refuse(QStringLiteral("the club %1 does not say how its orderform stood")
+                                  .arg(platform::quoted(orders.code)));
+            }
+            if (!readMark(club.value(kSavedSinceKey), orders.formSavedSince)) {
+                return refuse(QStringLiteral("the club %1 does not say plainly whether its "
+                                             "orderform was saved since")
                                   .arg(platform::quoted(orders.code)));
             }
             const QJsonValue lines = club.value(QStringLiteral("lines"));
@@ -128,6 +145,7 @@ private:
     }
 
     bool formsRecorded_;
+    bool mayBeNone_;
     QString why_;
 };
 
@@ -158,9 +176,15 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
                                         ? QJsonValue(QJsonValue::Null)
                                         : QJsonValue(QString::fromLatin1(club.formDigest.toHex())));
         }
+        if (club.formSavedSince) {
+            object.insert(kSavedSinceKey, true);
+        }
         clubs.append(object);
     }
     QJsonObject object;
+    if (record.autoTurnCutShort) {
+        object.insert(kAutoTurnKey, true);
+    }
     object.insert(QStringLiteral("kind"), kKind);
     object.insert(QStringLiteral("version"),
                   record.formsRecorded ? kVersion : kVersionWithoutDigests);
@@ -210,7 +234,11 @@ std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error)
         why = QStringLiteral("it does not say when the orders were held");
         return refused();
     }
-    ClubsReader clubs(record.formsRecorded);
+    if (!readMark(object.value(kAutoTurnKey), record.autoTurnCutShort)) {
+        why = QStringLiteral("it does not say plainly whether an auto turn was cut short");
+        return refused();
+    }
+    ClubsReader clubs(record.formsRecorded, record.autoTurnCutShort);
     std::optional<QList<HeldClubOrders>> read = clubs.read(object.value(QStringLiteral("clubs")));
     if (!read) {
         why = clubs.why();

@@ -14,7 +14,10 @@
 // of the turn they were given in. It holds a JSON object: the turn, when the orders were held,
 // and for each managed club its code, its name, its orderform's lines as the orderform writer
 // writes them, and how its orderform stood then (since version 2), so that the offer can tell
-// the forms saved after the orders were held.
+// the forms saved after the orders were held. Two marks may stand in it: that an auto turn was
+// running when the program was ended, its clubs then as they were before the run (none when
+// nothing was unsaved before it), and, per club, that the program saved or removed the club's
+// orderform after the orders were held.
 namespace HeldOrders {
 inline constexpr const char* kFileName = ".unsaved-orders";
 }  // namespace HeldOrders
@@ -26,6 +29,9 @@ struct HeldClubOrders {
     // The SHA-256 of the bytes of the club's orderform when the orders were held; empty when
     // there was none it could be taken of.
     QByteArray formDigest = {};
+    // The program saved or removed the club's orderform after the orders were held: the form is
+    // the manager's later choice, whatever its bytes.
+    bool formSavedSince = false;
 };
 
 struct HeldOrdersRec {
@@ -35,6 +41,9 @@ struct HeldOrdersRec {
     // Whether the clubs' form digests were taken: a file of version 1, written by an earlier
     // release, has none, and is written back as one.
     bool formsRecorded = true;
+    // An auto turn was running, and was cut short: none of its choices is among the clubs'
+    // orders. With this mark alone, and no club, the file says only that.
+    bool autoTurnCutShort = false;
 };
 
 // The path of the file in the program folder, as the program spells it: finding that nothing is
@@ -54,7 +63,8 @@ bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* 
 // The orders held at `path`. The file is outside input by the time it is read, so only what the
 // writer writes is taken: a plain file (no link, no pipe) of at most a few megabytes, this
 // program's kind, version 1 or 2, a turn no longer than any turn, a valid time, one to a hundred
-// clubs each with a code that is a plain file name (no two one by ClubCodeKey), a name, at most
-// 20,000 lines of text none of which holds a line break, and in version 2 its form's digest or
-// none. Anything else: none, with what is wrong in `error`.
+// clubs (or none, with the mark of an auto turn cut short) each with a code that is a plain file
+// name (no two one by ClubCodeKey), a name, at most 20,000 lines of text none of which holds a
+// line break, and in version 2 its form's digest or none; each mark, when it is there, true.
+// Anything else: none, with what is wrong in `error`.
 std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error = nullptr);

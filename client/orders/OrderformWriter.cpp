@@ -11,6 +11,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformCheck.h"
+#include "client/orders/OrdersHeldAside.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/QuotedText.h"
@@ -39,6 +40,7 @@ bool WriteOrderforms(QStringList* written, UnsavedOrders unsaved) {
     const platform::BusyScope hourglass(clientModel().prompter());
 
     QStringList failures;
+    QStringList saved;  // the codes of the clubs whose orderforms were written
     bool ordersWritten = true;
     QString folderError;
     if (s.ClubCount() > 0) {
@@ -76,9 +78,11 @@ bool WriteOrderforms(QStringList* written, UnsavedOrders unsaved) {
             if (written) {
                 written->append(path);
             }
+            saved.append(club.Code);
             platform::stepDone(QStringLiteral("orderform ") + club.Code);
         }
     }
+    NoteOrderformsSavedSince(saved);
 
     if (!ordersWritten) {
         // The files on disk are not what the manager gave: the exit question must still ask.
@@ -104,14 +108,21 @@ bool WriteOrderforms(QStringList* written, UnsavedOrders unsaved) {
 QStringList ClearOrderforms(bool allClubs) {
     const ProgramState& s = state();
     QStringList failures;
+    QStringList cleared;
     for (int i = 0; i < s.ClubCount(); ++i) {
         if (!allClubs && i != s.CurClub) {
             continue;
         }
-        QFile file(OrderformPath(s.ManagedClubs[static_cast<std::size_t>(i)].Code));
+        const QString& code = s.ManagedClubs[static_cast<std::size_t>(i)].Code;
+        QFile file(OrderformPath(code));
         if (QFileInfo(file).isFile() && !file.remove()) {
             failures << file.fileName() + QStringLiteral(": ") + file.errorString();
+        } else {
+            cleared.append(code);
         }
     }
+    // The manager's choice of no orders, as much as a save: orders held before it must not
+    // come back over it.
+    NoteOrderformsSavedSince(cleared);
     return failures;
 }

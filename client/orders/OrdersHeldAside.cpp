@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/model/AutoTurnSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "platform/EndSignals.h"
@@ -100,6 +102,9 @@ std::optional<QString> otherClubNamed(const HeldClubOrders& club, const QString&
 // Whether a club's orderform was saved, changed or removed after the orders were held. A file of
 // the first version took no digest: a form last modified after the orders were held counts.
 bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QString& path) {
+    if (club.formSavedSince) {
+        return true;
+    }
     if (held.formsRecorded) {
         return formDigest(path) != club.formDigest;
     }
@@ -176,7 +181,24 @@ QString endedFromOutside(const HeldOrdersRec& held) {
     return QStringLiteral(
                "The program was ended from outside %1 while it held orders that were "
                "not saved. They were kept aside for %2.")
-        .arg(heldWhen(held), clubNames(clubs));
+               .arg(heldWhen(held), clubNames(clubs)) +
+           (held.autoTurnCutShort
+                ? kCrLf + kCrLf +
+                      QStringLiteral("Auto Turn was running then and was cut short: none of its "
+                                     "choices is among these orders, which are as they stood "
+                                     "before it began. Run Auto Turn again.")
+                : QString());
+}
+
+// The file says only that an auto turn was cut short: nothing was unsaved before it began.
+void tellAutoTurnCutShort(const HeldOrdersRec& held) {
+    clientModel().prompter().inform(
+        QStringLiteral("The program was ended from outside %1 while Auto Turn was running. The "
+                       "Auto Turn was cut short and none of its choices was kept: the "
+                       "orderforms hold the orders they held before it began.")
+                .arg(heldWhen(held)) +
+            kCrLf + kCrLf + QStringLiteral("Run Auto Turn again."),
+        platform::Icon::Information, QStringLiteral("Auto Turn cut short"));
 }
 
 // No held club is left to write: the box says why.
@@ -279,17 +301,51 @@ void holdAtExit() {
 
 bool HoldOrdersAside() {
     const ProgramState& s = state();
-    if (!s.OrdersChanged || s.ClubCount() == 0 || s.Rebuilding) {
+    // A run of the auto turn is whole or not at all: while one goes, the clubs as it found them
+    // are the orders, and the file says that it was cut short, even with nothing else to keep.
+    const std::optional<AutoTurnStart>& run = autoTurnSettings().RunStart;
+    const bool changed = run ? run->OrdersChanged : s.OrdersChanged;
+    if ((!changed && !run) || s.ClubCount() == 0 || s.Rebuilding) {
         return false;
     }
     HeldOrdersRec held;
     held.turn = s.TurnId;
     held.heldAt = QDateTime::currentDateTime();
-    for (const ClubRec& club : s.ManagedClubs) {
-        held.clubs.append(
-            {club.Code, club.Name, OrderformLines(club), formDigest(OrderformPath(club.Code))});
+    held.autoTurnCutShort = run.has_value();
+    if (changed) {
+        for (const ClubRec& club : run ? run->Clubs : s.ManagedClubs) {
+            held.clubs.append(
+                {club.Code, club.Name, OrderformLines(club), formDigest(OrderformPath(club.Code))});
+        }
     }
     return WriteHeldOrders(HeldOrdersPath(), held);
+}
+
+void NoteOrderformsSavedSince(const QStringList& codes) {
+    const QString path = HeldOrdersPath();
+    if (codes.isEmpty() || !platform::entryExists(path)) {
+        return;
+    }
+    std::optional<HeldOrdersRec> held = ReadHeldOrders(path);
+    if (!held) {
+        return;  // the start names what is wrong with it
+    }
+    QSet<QString> keys;
+    for (const QString& code : codes) {
+        keys.insert(ClubCodeKey(code));
+    }
+    bool noted = false;
+    for (HeldClubOrders& club : held->clubs) {
+        if (!club.formSavedSince && keys.contains(ClubCodeKey(club.code))) {
+            club.formSavedSince = true;
+            noted = true;
+        }
+    }
+    // A file that cannot take the mark goes: the forms just saved are newer than its orders, and
+    // its orders must not come back over them.
+    if (noted && !WriteHeldOrders(path, *held)) {
+        removeHeld(path);
+    }
 }
 
 void OfferOrdersHeldAside() {
@@ -314,7 +370,15 @@ void OfferOrdersHeldAside() {
         return;
     }
     if (held->turn.trimmed() != loaded) {
-        tellOfAnotherTurn(*held, loaded);
+        // An auto turn cut short in a week gone by left nothing to run again now.
+        if (!held->clubs.isEmpty()) {
+            tellOfAnotherTurn(*held, loaded);
+        }
+        removeHeld(path);
+        return;
+    }
+    if (held->clubs.isEmpty()) {
+        tellAutoTurnCutShort(*held);
         removeHeld(path);
         return;
     }

@@ -1,23 +1,36 @@
 #pragma once
 
+#include <QStringList>
+
 // Orders the program holds unsaved when it is ended from outside: a signal (a log-out without a
 // session manager, a shutdown, `kill`, a closed terminal, Ctrl+C) or the display going away. They
 // are written aside, never over the orderforms, and the next start offers them back.
 
 // Writes the orders held now aside (`.unsaved-orders` in the game folder, whole or not at all)
 // when there is anything unsaved to keep: orders changed since they were last written, clubs,
-// and no load rebuilding the clubs at this moment. Calls no window. True when written.
+// and no load rebuilding the clubs at this moment. While an auto turn runs, the clubs as the run
+// found them are held, marked as of a run cut short, and that mark is written alone when nothing
+// was unsaved before the run. Calls no window. True when written.
 bool HoldOrdersAside();
+
+// The program saved or removed the orderforms of the clubs `codes`: orders held aside for them
+// are marked so, and the next start leaves those forms as they are, whatever their bytes (a form
+// saved twice may be back to the bytes it had when the orders were held). A file that cannot be
+// rewritten goes. Nothing held costs one look; a held file that cannot be read is left for the
+// start to name.
+void NoteOrderformsSavedSince(const QStringList& codes);
 
 // At a start, before the squad sheets read the orderforms back: orders held aside are offered as
 // the orderforms in one Yes/No question naming the clubs, when they were given in the turn the
-// squad sheets carry. A club whose orderform was saved, changed or removed since the orders were
-// held, and one without a squad sheet the load reads, are named and left out; Yes writes the
-// others' orderforms and removes the file (a write that fails is told and keeps it for the next
-// start); No removes it; a box closed without an answer keeps it, for the next start to ask
-// again. With no club left to write, a box says why and the file goes. Orders of another turn, or
-// a file that cannot be read or names a club otherwise than its squad sheet, are told of and
-// removed. Nothing held costs one look.
+// squad sheets carry; orders held while an auto turn ran say that it was cut short, and a file
+// that says only that is told in a box and removed. A club whose orderform was saved, changed or
+// removed since the orders were held, and one without a squad sheet the load reads, are named and
+// left out; Yes writes the others' orderforms and removes the file (a write that fails is told
+// and keeps it for the next start); No removes it; a box closed without an answer keeps it, for
+// the next start to ask again. With no club left to write, a box says why and the file goes. Orders
+// of another turn, or a file that cannot be read or names a club otherwise than its squad sheet,
+// are told of and removed; the mark alone of an auto turn cut short in another turn goes without a
+// word. Nothing held costs one look.
 void OfferOrdersHeldAside();
 
 // While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT

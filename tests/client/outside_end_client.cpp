@@ -2,17 +2,59 @@
 // menu is up, the manager moves the betting choice on with the keyboard (unless started with
 // --unchanged), and the program says "ready" and the bet now on stdout, then runs as the client
 // does until it ends. With --at-save-question the manager then presses "Exit Program", and the
-// program says "ready" once the "Save Changes ?" box waits for his answer.
+// program says "ready" once the "Save Changes ?" box waits for his answer. With --in-auto-turn he
+// opens "Auto Turn" and presses "Run Auto Turn", answers Yes to the run's first question, and the
+// program says "ready" once its second question waits.
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
+#include "client/autoturn/forms/AutoTurn.h"
 #include "client/orders/OrdersHeldAside.h"
 #include "client/shell/forms/MainMenu.h"
+
+namespace {
+
+// Hands each message box that comes up, in turn, to the next of its steps, once the box's own
+// event loop runs: the step may answer it, or leave it waiting.
+class EachBox : public QObject {
+public:
+    using Step = std::function<void(QMessageBox& box)>;
+    explicit EachBox(QList<Step> steps) : steps_(std::move(steps)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() == QEvent::Show && box && !steps_.isEmpty()) {
+            // Queued: the box is shown before its event loop starts, and an answer given now
+            // would end no loop.
+            QMetaObject::invokeMethod(
+                box, [step = steps_.takeFirst(), box] { step(*box); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QList<Step> steps_;
+};
+
+// Clicks the control named `name` of `form`; false when it has none.
+bool click(QWidget& form, const char* name) {
+    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!button) {
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -22,9 +64,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const OutsideEndsHoldOrders outsideEnds;
+    const QStringList arguments = QCoreApplication::arguments();
 
     QString bet;
-    if (!QCoreApplication::arguments().contains(QStringLiteral("--unchanged"))) {
+    if (!arguments.contains(QStringLiteral("--unchanged"))) {
         auto* list = MainMenu::instance().findChild<QComboBox*>(QStringLiteral("ComboBet"));
         if (!list) {
             return 2;
@@ -37,20 +80,27 @@ int main(int argc, char* argv[]) {
         std::printf("ready %s\n", bet.toUtf8().constData());
         std::fflush(stdout);
     };
-    if (QCoreApplication::arguments().contains(QStringLiteral("--at-save-question"))) {
-        auto* quit = MainMenu::instance().findChild<QPushButton*>(QStringLiteral("btnQuit"));
-        if (!quit) {
+    // Each click below returns only once its box is answered: the steps run inside it.
+    if (arguments.contains(QStringLiteral("--at-save-question"))) {
+        const EachBox boxes({[sayReady](QMessageBox&) { sayReady(); }});
+        if (!click(MainMenu::instance(), "btnQuit")) {
             return 2;
         }
-        auto* waitForBox = new QTimer(&app);
-        QObject::connect(waitForBox, &QTimer::timeout, [waitForBox, sayReady] {
-            if (QApplication::activeModalWidget()) {
-                waitForBox->stop();
-                sayReady();
-            }
-        });
-        waitForBox->start(0);
-        QTest::mouseClick(quit, Qt::LeftButton);
+    } else if (arguments.contains(QStringLiteral("--in-auto-turn"))) {
+        const QString question = QStringLiteral("Contract Renewal Warning");
+        const EachBox boxes({[question](QMessageBox& box) {
+                                 if (box.windowTitle() == question) {
+                                     box.button(QMessageBox::Yes)->click();
+                                 }
+                             },
+                             [question, sayReady](QMessageBox& box) {
+                                 if (box.windowTitle() == question) {
+                                     sayReady();
+                                 }
+                             }});
+        if (!click(MainMenu::instance(), "btnAuto") || !click(AutoTurn::instance(), "Go")) {
+            return 2;
+        }
     } else {
         sayReady();
     }

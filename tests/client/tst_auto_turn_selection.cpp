@@ -548,7 +548,9 @@ void TestAutoTurnSelection::runGuardsAndDatabaseFailures() {
     QCOMPARE(RunAutoTurn({}, {reentering, prompter, random}).kind, AutoTurnOutcome::Completed);
     QCOMPARE(reentering.inner, AutoTurnOutcome::AlreadyRunning);
     QCOMPARE(reentering.closes, 1);
+    // Once the run is over, an end from outside holds the clubs as they are, not as it found them.
     QVERIFY(!autoTurnSettings().Running);
+    QVERIFY(!autoTurnSettings().RunStart);
     QCOMPARE(state().ManagedClubs[1].fixture(2).slot(2).Label, QStringLiteral("d1"));
 
     // A database that cannot be opened ends the run before any club.
@@ -560,6 +562,7 @@ void TestAutoTurnSelection::runGuardsAndDatabaseFailures() {
     QCOMPARE(outcome.error, QStringLiteral("file is not a database"));
     QVERIFY(state().ManagedClubs[1].fixture(1).slot(2).Label.isEmpty());
     QVERIFY(!autoTurnSettings().Running);
+    QVERIFY(!autoTurnSettings().RunStart);
 
     // A query refused during the best blend closes the connection and stops there.
     failing.failOpen = false;
@@ -569,6 +572,7 @@ void TestAutoTurnSelection::runGuardsAndDatabaseFailures() {
     QCOMPARE(outcome.error, QStringLiteral("no such table: MatchMain"));
     QCOMPARE(failing.queries, 1);
     QCOMPARE(failing.closes, 2);
+    QVERIFY(!autoTurnSettings().RunStart);
 
     // No past match abandons the club after its first fixture; the run still completes.
     failing.answer = AutoTurnStatistics::Blend::NoPastMatch;

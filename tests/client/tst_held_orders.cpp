@@ -24,6 +24,9 @@ QString fixture(const QString& name) {
     return QStringLiteral(TEST_SOURCE_DIR "/data/held_orders/") + name;
 }
 
+// Orderforms by file name, each with its bytes.
+using Forms = QMap<QString, QByteArray>;
+
 // A file of the program's kind whose only club holds `lines` lines; `clubs` clubs of one line.
 QByteArray manyOf(int clubs, int lines) {
     QByteArray list;
@@ -60,6 +63,10 @@ private slots:
     void clubsWithoutASheetAreLeftOut_data();
     void clubsWithoutASheetAreLeftOut();
     void codesMeetAsTheSheetsGroupThem();
+    void autoTurnCutShortIsSaid_data();
+    void autoTurnCutShortIsSaid();
+    void formsSavedAgainKeepTheirLastSave_data();
+    void formsSavedAgainKeepTheirLastSave();
 };
 
 void TestHeldOrders::cleanup() {
@@ -73,12 +80,18 @@ void TestHeldOrders::readsAndWritesTheFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("formsRecorded");
     QTest::addColumn<QByteArray>("ashValeForm");  // the digest held for Ash Vale's form, in hex
-    QTest::newRow("version 2") << "good_v2.json" << true
-                               << QByteArray(
-                                      "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca4"
-                                      "95991b7852b855");
+    QTest::addColumn<bool>("autoTurnCutShort");
+    QTest::addColumn<bool>("clubs");                // else the file holds none
+    QTest::addColumn<bool>("kingsmoorSavedSince");  // its form marked as saved since
+    const QByteArray emptyForm("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false;
     // As the last release wrote it: no digests, and written back as it was.
-    QTest::newRow("version 1") << "good.json" << false << QByteArray();
+    QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false;
+    QTest::newRow("version 2, an auto turn cut short, a form saved since")
+        << "auto_turn.json" << true << emptyForm << true << true << true;
+    // Nothing was unsaved before the run: the file says only that it was cut short.
+    QTest::newRow("an auto turn cut short, and nothing else")
+        << "auto_turn_only.json" << true << QByteArray() << true << false << false;
 }
 
 // The reader takes the hand-written file whole, and the writer gives back its bytes.
@@ -86,22 +99,30 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QFETCH(QString, file);
     QFETCH(bool, formsRecorded);
     QFETCH(QByteArray, ashValeForm);
+    QFETCH(bool, autoTurnCutShort);
+    QFETCH(bool, clubs);
+    QFETCH(bool, kingsmoorSavedSince);
     QString error;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file), &error);
     QVERIFY2(held, qPrintable(error));
     QCOMPARE(held->turn, QString("12/06/2026 Turn 23 VDL"));
     QCOMPARE(held->heldAt, QDateTime(QDate(2026, 6, 14), QTime(8, 22, 33), Qt::UTC));
     QCOMPARE(held->formsRecorded, formsRecorded);
-    QCOMPARE(held->clubs.size(), 2);
-    QCOMPARE(held->clubs[0].code, QString("ASHV"));
-    QCOMPARE(held->clubs[0].name, QString("Ash Vale "));
-    QCOMPARE(held->clubs[0].lines,
-             QStringList({"League Number", "1", "Betting:",
-                          QString::fromUtf8("Bet 2000 on the Café Cup"), "Facility:", ""}));
-    QCOMPARE(held->clubs[0].formDigest.toHex(), ashValeForm);
-    QCOMPARE(held->clubs[1].code, QString("KMR"));
-    QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
-    QVERIFY(held->clubs[1].formDigest.isEmpty());
+    QCOMPARE(held->autoTurnCutShort, autoTurnCutShort);
+    QCOMPARE(held->clubs.size(), clubs ? 2 : 0);
+    if (clubs) {
+        QCOMPARE(held->clubs[0].code, QString("ASHV"));
+        QCOMPARE(held->clubs[0].name, QString("Ash Vale "));
+        QCOMPARE(held->clubs[0].lines,
+                 QStringList({"League Number", "1", "Betting:",
+                              QString::fromUtf8("Bet 2000 on the Café Cup"), "Facility:", ""}));
+        QCOMPARE(held->clubs[0].formDigest.toHex(), ashValeForm);
+        QVERIFY(!held->clubs[0].formSavedSince);
+        QCOMPARE(held->clubs[1].code, QString("KMR"));
+        QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
+        QVERIFY(held->clubs[1].formDigest.isEmpty());
+        QCOMPARE(held->clubs[1].formSavedSince, kingsmoorSavedSince);
+    }
 
     QTemporaryDir dir;
     const QString written = dir.filePath(QStringLiteral("held"));
@@ -132,6 +153,15 @@ void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
                              << "it does not say when the orders were held";
     QTest::newRow("no clubs") << "no_clubs.json"
                               << "it holds no list of clubs";
+    // Only the mark of an auto turn cut short stands for the clubs.
+    QTest::newRow("version 2, no clubs and no auto turn") << "no_clubs_v2.json"
+                                                          << "it holds no list of clubs";
+    QTest::newRow("the auto turn's mark false")
+        << "auto_turn_false.json"
+        << "it does not say plainly whether an auto turn was cut short";
+    QTest::newRow("a form's mark in words")
+        << "saved_since_text.json"
+        << "the club \"ASHV\" does not say plainly whether its orderform was saved since";
     QTest::newRow("no name") << "no_name.json"
                              << "a club in it has no code or no name";
     QTest::newRow("code climbs out") << "code_climbs.json"
@@ -507,6 +537,159 @@ void TestHeldOrders::codesMeetAsTheSheetsGroupThem() {
              QByteArray("League Number\r\n4\r\nBetting:\r\nBet for Sharp\r\n"));
     QCOMPARE(readTestFile(folder.file("Orderform/SS.txt")),
              QByteArray("League Number\r\n5\r\nBetting:\r\nBet for Double\r\n"));
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+void TestHeldOrders::autoTurnCutShortIsSaid_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("turn");       // put in the file's place; empty: the demo's own
+    QTest::addColumn<bool>("emptyAshVale");  // Ash Vale's form as the file says it stood
+    QTest::addColumn<QString>("title");      // of the one box; empty: none
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<Forms>("written");  // orderforms Yes writes
+    const QString cutShort =
+        "\r\n\r\nAuto Turn was running then and was cut short: none of its choices is among "
+        "these orders, which are as they stood before it began. Run Auto Turn again.\r\n\r\n";
+    const QString kingsmoor =
+        "The orderform of \"Kingsmoor Rovers\" (\"KMR\") has been saved, changed or removed "
+        "since then";
+    QTest::newRow("orders from before the run")
+        << "auto_turn.json" << QString() << true << "Unsaved orders"
+        << QStringList{cutShort, kingsmoor + ": Yes leaves it as it is."}
+        << Forms{{"ASHV.txt",
+                  "League Number\r\n1\r\nBetting:\r\nBet 2000 on the "
+                  "Caf\xe9 Cup\r\nFacility:\r\n\r\n"}};
+    // Ash Vale's form is not as it stood either.
+    QTest::newRow("orders from before the run, none left")
+        << "auto_turn.json" << QString() << false << "Unsaved orders left out"
+        << QStringList{cutShort,
+                       "The orderforms of \"Ash Vale\" (\"ASHV\") and \"Kingsmoor Rovers\" "
+                       "(\"KMR\") have been saved, changed or removed since then."}
+        << Forms();
+    QTest::newRow("the mark alone")
+        << "auto_turn_only.json" << QString() << false << "Auto Turn cut short"
+        << QStringList{"The program was ended from outside on ",
+                       " while Auto Turn was running. The Auto Turn was cut short and none of "
+                       "its choices was kept: the orderforms hold the orders they held before it "
+                       "began.\r\n\r\nRun Auto Turn again."}
+        << Forms();
+    // That week's run is no run of this week.
+    QTest::newRow("the mark alone, of another turn")
+        << "auto_turn_only.json"
+        << "01/01/2020 Turn 2 VDL" << false << QString() << QStringList() << Forms();
+}
+
+// Orders held while an auto turn ran are the orders as they stood before it: the start says that
+// it was cut short and that none of its choices is among them. A file that says only that gives a
+// box of its own, and goes.
+void TestHeldOrders::autoTurnCutShortIsSaid() {
+    QFETCH(QString, file);
+    QFETCH(QString, turn);
+    QFETCH(bool, emptyAshVale);
+    QFETCH(QString, title);
+    QFETCH(QStringList, said);
+    QFETCH(Forms, written);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    cleanup();
+    if (emptyAshVale) {
+        QVERIFY(writeTestFile(folder.file("Orderform/ASHV.txt"), QByteArray()));
+    }
+    std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file));
+    QVERIFY(held);
+    if (!turn.isEmpty()) {
+        held->turn = turn;
+    }
+    QVERIFY(WriteHeldOrders(HeldOrdersPath(), *held));
+    QMap<QString, QByteArray> forms = folderSnapshot(folder.file("Orderform"));
+    forms.insert(written);
+
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), title.isEmpty() ? QStringList() : QStringList{title});
+    for (const QString& part : said) {
+        QVERIFY2(shown()[0].text.contains(part), qPrintable(shown()[0].text));
+    }
+    QCOMPARE(folderSnapshot(folder.file("Orderform")), forms);
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+void TestHeldOrders::formsSavedAgainKeepTheirLastSave_data() {
+    QTest::addColumn<QString>("then");  // what the manager does while the held orders wait
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("savedSince");
+    QTest::addColumn<QString>("ashValeBet");  // in Ash Vale's form after Yes
+    QTest::addColumn<bool>("kingsmoorForm");  // Kingsmoor Rovers has a form after Yes
+    QTest::newRow("Ash Vale's bet saved, then saved back")
+        << "saved back"
+        << "Unsaved orders left out"
+        << "The orderforms of \"Ash Vale\" (\"ASHV\"), \"Kingsmoor Rovers\" (\"KMR\") and "
+           "\"OAKHAM CELTIC\" (\"OKC\") have been saved, changed or removed since then."
+        << "No betting this week" << true;
+    // It had no form when the orders were held, and has none again.
+    QTest::newRow("Kingsmoor Rovers' turn cleared")
+        << "cleared"
+        << "Unsaved orders"
+        << "The orderform of \"Kingsmoor Rovers\" (\"KMR\") has been saved, changed or removed "
+           "since then: Yes leaves it as it is."
+        << "Bet this week" << false;
+}
+
+// The orders are held aside while a hidden folder of Load Turn holds the week back. At the next
+// start, while they wait, the manager saves a form back to the bytes it had when they were held,
+// or clears a turn that had no form: the start that offers them leaves that form as it is.
+void TestHeldOrders::formsSavedAgainKeepTheirLastSave() {
+    QFETCH(QString, then);
+    QFETCH(QString, title);
+    QFETCH(QString, savedSince);
+    QFETCH(QString, ashValeBet);
+    QFETCH(bool, kingsmoorForm);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
+    QCOMPARE(state().ManagedClubs[0].Code, QString("ASHV"));
+    state().ManagedClubs[0].BettingOrder = "No betting this week";
+    QVERIFY(platform::writeLines(orderform, OrderformLines(state().ManagedClubs[0])));
+    QVERIFY(writeTestFile(folder.file("Weekly/.last-week-Ab3dE9/CODES.TXT"), "last week"));
+    // The week is held back, and the held orders wait.
+    const QString heldBack = QStringLiteral("New turn not repaired");
+
+    // The bet changed, and the program ended from outside.
+    cleanup();
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{heldBack});
+    const QByteArray whenHeld = readTestFile(orderform);
+    state().ManagedClubs[0].BettingOrder = "Bet this week";
+    state().OrdersChanged = true;
+    QVERIFY(HoldOrdersAside());
+
+    // The held orders wait; the manager saves.
+    cleanup();
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{heldBack});
+    if (then == u"saved back") {
+        state().ManagedClubs[0].BettingOrder = "Bet this week";
+        QVERIFY(WriteOrderforms());
+        state().ManagedClubs[0].BettingOrder = "No betting this week";
+        QVERIFY(WriteOrderforms());
+        QCOMPARE(readTestFile(orderform), whenHeld);
+    } else {
+        QCOMPARE(state().ManagedClubs[1].Code, QString("KMR"));
+        state().CurClub = 1;
+        QCOMPARE(ClearOrderforms(false), QStringList());
+    }
+
+    QVERIFY(QDir(folder.file("Weekly/.last-week-Ab3dE9")).removeRecursively());
+    cleanup();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{title});
+    QVERIFY2(shown()[0].text.contains("\r\n\r\n" + savedSince), qPrintable(shown()[0].text));
+    const QByteArray form = readTestFile(orderform);
+    QVERIFY2(form.contains("\r\nBetting:\r\n" + ashValeBet.toLatin1() + "\r\n"), form);
+    QCOMPARE(QFileInfo::exists(folder.file("Orderform/KMR.txt")), kingsmoorForm);
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 

@@ -10,6 +10,7 @@
 #include "client/files/OrderformFile.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
+#include "client/orders/OrderformWriter.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/gui/FormRegistry.h"
@@ -24,8 +25,10 @@ namespace {
 // is up.
 class OutsideEndClient {
 public:
-    // `how`: "changed", "unchanged", or "at the save question" (the bet changed and "Exit
-    // Program" pressed: its "Save Changes ?" box waits for an answer).
+    // `how`: "changed", "unchanged", "at the save question" (the bet changed and "Exit
+    // Program" pressed: its "Save Changes ?" box waits for an answer), "in Auto Turn" ("Run Auto
+    // Turn" pressed, its first question answered Yes, and its second waiting), or "changed, in
+    // Auto Turn" (the same after the bet changed).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -35,6 +38,11 @@ public:
             process_.setArguments({QStringLiteral("--unchanged")});
         } else if (how == u"at the save question") {
             process_.setArguments({QStringLiteral("--at-save-question")});
+        } else if (how == u"in Auto Turn") {
+            process_.setArguments(
+                {QStringLiteral("--unchanged"), QStringLiteral("--in-auto-turn")});
+        } else if (how == u"changed, in Auto Turn") {
+            process_.setArguments({QStringLiteral("--in-auto-turn")});
         }
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -113,6 +121,8 @@ private slots:
     void heldInAnotherTurnGo_data();
     void heldInAnotherTurnGo();
     void displayGoneHoldsTheOrdersAside();
+    void autoTurnCutShortKeepsNoneOfItsChoices_data();
+    void autoTurnCutShortKeepsNoneOfItsChoices();
 
 private:
     // The start in this process, as the next start of the program, with `answers` queued for its
@@ -355,6 +365,59 @@ void TestOutsideEnd::displayGoneHoldsTheOrdersAside() {
     ClubRec read;
     QVERIFY(ReadOrderform(read, folder.file(QStringLiteral("Orderform/ASHV.txt"))));
     QCOMPARE(read.BettingOrder, *bet);
+}
+
+void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices_data() {
+    QTest::addColumn<QString>("how");  // as OutsideEndClient takes it
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("nothing changed before the run")
+        << "in Auto Turn"
+        << "Auto Turn cut short"
+        << " while Auto Turn was running. The Auto Turn was cut short and none of its choices "
+           "was kept";
+    QTest::newRow("the bet changed before the run")
+        << "changed, in Auto Turn"
+        << "Unsaved orders"
+        << "\r\n\r\nAuto Turn was running then and was cut short: none of its choices is among "
+           "these orders, which are as they stood before it began. Run Auto Turn again.\r\n\r\n";
+}
+
+// A shutdown while a question of the auto turn waits, its first answered and Ash Vale's team
+// already picked: no orderform changes, and the next start says that the run was cut short and
+// that none of its choices was kept. Yes writes the orders as they stood before the run.
+void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices() {
+    QFETCH(QString, how);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    const QMap<QString, QByteArray> before = folderSnapshot(folder.file("Orderform"));
+
+    OutsideEndClient client(folder.path(), how);
+    const std::optional<QString> bet = client.ready();
+    QVERIFY(bet);
+    QCOMPARE(::kill(static_cast<pid_t>(client.pid()), SIGTERM), 0);
+    QVERIFY(client.endedBy(SIGTERM));
+    QCOMPARE(folderSnapshot(folder.file("Orderform")), before);
+    QVERIFY(QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))));
+
+    QVERIFY(nextStart({platform::Answer::Yes}));
+    QCOMPARE(shownTitles(), QStringList{title});
+    QVERIFY2(shown().first().text.contains(said), qPrintable(shown().first().text));
+    QVERIFY(!QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))));
+    if (bet->isEmpty()) {
+        QCOMPARE(folderSnapshot(folder.file("Orderform")), before);
+        return;
+    }
+    const QMap<QString, QByteArray> written = folderSnapshot(folder.file("Orderform"));
+    // The same bet saved with no run at all.
+    ProgramFolderFixture control;
+    QVERIFY(placeDemoGame(control.path()));
+    QVERIFY(nextStart());
+    state().ManagedClubs[0].BettingOrder = *bet;
+    QVERIFY(WriteOrderforms());
+    QCOMPARE(written, folderSnapshot(control.file("Orderform")));
 }
 
 QTEST_MAIN(TestOutsideEnd)
