@@ -33,10 +33,12 @@ QString orderformFolder(QString* error) {
 
 bool WriteOrderforms(QStringList* written, UnsavedOrders unsaved) {
     ProgramState& s = state();
-    s.OrdersChanged = false;
     if (Prefs().WarnInc == 0) {
         CheckOrderforms();
     }
+    // Only now: while the check's box waits, the orders are still unsaved, and an end from
+    // outside holds them aside.
+    s.OrdersChanged = false;
     const platform::BusyScope hourglass(clientModel().prompter());
 
     QStringList failures;

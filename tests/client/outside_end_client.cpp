@@ -4,7 +4,9 @@
 // does until it ends. With --at-save-question the manager then presses "Exit Program", and the
 // program says "ready" once the "Save Changes ?" box waits for his answer. With --in-auto-turn he
 // opens "Auto Turn" and presses "Run Auto Turn", answers Yes to the run's first question, and the
-// program says "ready" once its second question waits.
+// program says "ready" once its second question waits. With --at-save-warning a team sheet of Ash
+// Vale's has a place left empty, the preferences warn of it as the orders are saved, and the
+// manager presses "Save Orderform": the program says "ready" once the warning waits.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -15,6 +17,8 @@
 #include <functional>
 
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/model/PrefsRec.h"
+#include "client/model/ProgramState.h"
 #include "client/orders/OrdersHeldAside.h"
 #include "client/shell/forms/MainMenu.h"
 
@@ -84,6 +88,19 @@ int main(int argc, char* argv[]) {
     if (arguments.contains(QStringLiteral("--at-save-question"))) {
         const EachBox boxes({[sayReady](QMessageBox&) { sayReady(); }});
         if (!click(MainMenu::instance(), "btnQuit")) {
+            return 2;
+        }
+    } else if (arguments.contains(QStringLiteral("--at-save-warning"))) {
+        ClubRec& ash = state().ManagedClubs[0];
+        ash.fixture(1).Slots[5].Label.clear();
+        Prefs().WarnInc = 0;
+        const QString warning = QStringLiteral("Warning of incomplete orderform");
+        const EachBox boxes({[warning, sayReady](QMessageBox& box) {
+            if (box.windowTitle() == warning) {
+                sayReady();
+            }
+        }});
+        if (!click(MainMenu::instance(), "Command2")) {
             return 2;
         }
     } else if (arguments.contains(QStringLiteral("--in-auto-turn"))) {

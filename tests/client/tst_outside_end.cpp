@@ -27,8 +27,10 @@ class OutsideEndClient {
 public:
     // `how`: "changed", "unchanged", "at the save question" (the bet changed and "Exit
     // Program" pressed: its "Save Changes ?" box waits for an answer), "in Auto Turn" ("Run Auto
-    // Turn" pressed, its first question answered Yes, and its second waiting), or "changed, in
-    // Auto Turn" (the same after the bet changed).
+    // Turn" pressed, its first question answered Yes, and its second waiting), "changed, in
+    // Auto Turn" (the same after the bet changed), or "at the save's warning" (the bet changed and
+    // "Save Orderform" pressed: its warning of an incomplete team sheet waits, the orders not yet
+    // written).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -38,6 +40,8 @@ public:
             process_.setArguments({QStringLiteral("--unchanged")});
         } else if (how == u"at the save question") {
             process_.setArguments({QStringLiteral("--at-save-question")});
+        } else if (how == u"at the save's warning") {
+            process_.setArguments({QStringLiteral("--at-save-warning")});
         } else if (how == u"in Auto Turn") {
             process_.setArguments(
                 {QStringLiteral("--unchanged"), QStringLiteral("--in-auto-turn")});
@@ -170,6 +174,9 @@ void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
     // The log-out comes while "Save Changes ?" waits: the orders are still unsaved.
     QTest::newRow("SIGTERM at the save question")
         << QList<int>{SIGTERM} << "at the save question" << platform::Answer::Yes;
+    // The warning says the orderform has been saved, but it comes before the save.
+    QTest::newRow("SIGTERM at the save's warning of an incomplete team sheet")
+        << QList<int>{SIGTERM} << "at the save's warning" << platform::Answer::Yes;
     // A session's scope stopped (a shutdown): SIGTERM and SIGHUP at once.
     QTest::newRow("SIGTERM and SIGHUP, Yes")
         << QList<int>{SIGTERM, SIGHUP} << "changed" << platform::Answer::Yes;
