@@ -247,14 +247,19 @@ bool checkSquadSheets(const Side& side, QString& turn, WeekImportOutcome& out) {
     }
     QStringList lines;
     for (const SquadSheetNotLoaded& sheet : check.notLoaded) {
-        lines.append(platform::quoted(sheet.file) + QStringLiteral(": ") + sheet.reason);
+        lines.append(QStringLiteral("- ") + platform::quoted(sheet.file) + QStringLiteral(": ") +
+                     sheet.reason);
     }
     return fail(out, QStringLiteral("New turn not loaded"),
-                QStringLiteral("These squad sheets of the Squadsheet file %1 could not be loaded:"
-                               "\r\n%2\r\n\r\nA club whose squad sheet is not loaded would lose "
-                               "its orderform and its week's reports.\r\n\r\n%3\r\n\r\n"
-                               "Please ask the game master for a corrected archive.")
-                    .arg(side.zip, joined(lines), nothingChanged()));
+                (lines.size() == 1 ? QStringLiteral("This squad sheet of the Squadsheet file %1 "
+                                                    "could not be loaded:")
+                                   : QStringLiteral("These squad sheets of the Squadsheet file %1 "
+                                                    "could not be loaded:"))
+                        .arg(side.zip) +
+                    QStringLiteral("\r\n%1\r\n\r\nA club whose squad sheet is not loaded would "
+                                   "lose its orderform and its week's reports.\r\n\r\n%2\r\n\r\n"
+                                   "Please ask the game master for a corrected archive.")
+                        .arg(joined(lines), nothingChanged()));
 }
 
 // The moves that swap last week for the new one in every folder the import changes. They are

@@ -41,6 +41,7 @@
 #include "preferences_fixture.h"
 #include "support/DemoGameFolder.h"
 #include "support/FileFaults.h"
+#include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoGame.h"
@@ -606,19 +607,23 @@ bool putZipEntry(const QString& zip, const char* name, const QByteArray& bytes) 
 void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
     // How the week's squad archive differs from the demo's.
     QTest::addColumn<QString>("slip");
-    // What the box says of the sheet; empty when the week is loaded.
+    // What the box says of the sheets, then of the first; empty when the week is loaded.
+    QTest::addColumn<QString>("intro");
     QTest::addColumn<QString>("named");
     // The game master's slip: another club's sheet under Ash Vale's code, listed before Ash
     // Vale's own. The load would take neither, and the new turn would clear Ash Vale's orderform.
     QTest::newRow("a sheet of another club under the code")
         << "another club"
+        << "These squad sheets of the Squadsheet file "
         << "\"ASHVSQU.TXT\": it names the club \"Ash Wood\", and another squad sheet of the club "
            "code \"ASHV\" names another club";
     QTest::newRow("a sheet cut short")
         << "cut"
+        << "This squad sheet of the Squadsheet file "
         << "\"ASHVSQUA.TXT\": it could not be read at line 5: the sheet ends before";
     // A second sheet of the same club: the load takes the first, so the week is taken in.
     QTest::newRow("a second sheet of the same club") << "same club"
+                                                     << ""
                                                      << "";
 }
 
@@ -627,6 +632,7 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
 // orderform, histories and statistics included, and the box names the sheet.
 void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
     QFETCH(QString, slip);
+    QFETCH(QString, intro);
     QFETCH(QString, named);
     openDemoGame();
     chooseDemoArchives();
@@ -668,12 +674,22 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
     QCOMPARE(shown()[0].title, QString("New turn not loaded"));
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     const QString text = shown()[0].text;
-    QVERIFY2(text.startsWith("These squad sheets of the Squadsheet file " + zip +
-                             " could not be loaded:\r\n" + named),
+    QVERIFY2(text.startsWith(intro + zip + " could not be loaded:\r\n- " + named),
              qPrintable(text));
     QVERIFY2(text.endsWith("Nothing has been changed: last week's files are where they were."
                            "\r\n\r\nPlease ask the game master for a corrected archive."),
              qPrintable(text));
+    {
+        // The box as the manager sees it.
+        const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_');
+        const platform::ShownMessage told = shown()[0];
+        RealMessageBoxes real({[&](QMessageBox& box) {
+            box.grab().save(testOutputFolder() + "/sheet_not_loaded_" + tag + ".png");
+            RealMessageBoxes::pressKey(box, Qt::Key_Return);
+        }});
+        platform::messageBox(text, platform::Buttons::Ok, told.icon, told.title);
+        QCOMPARE(real.titles(), QStringList{told.title});
+    }
     QCOMPARE(folderSnapshot(folder_->path()), before);
     QVERIFY(ClientModel::instance().StatusLines.isEmpty());
     QCOMPARE(state().TurnId, demo::demoTurnId());
