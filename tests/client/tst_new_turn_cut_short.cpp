@@ -244,6 +244,21 @@ bool removeGame(const QString& game) {
     return QDir(game).removeRecursively();
 }
 
+// The boxes of a start are the one that names the hidden folder `folder` as left behind, holding
+// `entry` alone; else what they are.
+QString leftBehindNamed(const QList<platform::ShownMessage>& boxes, const QString& folder,
+                        const QString& entry) {
+    const QString line = QStringLiteral(
+                             "\"%1\", left behind with nothing Load Turn put there: 1 "
+                             "entry, \"%2\"")
+                             .arg(folder, entry);
+    if (boxes.size() == 1 && boxes[0].title == u"Hidden folders left by Load Turn" &&
+        boxes[0].text.contains(line)) {
+        return {};
+    }
+    return titlesOf(boxes).join(u", ") + u'\n' + (boxes.isEmpty() ? QString() : boxes[0].text);
+}
+
 // Ash Vale's scouting, moves and bet are last week's no more.
 bool lastWeeksOrdersCleared(ClubRec club) {
     return club.ScoutPlayer[0].isEmpty() && club.action(1).Kind == ActionFree &&
@@ -767,12 +782,8 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
         const QString folder = QDir(game).relativeFilePath(QFileInfo(ownFile).path());
         QCOMPARE(hiddenSwapFolders(game), QStringList{folder});
         // Each start after names the folder, holds nothing back and removes nothing.
-        const QList<platform::ShownMessage> next = startIn(game);
-        QCOMPARE(titlesOf(next), QStringList{"Hidden folders left by Load Turn"});
-        QVERIFY2(next[0].text.contains("\"" + folder +
-                                       "\", left behind with nothing Load Turn put there: 1 "
-                                       "entry, \"MINE.TXT\""),
-                 qPrintable(next[0].text));
+        const QString named = leftBehindNamed(startIn(game), folder, "MINE.TXT");
+        QVERIFY2(named.isEmpty(), qPrintable(named));
         QCOMPARE(readTestFile(ownFile), QByteArray("mine"));
         loadTurnAgainTakesTheWeekInWhole(game, {folder});
         QCOMPARE(readTestFile(ownFile), QByteArray("mine"));
@@ -878,12 +889,8 @@ void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack() {
     };
 
     const QList<platform::ShownMessage> boxes = startIn(game);
-    QCOMPARE(titlesOf(boxes), QStringList{"Hidden folders left by Load Turn"});
-    QVERIFY2(boxes[0].text.contains("\"" + folder +
-                                    "\", left behind with nothing Load Turn put "
-                                    "there: 1 entry, \"" +
-                                    entry + "\""),
-             qPrintable(boxes[0].text));
+    const QString named = leftBehindNamed(boxes, folder, entry);
+    QVERIFY2(named.isEmpty(), qPrintable(named));
     QVERIFY2(boxes[0].text.contains("Load Turn leaves these folders and what they hold as they "
                                     "are"),
              qPrintable(boxes[0].text));
@@ -953,12 +960,8 @@ void TestNewTurnCutShort::fileNoJournalNamesStays() {
     loadTurnAgainTakesTheWeekInWhole(game, {folder});
     QCOMPARE(readTestFile(own), QByteArray("mine"));
     QVERIFY(QFileInfo(game + u'/' + folder + u'/' + WeekSwapJournal::kLeftBehindMark).isFile());
-    const QList<platform::ShownMessage> next = startIn(game);
-    QCOMPARE(titlesOf(next), QStringList{"Hidden folders left by Load Turn"});
-    QVERIFY2(next[0].text.contains("\"" + folder +
-                                   "\", left behind with nothing Load Turn put there: 1 entry, "
-                                   "\"MINE.TXT\""),
-             qPrintable(next[0].text));
+    const QString named = leftBehindNamed(startIn(game), folder, "MINE.TXT");
+    QVERIFY2(named.isEmpty(), qPrintable(named));
     QCOMPARE(readTestFile(own), QByteArray("mine"));
 }
 

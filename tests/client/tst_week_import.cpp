@@ -94,6 +94,28 @@ QString today() {
     return QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
 }
 
+// Writes into `folder` each of `entries`: "NAME=TEXT" a file, "NAME/" a folder, NAME a path below
+// it. False at the first that cannot be made.
+bool placeEntries(const QString& folder, const QStringList& entries) {
+    for (const QString& entry : entries) {
+        const QString path = folder + u'/' + entry.section(u'=', 0, 0);
+        if (!(path.endsWith(u'/') ? QDir().mkpath(path)
+                                  : writeTestFile(path, entry.section(u'=', 1).toUtf8()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What `folder` holds, below it too, by path: "NAME=TEXT", a folder "NAME=<dir>".
+QStringList entriesIn(const QString& folder) {
+    QStringList entries;
+    for (auto [name, bytes] : folderSnapshot(folder).asKeyValueRange()) {
+        entries << name + u'=' + QString::fromUtf8(bytes);
+    }
+    return entries;
+}
+
 // A squad sheet the load reads, for an archive of the import: Load Turn takes in no week whose
 // sheets the load would not take.
 QByteArray aSheet() {
@@ -1134,27 +1156,13 @@ void TestWeekImport::journalThroughALinkedFolder() {
     QFETCH(QStringList, after);
     QFETCH(QStringList, weekly);
     QTemporaryDir disk;
-    const auto place = [](const QString& folder, const QStringList& files) {
-        for (const QString& file : files) {
-            const QString path = folder + u'/' + file.section(u'=', 0, 0);
-            if (!(path.endsWith(u'/') ? QDir().mkpath(path)
-                                      : writeTestFile(path, file.section(u'=', 1).toUtf8()))) {
-                return false;
-            }
-        }
-        return true;
-    };
     const auto files = [](const QString& folder) {
-        QStringList list;
-        for (auto [name, bytes] : folderSnapshot(folder).asKeyValueRange()) {
-            if (bytes != "<dir>") {
-                list << name + u'=' + QString::fromUtf8(bytes);
-            }
-        }
+        QStringList list = entriesIn(folder);
+        list.removeIf([](const QString& entry) { return entry.endsWith(u"=<dir>"); });
         return list;
     };
-    QVERIFY(place(disk.path(), before));
-    QVERIFY(place(folder_->file("Weekly"), weekly));
+    QVERIFY(placeEntries(disk.path(), before));
+    QVERIFY(placeEntries(folder_->file("Weekly"), weekly));
     QVERIFY(QDir(folder_->file(linked)).removeRecursively());
     QVERIFY(QFile::link(disk.path(), folder_->file(linked)));
     QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
@@ -1252,20 +1260,12 @@ void TestWeekImport::repairWithNothingToPutBackSaysSo() {
     QFETCH(QString, title);
     QFETCH(QStringList, weekly);
     QFETCH(QString, told);
-    for (const QString& file : files) {
-        const QString path = folder_->file("Weekly/" + file.section(u'=', 0, 0));
-        QVERIFY(path.endsWith(u'/') ? QDir().mkpath(path)
-                                    : writeTestFile(path, file.section(u'=', 1).toUtf8()));
-    }
+    QVERIFY(placeEntries(folder_->file("Weekly"), files));
     QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
                         folder_->file(WeekSwapJournal::kFileName)));
     const CutWeekSwapRepair repair = RepairCutWeekSwap();
     QCOMPARE(repair.movedBack, 0);
-    QStringList after;
-    for (auto [name, bytes] : folderSnapshot(folder_->file("Weekly")).asKeyValueRange()) {
-        after << name + u'=' + QString::fromUtf8(bytes);
-    }
-    QCOMPARE(after, weekly);
+    QCOMPARE(entriesIn(folder_->file("Weekly")), weekly);
     // A finished swap's journal stays until the load has made the new turn's last steps, and a
     // refused one until the manager deals with it.
     QCOMPARE(QFile::exists(folder_->file(WeekSwapJournal::kFileName)),
@@ -1328,12 +1328,8 @@ void TestWeekImport::takeBackCountsItsFilesTruly() {
     QFETCH(QString, obstacle);
     QFETCH(QStringList, told);
     QFETCH(QStringList, weekly);
-    for (const QString& file : files) {
-        QVERIFY(writeTestFile(folder_->file("Weekly/" + file.section(u'=', 0, 0)),
-                              file.section(u'=', 1).toUtf8()));
-    }
-    QVERIFY(QDir().mkpath(folder_->file("Weekly/.new-week-Mn2Op4")));
-    QVERIFY(QDir().mkpath(folder_->file("Weekly/.last-week-Ab3dE9")));
+    QVERIFY(placeEntries(folder_->file("Weekly"),
+                         files + QStringList{".new-week-Mn2Op4/", ".last-week-Ab3dE9/"}));
     const QString journalPath = folder_->file(WeekSwapJournal::kFileName);
     QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal, journalPath));
     QVERIFY(QFile::setPermissions(journalPath, QFile::ReadOwner | QFile::WriteOwner));
@@ -1351,11 +1347,7 @@ void TestWeekImport::takeBackCountsItsFilesTruly() {
         }
     }
     QVERIFY(!QFile::exists(journalPath));
-    QStringList after;
-    for (auto [name, bytes] : folderSnapshot(folder_->file("Weekly")).asKeyValueRange()) {
-        after << name + u'=' + QString::fromUtf8(bytes);
-    }
-    QCOMPARE(after, weekly);
+    QCOMPARE(entriesIn(folder_->file("Weekly")), weekly);
 }
 
 namespace {
@@ -1421,10 +1413,7 @@ void TestWeekImport::journalListsOfEveryLength() {
     QFETCH(QByteArray, journal);
     QFETCH(QString, told);
     QFETCH(QStringList, files);
-    for (const QString& file : files) {
-        QVERIFY(writeTestFile(folder_->file("Weekly/" + file.section(u'=', 0, 0)),
-                              file.section(u'=', 1).toUtf8()));
-    }
+    QVERIFY(placeEntries(folder_->file("Weekly"), files));
     QVERIFY(writeTestFile(folder_->file(WeekSwapJournal::kFileName), journal));
     const auto before = folderSnapshot(folder_->path());
     const CutWeekSwapRepair repair = RepairCutWeekSwap();
