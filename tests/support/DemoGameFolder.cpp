@@ -1,13 +1,10 @@
 #include "support/DemoGameFolder.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <optional>
 
+#include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 
 namespace {
@@ -26,36 +23,10 @@ std::optional<QString> templateFolder() {
     return folder;
 }
 
-bool copyFile(const QFileInfo& from, const QString& to) {
-    if (QFileInfo::exists(to) && !QFile::remove(to)) {
-        return false;
-    }
-    if (!QFile::copy(from.filePath(), to)) {
-        return false;
-    }
-    // The statistics refresh dates the week by a file's time: the copy keeps it.
-    QFile copy(to);
-    return copy.open(QIODevice::ReadWrite) &&
-           copy.setFileTime(from.lastModified(), QFileDevice::FileModificationTime);
-}
-
 }  // namespace
 
 bool placeDemoGame(const QString& folder) {
+    // The statistics refresh dates the week by a file's time: the copy keeps it.
     const std::optional<QString> source = templateFolder();
-    if (!source || !QDir().mkpath(folder)) {
-        return false;
-    }
-    const QDir from(*source);
-    QDirIterator it(*source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        const QString to = folder + u'/' + from.relativeFilePath(entry.filePath());
-        const bool copied = entry.isDir() ? QDir().mkpath(to) : copyFile(entry, to);
-        if (!copied) {
-            return false;
-        }
-    }
-    return true;
+    return source && copyFolderAsItIs(*source, folder);
 }
