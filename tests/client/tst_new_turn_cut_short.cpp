@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/loading/LoadAllTurnData.h"
