@@ -1121,20 +1121,21 @@ namespace {
 // A journal not marked whole of `moves` moves: `distinct` of last week's files of Weekly put
 // aside, then one new file moved in, repeated in that order until there are `moves`.
 QByteArray journalOfMoves(int moves, int distinct) {
-    QJsonArray list;
-    for (int i = 0; list.size() < moves; i = (i + 1) % (distinct + 1)) {
-        const QString name = i < distinct ? QStringLiteral("F%1.TXT").arg(i) : "NEWS.TXT";
-        list.append(i < distinct ? QJsonArray{"Weekly/" + name, "Weekly/.last-week-Ab3dE9/" + name}
-                                 : QJsonArray{"Weekly/.new-week-Mn2Op4/" + name, "Weekly/" + name});
+    // Written out here rather than through QJsonDocument, which takes seconds over a hundred
+    // thousand moves under the sanitizers.
+    QByteArray list;
+    for (int n = 0, i = 0; n < moves; ++n, i = (i + 1) % (distinct + 1)) {
+        const QByteArray name = i < distinct ? "F" + QByteArray::number(i) + ".TXT" : "NEWS.TXT";
+        list += n == 0 ? "[" : ", [";
+        list += i < distinct ? "\"Weekly/" + name + "\", \"Weekly/.last-week-Ab3dE9/" + name + "\"]"
+                             : "\"Weekly/.new-week-Mn2Op4/" + name + "\", \"Weekly/" + name + "\"]";
     }
-    QJsonObject journal{{"journal", "valmora week swap"},
-                        {"version", 1},
-                        {"whole", false},
-                        {"folders", QJsonArray{"Weekly/.last-week-Ab3dE9"}},
-                        {"dropped", QJsonArray{"Weekly/.last-week-Ab3dE9"}},
-                        {"staging", QJsonArray{"Weekly/.new-week-Mn2Op4"}},
-                        {"moves", list}};
-    return QJsonDocument(journal).toJson();
+    return "{\"journal\": \"valmora week swap\", \"version\": 1, \"whole\": false,\n"
+           " \"folders\": [\"Weekly/.last-week-Ab3dE9\"], \"dropped\": "
+           "[\"Weekly/.last-week-Ab3dE9\"],\n"
+           " \"staging\": [\"Weekly/.new-week-Mn2Op4\"],\n"
+           " \"moves\": [" +
+           list + "]}\n";
 }
 
 }  // namespace
