@@ -951,7 +951,7 @@ void TestWeekImport::hostileJournalTouchesNothing() {
     const auto game = folderSnapshot(folder_->path());
     const auto elsewhere = folderSnapshot(outside.path());
 
-    ::alarm(20);  // a start that waits on a pipe would wait for ever
+    ::alarm(kOutcomeCeilingMs / 1000);  // a start that waits on a pipe would wait for ever
     const CutWeekSwapRepair repair = RepairCutWeekSwap();
     ::alarm(0);
     QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Unreadable);
@@ -1492,7 +1492,7 @@ void TestWeekImport::openDemoGame(const QString& game) {
     platform::MessageBoxHook().clear();
     click(child<QPushButton>(menu, "BtnLoadTurn"));
     LoadTurn& dialog = LoadTurn::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kOutcomeCeilingMs));
 }
 
 void TestWeekImport::chooseDemoArchives(const QString& game) {
@@ -1765,7 +1765,7 @@ void TestWeekImport::screenshot() {
     Prefs().SquadZip = folder_->file("Archives/manager@valmora.example.zip");
     child<QLineEdit>(dialog, "txtSquadFile")->setText(Prefs().SquadZip);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kOutcomeCeilingMs));
     QCOMPARE(dialog.windowTitle(), QString("Load new VDL turn"));
     QCOMPARE(child<QGroupBox>(dialog, "Text1")->title(), QString("Previous squad data"));
     QCOMPARE(child<QGroupBox>(dialog, "Text2")->title(), QString("Previous weekly data"));

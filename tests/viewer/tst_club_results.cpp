@@ -707,7 +707,7 @@ void TestClubResults::demoClubScreenshot() {
         qPrintable(error));
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     auto* combo = child<QComboBox>(main, "Combo1");
     pickClub(main, combo->itemText(1));
     QVERIFY(child<QTreeView>(main, "CommonView")->model()->rowCount() > 0);
@@ -727,7 +727,7 @@ void TestClubResults::filterListsShowTheirEntriesWhole() {
         qPrintable(error));
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     // A club of Kingsbridge Athletic's league, the longest name among the opponents.
     pickClub(main, "Kingsmoor Rovers");
     QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "CommonView")->isVisible(), kOutcomeCeilingMs);

@@ -450,7 +450,7 @@ void TestMatchDetails::demoScreenshots() {
         qPrintable(error));
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickClub(main, child<QComboBox>(main, "Combo1")->itemText(1));
     auto* results = child<QTreeView>(main, "CommonView");
     // The latest league match with a position, so that its week has a table.
@@ -496,7 +496,7 @@ void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
     }
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickClub(main, child<QComboBox>(main, "Combo1")->itemText(1));
     auto* results = child<QTreeView>(main, "CommonView");
     doubleClickRow(results, results->model()->rowCount() - 1);

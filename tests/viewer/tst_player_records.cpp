@@ -567,7 +567,7 @@ void TestPlayerRecords::doubleClickOpensTheGame() {
     fillRecords(f);
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickPlayer(main, kAnn);
     auto* list = child<QTreeView>(main, "lstPlayRes");
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);
@@ -679,7 +679,7 @@ void TestPlayerRecords::demoPlayerScreenshots() {
     QVERIFY(!name.isEmpty());
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickPlayer(main, name);
     auto* list = child<QTreeView>(main, "lstPlayRes");
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);

@@ -844,7 +844,7 @@ void TestPlayerSections::demoPlayerScreenshot() {
     QVERIFY(!name.isEmpty());
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickPlayer(main, name);
     QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "lstPlayRes")->isVisible(), kOutcomeCeilingMs);
     QVERIFY(child<QTreeView>(main, "lstGoals")->model()->rowCount() > 0);
@@ -866,7 +866,7 @@ Main& showDemo(const ProgramFolderFixture& folder) {
     }
     Main& main = Main::instance();
     main.show();
-    if (!QTest::qWaitForWindowExposed(&main)) {
+    if (!QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs)) {
         qWarning("the viewer's window was not shown");
     }
     return main;
