@@ -274,7 +274,8 @@ private:
     // the second week's archives chosen; nothing of the program loaded.
     void prepareLastWeek(const QString& folder, int retTurn);
     // What prepareLastWeek(`folder`, `retTurn`) leaves, copied from the one it left first in this
-    // run of the program: the same bytes and times, without the start that makes them.
+    // run of the program: the same bytes and times, without the start that makes them, and the
+    // preference `retTurn` saved.
     void placeLastWeek(const QString& folder, int retTurn);
     // The Load Turn run of the preferences' `retTurn`, with the squad sheets on another disk when
     // `sheetsElsewhere`, made the first time it is asked for in this run of the program; null,
@@ -290,7 +291,7 @@ private:
     // Each part of this program runs in a process of its own: what these hold is made once per
     // part, for the rows that part runs.
     QTemporaryDir games_;
-    QMap<int, QString> lastWeeks_;
+    QString lastWeek_;
     std::map<std::pair<int, bool>, LoadTurnRun> loadTurnRuns_;
 };
 
@@ -341,16 +342,24 @@ void TestNewTurnCutShort::prepareLastWeek(const QString& folder, int retTurn) {
 }
 
 void TestNewTurnCutShort::placeLastWeek(const QString& folder, int retTurn) {
-    if (!lastWeeks_.contains(retTurn)) {
-        const QString made = games_.filePath(QStringLiteral("made-once-last-week-%1").arg(retTurn));
+    if (lastWeek_.isEmpty()) {
+        const QString made = games_.filePath(QStringLiteral("made-once-last-week"));
         QDir(made).removeRecursively();  // what a failed attempt of an earlier row left
         prepareLastWeek(made, retTurn);
         if (QTest::currentTestFailed()) {
             return;
         }
-        lastWeeks_.insert(retTurn, made);
+        lastWeek_ = made;
     }
-    QVERIFY(copyGame(lastWeeks_.value(retTurn), folder));
+    QVERIFY(copyGame(lastWeek_, folder));
+    // The preference is all that differs: saved as prepareLastWeek saves it.
+    QVERIFY(QDir::setCurrent(folder));
+    ReadPreferencesFile(Prefs());
+    if (Prefs().RetTurn != retTurn) {
+        Prefs().RetTurn = static_cast<Integer>(retTurn);
+        QVERIFY(SavePreferences());
+    }
+    resetProgram();
 }
 
 const TestNewTurnCutShort::LoadTurnRun* TestNewTurnCutShort::loadTurnRun(int retTurn,
