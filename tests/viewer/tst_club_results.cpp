@@ -11,7 +11,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/clubs/ClubResults.h"
 #include "viewer/forms/Main.h"
 #include "viewer/window/ViewerModel.h"
@@ -702,9 +702,7 @@ void TestClubResults::demoClubScreenshot() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
@@ -722,9 +720,7 @@ void TestClubResults::filterListsShowTheirEntriesWhole() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));

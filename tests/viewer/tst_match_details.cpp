@@ -15,7 +15,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/CompressedText.h"
 #include "shared/StatsCodeTables.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/clubs/MatchDetails.h"
 #include "viewer/clubs/MatchSummary.h"
 #include "viewer/forms/Main.h"
@@ -445,9 +445,7 @@ void TestMatchDetails::demoScreenshots() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
@@ -483,9 +481,7 @@ void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     {
         const auto db = platform::SqlDatabase::openExisting(folder.file("main.mdb"));
         QVERIFY(db);

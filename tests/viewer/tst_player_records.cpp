@@ -15,7 +15,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/forms/Main.h"
 #include "viewer/players/PlayerRecords.h"
 #include "viewer/window/CodeTexts.h"
@@ -669,9 +669,7 @@ void TestPlayerRecords::demoPlayerScreenshots() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     // The player with most games.
     const QString name = viewerwindow::firstValue(
         folder.file("main.mdb"),

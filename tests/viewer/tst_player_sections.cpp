@@ -13,7 +13,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/forms/Main.h"
 #include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
@@ -832,9 +832,7 @@ void TestPlayerSections::demoPlayerScreenshot() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     // A player with skills weeks and trades, of those the one with most games.
     const QString name = viewerwindow::firstValue(
         folder.file("main.mdb"),
@@ -860,8 +858,7 @@ namespace {
 // The demo's statistics database in a program folder, and the viewer's window shown on it.
 Main& showDemo(const ProgramFolderFixture& folder) {
     QString error;
-    if (!demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(),
-                                        &error)) {
+    if (!placeDemoStatsHistory(folder.file("main.mdb"), &error)) {
         qFatal("%s", qPrintable(error));
     }
     Main& main = Main::instance();

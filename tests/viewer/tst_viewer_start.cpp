@@ -15,7 +15,7 @@
 
 #include "platform/gui/FormRegistry.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/forms/Main.h"
 #include "viewer/forms/Welcome.h"
 #include "viewer/window/ViewerModel.h"
@@ -500,9 +500,7 @@ void TestViewerStart::demoDatabaseScreenshot() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     QVERIFY(shown().isEmpty());
     // The clubs that play the demo seasons' matches, each well over fifty of them.
