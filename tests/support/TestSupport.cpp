@@ -140,6 +140,9 @@ bool copyFolderAsItIs(const QString& from, const QString& to) {
         }
         if (S_ISLNK(st.st_mode)) {
             const fs::path link = fs::read_symlink(it->path(), error);
+            if (error) {
+                return false;
+            }
             fs::create_symlink(link, copy, error);
         } else if (S_ISREG(st.st_mode)) {
             fs::copy_file(it->path(), copy, error);
