@@ -22,7 +22,8 @@ bool openAdminFromMenu() {
     }
     QTest::mouseClick(button, Qt::LeftButton);
     platform::MessageBoxHook().clear();
-    return Admin::instance().isVisible() && QTest::qWaitForWindowExposed(&Admin::instance());
+    return Admin::instance().isVisible() &&
+           QTest::qWaitForWindowExposed(&Admin::instance(), kOutcomeCeilingMs);
 }
 
 bool startDemoOnAdmin(const QString& folder, long ashValeBalance) {

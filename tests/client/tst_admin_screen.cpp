@@ -160,7 +160,7 @@ void TestAdminScreen::looksComplete() {
     QVERIFY(choose(list("FPC_To"), "STRR"));
     QVERIFY(choose(list("SP_Points"), "2"));
     QVERIFY(choose(list("DS_Swap"), list("DS_Swap")->itemText(20)));
-    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    QVERIFY(QTest::qWaitForWindowExposed(&a, kOutcomeCeilingMs));
     for (QWidget* w : a.findChildren<QWidget*>()) {
         if (!w->isVisible() || qobject_cast<QGroupBox*>(w) || w->objectName().isEmpty()) {
             continue;

@@ -206,7 +206,7 @@ void TestAutoTurnScreen::demoRunWritesTheTeamSheets() {
     click(MainMenu::instance(), "BtnFixtures");
     click(Fixt::instance(), "Command1");
     PitchGrid& grid = PitchGrid::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(QTest::qWaitForWindowExposed(&grid, kOutcomeCeilingMs));
     QVERIFY(child<QLabel>(grid, "lblname", 1)->text().contains(QStringLiteral("Lewis Crane")));
     grid.grab().save(testOutputFolder() + "/auto_turn_pitch.png");
 }
@@ -257,7 +257,7 @@ void TestAutoTurnScreen::demoRunGivesTheClubOrders() {
     click(screen, "BtnReturnToMain");
     click(MainMenu::instance(), "btnSquad");
     SquadScr& squad = SquadScr::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&squad));
+    QVERIFY(QTest::qWaitForWindowExposed(&squad, kOutcomeCeilingMs));
     auto* grid = child<QTableWidget>(squad, "grdSquad");
     const auto found = grid->findItems(QStringLiteral("Tom Harker"), Qt::MatchStartsWith);
     QVERIFY(!found.isEmpty());
@@ -279,7 +279,7 @@ void TestAutoTurnScreen::demoRunGivesTheClubOrders() {
     click(squad, "BtnReturnToMain");
     click(MainMenu::instance(), "BtnScouting");
     Scout& scouting = Scout::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&scouting));
+    QVERIFY(QTest::qWaitForWindowExposed(&scouting, kOutcomeCeilingMs));
     auto* scouted = child<QListWidget>(scouting, "lstScoutedPlayers");
     QCOMPARE(scouted->count(), 1);
     QVERIFY(scouted->item(0)->text().contains(QStringLiteral("Lee Park")));
@@ -513,7 +513,7 @@ void TestAutoTurnScreen::lineOfNoFormationKeepsItsPlaces() {
     click(MainMenu::instance(), "BtnFixtures");
     click(Fixt::instance(), "Command1");
     PitchGrid& grid = PitchGrid::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(QTest::qWaitForWindowExposed(&grid, kOutcomeCeilingMs));
     grid.grab().save(testOutputFolder() + "/auto_turn_short_line_" +
                      QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + ".png");
 }

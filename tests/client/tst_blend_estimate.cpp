@@ -118,7 +118,7 @@ PitchGrid& TestBlendEstimate::openDemoPitch() {
     QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "BtnFixtures"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(Fixt::instance(), "Command1"), Qt::LeftButton);
     PitchGrid& grid = PitchGrid::instance();
-    if (!QTest::qWaitForWindowExposed(&grid)) {
+    if (!QTest::qWaitForWindowExposed(&grid, kOutcomeCeilingMs)) {
         qWarning("PitchGrid was not shown");
     }
     return grid;

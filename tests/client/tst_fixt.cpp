@@ -143,7 +143,7 @@ Fixt& TestFixt::openFixtures() {
     MainMenu& menu = MainMenu::instance();
     QTest::mouseClick(child<QPushButton>(menu, "BtnFixtures"), Qt::LeftButton);
     Fixt& fixt = Fixt::instance();
-    if (!QTest::qWaitForWindowExposed(&fixt)) {
+    if (!QTest::qWaitForWindowExposed(&fixt, kOutcomeCeilingMs)) {
         qWarning("Fixt was not shown");
     }
     return fixt;
@@ -393,7 +393,7 @@ void TestFixt::fixtureListsMoveTogether() {
     QCOMPARE(ashValeFixture(3).ChangeTwoTactic, (std::array<Integer, 3>{1, 1, 1}));
 
     QTest::mouseClick(child<QPushButton>(fixt, "Command1"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(QTest::qWaitForWindowExposed(&grid, kOutcomeCeilingMs));
     clickRow(gridList, 0);
     QCOMPARE(state().CurFixture, 1);
     QCOMPARE(fixtList->currentRow(), 0);
@@ -450,7 +450,7 @@ void TestFixt::playerListsFollowTheFilters() {
     clickRow(child<QListWidget>(fixt, "lstFixtures"), 1);
     QTest::mouseClick(child<QPushButton>(fixt, "Command1"), Qt::LeftButton);
     PitchGrid& grid = PitchGrid::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(QTest::qWaitForWindowExposed(&grid, kOutcomeCeilingMs));
     // On the option's circle, where a click always counts.
     auto* ageOption = child<QRadioButton>(grid, "btnTeam", age);
     auto* positionOption = child<QRadioButton>(grid, "btnPos", position);

@@ -590,7 +590,7 @@ void TestMainMenu::backgroundFillsAnyWindow() {
     startDemo();
     MainMenu& menu = MainMenu::instance();
     menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, kOutcomeCeilingMs));
     if (fromFile) {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(QColor(30, 90, 200));
@@ -610,7 +610,7 @@ void TestMainMenu::backgroundFillsAnyWindow() {
         QTest::mouseClick(child<QPushButton>(menu, "BtnScouting"), Qt::LeftButton);
         window = &Scout::instance();
     }
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kOutcomeCeilingMs));
     if (!size.isEmpty()) {
         window->resize(size);
         QCoreApplication::processEvents();

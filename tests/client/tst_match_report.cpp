@@ -233,6 +233,7 @@ private slots:
     void demoReports();
     void readsFromSquadSheetsFolder();
     void clubCodesFromTheClubTable();
+    void garbledReportsNeverCrash_data();
     void garbledReportsNeverCrash();
 };
 
@@ -1036,8 +1037,24 @@ void TestMatchReport::clubCodesFromTheClubTable() {
     QCOMPARE(rows.goals[2].club, QStringLiteral("ASHV "));
 }
 
+void TestMatchReport::garbledReportsNeverCrash_data() {
+    // The rounds parsed, of the one sequence of garbled reports: each run of them a row of its
+    // own, so that the program's parts share them out.
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    constexpr int kRounds = 1500;
+    constexpr int kRows = 6;
+    for (int row = 0; row < kRows; ++row) {
+        const int first = row * kRounds / kRows;
+        const int last = (row + 1) * kRounds / kRows - 1;
+        QTest::addRow("rounds %d to %d", first, last) << first << last;
+    }
+}
+
 void TestMatchReport::garbledReportsNeverCrash() {
     SKIP_UNLESS_IN_THIS_PART();
+    QFETCH(int, first);
+    QFETCH(int, last);
     const QList<QStringList> sources = {
         demo::demoLeagueReport(), demo::demoCupFinalReport(),
         fixtureLines(QStringLiteral("match_report_two_matches.txt"))};
@@ -1063,7 +1080,9 @@ void TestMatchReport::garbledReportsNeverCrash() {
                                  "current blends are",
                                  "Pos/Skill"};
     QRandomGenerator random(20240612);
-    for (int round = 0; round < 1500; ++round) {
+    // The rounds before `first` are garbled again, unparsed, for the generator to reach the
+    // same state.
+    for (int round = 0; round <= last; ++round) {
         QStringList lines = sources[round % sources.size()];
         const int edits = 1 + int(random.bounded(12));
         for (int e = 0; e < edits && !lines.isEmpty(); ++e) {
@@ -1100,6 +1119,9 @@ void TestMatchReport::garbledReportsNeverCrash() {
                     lines = lines.mid(0, at);  // the file ends early
                     break;
             }
+        }
+        if (round < first) {
+            continue;
         }
         const MatchReport report = parseMatchReport(lines, clubCode);
         for (const auto* list : {&report.matches, &report.unfinished}) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/loading/CutWeekSwap.h"
@@ -30,62 +32,10 @@
 
 namespace {
 
+// How the child processes below end, other than with a count of steps, which is less.
 constexpr int kStopped = 200;
 constexpr int kImportFailed = 201;
-
-// In a child process: it ends at once, as a crash would, once step `stop` is done, and no window
-// answers in it. The number of steps done so far.
-const int& crashAfterStep(int stop) {
-    static int steps = 0;
-    steps = 0;
-    platform::StepDoneHook() = [stop](const QString&) {
-        if (++steps == stop) {
-            ::_exit(kStopped);
-        }
-    };
-    ClientModel::instance().setPrompter(nullptr);
-    return steps;
-}
-
-// Load Turn of the demo's second week as its OK button makes it, in a process of its own that
-// ends at once, as a crash would, after step `stop` of what the new turn does once its swap is
-// whole: step 1 is the swap itself, while "New turn loaded OK" waits for the manager; then each
-// write of the load that follows. Never stopped when `stop` is negative: then the number of
-// steps it went through, else kStopped.
-int loadTurnInAChild(int stop) {
-    ReadPreferencesFile(Prefs());
-    const WeekImportRequest request = WeekImportRequestOfPreferences();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int& steps = crashAfterStep(stop);
-        if (!UnpackNewWeek(request).ok) {
-            ::_exit(kImportFailed);
-        }
-        platform::stepDone(QStringLiteral("New turn loaded OK"));
-        LoadAllTurnData(WeekLoad::AfterLoadTurn);
-        ::_exit(steps);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
-
-// The load that follows Load Turn's swap, in a process of its own that ends at once, as a crash
-// would, after step `stop` of it: the swap made beforehand by loadTurnInAChild(1), whose steps
-// after the first are this one's, one later.
-bool finishLoadInAChild(int stop) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        crashAfterStep(stop);
-        LoadAllTurnData(WeekLoad::AfterLoadTurn);
-        ::_exit(0);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == kStopped;
-}
+constexpr int kCopyFailed = 202;
 
 // Load Turn of the demo's second week as prepareLastWeek chose it, in a process of its own that
 // ends at once, as a crash would, once every file of last week is aside and `newFiles` new ones
@@ -210,10 +160,6 @@ QString differences(const GameState& a, const GameState& b) {
     return lines.join(u'\n');
 }
 
-bool copyFolder(const QString& from, const QString& to) {
-    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, to}) == 0;
-}
-
 // Where a game folder keeps its squad sheets when they stand on another disk.
 QString sheetsDisk(const QString& game) {
     return game + QStringLiteral("-sheets");
@@ -226,16 +172,17 @@ bool moveSheetsToAnotherDisk(const QString& game) {
     return QDir().rename(sheets, sheetsDisk(game)) && QFile::link(sheetsDisk(game), sheets);
 }
 
-// A copy of a game folder; one whose squad sheets stand on another disk gets its own disk.
+// A copy of a game folder, as copyFolderAsItIs makes it; one whose squad sheets stand on another
+// disk gets its own disk.
 bool copyGame(const QString& from, const QString& to) {
-    if (!copyFolder(from, to)) {
+    if (!copyFolderAsItIs(from, to)) {
         return false;
     }
     const QString sheets = to + QStringLiteral("/Squadsheets");
     if (!QFileInfo(sheets).isSymLink()) {
         return true;
     }
-    return copyFolder(sheetsDisk(from), sheetsDisk(to)) && QFile::remove(sheets) &&
+    return copyFolderAsItIs(sheetsDisk(from), sheetsDisk(to)) && QFile::remove(sheets) &&
            QFile::link(sheetsDisk(to), sheets);
 }
 
@@ -257,6 +204,49 @@ QString leftBehindNamed(const QList<platform::ShownMessage>& boxes, const QStrin
         return {};
     }
     return titlesOf(boxes).join(u", ") + u'\n' + (boxes.isEmpty() ? QString() : boxes[0].text);
+}
+
+// Where loadTurnCopiedAfterEveryStep puts the game folder as it stood after step `step`.
+QString cutAfterStep(const QString& cuts, int step) {
+    return cuts + QStringLiteral("/cut-%1").arg(step);
+}
+
+// Load Turn of the demo's second week as its OK button makes it, in the game folder `game` and in
+// a process of its own, where no window answers. After each step of what the new turn does once
+// its swap is whole (step 1 the swap itself, while "New turn loaded OK" waits for the manager;
+// then each write of the load that follows) the game folder is copied as it stands to
+// cutAfterStep(`cuts`, step): what a crash right after that step leaves, since each step is on
+// disk once it is done. The number of steps, or a negative number when the import failed or a
+// copy could not be made.
+int loadTurnCopiedAfterEveryStep(const QString& game, const QString& cuts) {
+    resetProgram();
+    if (!QDir::setCurrent(game)) {
+        return -1;
+    }
+    ReadPreferencesFile(Prefs());
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int steps = 0;
+        platform::StepDoneHook() = [&](const QString&) {
+            if (!copyGame(game, cutAfterStep(cuts, ++steps))) {
+                ::_exit(kCopyFailed);
+            }
+        };
+        ClientModel::instance().setPrompter(nullptr);
+        if (!UnpackNewWeek(request).ok) {
+            ::_exit(kImportFailed);
+        }
+        platform::stepDone(QStringLiteral("New turn loaded OK"));
+        LoadAllTurnData(WeekLoad::AfterLoadTurn);
+        ::_exit(std::min(steps, kStopped));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > kStopped) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 // Ash Vale's scouting, moves and bet are last week's no more.
@@ -289,23 +279,44 @@ private slots:
     void takeBackCutAtEveryStep();
 
 private:
+    // Load Turn of the demo's second week, run once from last week as placeLastWeek leaves it.
+    struct LoadTurnRun {
+        QString cuts;  // cutAfterStep(cuts, N): the game folder as a crash after step N leaves it
+        int steps = 0;
+        GameState loaded;                   // as the Load Turn left it, nothing cut short
+        QMap<QString, QByteArray> history;  // its history files then
+        GameState started;                  // then after a start: every cut is made good to it
+    };
+
     // The start of a client in the game folder `folder`; the boxes it showed.
     QList<platform::ShownMessage> startIn(const QString& folder);
     // The demo game in `folder`, its first week started, Ash Vale given every order and saved,
     // the second week's archives chosen; nothing of the program loaded.
     void prepareLastWeek(const QString& folder, int retTurn);
-    // The statistics of the demo's second week as a Load Turn that nothing cut short stores them.
-    QStringList uncutStatistics();
+    // What prepareLastWeek(`folder`, `retTurn`) leaves, copied from the one it left first in this
+    // run of the program: the same bytes and times, without the start that makes them, and the
+    // preference `retTurn` saved.
+    void placeLastWeek(const QString& folder, int retTurn);
+    // The Load Turn run of the preferences' `retTurn`, with the squad sheets on another disk when
+    // `sheetsElsewhere`, made the first time it is asked for in this run of the program; null,
+    // and the test failed, when it could not be made. A row that needs Load Turn cut short after
+    // a step starts from a copy of that cut (copyGame), rather than loading the week again.
+    const LoadTurnRun* loadTurnRun(int retTurn, bool sheetsElsewhere);
+    void makeLoadTurnRun(int retTurn, bool sheetsElsewhere);
     // The manager loads the week's archives again, as a box advised: the new week taken in whole,
     // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left but
     // `leftBehind`, which holds what no swap put there.
     void loadTurnAgainTakesTheWeekInWhole(const QString& game, const QStringList& leftBehind = {});
-    // The demo game in its first week, as prepareLastWeek leaves it with both folders' files put
+    // The demo game in its first week, as placeLastWeek leaves it with both folders' files put
     // aside to be deleted, then Load Turn cut by a crash once every file of last week is aside and
-    // four new files are in: made once, for every row that starts from it to copy.
+    // four new files are in: made once per part, for every row that starts from it to copy.
     const QString& cutSwapTemplate();
+
+    // Each part of this program runs in a process of its own: what these hold is made once per
+    // part, for the rows that part runs.
     QTemporaryDir games_;
-    QStringList uncutStatistics_;
+    QString lastWeek_;
+    std::map<std::pair<int, bool>, LoadTurnRun> loadTurnRuns_;
     QString cutSwapTemplate_;
     QMap<QString, QByteArray> cutSwapLastWeek_;  // its swap's folders before the swap
 };
@@ -356,16 +367,67 @@ void TestNewTurnCutShort::prepareLastWeek(const QString& folder, int retTurn) {
     resetProgram();
 }
 
-QStringList TestNewTurnCutShort::uncutStatistics() {
-    if (uncutStatistics_.isEmpty()) {
-        const QString game = games_.filePath(QStringLiteral("uncut"));
-        prepareLastWeek(game, 0);
-        if (!QDir::setCurrent(game) || loadTurnInAChild(-1) <= 0) {
-            return {};
+void TestNewTurnCutShort::placeLastWeek(const QString& folder, int retTurn) {
+    if (lastWeek_.isEmpty()) {
+        const QString made = games_.filePath(QStringLiteral("made-once-last-week"));
+        QDir(made).removeRecursively();  // what a failed attempt of an earlier row left
+        prepareLastWeek(made, retTurn);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        uncutStatistics_ = gameState().stats;
+        lastWeek_ = made;
     }
-    return uncutStatistics_;
+    QVERIFY(copyGame(lastWeek_, folder));
+    // The preference is all that differs: saved as prepareLastWeek saves it.
+    QVERIFY(QDir::setCurrent(folder));
+    ReadPreferencesFile(Prefs());
+    if (Prefs().RetTurn != retTurn) {
+        Prefs().RetTurn = static_cast<Integer>(retTurn);
+        QVERIFY(SavePreferences());
+    }
+    resetProgram();
+}
+
+const TestNewTurnCutShort::LoadTurnRun* TestNewTurnCutShort::loadTurnRun(int retTurn,
+                                                                         bool sheetsElsewhere) {
+    const std::pair key{retTurn, sheetsElsewhere};
+    if (!loadTurnRuns_.contains(key)) {
+        makeLoadTurnRun(retTurn, sheetsElsewhere);
+    }
+    const auto run = loadTurnRuns_.find(key);
+    return run == loadTurnRuns_.end() ? nullptr : &run->second;
+}
+
+void TestNewTurnCutShort::makeLoadTurnRun(int retTurn, bool sheetsElsewhere) {
+    const QString cuts = games_.filePath(QStringLiteral("made-once-load-turn-%1%2")
+                                             .arg(retTurn)
+                                             .arg(sheetsElsewhere ? "-linked" : ""));
+    const QString game = cuts + QStringLiteral("/whole");
+    QDir(cuts).removeRecursively();  // what a failed attempt of an earlier row left
+    placeLastWeek(game, retTurn);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (sheetsElsewhere) {
+        QVERIFY(moveSheetsToAnotherDisk(game));
+    }
+    LoadTurnRun run;
+    run.cuts = cuts;
+    run.steps = loadTurnCopiedAfterEveryStep(game, cuts);
+    QVERIFY2(run.steps > 5 && run.steps < kStopped, qPrintable(QString::number(run.steps)));
+    QVERIFY(QDir::setCurrent(game));
+    run.loaded = gameState();
+    run.history = historyFiles(game);
+
+    // The new week as a Load Turn that nothing cut short leaves it, and the client started again.
+    QCOMPARE(startIn(game).size(), 0);
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
+    QCOMPARE(QFile::exists(game + "/Orderform/ASHV.txt"), retTurn == 0);
+    run.started = gameState();
+    QVERIFY(!run.started.files.contains(WeekSwapJournal::kFileName));
+    QCOMPARE(QFileInfo(game + "/Squadsheets").isSymLink(), sheetsElsewhere);
+    loadTurnRuns_.emplace(std::pair{retTurn, sheetsElsewhere}, run);
 }
 
 void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart_data() {
@@ -399,45 +461,21 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
     QFETCH(bool, markedNotWhole);
     QFETCH(bool, sheetsElsewhere);
     QFETCH(int, parity);
-    const QString lastWeek = games_.filePath(QStringLiteral("last-week-%1%2%3-%4")
+    // Load Turn from last week, its folder kept as it stood after each step: step 1 is the swap,
+    // while "New turn loaded OK" waited for the manager, then each write of the load that follows.
+    const LoadTurnRun* run = loadTurnRun(retTurn, sheetsElsewhere);
+    if (!run) {
+        return;
+    }
+    const int steps = run->steps;
+    const GameState& expected = run->started;
+    for (int stop = parity == 1 ? 1 : 2; stop <= steps; stop += 2) {
+        const QString game = games_.filePath(QStringLiteral("cut-%1%2%3-%4")
                                                  .arg(retTurn)
                                                  .arg(markedNotWhole ? "-edited" : "")
                                                  .arg(sheetsElsewhere ? "-linked" : "")
-                                                 .arg(parity));
-    prepareLastWeek(lastWeek, retTurn);
-    if (sheetsElsewhere) {
-        QVERIFY(moveSheetsToAnotherDisk(lastWeek));
-    }
-
-    // The new week as a Load Turn that nothing cut short leaves it.
-    const QString whole = lastWeek + QStringLiteral("-whole");
-    QVERIFY(copyGame(lastWeek, whole));
-    QVERIFY(QDir::setCurrent(whole));
-    const int steps = loadTurnInAChild(-1);
-    QVERIFY2(steps > 5 && steps < kStopped, qPrintable(QString::number(steps)));
-    QCOMPARE(startIn(whole).size(), 0);
-    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
-    QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
-    QCOMPARE(QFile::exists(whole + "/Orderform/ASHV.txt"), retTurn == 0);
-    const GameState expected = gameState();
-    QVERIFY(!expected.files.contains(WeekSwapJournal::kFileName));
-    QCOMPARE(QFileInfo(whole + "/Squadsheets").isSymLink(), sheetsElsewhere);
-
-    // Every cut after the swap starts from the folder as the swap left it, while "New turn
-    // loaded OK" waited for the manager: the load that follows is cut after each of its steps.
-    const QString swapped = lastWeek + QStringLiteral("-swapped");
-    QVERIFY(copyGame(lastWeek, swapped));
-    resetProgram();
-    QVERIFY(QDir::setCurrent(swapped));
-    QCOMPARE(loadTurnInAChild(1), kStopped);
-    for (int stop = parity == 1 ? 1 : 2; stop <= steps; stop += 2) {
-        const QString game = lastWeek + QStringLiteral("-cut-%1").arg(stop);
-        QVERIFY(copyGame(swapped, game));
-        resetProgram();
-        QVERIFY(QDir::setCurrent(game));
-        if (stop > 1) {
-            QVERIFY(finishLoadInAChild(stop - 1));
-        }
+                                                 .arg(stop));
+        QVERIFY(copyGame(cutAfterStep(run->cuts, stop), game));
         if (markedNotWhole) {
             const QString journal = game + u'/' + WeekSwapJournal::kFileName;
             QByteArray bytes = readTestFile(journal);
@@ -475,7 +513,7 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
 // next start, finding the turn recorded as seen, only tries again to remove it.
 void TestNewTurnCutShort::journalThatCannotGoIsTold() {
     const QString game = games_.filePath(QStringLiteral("pinned"));
-    prepareLastWeek(game, 0);
+    placeLastWeek(game, 0);
     QVERIFY(QDir::setCurrent(game));
     ReadPreferencesFile(Prefs());
     QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
@@ -525,9 +563,12 @@ void TestNewTurnCutShort::journalFoundAgainClearsNothing() {
     QFETCH(QString, shape);
     const QString name = QString(shape).replace(u' ', u'-');
     const QString game = games_.filePath(QStringLiteral("again-") + name);
-    prepareLastWeek(game, 0);
+    const LoadTurnRun* run = loadTurnRun(0, false);
+    if (!run) {
+        return;
+    }
+    QVERIFY(copyGame(cutAfterStep(run->cuts, 1), game));  // ended at "New turn loaded OK"
     QVERIFY(QDir::setCurrent(game));
-    QCOMPARE(loadTurnInAChild(1), kStopped);  // ended at "New turn loaded OK"
     QByteArray journal = readTestFile(game + u'/' + WeekSwapJournal::kFileName);
     QVERIFY(journal.contains("\"whole\": true"));
     QVERIFY(journal.contains(demo::demoSecondTurnId().toUtf8()));
@@ -538,7 +579,7 @@ void TestNewTurnCutShort::journalFoundAgainClearsNothing() {
     QString target = game;
     if (shape == u"last week") {
         target = games_.filePath(QStringLiteral("week-1-") + name);
-        prepareLastWeek(target, 0);
+        placeLastWeek(target, 0);
         QCOMPARE(startIn(target).size(), 0);
         QCOMPARE(state().TurnId, demo::demoTurnId());
     } else {
@@ -601,12 +642,16 @@ void TestNewTurnCutShort::editedJournalTurn() {
     QFETCH(QJsonValue, turn);
     QFETCH(bool, refused);
     QFETCH(bool, named);
-    const QStringList stored = uncutStatistics();
+    const LoadTurnRun* uncut = loadTurnRun(0, false);
+    if (!uncut) {
+        return;
+    }
+    const QStringList stored = uncut->loaded.stats;
     QVERIFY(!stored.isEmpty());
     const QString game = games_.filePath(QStringLiteral("turn-") + QTest::currentDataTag());
-    prepareLastWeek(game, 0);
+    // Ended at "New turn loaded OK".
+    QVERIFY(copyGame(cutAfterStep(uncut->cuts, 1), game));
     QVERIFY(QDir::setCurrent(game));
-    QCOMPARE(loadTurnInAChild(1), kStopped);
     const QString journal = game + u'/' + WeekSwapJournal::kFileName;
     QJsonObject object = QJsonDocument::fromJson(readTestFile(journal)).object();
     QCOMPARE(object.value("turn").toString(), demo::demoSecondTurnId());
@@ -652,7 +697,11 @@ void TestNewTurnCutShort::editedJournalTurn() {
 
 void TestNewTurnCutShort::loadTurnAgainTakesTheWeekInWhole(const QString& game,
                                                            const QStringList& leftBehind) {
-    const QStringList stored = uncutStatistics();
+    const LoadTurnRun* uncut = loadTurnRun(0, false);
+    if (!uncut) {
+        return;
+    }
+    const QStringList stored = uncut->loaded.stats;
     QVERIFY(!stored.isEmpty());
     startIn(game);  // as the box before advised, from a client that has started
     platform::MessageBoxHook().clear();
@@ -665,7 +714,7 @@ void TestNewTurnCutShort::loadTurnAgainTakesTheWeekInWhole(const QString& game,
     QCOMPARE(state().TurnId, demo::demoSecondTurnId());
     QVERIFY(lastWeeksOrdersCleared(state().ManagedClubs[0]));
     QCOMPARE(gameState().stats, stored);
-    QCOMPARE(historyFiles(game), historyFiles(games_.filePath(QStringLiteral("uncut"))));
+    QCOMPARE(historyFiles(game), uncut->history);
     QCOMPARE(hiddenSwapFolders(game), leftBehind);
     QVERIFY(!QFile::exists(game + u'/' + WeekSwapJournal::kFileName));
 }
@@ -696,7 +745,7 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
     QFETCH(bool, sheetsBackedUp);
     const QString game = games_.filePath(QStringLiteral("touched-") +
                                          QString(QTest::currentDataTag()).replace(u' ', u'-'));
-    prepareLastWeek(game, 0);
+    placeLastWeek(game, 0);
     QVERIFY(QDir::setCurrent(game));
     ReadPreferencesFile(Prefs());
     Prefs().SqBackup = sheetsBackedUp ? 0 : 1;
@@ -869,7 +918,7 @@ void TestNewTurnCutShort::folderLeftBehindHoldsNothingBack() {
     QFETCH(QString, kind);
     const QString game =
         games_.filePath(QStringLiteral("left-") + QString(kind).replace(u' ', u'-'));
-    prepareLastWeek(game, 0);
+    placeLastWeek(game, 0);
     QVERIFY(QDir::setCurrent(game));
     QTemporaryDir outside;
     QVERIFY(writeTestFile(outside.filePath("kept.txt"), "the manager's"));
@@ -943,7 +992,7 @@ void TestNewTurnCutShort::fileNoJournalNamesStays() {
     QFETCH(QString, madeFor);
     const QString game = games_.filePath(QStringLiteral("no-journal-") +
                                          QString(QTest::currentDataTag()).replace(u' ', u'-'));
-    prepareLastWeek(game, 0);
+    placeLastWeek(game, 0);
     const QString own = game + u'/' + folder + QStringLiteral("/MINE.TXT");
     QVERIFY(writeTestFile(own, "mine"));
 
@@ -1030,7 +1079,7 @@ int asideIn(const QString& game, const QList<std::pair<QString, QString>>& moves
 const QString& TestNewTurnCutShort::cutSwapTemplate() {
     if (cutSwapTemplate_.isEmpty()) {
         const QString game = games_.filePath(QStringLiteral("cut-swap"));
-        prepareLastWeek(game, 0);
+        placeLastWeek(game, 0);
         if (!QDir::setCurrent(game)) {
             return cutSwapTemplate_;
         }

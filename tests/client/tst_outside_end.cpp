@@ -129,6 +129,8 @@ private slots:
     void autoTurnCutShortKeepsNoneOfItsChoices();
 
 private:
+    // The program of this process as at its start, its hooks set for the test.
+    void freshProgram();
     // The start in this process, as the next start of the program, with `answers` queued for its
     // boxes: true when it loaded.
     bool nextStart(const QList<platform::Answer>& answers = {});
@@ -137,6 +139,12 @@ private:
 };
 
 void TestOutsideEnd::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
+    freshProgram();
+}
+
+void TestOutsideEnd::freshProgram() {
     ClientModel::instance().reset();
     endedAtOnce_ = 0;
     EndProgramAtOnceHook() = [this] { ++endedAtOnce_; };
@@ -153,7 +161,7 @@ void TestOutsideEnd::cleanup() {
 
 bool TestOutsideEnd::nextStart(const QList<platform::Answer>& answers) {
     cleanup();
-    init();
+    freshProgram();
     for (const platform::Answer answer : answers) {
         platform::MessageBoxHook().setNextAnswer(answer);
     }
@@ -262,7 +270,7 @@ void TestOutsideEnd::questionWaitsForYesOrNo() {
     QVERIFY(client.endedBy(SIGTERM));
 
     cleanup();
-    init();
+    freshProgram();
     bool openAfterEscape = false;
     QString text;
     RealMessageBoxes boxes({[&](QMessageBox& box) {

@@ -201,7 +201,7 @@ PitchGrid& TestPitchGrid::openPitch(int fixture) {
     }
     QTest::mouseClick(child<QPushButton>(fixt, "Command1"), Qt::LeftButton);
     PitchGrid& grid = PitchGrid::instance();
-    if (!QTest::qWaitForWindowExposed(&grid)) {
+    if (!QTest::qWaitForWindowExposed(&grid, kOutcomeCeilingMs)) {
         qWarning("PitchGrid was not shown");
     }
     // Showing a fixture counts as giving its orders; what the pitch does is seen from here on.
@@ -457,7 +457,7 @@ void TestPitchGrid::arrows() {
     auto* menu = child<QMenu>(grid, "ArrowMenu");
     auto* arrow = child<PitchArrow>(grid, "Arrow", 3);
     const auto choose = [menu](const char* action) {
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, kOutcomeCeilingMs));
         QAction* item = menu->findChild<QAction*>(QString::fromLatin1(action));
         QVERIFY(item);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());

@@ -148,7 +148,7 @@ SearchResults& TestPlayerSearch::openSearch() {
     SearchResults& search = SearchResults::instance();
     search.PresetFiltersOnce();
     search.show();
-    if (!QTest::qWaitForWindowExposed(&search)) {
+    if (!QTest::qWaitForWindowExposed(&search, kOutcomeCeilingMs)) {
         qWarning("SearchResults was not shown");
     }
     return search;

@@ -110,7 +110,7 @@ void TestPreferencesScreen::init() {
     emit ClientModel::instance().clubExportsLoaded();
     LoadPreferences();
     Preferences::instance().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Preferences::instance()));
+    QVERIFY(QTest::qWaitForWindowExposed(&Preferences::instance(), kOutcomeCeilingMs));
 }
 
 void TestPreferencesScreen::cleanup() {
@@ -457,7 +457,7 @@ void TestPreferencesScreen::fillingSilencesTheHandlers() {
 void TestPreferencesScreen::loadTurnBackupOptionsSave() {
     LoadTurn& dialog = LoadTurn::instance();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kOutcomeCeilingMs));
     click(child<QRadioButton>(dialog, "btnSqBackup_0"));
     QCOMPARE(Prefs().SqBackup, Integer(0));
     QCOMPARE(preferenceFileLines()[21], QString(" 0 "));

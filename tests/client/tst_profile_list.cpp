@@ -182,7 +182,7 @@ void TestProfileList::cleanup() {
 Fixt& TestProfileList::openDemoFixtures() {
     QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "BtnFixtures"), Qt::LeftButton);
     Fixt& fixt = Fixt::instance();
-    if (!QTest::qWaitForWindowExposed(&fixt)) {
+    if (!QTest::qWaitForWindowExposed(&fixt, kOutcomeCeilingMs)) {
         qWarning("Fixt was not shown");
     }
     return fixt;

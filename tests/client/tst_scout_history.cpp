@@ -104,7 +104,7 @@ QTableView& showHistory(const std::vector<ScoutRec>& records) {
     LoadScoutHistory();
     ScoutHistory& screen = ScoutHistory::instance();
     screen.show();
-    if (!QTest::qWaitForWindowExposed(&screen)) {
+    if (!QTest::qWaitForWindowExposed(&screen, kOutcomeCeilingMs)) {
         qWarning("the scout history was not shown");
     }
     return *child<QTableView>(screen, "grdScout");

@@ -178,7 +178,7 @@ Scout& TestScouting::openScout(const QString& setup) {
     RefreshOrderViews();
     QTest::mouseClick(child<QPushButton>(menu, "BtnScouting"), Qt::LeftButton);
     Scout& scout = Scout::instance();
-    if (!QTest::qWaitForWindowExposed(&scout)) {
+    if (!QTest::qWaitForWindowExposed(&scout, kOutcomeCeilingMs)) {
         qWarning("Scout was not shown");
     }
     state().OrdersChanged = false;

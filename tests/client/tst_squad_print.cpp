@@ -162,7 +162,7 @@ SquadScr& TestSquadPrint::openSquad() {
     }
     QTest::mouseClick(child<QPushButton>(menu, "btnSquad"), Qt::LeftButton);
     SquadScr& squad = SquadScr::instance();
-    if (!QTest::qWaitForWindowExposed(&squad)) {
+    if (!QTest::qWaitForWindowExposed(&squad, kOutcomeCeilingMs)) {
         qWarning("SquadScr was not shown");
     }
     platform::MessageBoxHook().clear();

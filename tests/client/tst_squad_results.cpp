@@ -227,7 +227,7 @@ SquadScr& TestSquadResults::openSquad() {
     QTest::mouseClick(child<QPushButton>(MainMenu::instance(), "btnSquad"), Qt::LeftButton);
     SquadScr& squad = SquadScr::instance();
     squad.ShowClubReport();
-    if (!QTest::qWaitForWindowExposed(&squad)) {
+    if (!QTest::qWaitForWindowExposed(&squad, kOutcomeCeilingMs)) {
         qWarning("SquadScr was not shown");
     }
     platform::MessageBoxHook().clear();
@@ -268,7 +268,7 @@ void TestSquadResults::historyWindow() {
 
     QTest::mouseClick(child<QPushButton>(squad, "BtnHist"), Qt::LeftButton);
     CoachScr& results = CoachScr::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    QVERIFY(QTest::qWaitForWindowExposed(&results, kOutcomeCeilingMs));
     QVERIFY(squad.isVisible());
     QCOMPARE(results.windowTitle(),
              gameSettings().GameName + QStringLiteral(" orderform entry : Coaching History"));
@@ -320,7 +320,7 @@ void TestSquadResults::compareSquadAndScouted() {
     clickGridRow(squad, QStringLiteral("Ann Base"));
     press(squad, "btnSkill");
     Compare& compare = Compare::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&compare));
+    QVERIFY(QTest::qWaitForWindowExposed(&compare, kOutcomeCeilingMs));
     QVERIFY(squad.isVisible());
     QCOMPARE(state().ActPlayer, QStringLiteral("Ann Base"));
     QCOMPARE(compare.windowTitle(), QStringLiteral(" Skill comparison"));
@@ -355,7 +355,7 @@ void TestSquadResults::compareSquadAndScouted() {
 
     press(compare, "OKButton");
     CoachScr& results = CoachScr::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    QVERIFY(QTest::qWaitForWindowExposed(&results, kOutcomeCeilingMs));
     QVERIFY(!compare.isVisible());
     QVERIFY(squad.isVisible());
     QCOMPARE(results.windowTitle(),

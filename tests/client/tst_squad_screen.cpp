@@ -204,7 +204,7 @@ SquadScr& TestSquadScreen::openSquad(const QString& setup) {
     RefreshOrderViews();
     QTest::mouseClick(child<QPushButton>(menu, "btnSquad"), Qt::LeftButton);
     SquadScr& squad = SquadScr::instance();
-    if (!QTest::qWaitForWindowExposed(&squad)) {
+    if (!QTest::qWaitForWindowExposed(&squad, kOutcomeCeilingMs)) {
         qWarning("SquadScr was not shown");
     }
     state().OrdersChanged = false;
@@ -1058,7 +1058,7 @@ void TestSquadScreen::actionCaptionsShowWhole() {
     clickPlayer(player);
     press(squad, button);
     PlayerAct& act = PlayerAct::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&act));
+    QVERIFY(QTest::qWaitForWindowExposed(&act, kOutcomeCeilingMs));
     auto* instruction = act.findChild<QWidget*>(QStringLiteral("txtPlayerAct"));
     QVERIFY(instruction);
     QVERIFY(instruction->property("text").toString().contains(player));
@@ -1102,13 +1102,13 @@ void TestSquadScreen::returnToTheMenu() {
 
     press(squad, QStringLiteral("btnAction_2"));
     PlayerAct& act = PlayerAct::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&act));
+    QVERIFY(QTest::qWaitForWindowExposed(&act, kOutcomeCeilingMs));
     QVERIFY(act.grab().save(shots + QStringLiteral("/player_action.png")));
     press(act, QStringLiteral("CancelButton"));
 
     press(squad, QStringLiteral("btnOneToOne"));
     OneToOne& talk = OneToOne::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&talk));
+    QVERIFY(QTest::qWaitForWindowExposed(&talk, kOutcomeCeilingMs));
     clickOption(talk, 4);
     QVERIFY(talk.grab().save(shots + QStringLiteral("/one_to_one.png")));
 

@@ -101,6 +101,8 @@ QStringList folderEntries(const QString& path) {
 }  // namespace
 
 void TestStartUp::init() {
+    // Each row and function without one is a unit of this program's parts.
+    SKIP_UNLESS_IN_THIS_PART();
     ClientModel::instance().reset();
     endedAtOnce_ = 0;
     ended_ = 0;

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include <QComboBox>
-#include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <map>
+#include <optional>
 
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
@@ -166,6 +168,7 @@ private slots:
     void journalListsOfEveryLength_data();
     void journalListsOfEveryLength();
     void swapOfMoreMovesThanAJournalHoldsIsRefused();
+    void unpackingCutShortLeavesNothingBehind_data();
     void unpackingCutShortLeavesNothingBehind();
     void journalOfTheUnpacking_data();
     void journalOfTheUnpacking();
@@ -180,12 +183,36 @@ private slots:
     void screenshot();
 
 private:
-    // The demo game with its first week loaded and the dialog open.
-    void openDemoGame();
-    void chooseDemoArchives();
+    // The demo game in `game` (the test's folder when empty) with its first week loaded and the
+    // dialog open.
+    void openDemoGame(const QString& game = {});
+    void chooseDemoArchives(const QString& game = {});
     // Both, then both folders backed up or overwritten, the orderforms written and `retTurn`
     // saved as the preference that keeps them or not.
-    void prepareImport(bool backup, int retTurn);
+    void prepareImport(bool backup, int retTurn, const QString& game = {});
+    // The files prepareImport leaves, for a test that needs no window, in `game` (the test's
+    // folder when empty), which becomes the working folder: copied from the game it prepared
+    // first in this run of the program (each part of the program runs on its own), with the
+    // same bytes and times, and the three preferences saved. The preferences are read back as a
+    // start reads them. The week the import makes of them when nothing cuts it short, as their
+    // folders hold it (swapFolders); empty, and the test failed, when they could not be made.
+    QMap<QString, QByteArray> placePreparedImport(bool backup, int retTurn,
+                                                  const QString& game = {});
+    // The import of placePreparedImport(false, 0), beside folders of the manager's own that only
+    // look alike (lookAlikeFiles), copied at every write (importCopiedAtEveryWrite): made once
+    // per run of the program; null, and the test failed, when it could not be.
+    struct UnpackingCuts {
+        QString folder;  // the game the import ran in, and its copies under the names 1, 2...
+        int writes = 0;
+        QMap<QString, QByteArray> before;  // the swap's folders before the import
+    };
+    const UnpackingCuts* unpackingCuts();
+
+    // What these hold is made once per run of the program, for the tests that need it.
+    QTemporaryDir madeOnce_;
+    QString preparedImport_;
+    std::map<std::pair<bool, int>, QMap<QString, QByteArray>> newWeeks_;
+    std::optional<UnpackingCuts> unpackingCuts_;
     std::unique_ptr<ProgramFolderFixture> folder_;
 };
 
@@ -778,17 +805,18 @@ namespace {
 
 // The import of the chosen archives as Load Turn makes it, in a process of its own that ends at
 // once, as a crash would, after step `stop` of the swap; counted back from its last step when
-// `fromEnd`, and never when negative. True when it ended there (or, never stopped, went through).
+// `fromEnd`. True when it ended there.
 bool importInAChild(int stop, bool fromEnd) {
     const WeekImportRequest request = WeekImportRequestOfPreferences();
     const pid_t child = ::fork();
     if (child == 0) {
         WeekSwapMoveHook() = [stop, fromEnd](int done, int last) {
-            if (stop >= 0 && done == (fromEnd ? last - stop : stop)) {
+            if (done == (fromEnd ? last - stop : stop)) {
                 ::_exit(0);
             }
         };
-        ::_exit(UnpackNewWeek(request).ok && stop < 0 ? 0 : 1);
+        UnpackNewWeek(request);
+        ::_exit(1);
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
@@ -844,17 +872,11 @@ void TestWeekImport::cutSwapIsPutRightAtTheNextStart() {
     QFETCH(bool, backup);
     QFETCH(int, retTurn);
     QFETCH(bool, whole);
-    prepareImport(backup, retTurn);
+    const auto newWeek = placePreparedImport(backup, retTurn);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const auto lastWeek = swapFolders(folder_->path());
-    // The new week whole: the same import, not cut, in a copy of the game.
-    QTemporaryDir copies;
-    const QString copy = copies.filePath("game");
-    QCOMPARE(QProcess::execute("cp", {"-a", folder_->path(), copy}), 0);
-    QVERIFY(QDir::setCurrent(copy));
-    const bool copied = importInAChild(-1, false);
-    QVERIFY(QDir::setCurrent(folder_->path()));
-    QVERIFY(copied);
-    const auto newWeek = swapFolders(copy);
     QVERIFY(newWeek != lastWeek);
 
     QVERIFY(importInAChild(stop, fromEnd));
@@ -1110,7 +1132,7 @@ void TestWeekImport::hostileJournalTouchesNothing() {
     const auto game = folderSnapshot(folder_->path());
     const auto elsewhere = folderSnapshot(outside.path());
 
-    ::alarm(20);  // a start that waits on a pipe would wait for ever
+    ::alarm(kOutcomeCeilingMs / 1000);  // a start that waits on a pipe would wait for ever
     const CutWeekSwapRepair repair = RepairCutWeekSwap();
     ::alarm(0);
     QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Unreadable);
@@ -1355,26 +1377,30 @@ namespace {
 // A journal not marked whole of `moves` moves: `distinct` of last week's files of Weekly put
 // aside, then one new file moved in, repeated in that order until there are `moves`.
 QByteArray journalOfMoves(int moves, int distinct) {
-    QJsonArray list;
-    for (int i = 0; list.size() < moves; i = (i + 1) % (distinct + 1)) {
-        const QString name = i < distinct ? QStringLiteral("F%1.TXT").arg(i) : "NEWS.TXT";
-        list.append(i < distinct ? QJsonArray{"Weekly/" + name, "Weekly/.last-week-Ab3dE9/" + name}
-                                 : QJsonArray{"Weekly/.new-week-Mn2Op4/" + name, "Weekly/" + name});
+    // Written out here rather than through QJsonDocument, which takes seconds over a hundred
+    // thousand moves under the sanitizers.
+    QByteArray list;
+    for (int n = 0, i = 0; n < moves; ++n, i = (i + 1) % (distinct + 1)) {
+        const QByteArray name = i < distinct ? "F" + QByteArray::number(i) + ".TXT" : "NEWS.TXT";
+        list += n == 0 ? "[" : ", [";
+        list += i < distinct ? "\"Weekly/" + name + "\", \"Weekly/.last-week-Ab3dE9/" + name + "\"]"
+                             : "\"Weekly/.new-week-Mn2Op4/" + name + "\", \"Weekly/" + name + "\"]";
     }
-    QJsonObject journal{{"journal", "valmora week swap"},
-                        {"version", 1},
-                        {"whole", false},
-                        {"folders", QJsonArray{"Weekly/.last-week-Ab3dE9"}},
-                        {"dropped", QJsonArray{"Weekly/.last-week-Ab3dE9"}},
-                        {"staging", QJsonArray{"Weekly/.new-week-Mn2Op4"}},
-                        {"moves", list}};
-    return QJsonDocument(journal).toJson();
+    return "{\"journal\": \"valmora week swap\", \"version\": 1, \"whole\": false,\n"
+           " \"folders\": [\"Weekly/.last-week-Ab3dE9\"], \"dropped\": "
+           "[\"Weekly/.last-week-Ab3dE9\"],\n"
+           " \"staging\": [\"Weekly/.new-week-Mn2Op4\"],\n"
+           " \"moves\": [" +
+           list + "]}\n";
 }
 
 }  // namespace
 
 void TestWeekImport::journalListsOfEveryLength_data() {
-    QTest::addColumn<QByteArray>("journal");
+    // The journal: journalOfMoves(moves, 64), or when `moves` is 0 the file of data/week_swap
+    // named. Made by the row that reads it: each part of this program makes every table.
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("told");  // what the box says
     // Every file put aside has its place taken by one of the same name: none can go back.
     QTest::addColumn<QStringList>("files");  // in Weekly: "NAME=TEXT"
@@ -1384,20 +1410,19 @@ void TestWeekImport::journalListsOfEveryLength_data() {
               << QStringLiteral(".last-week-Ab3dE9/F%1.TXT=last week").arg(i);
     }
     QTest::newRow("as many moves as a swap makes, every place taken")
-        << journalOfMoves(int(WeekSwapJournal::kMostMoves), 64)
+        << int(WeekSwapJournal::kMostMoves) << QString()
         << "\"Weekly/.last-week-Ab3dE9/F0.TXT\": its place \"Weekly/F0.TXT\" is taken" << taken;
     QTest::newRow("one move more than a swap makes")
-        << journalOfMoves(int(WeekSwapJournal::kMostMoves) + 1, 64)
+        << int(WeekSwapJournal::kMostMoves) + 1 << QString()
         << QStringLiteral("it lists %1 moves, more than a swap ever makes (%2)")
                .arg(WeekSwapJournal::kMostMoves + 1)
                .arg(WeekSwapJournal::kMostMoves)
         << taken;
     QTest::newRow("64 moves repeated to 100000, a new file never moved in")
-        << journalOfMoves(100000, 64) << "it lists 100000 moves, more than a swap ever makes"
-        << taken;
+        << 100000 << QString() << "it lists 100000 moves, more than a swap ever makes" << taken;
     const QString turned = QChar(0x202E) + QStringLiteral("TXT.SWEN");
     QTest::newRow("a name that turns the text around, in both of its places")
-        << readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/turned_name.json"))
+        << 0 << "turned_name.json"
         << QStringLiteral(
                "(a text of %1 characters, not shown): its place (a text of %2 "
                "characters, not shown) is taken")
@@ -1410,10 +1435,15 @@ void TestWeekImport::journalListsOfEveryLength_data() {
 // A journal's lists reach a box only as a few of them named, each name quoted, and the rest
 // counted: however many moves it lists, and whatever its names hold.
 void TestWeekImport::journalListsOfEveryLength() {
-    QFETCH(QByteArray, journal);
+    QFETCH(int, moves);
+    QFETCH(QString, file);
     QFETCH(QString, told);
     QFETCH(QStringList, files);
     QVERIFY(placeEntries(folder_->file("Weekly"), files));
+    const QByteArray journal =
+        moves > 0 ? journalOfMoves(moves, 64)
+                  : readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + file);
+    QVERIFY(!journal.isEmpty());
     QVERIFY(writeTestFile(folder_->file(WeekSwapJournal::kFileName), journal));
     const auto before = folderSnapshot(folder_->path());
     const CutWeekSwapRepair repair = RepairCutWeekSwap();
@@ -1451,19 +1481,9 @@ void TestWeekImport::swapOfMoreMovesThanAJournalHoldsIsRefused() {
 
 namespace {
 
-// Copies the folder `from`, with all it holds, to `to`.
-bool copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    bool copied = QDir().mkpath(to);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(path);
-        // Not QFile::copy, which syncs every file it makes.
-        copied = copied && (it.fileInfo().isDir() ? QDir().mkpath(target)
-                                                  : writeTestFile(target, readTestFile(path)));
-    }
-    return copied;
+// Files of the manager's own in folders that only look like those an import unpacks into.
+QStringList lookAlikeFiles() {
+    return {"Weekly/.new-week-notes/kept.txt", "Squadsheets/new-week-AbC123/kept.txt"};
 }
 
 // The import of the chosen archives as Load Turn makes it, in a process of its own, up to its
@@ -1477,7 +1497,8 @@ int importCopiedAtEveryWrite(const QString& cuts) {
     if (child == 0) {
         int writes = 0;
         platform::AtomicFileWriter::beforeRename() = [&writes, &cuts](const QString&) {
-            if (!copyTree(platform::programFolder(), cuts + u'/' + QString::number(++writes))) {
+            if (!copyFolderAsItIs(platform::programFolder(),
+                                  cuts + u'/' + QString::number(++writes))) {
                 ::_exit(1);
             }
         };
@@ -1499,32 +1520,36 @@ int importCopiedAtEveryWrite(const QString& cuts) {
 
 }  // namespace
 
+void TestWeekImport::unpackingCutShortLeavesNothingBehind_data() {
+    // The cuts taken: the odd ones or the even ones, each half a row of its own so that the
+    // program's parts share them out. In the even ones the manager puts a file of his own into an
+    // unpacked folder.
+    QTest::addColumn<bool>("withOwn");
+    QTest::newRow("odd cuts") << false;
+    QTest::newRow("even cuts, a file of the manager's in an unpacked folder") << true;
+}
+
 // A crash while the archives are unpacked, before the swap began (Load Turn runs in a client
 // that has loaded the week), cut before each file it writes: the next start removes what was
 // unpacked without a word, and nothing of the manager's, not even what he put into an unpacked
 // folder, which it names.
 void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
-    prepareImport(false, 0);
-    // Folders of the manager's own that only look alike.
-    const QStringList own = {"Weekly/.new-week-notes/kept.txt",
-                             "Squadsheets/new-week-AbC123/kept.txt"};
-    for (const QString& file : own) {
-        QVERIFY(writeTestFile(folder_->file(file), "mine"));
+    QFETCH(bool, withOwn);
+    const UnpackingCuts* cuts = unpackingCuts();
+    if (!cuts) {
+        return;
     }
-    const auto before = swapFolders(folder_->path());
-    QTemporaryDir cuts;
-    const int writes = importCopiedAtEveryWrite(cuts.path());
-    QVERIFY2(writes > 5, qPrintable(QString::number(writes)));
-
+    const int writes = cuts->writes;
+    const auto& before = cuts->before;
     // The last cut is before the journal's second write: the unpacking whole, nothing moved yet.
-    for (int stop = 1; stop <= writes; ++stop) {
-        const QString game = cuts.filePath(QString::number(stop));
+    for (int stop = withOwn ? 2 : 1; stop <= writes; stop += 2) {
+        const QString game = folder_->file(QString::number(stop));
+        QVERIFY(copyFolderAsItIs(cuts->folder + u'/' + QString::number(stop), game));
         QVERIFY(QDir::setCurrent(game));
         const QStringList unpacked = hiddenUnpackedFolders(game);
-        // In every other cut the manager puts a file of his own into an unpacked folder.
-        const bool withOwn = !unpacked.isEmpty() && stop % 2 == 0;
-        const QString mine = withOwn ? unpacked.last() + "/MINE.TXT" : QString();
-        if (withOwn) {
+        const QString mine =
+            withOwn && !unpacked.isEmpty() ? unpacked.last() + "/MINE.TXT" : QString();
+        if (!mine.isEmpty()) {
             QVERIFY(writeTestFile(mine, "mine"));
         }
         // What the next start does first.
@@ -1532,7 +1557,7 @@ void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
         TellOfCutWeekSwap(RepairCutWeekSwap());
         QVERIFY(!QFile::exists(game + u'/' + WeekSwapJournal::kFileName));
         const QString at = QStringLiteral("cut before write %1 of %2").arg(stop).arg(writes);
-        if (!withOwn) {
+        if (mine.isEmpty()) {
             QVERIFY2(shown().isEmpty(), qPrintable(at + ": " + shownTitles().join(", ")));
             QVERIFY2(swapFolders(game) == before, qPrintable(at));
             continue;
@@ -1549,15 +1574,18 @@ void TestWeekImport::unpackingCutShortLeavesNothingBehind() {
         QVERIFY2(shown().isEmpty(), qPrintable(at + ": " + shownTitles().join(", ")));
         QVERIFY2(swapFolders(game) == before, qPrintable(at));
     }
-    // The last cut's folder starts with the week seen, as before Load Turn.
-    resetProgram();
-    platform::MessageBoxHook().clear();
-    QVERIFY(MainMenu::instance().StartUp());
-    QCOMPARE(shownTitles(), QStringList{});
-    QCOMPARE(state().ClubCount(), 3);
-    QCOMPARE(state().TurnId, demo::demoTurnId());
-    for (const QString& file : own) {
-        QCOMPARE(readTestFile(folder_->file(file)), QByteArray("mine"));
+    if (withOwn == (writes % 2 == 0)) {
+        // The last cut's folder, the working folder, starts with the week seen, as before Load
+        // Turn.
+        resetProgram();
+        platform::MessageBoxHook().clear();
+        QVERIFY(MainMenu::instance().StartUp());
+        QCOMPARE(shownTitles(), QStringList{});
+        QCOMPARE(state().ClubCount(), 3);
+        QCOMPARE(state().TurnId, demo::demoTurnId());
+    }
+    for (const QString& file : lookAlikeFiles()) {
+        QCOMPARE(readTestFile(cuts->folder + "/game/" + file), QByteArray("mine"));
     }
     QVERIFY(QDir::setCurrent(folder_->path()));
 }
@@ -1660,7 +1688,10 @@ void TestWeekImport::temporaryOfALongUnpackedNameIsRemoved() {
 // or out of are on disk: each such folder is synced after the last move and before the journal
 // that says so takes its place.
 void TestWeekImport::journalIsWholeOnlyOnceItsMovesAreOnDisk() {
-    prepareImport(false, 1);
+    placePreparedImport(false, 1);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QStringList events;
     std::optional<WeekSwapRecord> record;
     WeekSwapMoveHook() = [&](int done, int last) {
@@ -1705,7 +1736,10 @@ void TestWeekImport::journalIsWholeOnlyOnceItsMovesAreOnDisk() {
 // unpacked into. Taking the swap back would leave Weekly without either week: the start touches
 // nothing, says why, and takes nothing of the week in.
 void TestWeekImport::takeBackWithNoLastWeekTouchesNothing() {
-    prepareImport(false, 0);
+    placePreparedImport(false, 0);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QString turnSeen = Prefs().LastTurnId;
     QVERIFY(importInAChild(1, true));
     const QDir weekly(folder_->file("Weekly"));
@@ -1738,8 +1772,8 @@ void TestWeekImport::takeBackWithNoLastWeekTouchesNothing() {
     QCOMPARE(stored.LastTurnId, turnSeen);
 }
 
-void TestWeekImport::openDemoGame() {
-    QVERIFY(placeDemoGame(folder_->path()));
+void TestWeekImport::openDemoGame(const QString& game) {
+    QVERIFY(placeDemoGame(game.isEmpty() ? folder_->path() : game));
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
     QCOMPARE(state().ClubCount(), 3);
@@ -1747,29 +1781,105 @@ void TestWeekImport::openDemoGame() {
     platform::MessageBoxHook().clear();
     click(child<QPushButton>(menu, "BtnLoadTurn"));
     LoadTurn& dialog = LoadTurn::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kOutcomeCeilingMs));
 }
 
-void TestWeekImport::chooseDemoArchives() {
+void TestWeekImport::chooseDemoArchives(const QString& game) {
+    const QString folder = game.isEmpty() ? folder_->path() : game;
+    const QString squadZip = folder + u'/' + demo::demoSquadZipPath();
+    const QString weeklyZip = folder + u'/' + demo::demoWeeklyZipPath();
     LoadTurn& dialog = LoadTurn::instance();
-    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoSquadZipPath()));
+    platform::FileDialogHook().setNextAnswer(squadZip);
     click(child<QPushButton>(dialog, "btnSquad"));
-    platform::FileDialogHook().setNextAnswer(folder_->file(demo::demoWeeklyZipPath()));
+    platform::FileDialogHook().setNextAnswer(weeklyZip);
     click(child<QPushButton>(dialog, "btnWeek"));
-    QCOMPARE(Prefs().SquadZip, folder_->file(demo::demoSquadZipPath()));
-    QCOMPARE(Prefs().WeeklyZip, folder_->file(demo::demoWeeklyZipPath()));
+    QCOMPARE(Prefs().SquadZip, squadZip);
+    QCOMPARE(Prefs().WeeklyZip, weeklyZip);
     QVERIFY(shown().isEmpty());
 }
 
-void TestWeekImport::prepareImport(bool backup, int retTurn) {
-    openDemoGame();
-    chooseDemoArchives();
+void TestWeekImport::prepareImport(bool backup, int retTurn, const QString& game) {
+    openDemoGame(game);
+    chooseDemoArchives(game);
     LoadTurn& dialog = LoadTurn::instance();
     click(child<QRadioButton>(dialog, backup ? "btnSqBackup_0" : "btnSqBackup_1"));
     click(child<QRadioButton>(dialog, backup ? "btnWkBackup_0" : "btnWkBackup_1"));
     QVERIFY(WriteOrderforms());
     Prefs().RetTurn = static_cast<Integer>(retTurn);
     QVERIFY(SavePreferences());
+}
+
+QMap<QString, QByteArray> TestWeekImport::placePreparedImport(bool backup, int retTurn,
+                                                              const QString& game) {
+    const QString folder = game.isEmpty() ? folder_->path() : game;
+    if (preparedImport_.isEmpty()) {
+        const QString made = madeOnce_.filePath(QStringLiteral("import"));
+        QDir(made).removeRecursively();  // what a failed attempt of an earlier test left
+        [&] {
+            QVERIFY(QDir().mkpath(made) && QDir::setCurrent(made));
+            prepareImport(backup, retTurn, made);
+            if (!QTest::currentTestFailed()) {
+                preparedImport_ = made;
+            }
+        }();
+        resetProgram();
+        platform::MessageBoxHook().clear();
+        if (preparedImport_.isEmpty()) {
+            return {};
+        }
+    }
+    const auto placed = [&](const QString& to) {
+        if (!copyFolderAsItIs(preparedImport_, to) || !QDir::setCurrent(to)) {
+            return false;
+        }
+        ReadPreferencesFile(Prefs());
+        Prefs().SqBackup = Prefs().WkBackup = backup ? 0 : 1;
+        Prefs().RetTurn = static_cast<Integer>(retTurn);
+        return SavePreferences();
+    };
+    const std::pair key{backup, retTurn};
+    if (!newWeeks_.contains(key)) {
+        // The same import, not cut, in a game of its own.
+        const QString whole =
+            madeOnce_.filePath(QStringLiteral("import-whole-%1-%2").arg(backup).arg(retTurn));
+        QDir(whole).removeRecursively();
+        const bool made = placed(whole);
+        const WeekImportOutcome outcome = UnpackNewWeek(WeekImportRequestOfPreferences());
+        if (!made || !outcome.ok) {
+            QTest::qFail(qPrintable("The import could not be made whole: " + outcome.text),
+                         __FILE__, __LINE__);
+            return {};
+        }
+        newWeeks_.emplace(key, swapFolders(whole));
+    }
+    if (!placed(folder)) {
+        QTest::qFail("The prepared import could not be placed", __FILE__, __LINE__);
+        return {};
+    }
+    return newWeeks_.at(key);
+}
+
+const TestWeekImport::UnpackingCuts* TestWeekImport::unpackingCuts() {
+    if (!unpackingCuts_) {
+        const QString folder = madeOnce_.filePath(QStringLiteral("unpacking"));
+        const QString game = folder + QStringLiteral("/game");
+        QDir(folder).removeRecursively();  // what a failed attempt of an earlier test left
+        [&] {
+            placePreparedImport(false, 0, game);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            for (const QString& file : lookAlikeFiles()) {
+                QVERIFY(writeTestFile(game + u'/' + file, "mine"));
+            }
+            UnpackingCuts cuts{folder, 0, swapFolders(game)};
+            cuts.writes = importCopiedAtEveryWrite(folder);
+            QVERIFY2(cuts.writes > 5, qPrintable(QString::number(cuts.writes)));
+            unpackingCuts_ = cuts;
+        }();
+        QDir::setCurrent(folder_->path());
+    }
+    return unpackingCuts_ ? &*unpackingCuts_ : nullptr;
 }
 
 void TestWeekImport::secondDemoWeek_data() {
@@ -1944,7 +2054,7 @@ void TestWeekImport::screenshot() {
     Prefs().SquadZip = folder_->file("Archives/manager@valmora.example.zip");
     child<QLineEdit>(dialog, "txtSquadFile")->setText(Prefs().SquadZip);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kOutcomeCeilingMs));
     QCOMPARE(dialog.windowTitle(), QString("Load new VDL turn"));
     QCOMPARE(child<QGroupBox>(dialog, "Text1")->title(), QString("Previous squad data"));
     QCOMPARE(child<QGroupBox>(dialog, "Text2")->title(), QString("Previous weekly data"));

@@ -368,7 +368,7 @@ void TestStatsSchema::opensInSqliteShell() {
                           QStringLiteral("SELECT type, name FROM sqlite_master "
                                          "WHERE type IN ('table', 'index') ORDER BY type, name;"),
                           QStringLiteral("PRAGMA integrity_check;")});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(kOutcomeCeilingMs));
     QCOMPARE(process.exitCode(), 0);
     const QStringList lines =
         QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

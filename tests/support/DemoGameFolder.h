@@ -2,10 +2,16 @@
 
 #include <QString>
 
-// The demo game, made once per test program and copied into each case's folder: making it writes
-// a statistics database, squad sheets and archives, which takes many times longer than a copy.
+// The demo game and its statistics history, made once per build (tests/CMakeLists.txt) and
+// copied into each case's folder: making them writes a statistics database, squad sheets and
+// archives, which takes many times longer than a copy.
 
 // Puts the demo game into `folder` as demo::makeDemoGame(folder) leaves it: every file with the
 // same bytes, permissions and modification time, files of the same names replaced, the rest of
-// the folder left alone. False when the demo game could not be made or copied.
+// the folder left alone. False when the demo game could not be copied.
 bool placeDemoGame(const QString& folder);
+
+// Writes the statistics database of the demo's past seasons to `path`, as
+// demo::makeStatsHistoryDatabase(path, demo::StatsHistoryShape()) writes it. False, with what
+// went wrong in `error`, when it could not be copied.
+bool placeDemoStatsHistory(const QString& path, QString* error);

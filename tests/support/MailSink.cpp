@@ -104,7 +104,7 @@ MailSinkFixture::MailSinkFixture() {
 MailSinkFixture::~MailSinkFixture() {
     platform::MailHook::reset();
     sink_.kill();
-    sink_.waitForFinished(2000);
+    sink_.waitForFinished(kOutcomeCeilingMs);
 }
 
 void MailSinkFixture::useForMail() const {

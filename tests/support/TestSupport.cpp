@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/InputBox.h"
@@ -61,8 +62,8 @@ QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(kOutcomeCeilingMs) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -95,6 +96,75 @@ bool writeTestFile(const QString& path, const QByteArray& bytes) {
 QByteArray readTestFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+namespace {
+
+// The times of `path` (a link itself, not what it leads to) set to those of `source`.
+bool keepTimes(const std::filesystem::path& path, const struct stat& source) {
+    const timespec times[2] = {source.st_atim, source.st_mtim};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+}  // namespace
+
+bool copyFolderAsItIs(const QString& from, const QString& to) {
+    namespace fs = std::filesystem;
+    const fs::path source(QFile::encodeName(from).toStdString());
+    const fs::path target(QFile::encodeName(to).toStdString());
+    std::error_code error;
+    struct stat top {};
+    if (::stat(source.c_str(), &top) != 0 || !S_ISDIR(top.st_mode) ||
+        (!fs::create_directories(target, error) && error)) {
+        return false;
+    }
+    // A folder's time moves on with every entry made in it: folders get their times once full.
+    QList<std::pair<fs::path, struct stat>> folders{{target, top}};
+    for (fs::recursive_directory_iterator it(source, error), end; !error && it != end;
+         it.increment(error)) {
+        struct stat st {};
+        const fs::path copy = target / it->path().lexically_relative(source);
+        if (::lstat(it->path().c_str(), &st) != 0) {
+            return false;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            // Its own permissions once full: a folder that may not be written to is copied too.
+            if (::mkdir(copy.c_str(), 0700) != 0 && errno != EEXIST) {
+                return false;
+            }
+            folders.append({copy, st});
+            continue;
+        }
+        if (::unlink(copy.c_str()) != 0 && errno != ENOENT) {
+            return false;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            const fs::path link = fs::read_symlink(it->path(), error);
+            if (error) {
+                return false;
+            }
+            fs::create_symlink(link, copy, error);
+        } else if (S_ISREG(st.st_mode)) {
+            fs::copy_file(it->path(), copy, error);
+            if (!error && ::chmod(copy.c_str(), st.st_mode & 07777) != 0) {
+                return false;
+            }
+        } else {
+            return false;  // a pipe or a device: no test folder holds one to be copied
+        }
+        if (error || !keepTimes(copy, st)) {
+            return false;
+        }
+    }
+    if (error) {
+        return false;
+    }
+    for (const auto& [folder, st] : folders) {
+        if (::chmod(folder.c_str(), st.st_mode & 07777) != 0 || !keepTimes(folder, st)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QMap<QString, QByteArray> folderSnapshot(const QString& folder) {

@@ -65,6 +65,16 @@ QString unevenCharacter(const QFont& font, const QStringList& lines);
 bool writeTestFile(const QString& path, const QByteArray& bytes);
 QByteArray readTestFile(const QString& path);
 
+// Copies the folder `from`, with all it holds, into `to` (made when it is missing), as `cp -a`
+// does: every file with the same bytes, permissions and modification time, folders alike, links as
+// links; entries of the same names replaced, the rest of `to` left alone. The statistics refresh
+// dates the week by a file's time and the orders held aside are weighed against the orderforms'
+// times: a copy stands for the original in every way the program can tell. It runs in this
+// process, so that a child forked to end as a crash would can copy the game folder as it stands.
+// False at the first entry that could not be copied, or one that is not a file, a folder or a
+// link.
+bool copyFolderAsItIs(const QString& from, const QString& to);
+
 // Every entry under `folder`, hidden ones too (relative name -> bytes; "<dir>" for a folder, a
 // link by its target): what a test compares before and after to show that nothing changed.
 QMap<QString, QByteArray> folderSnapshot(const QString& folder);

@@ -11,7 +11,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/clubs/ClubResults.h"
 #include "viewer/forms/Main.h"
 #include "viewer/window/ViewerModel.h"
@@ -702,12 +702,10 @@ void TestClubResults::demoClubScreenshot() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     auto* combo = child<QComboBox>(main, "Combo1");
     pickClub(main, combo->itemText(1));
     QVERIFY(child<QTreeView>(main, "CommonView")->model()->rowCount() > 0);
@@ -722,12 +720,10 @@ void TestClubResults::filterListsShowTheirEntriesWhole() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     // A club of Kingsbridge Athletic's league, the longest name among the opponents.
     pickClub(main, "Kingsmoor Rovers");
     QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "CommonView")->isVisible(), kOutcomeCeilingMs);

@@ -15,7 +15,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/CompressedText.h"
 #include "shared/StatsCodeTables.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/clubs/MatchDetails.h"
 #include "viewer/clubs/MatchSummary.h"
 #include "viewer/forms/Main.h"
@@ -445,12 +445,10 @@ void TestMatchDetails::demoScreenshots() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickClub(main, child<QComboBox>(main, "Combo1")->itemText(1));
     auto* results = child<QTreeView>(main, "CommonView");
     // The latest league match with a position, so that its week has a table.
@@ -483,9 +481,7 @@ void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     {
         const auto db = platform::SqlDatabase::openExisting(folder.file("main.mdb"));
         QVERIFY(db);
@@ -496,7 +492,7 @@ void TestMatchDetails::playerGridsShowTheirFiguresWhole() {
     }
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickClub(main, child<QComboBox>(main, "Combo1")->itemText(1));
     auto* results = child<QTreeView>(main, "CommonView");
     doubleClickRow(results, results->model()->rowCount() - 1);

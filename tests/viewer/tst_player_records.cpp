@@ -15,7 +15,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/forms/Main.h"
 #include "viewer/players/PlayerRecords.h"
 #include "viewer/window/CodeTexts.h"
@@ -567,7 +567,7 @@ void TestPlayerRecords::doubleClickOpensTheGame() {
     fillRecords(f);
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickPlayer(main, kAnn);
     auto* list = child<QTreeView>(main, "lstPlayRes");
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);
@@ -669,9 +669,7 @@ void TestPlayerRecords::demoPlayerScreenshots() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     // The player with most games.
     const QString name = viewerwindow::firstValue(
         folder.file("main.mdb"),
@@ -679,7 +677,7 @@ void TestPlayerRecords::demoPlayerScreenshots() {
     QVERIFY(!name.isEmpty());
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickPlayer(main, name);
     auto* list = child<QTreeView>(main, "lstPlayRes");
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), kOutcomeCeilingMs);

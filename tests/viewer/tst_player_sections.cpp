@@ -13,7 +13,7 @@
 #include "platform/gui/FormRegistry.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/forms/Main.h"
 #include "viewer/players/PlayerFilters.h"
 #include "viewer/players/PlayerRecords.h"
@@ -832,9 +832,7 @@ void TestPlayerSections::demoPlayerScreenshot() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     // A player with skills weeks and trades, of those the one with most games.
     const QString name = viewerwindow::firstValue(
         folder.file("main.mdb"),
@@ -844,7 +842,7 @@ void TestPlayerSections::demoPlayerScreenshot() {
     QVERIFY(!name.isEmpty());
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     pickPlayer(main, name);
     QTRY_VERIFY_WITH_TIMEOUT(child<QTreeView>(main, "lstPlayRes")->isVisible(), kOutcomeCeilingMs);
     QVERIFY(child<QTreeView>(main, "lstGoals")->model()->rowCount() > 0);
@@ -860,13 +858,12 @@ namespace {
 // The demo's statistics database in a program folder, and the viewer's window shown on it.
 Main& showDemo(const ProgramFolderFixture& folder) {
     QString error;
-    if (!demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(),
-                                        &error)) {
+    if (!placeDemoStatsHistory(folder.file("main.mdb"), &error)) {
         qFatal("%s", qPrintable(error));
     }
     Main& main = Main::instance();
     main.show();
-    if (!QTest::qWaitForWindowExposed(&main)) {
+    if (!QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs)) {
         qWarning("the viewer's window was not shown");
     }
     return main;

@@ -15,7 +15,7 @@
 
 #include "platform/gui/FormRegistry.h"
 #include "stats_db_fixture.h"
-#include "tools/demo/DemoStatsHistory.h"
+#include "support/DemoGameFolder.h"
 #include "viewer/forms/Main.h"
 #include "viewer/forms/Welcome.h"
 #include "viewer/window/ViewerModel.h"
@@ -152,7 +152,7 @@ void TestViewerStart::emptyDatabase() {
     QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(Welcome::instance().isVisible());
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     main.grab().save(testOutputFolder() + "/viewer_empty.png");
     Welcome::instance().grab().save(testOutputFolder() + "/viewer_welcome.png");
 }
@@ -225,7 +225,7 @@ void TestViewerStart::unreadableDatabase() {
     }
     QCOMPARE(readTestFile(folder.databasePath()), before);
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     QVERIFY(main.isVisible());
 }
 
@@ -276,7 +276,7 @@ void TestViewerStart::setSizePlacesAndHides() {
     ProgramFolderFixture folder;
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     auto* control = child<QWidget>(main, name);
     auto* tab = child<QTabWidget>(main, "SSTab1");
     control->setGeometry(0, 0, 10, 10);
@@ -373,7 +373,7 @@ void TestViewerStart::longJobDisablesTheCommands() {
     fillListsDatabase(folder);
     QPointer<Main> main(&Main::instance());
     main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(QTest::qWaitForWindowExposed(main, kOutcomeCeilingMs));
     const QStringList commands = {"Combo1", "Combo2", "btnImport", "cboWeek", "btnGo", "btnClear"};
     bool busy = false;
     QStringList enabledMeanwhile;
@@ -462,7 +462,7 @@ void TestViewerStart::screensFitTheWindow() {
     ProgramFolderFixture folder;
     Main& main = Main::instance();
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     auto* tabs = child<QTabWidget>(main, "SSTab1");
     tabs->setCurrentIndex(tab);
     for (const QString& name : shownControls) {
@@ -500,9 +500,7 @@ void TestViewerStart::demoDatabaseScreenshot() {
     SKIP_UNLESS_IN_THIS_PART();
     ProgramFolderFixture folder;
     QString error;
-    QVERIFY2(
-        demo::makeStatsHistoryDatabase(folder.file("main.mdb"), demo::StatsHistoryShape(), &error),
-        qPrintable(error));
+    QVERIFY2(placeDemoStatsHistory(folder.file("main.mdb"), &error), qPrintable(error));
     Main& main = Main::instance();
     QVERIFY(shown().isEmpty());
     // The clubs that play the demo seasons' matches, each well over fifty of them.
@@ -510,7 +508,7 @@ void TestViewerStart::demoDatabaseScreenshot() {
     QVERIFY(child<QComboBox>(main, "Combo2")->count() > 800);
     QCOMPARE(child<QComboBox>(main, "cboLeague")->count(), 3);
     main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     auto* clubs = child<QComboBox>(main, "Combo1");
     clubs->showPopup();
     QWidget* popup = clubs->view()->window();
