@@ -1028,24 +1028,31 @@ QMap<QString, QByteArray> swapFolderFiles(const QString& game) {
     return files;
 }
 
-// The take-back of the cut swap in the folder, as a start makes it first, in a process of its own
-// that ends at once, as a crash would, after step `stop` of it; never when negative. The number of
-// steps it went through when it was not stopped, else kStopped.
-int takeBackInAChild(int stop) {
+// The take-back of the cut swap in the game folder `game`, as a start makes it first, in a process
+// of its own. After each step of it (a move back, a write of the journal, a removal of the
+// clean-up, the journal's removal) whose number leaves `share` over by `shares`, the game folder
+// is copied as it stands to cutAfterStep(`cuts`, step): what a crash right after that step leaves,
+// since each step is on disk once it is done. The number of steps, or a negative number when a
+// copy could not be made.
+int takeBackCopiedAfterSteps(const QString& game, const QString& cuts, int share, int shares) {
+    if (!QDir::setCurrent(game)) {
+        return -1;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ClientModel::instance().setPrompter(nullptr);
         int steps = 0;
-        TakeBackStepHook() = [&steps, stop] {
-            if (++steps == stop) {
-                ::_exit(kStopped);
+        TakeBackStepHook() = [&] {
+            if (++steps % shares == share && !copyGame(game, cutAfterStep(cuts, steps))) {
+                ::_exit(kCopyFailed);
             }
         };
         RepairCutWeekSwap();
-        ::_exit(steps);
+        ::_exit(std::min(steps, kStopped));
     }
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) >= kStopped) {
         return -1;
     }
     return WEXITSTATUS(status);
@@ -1136,11 +1143,13 @@ void TestNewTurnCutShort::takeBackCutAtEveryStep() {
         return !obstacle || (QFile::remove(game + u'/' + lastIn) &&
                              writeTestFile(game + u'/' + lastIn + "/MINE.TXT", "mine"));
     };
-    const QString probe = cut + QStringLiteral("-probe");
-    QVERIFY(prepare(probe));
-    const int steps = takeBackInAChild(-1);
-    QVERIFY2(steps > total && steps < kStopped, qPrintable(QString::number(steps)));
-    QVERIFY(removeGame(probe));
+    const QString taken = cut + QStringLiteral("-%1-%2").arg(obstacle).arg(share);
+    const QString cuts = taken + QStringLiteral("-cuts");
+    QDir(cuts).removeRecursively();  // what a failed attempt of an earlier row left
+    QVERIFY(prepare(taken));
+    const int steps = takeBackCopiedAfterSteps(taken, cuts, share, kShares);
+    QVERIFY2(steps > total, qPrintable(QString::number(steps)));
+    QVERIFY(removeGame(taken));
 
     // What a start does first, and all it does with a take-back: the box that follows says what.
     const auto repairAtAStart = [] {
@@ -1150,9 +1159,8 @@ void TestNewTurnCutShort::takeBackCutAtEveryStep() {
         return shown();
     };
     for (int stop = share == 0 ? kShares : share; stop <= steps; stop += kShares) {
-        const QString game = cut + QStringLiteral("-%1-%2").arg(obstacle).arg(stop);
-        QVERIFY(prepare(game));
-        QCOMPARE(takeBackInAChild(stop), kStopped);
+        const QString game = cutAfterStep(cuts, stop);
+        QVERIFY(QDir::setCurrent(game));
         if (obstacle) {
             QCOMPARE(titlesOf(repairAtAStart()), QStringList{"New turn not loaded"});
             QVERIFY(QDir().rename(game + u'/' + lastIn, game + QStringLiteral("-mine")));
@@ -1189,6 +1197,7 @@ void TestNewTurnCutShort::takeBackCutAtEveryStep() {
         QVERIFY2(text.contains(said), qPrintable(where + ": " + text));
         QVERIFY(removeGame(game));
     }
+    QVERIFY(QDir(cuts).removeRecursively());
 }
 
 QTEST_MAIN(TestNewTurnCutShort)
