@@ -312,6 +312,11 @@ private:
     // four new files are in: made once per part, for every row that starts from it to copy.
     const QString& cutSwapTemplate();
 
+    // A folder for this row's game: `prefix` and the row's name.
+    QString gameOfThisRow(const QString& prefix) const {
+        return games_.filePath(prefix + QString(QTest::currentDataTag()).replace(u' ', u'-'));
+    }
+
     // Each part of this program runs in a process of its own: what these hold is made once per
     // part, for the rows that part runs.
     QTemporaryDir games_;
@@ -743,8 +748,7 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand_data() {
 void TestNewTurnCutShort::swapCutThenTouchedByHand() {
     QFETCH(QString, shape);
     QFETCH(bool, sheetsBackedUp);
-    const QString game = games_.filePath(QStringLiteral("touched-") +
-                                         QString(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString game = gameOfThisRow(QStringLiteral("touched-"));
     placeLastWeek(game, 0);
     QVERIFY(QDir::setCurrent(game));
     ReadPreferencesFile(Prefs());
@@ -990,8 +994,7 @@ void TestNewTurnCutShort::fileNoJournalNamesStays_data() {
 void TestNewTurnCutShort::fileNoJournalNamesStays() {
     QFETCH(QString, folder);
     QFETCH(QString, madeFor);
-    const QString game = games_.filePath(QStringLiteral("no-journal-") +
-                                         QString(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString game = gameOfThisRow(QStringLiteral("no-journal-"));
     placeLastWeek(game, 0);
     const QString own = game + u'/' + folder + QStringLiteral("/MINE.TXT");
     QVERIFY(writeTestFile(own, "mine"));
