@@ -543,13 +543,20 @@ std::vector<std::vector<qsizetype>> sharedCodeGroups(const QStringList& sheets) 
 
 // The club's name as the sheet at `path` gives it, blanks around it aside; none when the sheet
 // cannot be read.
-std::optional<QString> sheetClubName(const QString& path, SheetTexts& shared) {
-    const std::optional<platform::TextLines> lines = platform::readTextLines(path);
+// The sheet at `path` read and parsed for the club code its name gives; none, with why in `error`
+// when given, when it cannot be read.
+std::optional<ParsedSquadSheet> readSheetFile(const QString& path, SquadSheetError* error,
+                                              SheetTexts& shared) {
+    const std::optional<platform::TextLines> lines =
+        platform::readTextLines(path, error ? &error->reason : nullptr);
     if (!lines) {
         return std::nullopt;
     }
-    const std::optional<ParsedSquadSheet> sheet =
-        parseSquadSheet(*lines, SquadSheetClubCode(platform::baseName(path)), nullptr, shared);
+    return parseSquadSheet(*lines, SquadSheetClubCode(platform::baseName(path)), error, shared);
+}
+
+std::optional<QString> sheetClubName(const QString& path, SheetTexts& shared) {
+    const std::optional<ParsedSquadSheet> sheet = readSheetFile(path, nullptr, shared);
     if (!sheet) {
         return std::nullopt;
     }
@@ -718,13 +725,7 @@ QList<SquadSheetClub> SquadSheetsClubs(const QString& folder) {
 QString SquadSheetsTurnId(const QString& folder) {
     SheetTexts shared(platform::fieldtext::Utf16{});
     for (const QString& path : sheetsReadByTheLoad(folder)) {
-        const std::optional<platform::TextLines> lines = platform::readTextLines(path);
-        if (!lines) {
-            continue;
-        }
-        const std::optional<ParsedSquadSheet> sheet =
-            parseSquadSheet(*lines, SquadSheetClubCode(platform::baseName(path)), nullptr, shared);
-        if (sheet) {
+        if (const std::optional<ParsedSquadSheet> sheet = readSheetFile(path, nullptr, shared)) {
             return sheet->turnId;
         }
     }
@@ -761,11 +762,7 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder) {
             continue;  // its club is loaded from the first sheet of its code
         }
         SquadSheetError error;
-        std::optional<ParsedSquadSheet> sheet;
-        if (const std::optional<platform::TextLines> lines =
-                platform::readTextLines(sheets[i], &error.reason)) {
-            sheet = parseSquadSheet(*lines, code, &error, shared);
-        }
+        const std::optional<ParsedSquadSheet> sheet = readSheetFile(sheets[i], &error, shared);
         if (!sheet) {
             check.notLoaded.append(
                 {file, QStringLiteral("it could not be read") + whereAndWhy(error)});

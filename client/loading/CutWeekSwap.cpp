@@ -174,6 +174,14 @@ bool everyMoveOfLastWeekUndone(const WeekSwapRecord& record) {
     });
 }
 
+// The folders made for the swap, the last made first, each only when empty: a file that could not
+// go back stays in its folder.
+void removeFoldersMadeForSwap(const WeekSwapRecord& record) {
+    for (auto it = record.folders.crbegin(); it != record.folders.crend(); ++it) {
+        QDir().rmdir(*it);
+    }
+}
+
 // Each move that was made goes back, the last one first: a move was made when its file is at
 // its new place and no longer at its old one. Only a plain file goes back; anything else at a
 // moved file's place stays there. Last week's files are counted as they come back.
@@ -213,9 +221,7 @@ void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair,
             repair.stuck.append({to, QStringLiteral("its place %1 is taken").arg(shownPath(from))});
         }
     }
-    for (auto it = record.folders.crbegin(); it != record.folders.crend(); ++it) {
-        QDir().rmdir(*it);  // only when empty: a file that could not go back stays in it
-    }
+    removeFoldersMadeForSwap(record);
 }
 
 // True when every new file of the swap stands where its move put it and is no longer in the
@@ -504,9 +510,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
         // of it is done now.
         repair.kind = CutWeekSwapRepair::Kind::TakenBack;
         repair.movedBackBefore = std::max(0, record->asideAtTakeBack);
-        for (auto it = record->folders.crbegin(); it != record->folders.crend(); ++it) {
-            QDir().rmdir(*it);  // only when empty
-        }
+        removeFoldersMadeForSwap(*record);
     } else if (const QStringList gone = lastWeekGone(*record); !gone.isEmpty()) {
         repair.kind = CutWeekSwapRepair::Kind::Unreadable;
         repair.problem =

@@ -189,11 +189,6 @@ void setValue(QStringList& lines, const QString& key, const QString& value) {
     }
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
 }  // namespace
 
 // The demo game with Ash Vale's squad sheet named for `sheetCode` and its saved orderform named
@@ -273,7 +268,7 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent() {
     QVERIFY(placeSecondForms(sheetCode, ownForm, strays, others));
     QMap<QString, QByteArray> strayBytes;
     for (const QString& stray : strays) {
-        strayBytes.insert(stray, fileBytes(folder_->file("Orderform/" + stray)));
+        strayBytes.insert(stray, readTestFile(folder_->file("Orderform/" + stray)));
     }
     changeBetAndSave();
     if (QTest::currentTestFailed()) {
@@ -326,7 +321,7 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent() {
     }
     // Nothing is removed or rewritten but the club's own form.
     for (auto stray = strayBytes.cbegin(); stray != strayBytes.cend(); ++stray) {
-        QCOMPARE(fileBytes(folder_->file("Orderform/" + stray.key())), stray.value());
+        QCOMPARE(readTestFile(folder_->file("Orderform/" + stray.key())), stray.value());
     }
 }
 

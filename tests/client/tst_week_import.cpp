@@ -57,9 +57,13 @@ struct ZipMember {
     bool symlink = false;
 };
 
-bool makeZip(const QString& file, const QList<ZipMember>& members) {
+// A new archive, or one whose entries are kept beside the members put in place of their namesakes.
+enum class ZipOpen { New, Existing };
+
+bool makeZip(const QString& file, const QList<ZipMember>& members, ZipOpen open = ZipOpen::New) {
     int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_t* z = zip_open(QFile::encodeName(file).constData(),
+                        open == ZipOpen::New ? ZIP_CREATE | ZIP_TRUNCATE : 0, &err);
     if (!z) {
         return false;
     }
@@ -633,24 +637,6 @@ QByteArray zipEntry(const QString& zip, const char* name) {
     return bytes;
 }
 
-// Puts `bytes` into the archive `zip` as its entry `name`, in place of one of that name.
-bool putZipEntry(const QString& zip, const char* name, const QByteArray& bytes) {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &err);
-    if (!z) {
-        return false;
-    }
-    char* copy = static_cast<char*>(malloc(std::max<qsizetype>(bytes.size(), 1)));
-    memcpy(copy, bytes.constData(), bytes.size());
-    zip_source_t* src = zip_source_buffer(z, copy, bytes.size(), 1);
-    if (zip_file_add(z, name, src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) < 0) {
-        zip_source_free(src);
-        zip_discard(z);
-        return false;
-    }
-    return zip_close(z) == 0;
-}
-
 }  // namespace
 
 void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
@@ -695,7 +681,7 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
         for (const QByteArray& line : sheet.split('\n').first(5)) {
             cut += line + '\n';
         }
-        QVERIFY(putZipEntry(zip, "ASHVSQUA.TXT", cut));
+        QVERIFY(makeZip(zip, {{"ASHVSQUA.TXT", cut}}, ZipOpen::Existing));
     } else {
         QByteArray twin = sheet;
         if (slip == u"another club") {
@@ -704,7 +690,7 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
             QVERIFY(name >= 0 && name < end);
             twin.replace(name, 8, "Ash Wood");
         }
-        QVERIFY(putZipEntry(zip, "ASHVSQU.TXT", twin));
+        QVERIFY(makeZip(zip, {{"ASHVSQU.TXT", twin}}, ZipOpen::Existing));
     }
     const auto before = folderSnapshot(folder_->path());
     QVERIFY(before.contains("Orderform/ASHV.txt"));
