@@ -465,6 +465,20 @@ QString SquadSheetClubCode(const QString& fileName) {
     return TextBetween(fileName, {}, QStringLiteral("squ"));
 }
 
+bool IsSquadSheetName(const QString& fileName) {
+    const QString upper = fileName.toUpper();
+    if (!upper.endsWith(QLatin1String(".TXT"))) {
+        return false;
+    }
+    const QString code = SquadSheetClubCode(upper);
+    return !code.isEmpty() && upper.chopped(4) == (code + QLatin1String("SQUAD")).left(8);
+}
+
+bool IsNeverASquadSheet(const QString& fileName) {
+    const QString upper = fileName.toUpper();
+    return upper.contains(u'#') || upper == u"CLUBSQUA.TXT" || upper == u"SQUADREP.TXT";
+}
+
 namespace {
 
 // Where and why a sheet could not be read, as the boxes say it after "could not be read".
@@ -482,54 +496,80 @@ void reportUnreadableSheet(const QString& path, const SquadSheetError& error) {
         platform::Buttons::Ok, platform::Icon::Warning, QStringLiteral("Squad sheet not loaded"));
 }
 
-// `orderformPath` gives the path of the club's orderform, asked for once the sheet is read;
-// `shared` keeps the repeated values of the sheets read with it.
-template <typename OrderformPath>
-bool readSquadSheet(const QString& path, const QString& code, OrderformPath orderformPath,
-                    SheetTexts& shared) {
-    QString why;
-    std::optional<platform::TextLines> lines = platform::readTextLines(path, &why);
-    if (!lines) {
-        reportUnreadableSheet(path, {0, why});
-        return false;
+// Files of Squadsheets that the load passed over as no squad sheets: a game master's archive
+// may carry a list or a note beside the sheets, and nothing of a club is lost with it.
+void reportNotSheets(const QList<SquadSheetNotLoaded>& files) {
+    QStringList lines;
+    for (const SquadSheetNotLoaded& file : files) {
+        lines.append(QStringLiteral("- ") + platform::quoted(file.file) + QStringLiteral(": ") +
+                     file.reason);
     }
-    SquadSheetError error;
-    std::optional<ParsedSquadSheet> sheet = parseSquadSheet(*lines, code, &error, shared);
-    if (!sheet) {
-        reportUnreadableSheet(path, error);
-        return false;
-    }
-    weeklyData().SheetsRead.insert(path, std::move(*lines));
-    ProgramState& s = state();
-    if (s.TurnId.isEmpty()) {
-        s.TurnId = sheet->turnId;
-    }
-    ClubRec& club = sheet->club;
-    const QString orderform = orderformPath();
-    // Read at once rather than tested first: only a form that cannot be read is asked about,
-    // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
-    // test before reading did.
-    if (!ReadOrderform(club, orderform) && !FileExists(orderform)) {
-        SetDefaultPitchPositions(club);
-    }
-    s.ManagedClubs.push_back(std::move(club));
-    return true;
+    clientModel().prompter().ask(
+        NotSquadSheetsText(lines), platform::Buttons::Ok, platform::Icon::Information,
+        files.size() == 1 ? QStringLiteral("File not loaded") : QStringLiteral("Files not loaded"));
 }
 
-// The squad sheets of `folder` in the order they are loaded.
+// The squad sheets of `folder` in the order they are loaded. The match reports and weekly files
+// an archive may put beside them are never read as sheets, whatever their names hold.
 QStringList squadSheetFiles(const QString& folder) {
-    return platform::listFiles(folder, QStringLiteral("*sq*.txt"));
+    QStringList sheets = platform::listFiles(folder, QStringLiteral("*sq*.txt"));
+    sheets.removeIf(
+        [](const QString& path) { return IsNeverASquadSheet(platform::baseName(path)); });
+    return sheets;
 }
+
+// One file of a folder's squad sheets as read: its lines and the sheet they give, or why they
+// give none.
+struct SheetRead {
+    std::optional<platform::TextLines> lines;
+    std::optional<ParsedSquadSheet> sheet;
+    SquadSheetError error;
+};
+
+// The squad sheets of a folder, in the order the load takes them, each read and parsed at most
+// once however many of the load's rules ask about it. The sheets share their repeated values,
+// each made once.
+class SheetFolder {
+public:
+    explicit SheetFolder(const QString& folder)
+        : paths_(squadSheetFiles(folder)), reads_(static_cast<std::size_t>(paths_.size())) {}
+
+    qsizetype size() const { return paths_.size(); }
+    const QString& path(qsizetype i) const { return paths_[i]; }
+    QString file(qsizetype i) const { return platform::baseName(paths_[i]); }
+
+    SheetRead& read(qsizetype i) {
+        std::optional<SheetRead>& read = reads_[static_cast<std::size_t>(i)];
+        if (!read) {
+            read.emplace();
+            read->lines = platform::readTextLines(paths_[i], &read->error.reason);
+            if (read->lines) {
+                read->sheet = parseSquadSheet(*read->lines, SquadSheetClubCode(file(i)),
+                                              &read->error, shared_);
+            }
+        }
+        return *read;
+    }
+
+    // A file that cannot be read and whose name is no squad sheet's is not a club's sheet: the
+    // load passes over it and loses no club by it.
+    bool notASheet(qsizetype i) { return !read(i).sheet && !IsSquadSheetName(file(i)); }
+
+private:
+    QStringList paths_;
+    std::vector<std::optional<SheetRead>> reads_;
+    SheetTexts shared_{platform::fieldtext::Utf16{}};
+};
 
 // The sheets of `sheets` (by their place in it) whose club codes are the same but for letter
 // case, in groups of two or more, each in the order of `sheets`. The club's files are found
 // without regard to case, so every sheet of a group would read and write the first one's
 // orderform, history and pictures.
-std::vector<std::vector<qsizetype>> sharedCodeGroups(const QStringList& sheets) {
+std::vector<std::vector<qsizetype>> sharedCodeGroups(const SheetFolder& sheets) {
     std::vector<std::vector<qsizetype>> groups;
     QHash<QString, std::size_t> groupOfCode;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
-        const QString code = ClubCodeKey(SquadSheetClubCode(platform::baseName(sheets[i])));
+        const QString code = ClubCodeKey(SquadSheetClubCode(sheets.file(i)));
         auto at = groupOfCode.find(code);
         if (at == groupOfCode.end()) {
             at = groupOfCode.insert(code, groups.size());
@@ -541,31 +581,10 @@ std::vector<std::vector<qsizetype>> sharedCodeGroups(const QStringList& sheets) 
     return groups;
 }
 
-// The club's name as the sheet at `path` gives it, blanks around it aside; none when the sheet
-// cannot be read.
-// The sheet at `path` read and parsed for the club code its name gives; none, with why in `error`
-// when given, when it cannot be read.
-std::optional<ParsedSquadSheet> readSheetFile(const QString& path, SquadSheetError* error,
-                                              SheetTexts& shared) {
-    const std::optional<platform::TextLines> lines =
-        platform::readTextLines(path, error ? &error->reason : nullptr);
-    if (!lines) {
-        return std::nullopt;
-    }
-    return parseSquadSheet(*lines, SquadSheetClubCode(platform::baseName(path)), error, shared);
-}
-
-std::optional<QString> sheetClubName(const QString& path, SheetTexts& shared) {
-    const std::optional<ParsedSquadSheet> sheet = readSheetFile(path, nullptr, shared);
-    if (!sheet) {
-        return std::nullopt;
-    }
-    return sheet->club.Name.trimmed();
-}
-
 // What the load makes of the sheets of one club code in a listing.
 struct SheetsOfOneCode {
-    std::vector<std::vector<qsizetype>> groups;  // as sharedCodeGroups gives them
+    std::vector<std::vector<qsizetype>> groups;  // as sharedCodeGroups gives them, but for files
+                                                 // that are no sheets
     std::vector<bool> manyClubs;  // of each group: its sheets name more than one club
     // Of each sheet, by its place in the listing: the club it names when it is in a group and can
     // be read.
@@ -577,37 +596,41 @@ struct SheetsOfOneCode {
 // Of a group whose sheets name one club the first is loaded: the listing decides, not which sheet
 // can be read, or a second sheet would read the first's orderform. A group whose sheets name more
 // than one club gives no sheet that is surely the club's whose orderform they share, so none is
-// loaded: whichever came first would take over the other club's orders.
-SheetsOfOneCode sheetsOfOneCode(const QStringList& sheets, SheetTexts& shared) {
+// loaded: whichever came first would take over the other club's orders. A file of the code that
+// is no sheet at all has no say.
+SheetsOfOneCode sheetsOfOneCode(SheetFolder& sheets) {
     SheetsOfOneCode found;
-    found.groups = sharedCodeGroups(sheets);
     found.names.resize(static_cast<std::size_t>(sheets.size()));
     found.leftOut.assign(static_cast<std::size_t>(sheets.size()), false);
-    for (const std::vector<qsizetype>& group : found.groups) {
+    for (const std::vector<qsizetype>& listed : sharedCodeGroups(sheets)) {
+        std::vector<qsizetype> group;
         QSet<QString> clubs;
-        for (const qsizetype i : group) {
-            std::optional<QString>& name = found.names[static_cast<std::size_t>(i)];
-            name = sheetClubName(sheets[i], shared);
-            if (name) {
-                clubs.insert(*name);
+        for (const qsizetype i : listed) {
+            if (sheets.notASheet(i)) {
+                continue;
+            }
+            group.push_back(i);
+            if (const std::optional<ParsedSquadSheet>& sheet = sheets.read(i).sheet) {
+                const QString name = sheet->club.Name.trimmed();
+                found.names[static_cast<std::size_t>(i)] = name;
+                clubs.insert(name);
             }
         }
+        if (group.size() < 2) {
+            continue;
+        }
         const bool many = clubs.size() > 1;
-        found.manyClubs.push_back(many);
         for (std::size_t k = many ? 0 : 1; k < group.size(); ++k) {
             found.leftOut[static_cast<std::size_t>(group[k])] = true;
         }
+        found.manyClubs.push_back(many);
+        found.groups.push_back(std::move(group));
     }
     return found;
 }
 
-SheetsOfOneCode sheetsOfOneCode(const QStringList& sheets) {
-    SheetTexts shared(platform::fieldtext::Utf16{});
-    return sheetsOfOneCode(sheets, shared);
-}
-
 // Names the groups of sheets of one club code and what the load made of each sheet.
-void reportSharedCodes(const QStringList& sheets, const SheetsOfOneCode& found) {
+void reportSharedCodes(const SheetFolder& sheets, const SheetsOfOneCode& found) {
     // However many sheets there are, the box stays a box: a few groups and sheets are named, the
     // rest counted.
     constexpr std::size_t kGroupsNamed = 3;
@@ -639,7 +662,7 @@ void reportSharedCodes(const QStringList& sheets, const SheetsOfOneCode& found) 
         const std::vector<qsizetype>& group = found.groups[g];
         text += crLf;
         for (std::size_t k = 0; k < group.size() && k < kSheetsNamed; ++k) {
-            const QString file = platform::baseName(sheets[group[k]]);
+            const QString file = sheets.file(group[k]);
             const std::optional<QString>& name = found.names[static_cast<std::size_t>(group[k])];
             text += crLf +
                     (!name ? QStringLiteral("Not loaded, cannot be read: ")
@@ -679,17 +702,37 @@ void reportSharedCodes(const QStringList& sheets, const SheetsOfOneCode& found) 
                                  QStringLiteral("Squad sheets share a club code"));
 }
 
-// The squad sheets of `folder` that the load reads, in its order.
-QStringList sheetsReadByTheLoad(const QString& folder) {
-    const QStringList sheets = squadSheetFiles(folder);
+// The sheets the load reads, as places in `sheets`, in its order.
+std::vector<qsizetype> sheetsReadByTheLoad(SheetFolder& sheets) {
     const std::vector<bool> leftOut = sheetsOfOneCode(sheets).leftOut;
-    QStringList read;
+    std::vector<qsizetype> read;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (!leftOut[static_cast<std::size_t>(i)]) {
-            read.append(sheets[i]);
+            read.push_back(i);
         }
     }
     return read;
+}
+
+// Makes the club of a sheet that was read one of the managed clubs: its lines kept for the
+// week's report scan, its saved orderform read back. `orderformPath` gives the path of the club's
+// orderform, asked for once the sheet is read.
+template <typename OrderformPath>
+void addClub(const QString& path, SheetRead& read, OrderformPath orderformPath) {
+    weeklyData().SheetsRead.insert(path, std::move(*read.lines));
+    ProgramState& s = state();
+    if (s.TurnId.isEmpty()) {
+        s.TurnId = read.sheet->turnId;
+    }
+    ClubRec& club = read.sheet->club;
+    const QString orderform = orderformPath();
+    // Read at once rather than tested first: only a form that cannot be read is asked about,
+    // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
+    // test before reading did.
+    if (!ReadOrderform(club, orderform) && !FileExists(orderform)) {
+        SetDefaultPitchPositions(club);
+    }
+    s.ManagedClubs.push_back(std::move(club));
 }
 
 }  // namespace
@@ -698,34 +741,42 @@ QString ClubCodeKey(const QString& code) {
     return code.toCaseFolded();
 }
 
+QString NotSquadSheetsText(const QStringList& lines) {
+    return (lines.size() == 1
+                ? QStringLiteral("This file of the folder Squadsheets is not a squad sheet, and "
+                                 "no club has been loaded from it:\r\n")
+                : QStringLiteral("These files of the folder Squadsheets are not squad sheets, "
+                                 "and no club has been loaded from them:\r\n")) +
+           platform::firstFew(lines, 10, QStringLiteral("\r\n"));
+}
+
 QStringList SquadSheetsLeftOut(const QString& folder) {
-    const QStringList sheets = squadSheetFiles(folder);
+    SheetFolder sheets(folder);
     const std::vector<bool> leftOut = sheetsOfOneCode(sheets).leftOut;
     QStringList names;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (leftOut[static_cast<std::size_t>(i)]) {
-            names.append(platform::baseName(sheets[i]));
+            names.append(sheets.file(i));
         }
     }
     return names;
 }
 
 QList<SquadSheetClub> SquadSheetsClubs(const QString& folder) {
-    SheetTexts shared(platform::fieldtext::Utf16{});
+    SheetFolder sheets(folder);
     QList<SquadSheetClub> clubs;
-    for (const QString& path : sheetsReadByTheLoad(folder)) {
-        const QString code = SquadSheetClubCode(platform::baseName(path));
-        if (std::optional<QString> name = sheetClubName(path, shared)) {
-            clubs.append({code, std::move(*name)});
+    for (const qsizetype i : sheetsReadByTheLoad(sheets)) {
+        if (const std::optional<ParsedSquadSheet>& sheet = sheets.read(i).sheet) {
+            clubs.append({SquadSheetClubCode(sheets.file(i)), sheet->club.Name.trimmed()});
         }
     }
     return clubs;
 }
 
 QString SquadSheetsTurnId(const QString& folder) {
-    SheetTexts shared(platform::fieldtext::Utf16{});
-    for (const QString& path : sheetsReadByTheLoad(folder)) {
-        if (const std::optional<ParsedSquadSheet> sheet = readSheetFile(path, nullptr, shared)) {
+    SheetFolder sheets(folder);
+    for (const qsizetype i : sheetsReadByTheLoad(sheets)) {
+        if (const std::optional<ParsedSquadSheet>& sheet = sheets.read(i).sheet) {
             return sheet->turnId;
         }
     }
@@ -734,9 +785,8 @@ QString SquadSheetsTurnId(const QString& folder) {
 
 SquadSheetsCheck CheckSquadSheets(const QString& folder) {
     SquadSheetsCheck check;
-    const QStringList sheets = squadSheetFiles(folder);
-    SheetTexts shared(platform::fieldtext::Utf16{});
-    const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets, shared);
+    SheetFolder sheets(folder);
+    const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets);
     std::vector<bool> ofManyClubs(static_cast<std::size_t>(sheets.size()), false);
     for (std::size_t g = 0; g < ofOneCode.groups.size(); ++g) {
         for (const qsizetype i : ofOneCode.groups[g]) {
@@ -745,7 +795,7 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder) {
     }
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const QString file = platform::baseName(sheets[i]);
+        const QString file = sheets.file(i);
         const QString code = SquadSheetClubCode(file);
         if (ofManyClubs[at]) {
             const std::optional<QString>& name = ofOneCode.names[at];
@@ -758,45 +808,56 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder) {
                                   .arg(platform::quoted(code))});
             continue;
         }
-        if (ofOneCode.leftOut[at]) {
+        const SheetRead& read = sheets.read(i);
+        if (read.sheet) {
+            // A sheet passed over for the first of its code still tells which week the archive
+            // holds.
+            check.turns.append({file, read.sheet->turnId});
+            if (!ofOneCode.leftOut[at] && check.turnId.isEmpty()) {
+                check.turnId = read.sheet->turnId;
+            }
+        } else if (ofOneCode.leftOut[at]) {
             continue;  // its club is loaded from the first sheet of its code
-        }
-        SquadSheetError error;
-        const std::optional<ParsedSquadSheet> sheet = readSheetFile(sheets[i], &error, shared);
-        if (!sheet) {
-            check.notLoaded.append(
-                {file, QStringLiteral("it could not be read") + whereAndWhy(error)});
-        } else if (check.turnId.isEmpty()) {
-            check.turnId = sheet->turnId;
+        } else {
+            (sheets.notASheet(i) ? check.notSheets : check.notLoaded)
+                .append({file, QStringLiteral("it could not be read") + whereAndWhy(read.error)});
         }
     }
     return check;
 }
 
-int LoadSquadSheets() {
+int LoadSquadSheets(NotSheets notSheets) {
     int loaded = 0;
-    const QStringList sheets =
-        squadSheetFiles(platform::programPath(QStringLiteral("Squadsheets")));
-    // The clubs' sheets share their repeated values, each made once for the load.
-    SheetTexts shared(platform::fieldtext::Utf16{});
-    const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets, shared);
+    SheetFolder sheets(platform::programPath(QStringLiteral("Squadsheets")));
+    const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets);
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
+    QList<SquadSheetNotLoaded> passedOver;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (ofOneCode.leftOut[static_cast<std::size_t>(i)]) {
             continue;
         }
-        const QString& path = sheets[i];
-        const QString code = SquadSheetClubCode(platform::baseName(path));
-        if (readSquadSheet(
-                path, code, [&] { return orderforms.resolve(code + QStringLiteral(".txt")); },
-                shared)) {
-            ++loaded;
+        SheetRead& read = sheets.read(i);
+        if (!read.sheet) {
+            if (sheets.notASheet(i)) {
+                passedOver.append({sheets.file(i), QStringLiteral("it could not be read") +
+                                                       whereAndWhy(read.error)});
+            } else {
+                reportUnreadableSheet(sheets.path(i), read.error);
+            }
+            continue;
         }
+        const QString code = read.sheet->club.Code;
+        addClub(sheets.path(i), read,
+                [&] { return orderforms.resolve(code + QStringLiteral(".txt")); });
+        ++loaded;
     }
     if (!ofOneCode.groups.empty()) {
         reportSharedCodes(sheets, ofOneCode);
+    }
+    if (!passedOver.isEmpty() && notSheets == NotSheets::Named) {
+        reportNotSheets(passedOver);
     }
     emit clientModel().clubsLoaded();
     return loaded;

@@ -45,15 +45,34 @@ QString SquadSheetClubCode(const QString& fileName);
 // letter case are one club's.
 QString ClubCodeKey(const QString& code);
 
+// True for the name the game master gives a club's squad sheet: the club code followed by
+// "SQUAD", cut to eight characters, then ".TXT", in any letter case ("ASHVSQUA.TXT",
+// "OKCSQUAD.TXT").
+bool IsSquadSheetName(const QString& fileName);
+
+// True for the files an archive may put beside the squad sheets that are never a club's sheet,
+// whatever else their names hold: the match reports (their names hold "#") and the weekly files
+// CLUBSQUA.TXT and SQUADREP.TXT.
+bool IsNeverASquadSheet(const QString& fileName);
+
+// Whether the load names the files it passed over as no squad sheets.
+enum class NotSheets { Named, AlreadyNamed };
+
 // Loads every squad sheet of `Squadsheets` (names matching "*sq*.txt" in any letter case, in
-// sorted order) and returns how many clubs were loaded; every screen's club list shows them.
-// Each sheet is parsed, gives the load its turn identifier when it is the first, has the club's
-// saved orderform read back (or every fixture the default positions) and appends the club. A
-// sheet that cannot be read is reported in a message naming the file and the line, and adds
-// nothing. Sheets whose club codes are one by ClubCodeKey would share the club's files: of such
-// a group only the first listed is read (none when it cannot be), and none at all when the
-// sheets that can be read name more than one club; one message names them all.
-int LoadSquadSheets();
+// sorted order, but for those IsNeverASquadSheet passes over) and returns how many clubs were
+// loaded; every screen's club list shows them. Each sheet is parsed, gives the load its turn
+// identifier when it is the first, has the club's saved orderform read back (or every fixture the
+// default positions) and appends the club. A sheet that cannot be read is reported in a message
+// naming the file and the line, and adds nothing; a file that cannot be read and whose name is no
+// sheet's (IsSquadSheetName) is no club's sheet: such files are named together in one message,
+// unless `notSheets` says they were named already. Sheets whose club codes are one by ClubCodeKey
+// would share the club's files: of such a group only the first listed is read (none when it
+// cannot be), and none at all when the sheets that can be read name more than one club; one
+// message names them all.
+int LoadSquadSheets(NotSheets notSheets = NotSheets::Named);
+
+// The message that names files of Squadsheets that are no squad sheets, one line each.
+QString NotSquadSheetsText(const QStringList& lines);
 
 // The names of the squad sheets of `folder` that the load leaves out, as LoadSquadSheets leaves
 // them out. Changes nothing.
@@ -75,13 +94,22 @@ struct SquadSheetNotLoaded {
     QString reason;
 };
 
-// The squad sheets of `folder` as the load would take them, read through once: those it would not
+// A squad sheet that can be read, with the turn identifier it carries.
+struct SquadSheetTurn {
+    QString file;  // its name
+    QString turnId;
+};
+
+// The squad sheets of `folder` as the load would take them, each read once: those it would not
 // load (a sheet it reads that cannot be read, and every sheet of a club code whose sheets name
-// more than one club), and the turn identifier it would take. The sheets of one code naming one
-// club that it passes over are not among them: their club is loaded from the first. Changes
-// nothing.
+// more than one club), the files it would pass over as no sheets, the turn each sheet that can be
+// read carries (those it passes over for the first of their code included) and the turn
+// identifier it would take. The sheets of one code naming one club that it passes over are not
+// among those it would not load: their club is loaded from the first. Changes nothing.
 struct SquadSheetsCheck {
     QList<SquadSheetNotLoaded> notLoaded;
+    QList<SquadSheetNotLoaded> notSheets;
+    QList<SquadSheetTurn> turns;
     QString turnId;
 };
 SquadSheetsCheck CheckSquadSheets(const QString& folder);

@@ -200,7 +200,8 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     // The records are rebuilt from the sheets found now.
     s.ManagedClubs.clear();
     model.progress(QStringLiteral("Loading Squadsheets"));
-    LoadSquadSheets();
+    // Load Turn's closing box has named the files of its archive that are no squad sheets.
+    LoadSquadSheets(why == WeekLoad::AfterLoadTurn ? NotSheets::AlreadyNamed : NotSheets::Named);
 
     const bool clubs = s.ClubCount() > 0;
     NewTurnSteps steps;

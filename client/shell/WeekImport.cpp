@@ -234,32 +234,136 @@ bool unpackAside(Side& side, WeekImportOutcome& out) {
     return true;
 }
 
-// The new week's squad sheets, unpacked into `staging`, as the load that follows will take them:
-// a club whose sheet it would not load would lose its orderform, which the new turn's clearing
-// removes for every club it does not load, and its week's reports, which are taken in once. So
-// the week is taken in only when every club's sheet can be loaded. The turn the sheets carry, in
-// `turn`.
-bool checkSquadSheets(const Side& side, QString& turn, WeekImportOutcome& out) {
-    const SquadSheetsCheck check = CheckSquadSheets(side.staging);
-    if (check.notLoaded.isEmpty()) {
-        turn = check.turnId;
-        return true;
+// The names of `folder`'s entries that stay when last week's files are put aside: its
+// subfolders (and links to folders). A new file of one of these names, in any letter case, cannot
+// take its place.
+QStringList namesNotPutAside(const QString& folder) {
+    const QStringList files = platform::filesDirectlyIn(folder);
+    const QSet<QString> putAside(files.begin(), files.end());
+    QStringList names;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!putAside.contains(entry.absoluteFilePath())) {
+            names.append(entry.fileName());
+        }
+    }
+    return names;
+}
+
+// A file unpacked from the archive as the manager knows it: its entry's path in the archive, the
+// first entry that gives the name (the unpacking writes no later one of it).
+QString entryPath(const Side& side, const QString& file) {
+    const cUnzip& zip = side.archive;
+    for (int i = 1; i <= zip.FileCount(); ++i) {
+        if (zip.Filename(i).compare(file, Qt::CaseInsensitive) == 0) {
+            QString folder = zip.FileDirectory(i);
+            folder.replace(u'\\', u'/');
+            return folder.isEmpty() ? file : folder + u'/' + file;
+        }
+    }
+    return file;
+}
+
+// The first word of a turn identifier, the date of its week.
+QString weekOfTurn(const QString& turnId) {
+    return turnId.trimmed().section(u' ', 0, 0, QString::SectionSkipEmpty);
+}
+
+// The sheets of more than one week, one line each with the turn it carries, those of the week
+// most sheets carry summed up last; none when they are all of one week.
+QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& turns) {
+    QHash<QString, qsizetype> sheetsOfWeek;
+    QString mostCarried;
+    for (const SquadSheetTurn& sheet : turns) {
+        const qsizetype count = ++sheetsOfWeek[weekOfTurn(sheet.turnId)];
+        if (mostCarried.isNull() || count > sheetsOfWeek.value(mostCarried)) {
+            mostCarried = weekOfTurn(sheet.turnId);
+        }
+    }
+    if (sheetsOfWeek.size() < 2) {
+        return {};
     }
     QStringList lines;
-    for (const SquadSheetNotLoaded& sheet : check.notLoaded) {
-        lines.append(QStringLiteral("- ") + platform::quoted(sheet.file) + QStringLiteral(": ") +
-                     sheet.reason);
+    QString turnOfMost;
+    for (const SquadSheetTurn& sheet : turns) {
+        if (weekOfTurn(sheet.turnId) != mostCarried) {
+            lines.append(QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
+                         QStringLiteral(": turn ") + platform::quoted(sheet.turnId.trimmed()));
+        } else if (turnOfMost.isNull()) {
+            turnOfMost = sheet.turnId.trimmed();
+        }
     }
-    return fail(out, QStringLiteral("New turn not loaded"),
-                (lines.size() == 1 ? QStringLiteral("This squad sheet of the Squadsheet file %1 "
-                                                    "could not be loaded:")
-                                   : QStringLiteral("These squad sheets of the Squadsheet file %1 "
-                                                    "could not be loaded:"))
-                        .arg(side.zip) +
-                    QStringLiteral("\r\n%1\r\n\r\nA club whose squad sheet is not loaded would "
-                                   "lose its orderform and its week's reports.\r\n\r\n%2\r\n\r\n"
-                                   "Please ask the game master for a corrected archive.")
-                        .arg(joined(lines), nothingChanged()));
+    const qsizetype others = sheetsOfWeek.value(mostCarried);
+    lines = QStringList{platform::firstFew(lines, kListedInAMessage, QStringLiteral("\r\n"))};
+    lines.append((others == 1 ? QStringLiteral("The other squad sheet carries the turn %1.")
+                              : QStringLiteral("The other %2 squad sheets carry the turn %1."))
+                     .arg(platform::quoted(turnOfMost))
+                     .arg(others));
+    return lines;
+}
+
+// The new week's squad sheets, unpacked into `staging`, as the load that follows will take them
+// once the swap has put them in place: a club whose sheet it would not load would lose its
+// orderform, which the new turn's clearing removes for every club it does not load, and its
+// week's reports, which are taken in once. So the week is taken in only when every club's sheet
+// can be loaded, and only when the sheets are of one week: the load takes its turn from the first,
+// and a week taken for one already seen adds none of its reports. The turn the sheets carry, in
+// `turn`; the files the load will pass over as no sheets, in the outcome.
+bool checkSquadSheets(const Side& side, QString& turn, WeekImportOutcome& out) {
+    const SquadSheetsCheck check = CheckSquadSheets(side.staging);
+    QStringList lines;
+    for (const SquadSheetNotLoaded& sheet : check.notLoaded) {
+        lines.append(QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
+                     QStringLiteral(": ") + sheet.reason);
+    }
+    const QStringList staying = namesNotPutAside(side.folder);
+    bool blocked = false;
+    for (const SquadSheetTurn& sheet : check.turns) {
+        if (staying.contains(sheet.file, Qt::CaseInsensitive)) {
+            blocked = true;
+            lines.append(QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
+                         QStringLiteral(": a folder of that name is in the folder Squadsheets, "
+                                        "so the sheet cannot take its place there"));
+        }
+    }
+    if (!lines.isEmpty()) {
+        return fail(
+            out, QStringLiteral("New turn not loaded"),
+            (lines.size() == 1 ? QStringLiteral("This squad sheet of the Squadsheet file %1 "
+                                                "could not be loaded:")
+                               : QStringLiteral("These squad sheets of the Squadsheet file %1 "
+                                                "could not be loaded:"))
+                    .arg(side.zip) +
+                QStringLiteral("\r\n%1\r\n\r\nA club whose squad sheet is not loaded would "
+                               "lose its orderform and its week's reports.\r\n\r\n%2\r\n\r\n")
+                    .arg(joined(lines), nothingChanged()) +
+                (blocked && lines.size() == 1
+                     ? QStringLiteral("Please move that folder out of Squadsheets, then load the "
+                                      "new turn again.")
+                 : blocked
+                     ? QStringLiteral("Please move the folders named out of Squadsheets; "
+                                      "ask the game master for a corrected archive for the "
+                                      "other sheets.")
+                     : QStringLiteral("Please ask the game master for a corrected archive.")));
+    }
+    const QStringList otherWeeks = sheetsOfOtherWeeks(side, check.turns);
+    if (!otherWeeks.isEmpty()) {
+        return fail(out, QStringLiteral("New turn not loaded"),
+                    QStringLiteral("The squad sheets of the Squadsheet file %1 are not all of one "
+                                   "week:\r\n%2\r\n\r\nThe week is taken in from its squad "
+                                   "sheets once: a club would be loaded from another week's "
+                                   "sheet, and the week's reports would be lost.\r\n\r\n%3"
+                                   "\r\n\r\nPlease ask the game master for a corrected "
+                                   "archive.")
+                        .arg(side.zip, otherWeeks.join(QStringLiteral("\r\n")), nothingChanged()));
+    }
+    for (const SquadSheetNotLoaded& file : check.notSheets) {
+        out.notSheets.append(QStringLiteral("- ") + platform::quoted(entryPath(side, file.file)) +
+                             QStringLiteral(": ") + file.reason);
+    }
+    turn = check.turnId;
+    return true;
 }
 
 // The moves that swap last week for the new one in every folder the import changes. They are
@@ -288,7 +392,6 @@ public:
         for (const QString& file : platform::filesDirectlyIn(folder)) {
             const QString name = QFileInfo(file).fileName();
             plan(file, aside + u'/' + name, {true, name, folder});
-            movedOut_.insert(file);
         }
     }
 
@@ -445,18 +548,10 @@ private:
         movesOf_.append(std::move(of));
     }
 
-    // The names that stay in `folder` once last week's files are aside: its subfolders, and
-    // the folders made in it for the swap. A new file of one of them, in any letter case, cannot
-    // take its place.
+    // The names that stay in `folder` once last week's files are aside: those putAside left, and
+    // the folders made in it for the swap.
     QStringList namesStaying(const QString& folder) const {
-        QStringList names;
-        const QFileInfoList entries = QDir(folder).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            if (!movedOut_.contains(entry.absoluteFilePath())) {
-                names.append(entry.fileName());
-            }
-        }
+        QStringList names = namesNotPutAside(folder);
         for (const QString& made : record_.folders) {
             if (QFileInfo(made).absolutePath() == QFileInfo(folder).absoluteFilePath()) {
                 names.append(QFileInfo(made).fileName());
@@ -511,7 +606,6 @@ private:
     WeekImportOutcome& out_;
     WeekSwapRecord record_;
     QList<MoveOf> movesOf_;  // beside each move of the record
-    QSet<QString> movedOut_;
     platform::MoveJournal moves_;
     QStringList made_;
     bool journalWritten_ = false;

@@ -48,12 +48,16 @@ struct WeekImportOutcome {
     QString squadBackup;  // the backup folders made (names), empty when none
     QString weeklyBackup;
     QStringList skipped;  // entries of the archives that were not written, and why
+    // The files of the squad archive that are no squad sheets and that the load passes over,
+    // one line each with why.
+    QStringList notSheets;
 };
 
 // Unpacks the new week into Squadsheets and Weekly. Both archives are read through and both are
 // unpacked aside (into a hidden folder inside their target) before any of last week's files is
-// moved, so a missing, damaged, oversized or unwritable archive, or a squad sheet in it that the
-// load would not load, stops the import with every folder as it was. Then last week's files of both
+// moved, so a missing, damaged, oversized or unwritable archive, a squad sheet in it that the
+// load would not load (or that a folder in Squadsheets keeps from its place), or squad sheets of
+// more than one week, stop the import with every folder as it was. Then last week's files of both
 // folders go into their backup folders (or aside, to be deleted at the end), the orderforms too
 // when they are not kept, and the new files take their places; when any of these moves fails, every
 // move made is taken back, so that the game folder holds either last week or the new week, whole.

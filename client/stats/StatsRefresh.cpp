@@ -89,14 +89,16 @@ void loadMatchReports(StatsSession& session) {
 // Call point of the squad-sheet loaders: every file of Squadsheets whose name holds "SQU",
 // first its skills, then its last result's extra figures. A sheet the club load leaves out, as
 // it gives the club code of an earlier one, is passed over here too: the database takes codes
-// without regard to case, so its rows would be stored as that club's.
+// without regard to case, so its rows would be stored as that club's. So are the match reports
+// and weekly files that are never a club's sheet, whose rows would be stored under a club code
+// their names seem to give.
 void loadSquadSheets(StatsSession& session) {
     const QString folder = platform::programPath(QStringLiteral("Squadsheets"));
     const QStringList leftOut = SquadSheetsLeftOut(folder);
     for (const QString& path : platform::listFiles(folder, QStringLiteral("*SQU*"))) {
         session.yieldToEventLoop();
         const QString name = platform::baseName(path);
-        if (leftOut.contains(name)) {
+        if (leftOut.contains(name) || IsNeverASquadSheet(name)) {
             continue;
         }
         // Both loaders take the same lines: a sheet is read once.

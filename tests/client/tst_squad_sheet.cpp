@@ -47,6 +47,10 @@ private slots:
     void malformedSheet_data();
     void malformedSheet();
     void badSheetIsSkippedOthersLoad();
+    void filesThatAreNoSheets_data();
+    void filesThatAreNoSheets();
+    void sheetNames_data();
+    void sheetNames();
     void valuesOfASheetAfterABadOne_data();
     void valuesOfASheetAfterABadOne();
 
@@ -739,6 +743,87 @@ void TestSquadSheet::badSheetIsSkippedOthersLoad() {
     QVERIFY2(shown[0].text.contains(QStringLiteral("BADsquad.txt")), qPrintable(shown[0].text));
     QVERIFY2(shown[0].text.contains(QStringLiteral("line 15")), qPrintable(shown[0].text));
     QVERIFY2(shown[0].text.contains(QStringLiteral("\"lots\"")), qPrintable(shown[0].text));
+}
+
+// Beside the clubs' sheets, Squadsheets holds the week's match reports and may hold files whose
+// names hold "sq" that are no club's sheets. The load takes every club all the same: a match
+// report or a weekly file is never read as a sheet, and a file that cannot be read and whose name
+// is no sheet's is named as no squad sheet, never as a club not loaded.
+void TestSquadSheet::filesThatAreNoSheets_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");  // "KMR" for a copy of Kingsmoor's sheet
+    QTest::addColumn<QString>("title");     // of the one box; none when empty
+    QTest::addColumn<QString>("text");      // what the box says
+    const QByteArray notASheet = "ASHVSQUA.TXT\r\nKMRSQUAD.TXT\r\nOKCSQUAD.TXT\r\n";
+    QTest::newRow("a match report of a code holding SQ") << "ESQ#PREM13.TXT" << notASheet << ""
+                                                         << "";
+    QTest::newRow("a match report of a code holding SQU") << "ASQU#PREM13.TXT" << notASheet << ""
+                                                          << "";
+    QTest::newRow("the club squads export") << "clubsqua.txt" << notASheet << ""
+                                            << "";
+    QTest::newRow("the squad report") << "SQUADREP.TXT" << notASheet << ""
+                                      << "";
+    const QString notLoaded =
+        "This file of the folder Squadsheets is not a squad sheet, and no club has been loaded "
+        "from it:\r\n- \"%1\": it could not be read at line 3: \"CLUB COLOURS\" is missing";
+    QTest::newRow("a list of the sheets")
+        << "SQUADS.TXT" << notASheet << "File not loaded" << notLoaded.arg("SQUADS.TXT");
+    // Listed before Ash Vale's sheet, of its code: were it a sheet, Ash Vale would not be loaded.
+    QTest::newRow("a note of Ash Vale's code")
+        << "ASHVSQU.TXT" << notASheet << "File not loaded" << notLoaded.arg("ASHVSQU.TXT");
+    // A club's sheet that cannot be read is still named as the club's.
+    QTest::newRow("a sheet of a club that cannot be read")
+        << "BRNSQUAD.TXT" << notASheet << "Squad sheet not loaded"
+        << "The squad sheet \"BRNSQUAD.TXT\" could not be read at line 3: \"CLUB COLOURS\" is "
+           "missing.\r\n\r\nThis club has not been loaded; the other clubs are.";
+}
+
+void TestSquadSheet::filesThatAreNoSheets() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(placeDemoGame(folder_->path()));
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/" + file), bytes));
+    QCOMPARE(LoadSquadSheets(), 3);
+    QStringList codes;
+    for (const ClubRec& club : state().ManagedClubs) {
+        codes << club.Code;
+    }
+    QCOMPARE(codes, (QStringList{"ASHV", "KMR", "OKC"}));
+    const auto shown = platform::MessageBoxHook().shown();
+    if (title.isEmpty()) {
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.value(0).text));
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, title);
+        QCOMPARE(shown[0].text, text);
+    }
+    // What the statistics and the held orders take the folder's clubs to be.
+    QCOMPARE(SquadSheetsLeftOut(folder_->file("Squadsheets")), QStringList());
+    QCOMPARE(SquadSheetsClubs(folder_->file("Squadsheets")).size(), 3);
+}
+
+void TestSquadSheet::sheetNames_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("isSheet");
+    QTest::newRow("four letters") << "ASHVSQUA.TXT" << true;
+    QTest::newRow("three letters") << "OKCSQUAD.TXT" << true;
+    QTest::newRow("any case") << "okcSquad.txt" << true;
+    QTest::newRow("five letters") << "ABCDESQU.TXT" << true;
+    QTest::newRow("two letters") << "ABSQUAD.TXT" << true;
+    QTest::newRow("cut too short") << "ASHVSQU.TXT" << false;
+    QTest::newRow("not cut") << "ASHVSQUAD.TXT" << false;
+    QTest::newRow("a list") << "SQUADS.TXT" << false;
+    QTest::newRow("no code") << "SQUAD.TXT" << false;
+    QTest::newRow("another ending") << "ASHVSQUA.DOC" << false;
+    QTest::newRow("a copy") << "ASHVSQUA (copy).TXT" << false;
+}
+
+void TestSquadSheet::sheetNames() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, isSheet);
+    QCOMPARE(IsSquadSheetName(fileName), isSheet);
 }
 
 QTEST_MAIN(TestSquadSheet)

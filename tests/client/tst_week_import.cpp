@@ -211,12 +211,16 @@ private:
         QMap<QString, QByteArray> before;  // the swap's folders before the import
     };
     const UnpackingCuts* unpackingCuts();
+    // The history files of the demo game once its second week is loaded from the demo's
+    // archives: made once per run of the program.
+    QMap<QString, QByteArray> secondWeekHistories();
 
     // What these hold is made once per run of the program, for the tests that need it.
     QTemporaryDir madeOnce_;
     QString preparedImport_;
     std::map<std::pair<bool, int>, QMap<QString, QByteArray>> newWeeks_;
     std::optional<UnpackingCuts> unpackingCuts_;
+    std::optional<QMap<QString, QByteArray>> secondWeekHistories_;
     std::unique_ptr<ProgramFolderFixture> folder_;
 };
 
@@ -615,74 +619,158 @@ void TestWeekImport::brokenArchiveAtOkChangesNothing() {
 
 namespace {
 
-// The bytes of the entry `name` of the archive `zip`; empty when it has none.
-QByteArray zipEntry(const QString& zip, const char* name) {
+// Every entry of the archive `zip`, in its order; none when it cannot be read.
+QList<ZipMember> zipMembers(const QString& zip) {
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &err);
     if (!z) {
         return {};
     }
-    QByteArray bytes;
-    zip_stat_t st;
-    if (zip_stat(z, name, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
-        if (zip_file_t* f = zip_fopen(z, name, 0)) {
-            bytes.resize(qsizetype(st.size));
-            if (zip_fread(f, bytes.data(), st.size) != zip_int64_t(st.size)) {
-                bytes.clear();
+    QList<ZipMember> members;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z, zip_uint64_t(i), ZIP_FL_ENC_RAW, &st) != 0 ||
+            !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_NAME)) {
+            continue;
+        }
+        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
+        if (zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0)) {
+            if (zip_fread(f, bytes.data(), st.size) == zip_int64_t(st.size)) {
+                members.append({QByteArray(st.name), bytes});
             }
             zip_fclose(f);
         }
     }
     zip_discard(z);
-    return bytes;
+    return members;
+}
+
+// The bytes of the entry `name` of the archive `zip`; empty when it has none.
+QByteArray zipEntry(const QString& zip, const char* name) {
+    for (const ZipMember& member : zipMembers(zip)) {
+        if (member.path == name) {
+            return member.content;
+        }
+    }
+    return {};
+}
+
+// The files of the game folder `game` the week's reports add to: the clubs' coaching histories
+// and the scout history.
+QMap<QString, QByteArray> historiesIn(const QString& game) {
+    QMap<QString, QByteArray> files;
+    for (const QString& pattern : {QStringLiteral("*HST.TXT"), QStringLiteral("SCOUT.TXT")}) {
+        for (const QString& path : platform::listFiles(game, pattern)) {
+            QFile file(path);
+            files[platform::baseName(path)] =
+                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        }
+    }
+    return files;
 }
 
 }  // namespace
 
 void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
-    // How the week's squad archive differs from the demo's.
+    // How the week's squad archive or the game folder differs from the demo's.
     QTest::addColumn<QString>("slip");
-    // What the box says of the sheets, then of the first; empty when the week is loaded.
+    // When the week is refused: what the box says of the sheets, then of the first, and its last
+    // paragraph. When it is loaded: the closing box's text, the rest empty.
     QTest::addColumn<QString>("intro");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("advice");
+    const QString corrected = "Please ask the game master for a corrected archive.";
+    const QString couldNot = " could not be loaded:\r\n- ";
+    const QString loaded = "New turn loaded OK";
     // The game master's slip: another club's sheet under Ash Vale's code, listed before Ash
     // Vale's own. The load would take neither, and the new turn would clear Ash Vale's orderform.
     QTest::newRow("a sheet of another club under the code")
         << "another club"
         << "These squad sheets of the Squadsheet file "
-        << "\"ASHVSQU.TXT\": it names the club \"Ash Wood\", and another squad sheet of the club "
-           "code \"ASHV\" names another club";
+        << couldNot +
+               "\"ASHVSQU.TXT\": it names the club \"Ash Wood\", and another squad sheet of the "
+               "club code \"ASHV\" names another club"
+        << corrected;
     QTest::newRow("a sheet cut short")
         << "cut"
         << "This squad sheet of the Squadsheet file "
-        << "\"ASHVSQUA.TXT\": it could not be read at line 5: the sheet ends before";
+        << couldNot + "\"ASHVSQUA.TXT\": it could not be read at line 5: the sheet ends before"
+        << corrected;
     // A second sheet of the same club: the load takes the first, so the week is taken in.
-    QTest::newRow("a second sheet of the same club") << "same club"
-                                                     << ""
+    QTest::newRow("a second sheet of the same club") << "same club" << loaded << ""
                                                      << "";
+    // Files beside the sheets whose names hold "sq" but that are no club's sheets: a match report
+    // of a club whose code holds it, the game's weekly files, a list the game master added.
+    QTest::newRow("a match report of a club whose code holds SQ") << "ESQ report" << loaded << ""
+                                                                  << "";
+    QTest::newRow("the club squads export in the squad archive") << "clubs export" << loaded << ""
+                                                                 << "";
+    QTest::newRow("the weekly files in the squad archive") << "one archive" << loaded << ""
+                                                           << "";
+    QTest::newRow("a list of the sheets")
+        << "list"
+        << loaded +
+               "\r\n\r\nThis file of the folder Squadsheets is not a squad sheet, and no club has "
+               "been loaded from it:\r\n- \"SQUADS.TXT\": it could not be read at line 3: "
+               "\"CLUB COLOURS\" is missing"
+        << ""
+        << "";
+    // Last week's sheet of a club beside this week's: the load would take its turn from the first
+    // sheet, or the club from last week's.
+    const QString oneWeek = " are not all of one week:\r\n- ";
+    QTest::newRow("last week's sheet of a club beside this week's")
+        << "last week's sheet"
+        << "The squad sheets of the Squadsheet file "
+        << oneWeek + "\"ASHVSQU.TXT\": turn \"" + demo::demoTurnId().trimmed() +
+               "\"\r\nThe other 3 squad sheets carry the turn \"" +
+               demo::demoSecondTurnId().trimmed() + "\"."
+        << corrected;
+    QTest::newRow("last week's sheet of a club in a folder listed first")
+        << "last week's sheet in a folder"
+        << "The squad sheets of the Squadsheet file "
+        << oneWeek + "\"old/ASHVSQUA.TXT\": turn \"" + demo::demoTurnId().trimmed() +
+               "\"\r\nThe other 2 squad sheets carry the turn \"" +
+               demo::demoSecondTurnId().trimmed() + "\"."
+        << corrected;
+    // A folder of Squadsheets named as a sheet of the week keeps the sheet from its place.
+    QTest::newRow("a folder of a sheet's name in Squadsheets")
+        << "folder"
+        << "This squad sheet of the Squadsheet file "
+        << couldNot +
+               "\"ASHVSQUA.TXT\": a folder of that name is in the folder Squadsheets, so the "
+               "sheet cannot take its place there"
+        << "Please move that folder out of Squadsheets, then load the new turn again.";
 }
 
-// The week's squad sheets are read as the load will read them before anything of the week is
-// taken in: a sheet it would not load stops Load Turn with the game folder as it was, Ash Vale's
-// orderform, histories and statistics included, and the box names the sheet.
+// The week's squad sheets are read as the load will read them, where the swap will put them,
+// before anything of the week is taken in: a sheet it would not load, or sheets of more than one
+// week, stop Load Turn with the game folder as it was, Ash Vale's orderform, histories and
+// statistics included, and the box names the sheets. Files that are no club's sheet do not: the
+// week is loaded as the demo's second, and the closing box names those the load passes over.
 void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
     QFETCH(QString, slip);
     QFETCH(QString, intro);
     QFETCH(QString, named);
+    QFETCH(QString, advice);
+    const QMap<QString, QByteArray> secondWeek =
+        named.isEmpty() ? secondWeekHistories() : QMap<QString, QByteArray>();
     openDemoGame();
     chooseDemoArchives();
     giveEveryOrder(state().ManagedClubs[0]);
     QVERIFY(WriteOrderforms());
     const QString zip = folder_->file(demo::demoSquadZipPath());
+    const QString weeklyZip = folder_->file(demo::demoWeeklyZipPath());
     const QByteArray sheet = zipEntry(zip, "ASHVSQUA.TXT");
     QVERIFY(!sheet.isEmpty());
+    const QByteArray lastWeeks = readTestFile(folder_->file("Squadsheets/ASHVSQUA.TXT"));
+    QVERIFY(!lastWeeks.isEmpty() && lastWeeks != sheet);
     if (slip == u"cut") {
         QByteArray cut;
         for (const QByteArray& line : sheet.split('\n').first(5)) {
             cut += line + '\n';
         }
         QVERIFY(makeZip(zip, {{"ASHVSQUA.TXT", cut}}, ZipOpen::Existing));
-    } else {
+    } else if (slip == u"another club" || slip == u"same club") {
         QByteArray twin = sheet;
         if (slip == u"another club") {
             const qsizetype end = twin.indexOf('\n');
@@ -691,6 +779,32 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
             twin.replace(name, 8, "Ash Wood");
         }
         QVERIFY(makeZip(zip, {{"ASHVSQU.TXT", twin}}, ZipOpen::Existing));
+    } else if (slip == u"ESQ report") {
+        const QByteArray report = zipEntry(zip, "NBU#PREM13.TXT");
+        QVERIFY(!report.isEmpty());
+        QVERIFY(makeZip(zip, {{"ESQ#PREM13.TXT", report}}, ZipOpen::Existing));
+    } else if (slip == u"clubs export") {
+        const QByteArray clubs = zipEntry(weeklyZip, "CLUBSQUA.TXT");
+        QVERIFY(!clubs.isEmpty());
+        QVERIFY(makeZip(zip, {{"CLUBSQUA.TXT", clubs}}, ZipOpen::Existing));
+    } else if (slip == u"one archive") {
+        // Both archives' files in one, chosen as both.
+        QVERIFY(makeZip(zip, zipMembers(weeklyZip), ZipOpen::Existing));
+        QVERIFY(zipEntry(zip, "SQUADREP.TXT").size() > 0);
+        platform::FileDialogHook().setNextAnswer(zip);
+        click(child<QPushButton>(LoadTurn::instance(), "btnWeek"));
+        QCOMPARE(Prefs().WeeklyZip, zip);
+    } else if (slip == u"list") {
+        QVERIFY(makeZip(zip, {{"SQUADS.TXT", "ASHVSQUA.TXT\r\nKMRSQUAD.TXT\r\nOKCSQUAD.TXT\r\n"}},
+                        ZipOpen::Existing));
+    } else if (slip == u"last week's sheet") {
+        QVERIFY(makeZip(zip, {{"ASHVSQU.TXT", lastWeeks}}, ZipOpen::Existing));
+    } else if (slip == u"last week's sheet in a folder") {
+        QVERIFY(makeZip(zip, QList<ZipMember>{{"old/ASHVSQUA.TXT", lastWeeks}} + zipMembers(zip)));
+    } else if (slip == u"folder") {
+        QVERIFY(QDir().mkpath(folder_->file("Squadsheets/ashvsqua.txt")));
+    } else {
+        QFAIL("no such slip");
     }
     const auto before = folderSnapshot(folder_->path());
     QVERIFY(before.contains("Orderform/ASHV.txt"));
@@ -699,37 +813,76 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
 
     LoadTurn& dialog = LoadTurn::instance();
     click(child<QPushButton>(dialog, "OKButton"));
+    const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_');
+    // The box as the manager sees it.
+    const auto look = [&](const platform::ShownMessage& told) {
+        RealMessageBoxes real({[&](QMessageBox& box) {
+            box.grab().save(testOutputFolder() + "/sheets_of_the_week_" + tag + ".png");
+            RealMessageBoxes::pressKey(box, Qt::Key_Return);
+        }});
+        platform::messageBox(told.text, platform::Buttons::Ok, told.icon, told.title);
+        QCOMPARE(real.titles(), QStringList{told.title});
+    };
+    QStringList boxes;
+    for (const platform::ShownMessage& m : shown()) {
+        boxes << m.title + ": " + m.text;
+    }
     if (named.isEmpty()) {
+        // The second sheet of Ash Vale is named as one the load passes over.
+        const qsizetype more = slip == u"same club" ? 1 : 0;
+        QVERIFY2(shown().size() == 1 + more, qPrintable(boxes.join("\n")));
         QCOMPARE(shown().first().title, QString("New turn loaded !"));
+        if (more > 0) {
+            QCOMPARE(shown()[1].title, QString("Squad sheets share a club code"));
+        }
+        QCOMPARE(shown().first().text, intro);
+        if (intro != u"New turn loaded OK") {
+            look(shown().first());
+        }
         QCOMPARE(state().TurnId, demo::demoSecondTurnId());
-        QCOMPARE(state().ClubCount(), 3);
+        QStringList clubs;
+        for (const ClubRec& club : state().ManagedClubs) {
+            clubs << club.Code;
+        }
+        QCOMPARE(clubs, (QStringList{"ASHV", "KMR", "OKC"}));
+        QCOMPARE(historiesIn(folder_->path()), secondWeek);
         return;
     }
-    QCOMPARE(shown().size(), 1);
+    QVERIFY2(shown().size() == 1, qPrintable(boxes.join("\n")));
     QCOMPARE(shown()[0].title, QString("New turn not loaded"));
     QCOMPARE(shown()[0].icon, platform::Icon::Critical);
     const QString text = shown()[0].text;
-    QVERIFY2(text.startsWith(intro + zip + " could not be loaded:\r\n- " + named),
-             qPrintable(text));
+    QVERIFY2(text.startsWith(intro + zip + named), qPrintable(text));
     QVERIFY2(text.endsWith("Nothing has been changed: last week's files are where they were."
-                           "\r\n\r\nPlease ask the game master for a corrected archive."),
+                           "\r\n\r\n" +
+                           advice),
              qPrintable(text));
-    {
-        // The box as the manager sees it.
-        const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_');
-        const platform::ShownMessage told = shown()[0];
-        RealMessageBoxes real({[&](QMessageBox& box) {
-            box.grab().save(testOutputFolder() + "/sheet_not_loaded_" + tag + ".png");
-            RealMessageBoxes::pressKey(box, Qt::Key_Return);
-        }});
-        platform::messageBox(text, platform::Buttons::Ok, told.icon, told.title);
-        QCOMPARE(real.titles(), QStringList{told.title});
-    }
+    look(shown()[0]);
     QCOMPARE(folderSnapshot(folder_->path()), before);
     QVERIFY(ClientModel::instance().StatusLines.isEmpty());
     QCOMPARE(state().TurnId, demo::demoTurnId());
     QCOMPARE(state().ClubCount(), 3);
     QVERIFY(dialog.isVisible());
+}
+
+QMap<QString, QByteArray> TestWeekImport::secondWeekHistories() {
+    if (!secondWeekHistories_) {
+        const QString game = madeOnce_.filePath(QStringLiteral("second-week"));
+        QDir(game).removeRecursively();  // what a failed attempt of an earlier test left
+        [&] {
+            QVERIFY(QDir().mkpath(game) && QDir::setCurrent(game));
+            openDemoGame(game);
+            chooseDemoArchives(game);
+            click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
+            QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+            secondWeekHistories_ = historiesIn(game);
+        }();
+        resetProgram();
+        platform::MessageBoxHook().clear();
+        ClientModel::instance().reset();
+        QDir::setCurrent(folder_->path());
+    }
+    return secondWeekHistories_.value_or(QMap<QString, QByteArray>{{"none", "made"}});
 }
 
 void TestWeekImport::failedMoveTakesEverythingBack_data() {

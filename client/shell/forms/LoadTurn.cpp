@@ -18,6 +18,7 @@
 
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/reports/forms/MemoForm.h"
@@ -293,8 +294,11 @@ void LoadTurn::OKButton_Click() {
     }
     // The reload's final selection of club 0 counts as a change of club.
     state().LastClub = -1;
-    platform::messageBox(QStringLiteral("New turn loaded OK"), platform::Buttons::Ok,
-                         platform::Icon::Information, QStringLiteral("New turn loaded !"));
+    platform::messageBox(
+        outcome.notSheets.isEmpty()
+            ? QStringLiteral("New turn loaded OK")
+            : QStringLiteral("New turn loaded OK\r\n\r\n") + NotSquadSheetsText(outcome.notSheets),
+        platform::Buttons::Ok, platform::Icon::Information, QStringLiteral("New turn loaded !"));
     hide();
     TickerForm::instance().StopTicker();
     // The reload makes the new turn's last steps: last week's orders go with them.
