@@ -1,8 +1,14 @@
-// bench_load_turn [ROUNDS]: the swap of Load Turn (UnpackNewWeek: the archives checked and
-// unpacked into hidden folders, last week's files put aside, the new week's moved in, the journal
-// written before and after, last week's files not backed up deleted) on the demo game's second
-// week, against its floor, in turn for ROUNDS (10) rounds, each in a fresh copy of the game with
-// its first week seen. Prints both times' minimum and median and the ratio of the medians.
+// bench_load_turn [ROUNDS] [CLUBS]: the swap of Load Turn (UnpackNewWeek: the archives checked and
+// unpacked into hidden folders, the squad sheets read as the load will take them, last week's
+// files put aside, the new week's moved in, the journal written before and after, last week's
+// files not backed up deleted) on the demo game's second week, against its floor, in turn for
+// ROUNDS (10) rounds, each in a fresh copy of the game with its first week seen. Prints both
+// times' minimum and median and the ratio of the medians. Then the same in a large game of CLUBS
+// (160) managed clubs, whose archives hold its own week again, and there also the whole of Load
+// Turn after the manager's OK: the swap and the load that follows it.
+//
+// The games are made in the temporary folder (TMPDIR): on a tmpfs (TMPDIR=/dev/shm) the syncs
+// of the swap cost nothing, and the work of the swap itself shows.
 //
 // The floor does the same work with the same libraries and no safety: both archives unpacked
 // through the same unzip layer into the same hidden folders, last week's files of both folders
@@ -30,6 +36,7 @@
 #include "platform/gui/MessageBox.h"
 #include "tools/demo/DemoArchives.h"
 #include "tools/demo/DemoGame.h"
+#include "tools/demo/DemoLargeGame.h"
 
 namespace {
 
@@ -55,19 +62,39 @@ bool copyFolder(const QString& from, const QString& to) {
     return copied;
 }
 
-// The demo game in `folder` with its first week met and the second week's archives chosen, as a
-// manager has it when he presses OK in Load Turn.
-bool prepareGame(const QString& folder) {
-    if (!demo::makeDemoGame(folder) || !QDir::setCurrent(folder) ||
-        LoadAllTurnData() != LoadOutcome::Loaded) {
+// The game in `folder` with its week met and the archives `squadZip` and `weeklyZip` (relative to
+// it) chosen, as a manager has it when he presses OK in Load Turn.
+bool chooseArchives(const QString& folder, const QString& squadZip, const QString& weeklyZip) {
+    if (!QDir::setCurrent(folder) || LoadAllTurnData() != LoadOutcome::Loaded) {
         return false;
     }
     PrefsRec& prefs = Prefs();
-    prefs.SquadZip = folder + u'/' + demo::demoSquadZipPath();
-    prefs.WeeklyZip = folder + u'/' + demo::demoWeeklyZipPath();
+    prefs.SquadZip = folder + u'/' + squadZip;
+    prefs.WeeklyZip = folder + u'/' + weeklyZip;
     prefs.SqBackup = 1;
     prefs.WkBackup = 1;
     return SavePreferences();
+}
+
+// The demo game in `folder` with its first week met and the second week's archives chosen.
+bool prepareGame(const QString& folder) {
+    return demo::makeDemoGame(folder) &&
+           chooseArchives(folder, demo::demoSquadZipPath(), demo::demoWeeklyZipPath());
+}
+
+// The large game of `clubs` managed clubs in `folder` with its week met, and archives of its own
+// squad sheets, match reports and weekly files chosen: a week of as many files again.
+bool prepareLargeGame(const QString& folder, int clubs) {
+    demo::LargeGameShape shape;
+    shape.managedClubs = clubs;
+    const QString squadZip = QStringLiteral("Archives/large-squads.zip");
+    const QString weeklyZip = QStringLiteral("Archives/large-weekly.zip");
+    return demo::makeLargeDemoGame(folder, shape) &&
+           demo::writeArchiveOfFolder(folder + u'/' + squadZip,
+                                      folder + QStringLiteral("/Squadsheets")) &&
+           demo::writeArchiveOfFolder(folder + u'/' + weeklyZip,
+                                      folder + QStringLiteral("/Weekly")) &&
+           chooseArchives(folder, squadZip, weeklyZip);
 }
 
 // A fresh copy of the prepared game, made the working folder.
@@ -87,6 +114,18 @@ std::optional<qint64> swap(const WeekImportRequest& request) {
         return std::nullopt;
     }
     return ns;
+}
+
+// The swap and the load that follows it, as after the manager's OK in Load Turn.
+std::optional<qint64> loadTurn(const WeekImportRequest& request) {
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<qint64> swapped = swap(request);
+    if (!swapped || LoadAllTurnData(WeekLoad::AfterLoadTurn) != LoadOutcome::Loaded) {
+        out << "the load after the swap failed\n";
+        return std::nullopt;
+    }
+    return timer.nsecsElapsed();
 }
 
 // The archive at `zip` unpacked into a hidden folder of `folder`; last week's files of `folder`
@@ -128,6 +167,47 @@ std::optional<qint64> floorSwap(const WeekImportRequest& request) {
 
 }  // namespace
 
+// The swap in fresh copies of the game prepared in `prepared`, in turn with its floor; with
+// `whole`, the swap and the load after it in turn with the swap alone. False when a round failed.
+bool measure(const QString& label, const QString& prepared, const QString& copy, int rounds,
+             bool whole) {
+    if (!QDir::setCurrent(prepared)) {
+        return false;
+    }
+    ReadPreferencesFile(Prefs());
+    const WeekImportRequest request = WeekImportRequestOfPreferences();
+    std::vector<qint64> ours;
+    std::vector<qint64> floor;
+    const auto fresh = [&](auto run) -> std::optional<qint64> {
+        return freshCopy(prepared, copy) ? run(request) : std::nullopt;
+    };
+    if (!bench::interleave(
+            rounds, ours, floor, [&] { return fresh(swap); }, [&] { return fresh(floorSwap); })) {
+        return false;
+    }
+    out << "Load Turn's swap of " << label << " (" << rounds << " rounds)\n";
+    bench::printTimes(out, QStringLiteral("UnpackNewWeek"), ours);
+    bench::printTimes(out, QStringLiteral("floor: unpacked and renamed, nothing checked or synced"),
+                      floor);
+    bench::printRatio(out, QStringLiteral("ratio to the floor"), ours, floor, std::nullopt);
+    if (whole) {
+        std::vector<qint64> loadTurns;
+        std::vector<qint64> swaps;
+        if (!bench::interleave(
+                rounds, loadTurns, swaps, [&] { return fresh(loadTurn); },
+                [&] { return fresh(swap); })) {
+            return false;
+        }
+        out << "Load Turn of " << label << ", the swap and the load after it (" << rounds
+            << " rounds)\n";
+        bench::printTimes(out, QStringLiteral("UnpackNewWeek and LoadAllTurnData"), loadTurns);
+        bench::printTimes(out, QStringLiteral("UnpackNewWeek alone"), swaps);
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -135,33 +215,26 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int rounds = args.size() > 1 ? std::max(1, args[1].toInt()) : 10;
+    const int clubs = args.size() > 2 ? std::max(1, args[2].toInt()) : 160;
     // No box waits for an answer: the load's boxes are answered by the hook.
     platform::MessageBoxHook().enable();
     QTemporaryDir games;
     const QString prepared = games.path() + QStringLiteral("/prepared");
+    const QString large = games.path() + QStringLiteral("/large");
     const QString copy = games.path() + QStringLiteral("/copy");
     if (!games.isValid() || !prepareGame(prepared)) {
         out << "could not prepare the demo game\n";
         return 1;
     }
-    const WeekImportRequest request = WeekImportRequestOfPreferences();
-    std::vector<qint64> ours;
-    std::vector<qint64> floor;
-    const bool ran = bench::interleave(
-        rounds, ours, floor,
-        [&]() -> std::optional<qint64> {
-            return freshCopy(prepared, copy) ? swap(request) : std::nullopt;
-        },
-        [&]() -> std::optional<qint64> {
-            return freshCopy(prepared, copy) ? floorSwap(request) : std::nullopt;
-        });
-    if (!ran) {
+    if (!measure(QStringLiteral("the demo game's second week"), prepared, copy, rounds, false)) {
         return 1;
     }
-    out << "Load Turn's swap of the demo game's second week (" << rounds << " rounds)\n";
-    bench::printTimes(out, QStringLiteral("UnpackNewWeek"), ours);
-    bench::printTimes(out, QStringLiteral("floor: unpacked and renamed, nothing checked or synced"),
-                      floor);
-    bench::printRatio(out, QStringLiteral("ratio to the floor"), ours, floor, std::nullopt);
-    return 0;
+    if (!prepareLargeGame(large, clubs)) {
+        out << "could not prepare the large game\n";
+        return 1;
+    }
+    return measure(QStringLiteral("a large game of %1 managed clubs").arg(clubs), large, copy,
+                   rounds, true)
+               ? 0
+               : 1;
 }

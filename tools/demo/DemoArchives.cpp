@@ -80,6 +80,11 @@ QString demoWeeklyZipPath() {
     return QStringLiteral("Archives/weekly.zip");
 }
 
+bool writeArchiveOfFolder(const QString& zip, const QString& folder) {
+    return writeZip(zip, membersOf(folder),
+                    QDateTime(statsWeekDate(kSecondStatsWeek), QTime(9, 30)));
+}
+
 bool writeDemoArchives(const QString& folder) {
     QTemporaryDir week;
     if (!week.isValid() || !QDir().mkpath(folder + QStringLiteral("/Archives")) ||

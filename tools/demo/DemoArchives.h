@@ -19,4 +19,8 @@ QString demoWeeklyZipPath();
 // Writes both archives into `folder`/Archives.
 bool writeDemoArchives(const QString& folder);
 
+// Writes into `zip` an archive of every file of `folder`, dated as the demo's second week: the
+// week of another game folder (a large game's) as the game master would send it.
+bool writeArchiveOfFolder(const QString& zip, const QString& folder);
+
 }  // namespace demo
