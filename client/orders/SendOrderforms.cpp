@@ -14,6 +14,8 @@
 #include "platform/QuotedText.h"
 #include "platform/TextFile.h"
 
+#include <optional>
+
 namespace {
 
 const QString kNotSentTitle = QStringLiteral("Orderform not sent");
@@ -24,37 +26,65 @@ QString handSendingHint() {
         "to the game master by hand.");
 }
 
+// An orderform file of the folder that is mailed: its mail, read once, or none when the file
+// cannot be read.
+struct FormToSend {
+    QString path;
+    std::optional<OrderformMail> mail;
+};
+
 // The orderforms of the folder that are mailed, and those passed over.
 struct FormsToSend {
-    QStringList files;       // full paths, in the folder's order
-    QStringList passedOver;  // of each file passed over, its line in the closing message
+    QList<FormToSend> files;  // in the folder's order
+    QStringList passedOver;   // of each file passed over, its line in the closing message
 };
 
 // Of each club code (as ClubCodeKey groups them) that a loaded club has, only the form the club
 // reads and saves is sent: a case-twin beside it (a restore, a copy from another computer) may hold
 // other orders under the same club's name, and the game master would take them for the club's.
-// A code that no loaded club has keeps every form of its own, as nothing tells which one counts.
-FormsToSend formsToSend(const QStringList& folderFiles) {
+// A code that no loaded club has keeps every form of its own, as nothing tells which one counts;
+// but a form of it whose "Club Name:" gives a loaded club's name, as the club's own form writes it,
+// is a copy under another name (a file manager's "(copy)", a rename): the game master goes by that
+// line, so it is passed over too.
+FormsToSend formsToSend(const QStringList& folderFiles, const QString& gameName) {
     struct OwnForm {
         QString file;
         QString club;
     };
-    QHash<QString, OwnForm> ownForms;
+    QHash<QString, OwnForm> byCode;
+    QHash<QString, OwnForm> byName;
     for (const ClubRec& club : state().ManagedClubs) {
-        ownForms.insert(ClubCodeKey(club.Code),
-                        {platform::baseName(OrderformPath(club.Code)), club.Name.trimmed()});
+        const OwnForm own{platform::baseName(OrderformPath(club.Code)), club.Name.trimmed()};
+        byCode.insert(ClubCodeKey(club.Code), own);
+        if (!own.club.isEmpty() && !byName.contains(own.club)) {
+            byName.insert(own.club, own);
+        }
     }
     FormsToSend forms;
+    const auto passOver = [&forms](const QString& name, const OwnForm& own) {
+        forms.passedOver << platform::quoted(name) + QStringLiteral(" (the orders of ") +
+                                platform::quoted(own.club) + QStringLiteral(" are in ") +
+                                platform::quoted(own.file) + u')';
+    };
     for (const QString& path : folderFiles) {
         const QString name = platform::baseName(path);
-        const auto own = ownForms.constFind(ClubCodeKey(name.chopped(4)));
-        if (own == ownForms.constEnd() || own->file == name) {
-            forms.files << path;
-        } else {
-            forms.passedOver << platform::quoted(name) + QStringLiteral(" (the orders of ") +
-                                    platform::quoted(own->club) + QStringLiteral(" are in ") +
-                                    platform::quoted(own->file) + u')';
+        const auto own = byCode.constFind(ClubCodeKey(name.chopped(4)));
+        if (own != byCode.constEnd() && own->file != name) {
+            passOver(name, *own);
+            continue;
         }
+        FormToSend form{path, std::nullopt};
+        if (const auto lines = platform::readLines(path)) {
+            form.mail = BuildOrderformMail(*lines, gameName);
+        }
+        if (own == byCode.constEnd() && form.mail) {
+            const auto named = byName.constFind(form.mail->club.trimmed());
+            if (named != byName.constEnd()) {
+                passOver(name, *named);
+                continue;
+            }
+        }
+        forms.files << std::move(form);
     }
     return forms;
 }
@@ -119,11 +149,13 @@ SendOutcome SendOrderforms() {
         return stop(QStringLiteral(
             "No orderform was sent, because the orderforms could not all be saved."));
     }
-    const FormsToSend forms = formsToSend(platform::listFiles(
-        platform::programPath(QStringLiteral("Orderform")), QStringLiteral("*.txt")));
-    const QStringList& files = forms.files;
-    const QString passedOver = passedOverParagraph(forms.passedOver);
     const GameSettingsRec& game = gameSettings();
+    const FormsToSend forms =
+        formsToSend(platform::listFiles(platform::programPath(QStringLiteral("Orderform")),
+                                        QStringLiteral("*.txt")),
+                    game.GameName);
+    const QList<FormToSend>& files = forms.files;
+    const QString passedOver = passedOverParagraph(forms.passedOver);
     const QString refusal = platform::mailRefusal({game.GameMasterEmail, QString(), QString()});
     if (!refusal.isEmpty()) {
         return stop(QStringLiteral("No orderform was sent: the game master's address in game.ini "
@@ -138,14 +170,13 @@ SendOutcome SendOrderforms() {
         if (!session.signOn(&error)) {
             return stop(error + QStringLiteral("\r\n\r\n") + handSendingHint() + passedOver);
         }
-        for (const QString& path : files) {
-            const QString name = platform::baseName(path);
-            const auto lines = platform::readLines(path);
-            if (!lines) {
+        for (const FormToSend& form : files) {
+            const QString name = platform::baseName(form.path);
+            if (!form.mail) {
                 outcome.notSent << name + QStringLiteral(": the file cannot be read");
                 continue;
             }
-            const OrderformMail mail = BuildOrderformMail(*lines, game.GameName);
+            const OrderformMail& mail = *form.mail;
             const QString club = mail.club.trimmed();
             const QString waitText =
                 (club.isEmpty() ? QStringLiteral("Sending the orderform ") + name

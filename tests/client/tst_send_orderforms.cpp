@@ -258,6 +258,16 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent_data() {
     QTest::newRow("two copies, and two forms of a code no club has")
         << "ASHV"
         << "ASHV.txt" << QStringList{"Ashv.txt", "ashv.txt"} << QStringList{"OLDR.txt", "oldr.txt"};
+    // A copy whose name gives no loaded club's code is still known by the club its form names.
+    QTest::newRow("a file manager's copy, also under another club's code")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"ASHV (copy).txt", "OKC (copy).txt"} << QStringList{};
+    QTest::newRow("a copy under a code no club has, beside a form of another club")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"};
+    QTest::newRow("copies under names that fold unlike the club's code")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"ASHV\u0130.txt", "ASHV\u00DF.txt"} << QStringList{};
 }
 
 void TestSendOrderforms::secondFormOfAClubIsNotSent() {
