@@ -65,6 +65,9 @@ QList<Refusal> warningsFor(const MarketSelection& s) {
 }
 
 ActionRec& takeSlot(ClubRec& club, int slot, Integer kind, const MarketSelection& s) {
+    // Marked as it is stored, before the screen shows the order's warnings: an end from outside
+    // while one of them waits holds the order aside.
+    state().OrdersChanged = true;
     ActionRec& a = club.action(slot);
     a = ActionRec{};
     a.Kind = kind;

@@ -65,6 +65,7 @@ qint64 LoanFee(qint64 weeks, qint64 incentiveLimit);
 int BidCount(const ClubRec& club);
 int ScoutRequestCount(const ClubRec& club);
 
+// A bid or loan approach stored marks the orders changed at once, before its warnings are shown.
 MarketOutcome GiveBid(ClubRec& club, MarketScreen screen, const MarketSelection& selected,
                       const BidBoxes& boxes);
 MarketOutcome GiveLoan(ClubRec& club, MarketScreen screen, const MarketSelection& selected,

@@ -6,12 +6,17 @@
 // opens "Auto Turn" and presses "Run Auto Turn", answers Yes to the run's first question, and the
 // program says "ready" once its second question waits. With --at-save-warning a team sheet of Ash
 // Vale's has a place left empty, the preferences warn of it as the orders are saved, and the
-// manager presses "Save Orderform": the program says "ready" once the warning waits.
+// manager presses "Save Orderform": the program says "ready" once the warning waits. With
+// --at-bid-warning (or --at-loan-warning) he opens "Scouting" and "Search", finds P Quinn of
+// Kingsmoor Rovers, a managed club, by his name, clicks his row and presses "Bid" (or "Loan"):
+// the program says "ready" once the warning that the player is from a managed team waits.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <cstdio>
 #include <functional>
@@ -21,6 +26,8 @@
 #include "client/model/ProgramState.h"
 #include "client/orders/OrdersHeldAside.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/squad/forms/Scout.h"
+#include "client/squad/forms/SearchResults.h"
 
 namespace {
 
@@ -56,6 +63,45 @@ bool click(QWidget& form, const char* name) {
     }
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
+}
+
+// The player search finds `player` by his name and his row is clicked; false when the search
+// window or his row is missing.
+bool clickSearchedPlayer(const QString& player) {
+    if (!click(MainMenu::instance(), "BtnScouting") || !click(Scout::instance(), "Command1")) {
+        return false;
+    }
+    SearchResults& search = SearchResults::instance();
+    auto* name = search.findChild<QLineEdit*>(QStringLiteral("txtPlayerSearch"));
+    auto* results = search.findChild<QTreeView*>(QStringLiteral("lvwScoutPlayers"));
+    if (!name || !results) {
+        return false;
+    }
+    QTest::keyClicks(name, player);
+    if (!click(search, "btnSearch")) {
+        return false;
+    }
+    const QAbstractItemModel& rows = *results->model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex found = rows.index(row, 1);  // the "Name" column
+        if (found.data().toString() == player) {
+            QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                              results->visualRect(found).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+// The market order button the arguments ask to press at a managed club's player, or none.
+const char* marketOrder(const QStringList& arguments) {
+    if (arguments.contains(QStringLiteral("--at-bid-warning"))) {
+        return "cmdBid";
+    }
+    if (arguments.contains(QStringLiteral("--at-loan-warning"))) {
+        return "cmdLoan";
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -101,6 +147,17 @@ int main(int argc, char* argv[]) {
             }
         }});
         if (!click(MainMenu::instance(), "Command2")) {
+            return 2;
+        }
+    } else if (const char* order = marketOrder(arguments)) {
+        const QString warning = QStringLiteral("Careful. This player is from a managed team");
+        const EachBox boxes({[warning, sayReady](QMessageBox& box) {
+            if (box.text() == warning) {
+                sayReady();
+            }
+        }});
+        if (!clickSearchedPlayer(QStringLiteral("P Quinn")) ||
+            !click(SearchResults::instance(), order)) {
             return 2;
         }
     } else if (arguments.contains(QStringLiteral("--in-auto-turn"))) {

@@ -28,9 +28,11 @@ public:
     // `how`: "changed", "unchanged", "at the save question" (the bet changed and "Exit
     // Program" pressed: its "Save Changes ?" box waits for an answer), "in Auto Turn" ("Run Auto
     // Turn" pressed, its first question answered Yes, and its second waiting), "changed, in
-    // Auto Turn" (the same after the bet changed), or "at the save's warning" (the bet changed and
+    // Auto Turn" (the same after the bet changed), "at the save's warning" (the bet changed and
     // "Save Orderform" pressed: its warning of an incomplete team sheet waits, the orders not yet
-    // written).
+    // written), or "at a bid's warning" / "at a loan's warning" (nothing else changed, a bid or a
+    // loan approach for a managed club's player given from the player search: its warning that
+    // he is from a managed team waits).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -42,6 +44,12 @@ public:
             process_.setArguments({QStringLiteral("--at-save-question")});
         } else if (how == u"at the save's warning") {
             process_.setArguments({QStringLiteral("--at-save-warning")});
+        } else if (how == u"at a bid's warning") {
+            process_.setArguments(
+                {QStringLiteral("--unchanged"), QStringLiteral("--at-bid-warning")});
+        } else if (how == u"at a loan's warning") {
+            process_.setArguments(
+                {QStringLiteral("--unchanged"), QStringLiteral("--at-loan-warning")});
         } else if (how == u"in Auto Turn") {
             process_.setArguments(
                 {QStringLiteral("--unchanged"), QStringLiteral("--in-auto-turn")});
@@ -121,6 +129,8 @@ private slots:
     void cleanup();
     void signalHoldsTheOrdersAside_data();
     void signalHoldsTheOrdersAside();
+    void orderHeldWhileItsWarningWaits_data();
+    void orderHeldWhileItsWarningWaits();
     void questionWaitsForYesOrNo();
     void heldInAnotherTurnGo_data();
     void heldInAnotherTurnGo();
@@ -257,6 +267,58 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
         QCOMPARE(read.BettingOrder, *bet);
         QVERIFY(!QFileInfo::exists(held));
     }
+}
+
+void TestOutsideEnd::orderHeldWhileItsWarningWaits_data() {
+    QTest::addColumn<QString>("how");  // as OutsideEndClient takes it
+    QTest::addColumn<int>("kind");     // of the move stored
+    QTest::addColumn<qint64>("fee");
+    // P Quinn's lowest value; the contract box's 12 months.
+    QTest::newRow("SIGTERM at a bid's warning of a managed team")
+        << "at a bid's warning" << int(ActionBid) << qint64(8000000);
+    // 12 weeks: the whole incentive limit, a fifth of his highest value at most 500000.
+    QTest::newRow("SIGTERM at a loan approach's warning of a managed team")
+        << "at a loan's warning" << int(ActionLoanApproach) << qint64(500000);
+}
+
+// An order is stored before its warnings are shown: a shutdown while one waits holds the order
+// aside, though nothing else changed, and Yes at the next start writes it into the orderform of
+// the club that gave it.
+void TestOutsideEnd::orderHeldWhileItsWarningWaits() {
+    QFETCH(QString, how);
+    QFETCH(int, kind);
+    QFETCH(qint64, fee);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
+    const QString held = folder.file(QLatin1StringView(HeldOrders::kFileName));
+    const QByteArray before = readTestFile(orderform);
+
+    OutsideEndClient client(folder.path(), how);
+    const std::optional<QString> bet = client.ready();
+    QVERIFY(bet && bet->isEmpty());
+    QCOMPARE(::kill(static_cast<pid_t>(client.pid()), SIGTERM), 0);
+    QVERIFY(client.endedBy(SIGTERM));
+    QCOMPARE(readTestFile(orderform), before);
+    QVERIFY(QFileInfo::exists(held));
+
+    QVERIFY(nextStart({platform::Answer::Yes}));
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    QVERIFY(!QFileInfo::exists(held));
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, orderform));
+    QList<ActionRec> moves;
+    for (const ActionRec& move : read.Actions) {
+        if (move.Player == u"P Quinn") {
+            moves << move;
+        }
+    }
+    QCOMPARE(moves.size(), 1);
+    QCOMPARE(int(moves[0].Kind), kind);
+    QCOMPARE(moves[0].Club, QStringLiteral("Kingsmoor Rovers"));
+    QCOMPARE(qint64(moves[0].Fee), fee);
+    QCOMPARE(moves[0].Contract, Long(12));
+    QCOMPARE(moves[0].Incentive, Long(0));
 }
 
 // The real question: Escape leaves it open (it has no Cancel), and only Yes or No answers it.
