@@ -550,13 +550,11 @@ void TestStartUp::clubsOfOneCode_data() {
         << false
         << QStringList{"Not loaded: " + vale,
                        "Not loaded: (a text of 16 characters, not shown)" + wood, two};
+    // A file of the code that cannot be read and whose name is no sheet's is no sheet at all: it
+    // keeps no club from its own sheet, and no group is named.
     QTest::newRow("control character, first and unreadable")
         << "ASHVSQUA.TXT" << QString() << QString() << QStringLiteral("ASHVSQU\x01\u202E.TXT")
-        << false
-        << QStringList{
-               "Not loaded, cannot be read: (a text of 13 characters, not shown), code "
-               "\"ASHV\"",
-               "Not loaded: " + vale};
+        << true << QStringList();
 }
 
 void TestStartUp::clubsOfOneCode() {
@@ -633,16 +631,27 @@ void TestStartUp::clubsOfOneCode() {
         QVERIFY2(!holdsRawControls(box.text), qPrintable(box.title));
     }
     QStringList titles = titlesOf(boxes);
-    QCOMPARE(titles.count("Squad sheets share a club code"), 1);
-    const platform::ShownMessage box = boxes[titles.indexOf("Squad sheets share a club code")];
-    QCOMPARE(box.icon, platform::Icon::Warning);
-    QCOMPARE(box.buttons, platform::Buttons::Ok);
-    QVERIFY2(box.text.contains("\r\n\r\n" + groupLines.join("\r\n") + "\r\n\r\n"),
-             qPrintable(box.text));
-    QVERIFY2(box.text.contains("nothing is saved or sent"), qPrintable(box.text));
-    QVERIFY2(box.text.contains("remove the others from the folder Squadsheets"),
-             qPrintable(box.text));
-    if (damaged.isEmpty()) {
+    if (groupLines.isEmpty()) {
+        QVERIFY(!titles.contains("Squad sheets share a club code"));
+        QVERIFY(!titles.contains("Squad sheet not loaded"));
+        QCOMPARE(titles.count("File not loaded"), 1);
+        const QString text = boxes[titles.indexOf("File not loaded")].text;
+        QVERIFY2(text.startsWith("This file of the folder Squadsheets is not a squad sheet, and "
+                                 "no club has been loaded from it:\r\n- (a text of 13 "
+                                 "characters, not shown): it could not be read"),
+                 qPrintable(text));
+    } else {
+        QCOMPARE(titles.count("Squad sheets share a club code"), 1);
+        const platform::ShownMessage box = boxes[titles.indexOf("Squad sheets share a club code")];
+        QCOMPARE(box.icon, platform::Icon::Warning);
+        QCOMPARE(box.buttons, platform::Buttons::Ok);
+        QVERIFY2(box.text.contains("\r\n\r\n" + groupLines.join("\r\n") + "\r\n\r\n"),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains("nothing is saved or sent"), qPrintable(box.text));
+        QVERIFY2(box.text.contains("remove the others from the folder Squadsheets"),
+                 qPrintable(box.text));
+    }
+    if (damaged.isEmpty() || groupLines.isEmpty()) {
         QVERIFY(!titles.contains("Squad sheet not loaded"));
     } else {
         // The sheet that cannot be read is named in its own box as in this one.
@@ -724,8 +733,9 @@ void TestStartUp::clubsOfOneCode() {
         LoadSquadSheets();
         titles = real.titles();
     }
-    QCOMPARE(titles.last(), QString("Squad sheets share a club code"));
-    QCOMPARE(titles.size(), damaged.isEmpty() ? 1 : 2);
+    QCOMPARE(titles.last(),
+             QString(groupLines.isEmpty() ? "File not loaded" : "Squad sheets share a club code"));
+    QCOMPARE(titles.size(), damaged.isEmpty() || groupLines.isEmpty() ? 1 : 2);
 }
 
 QTEST_MAIN(TestStartUp)
