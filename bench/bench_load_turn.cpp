@@ -104,7 +104,7 @@ bool freshCopy(const QString& prepared, const QString& copy) {
     return copyFolder(prepared, copy) && QDir::setCurrent(copy);
 }
 
-std::optional<qint64> swap(const WeekImportRequest& request) {
+std::optional<qint64> timedSwap(const WeekImportRequest& request) {
     QElapsedTimer timer;
     timer.start();
     const WeekImportOutcome outcome = UnpackNewWeek(request);
@@ -120,7 +120,7 @@ std::optional<qint64> swap(const WeekImportRequest& request) {
 std::optional<qint64> loadTurn(const WeekImportRequest& request) {
     QElapsedTimer timer;
     timer.start();
-    const std::optional<qint64> swapped = swap(request);
+    const std::optional<qint64> swapped = timedSwap(request);
     if (!swapped || LoadAllTurnData(WeekLoad::AfterLoadTurn) != LoadOutcome::Loaded) {
         out << "the load after the swap failed\n";
         return std::nullopt;
@@ -165,8 +165,6 @@ std::optional<qint64> floorSwap(const WeekImportRequest& request) {
     return timer.nsecsElapsed();
 }
 
-}  // namespace
-
 // The swap in fresh copies of the game prepared in `prepared`, in turn with its floor; with
 // `whole`, the swap and the load after it in turn with the swap alone. False when a round failed.
 bool measure(const QString& label, const QString& prepared, const QString& copy, int rounds,
@@ -182,7 +180,8 @@ bool measure(const QString& label, const QString& prepared, const QString& copy,
         return freshCopy(prepared, copy) ? run(request) : std::nullopt;
     };
     if (!bench::interleave(
-            rounds, ours, floor, [&] { return fresh(swap); }, [&] { return fresh(floorSwap); })) {
+            rounds, ours, floor, [&] { return fresh(timedSwap); },
+            [&] { return fresh(floorSwap); })) {
         return false;
     }
     out << "Load Turn's swap of " << label << " (" << rounds << " rounds)\n";
@@ -195,7 +194,7 @@ bool measure(const QString& label, const QString& prepared, const QString& copy,
         std::vector<qint64> swaps;
         if (!bench::interleave(
                 rounds, loadTurns, swaps, [&] { return fresh(loadTurn); },
-                [&] { return fresh(swap); })) {
+                [&] { return fresh(timedSwap); })) {
             return false;
         }
         out << "Load Turn of " << label << ", the swap and the load after it (" << rounds

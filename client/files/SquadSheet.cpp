@@ -1,10 +1,15 @@
 #include "client/files/SquadSheet.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "client/files/OrderformFile.h"
@@ -526,13 +531,45 @@ struct SheetRead {
     SquadSheetError error;
 };
 
+// A file as the system knows it apart from its name, which a rename keeps: a file of another
+// identity, or one written since, is not the same file.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size,
+                        qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The sheets the check of a new week read, kept for the load that follows its swap: the swap
+// renames them into Squadsheets, so the load finds the same files and takes them as they were
+// read rather than reading and parsing every sheet again. The check runs aside from the windows'
+// thread, the load on it.
+struct KeptSheet {
+    FileIdentity identity;
+    SheetRead read;
+};
+std::mutex keptSheetsMutex;
+std::vector<KeptSheet> keptSheets;
+
 // The squad sheets of a folder, in the order the load takes them, each read and parsed at most
 // once however many of the load's rules ask about it. The sheets share their repeated values,
 // each made once.
 class SheetFolder {
 public:
     explicit SheetFolder(const QString& folder)
-        : paths_(squadSheetFiles(folder)), reads_(static_cast<std::size_t>(paths_.size())) {}
+        : paths_(squadSheetFiles(folder)),
+          reads_(static_cast<std::size_t>(paths_.size())),
+          identities_(static_cast<std::size_t>(paths_.size())) {}
 
     qsizetype size() const { return paths_.size(); }
     const QString& path(qsizetype i) const { return paths_[i]; }
@@ -541,24 +578,99 @@ public:
     SheetRead& read(qsizetype i) {
         std::optional<SheetRead>& read = reads_[static_cast<std::size_t>(i)];
         if (!read) {
-            read.emplace();
-            read->lines = platform::readTextLines(paths_[i], &read->error.reason);
-            if (read->lines) {
-                read->sheet = parseSquadSheet(*read->lines, SquadSheetClubCode(file(i)),
-                                              &read->error, shared_);
-            }
+            read = readFile(i, shared_);
         }
         return *read;
+    }
+
+    // Reads every sheet, those of a large game on a few threads at once, each thread with
+    // repeated values of its own: a check reads every sheet of the new week while the manager
+    // waits.
+    void readAll() {
+        constexpr std::size_t kFewestOfAThread = 16;
+        const std::size_t count = reads_.size();
+        const std::size_t threads =
+            std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+        const std::size_t perThread = std::max(kFewestOfAThread, (count + threads - 1) / threads);
+        std::vector<std::thread> others;
+        for (std::size_t from = perThread; from < count; from += perThread) {
+            others.emplace_back([this, from, to = std::min(count, from + perThread)] {
+                SheetTexts shared(platform::fieldtext::Utf16{});
+                for (std::size_t i = from; i < to; ++i) {
+                    reads_[i] = readFile(qsizetype(i), shared);
+                }
+            });
+        }
+        for (std::size_t i = 0; i < std::min(count, perThread); ++i) {
+            reads_[i] = readFile(qsizetype(i), shared_);
+        }
+        for (std::thread& thread : others) {
+            thread.join();
+        }
     }
 
     // A file that cannot be read and whose name is no squad sheet's is not a club's sheet: the
     // load passes over it and loses no club by it.
     bool notASheet(qsizetype i) { return !read(i).sheet && !IsSquadSheetName(file(i)); }
 
+    // Every sheet read, kept in place of those kept before, for takeKeptSheets of the next load.
+    void keepForTheLoad() {
+        std::vector<KeptSheet> reads;
+        for (std::size_t i = 0; i < reads_.size(); ++i) {
+            if (reads_[i] && identities_[i]) {
+                reads.push_back({*identities_[i], std::move(*reads_[i])});
+                reads_[i].reset();
+            }
+        }
+        const std::lock_guard lock(keptSheetsMutex);
+        keptSheets = std::move(reads);
+    }
+
+    // The sheets kept by a check are taken by this folder's reads.
+    void takeKeptSheets() { takesKept_ = true; }
+
+    // Sheets kept and not taken are let go.
+    static void forgetKeptSheets() {
+        const std::lock_guard lock(keptSheetsMutex);
+        keptSheets.clear();
+    }
+
 private:
+    SheetRead readFile(qsizetype i, SheetTexts& shared) {
+        identities_[static_cast<std::size_t>(i)] = identityOf(paths_[i]);
+        if (std::optional<SheetRead> kept = takeKept(i)) {
+            return std::move(*kept);
+        }
+        SheetRead read;
+        read.lines = platform::readTextLines(paths_[i], &read.error.reason);
+        if (read.lines) {
+            read.sheet =
+                parseSquadSheet(*read.lines, SquadSheetClubCode(file(i)), &read.error, shared);
+        }
+        return read;
+    }
+
+    std::optional<SheetRead> takeKept(qsizetype i) {
+        const std::optional<FileIdentity>& identity = identities_[static_cast<std::size_t>(i)];
+        if (!takesKept_ || !identity) {
+            return std::nullopt;
+        }
+        const std::lock_guard lock(keptSheetsMutex);
+        const auto kept = std::find_if(keptSheets.begin(), keptSheets.end(),
+                                       [&](const KeptSheet& k) { return k.identity == *identity; });
+        if (kept == keptSheets.end()) {
+            return std::nullopt;
+        }
+        SheetRead read = std::move(kept->read);
+        keptSheets.erase(kept);
+        return read;
+    }
+
     QStringList paths_;
     std::vector<std::optional<SheetRead>> reads_;
+    std::vector<std::optional<FileIdentity>> identities_;
     SheetTexts shared_{platform::fieldtext::Utf16{}};
+    bool takesKept_ = false;
 };
 
 // The sheets of `sheets` (by their place in it) whose club codes are the same but for letter
@@ -750,6 +862,10 @@ QString NotSquadSheetsText(const QStringList& lines) {
            platform::firstFew(lines, 10, QStringLiteral("\r\n"));
 }
 
+void ForgetCheckedSquadSheets() {
+    SheetFolder::forgetKeptSheets();
+}
+
 QStringList SquadSheetsLeftOut(const QString& folder) {
     SheetFolder sheets(folder);
     const std::vector<bool> leftOut = sheetsOfOneCode(sheets).leftOut;
@@ -786,6 +902,7 @@ QString SquadSheetsTurnId(const QString& folder) {
 SquadSheetsCheck CheckSquadSheets(const QString& folder) {
     SquadSheetsCheck check;
     SheetFolder sheets(folder);
+    sheets.readAll();
     const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets);
     std::vector<bool> ofManyClubs(static_cast<std::size_t>(sheets.size()), false);
     for (std::size_t g = 0; g < ofOneCode.groups.size(); ++g) {
@@ -823,12 +940,14 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder) {
                 .append({file, QStringLiteral("it could not be read") + whereAndWhy(read.error)});
         }
     }
+    sheets.keepForTheLoad();
     return check;
 }
 
 int LoadSquadSheets(NotSheets notSheets) {
     int loaded = 0;
     SheetFolder sheets(platform::programPath(QStringLiteral("Squadsheets")));
+    sheets.takeKeptSheets();
     const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets);
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
@@ -853,6 +972,7 @@ int LoadSquadSheets(NotSheets notSheets) {
                 [&] { return orderforms.resolve(code + QStringLiteral(".txt")); });
         ++loaded;
     }
+    SheetFolder::forgetKeptSheets();
     if (!ofOneCode.groups.empty()) {
         reportSharedCodes(sheets, ofOneCode);
     }

@@ -112,7 +112,13 @@ struct SquadSheetsCheck {
     QList<SquadSheetTurn> turns;
     QString turnId;
 };
+//
+// The sheets it read are kept for the next LoadSquadSheets, which takes those its folder still
+// holds as the same files (the swap of Load Turn renames them into Squadsheets) rather than read
+// them again; ForgetCheckedSquadSheets lets them go when the week is not taken in. It may run on
+// a thread of its own.
 SquadSheetsCheck CheckSquadSheets(const QString& folder);
+void ForgetCheckedSquadSheets();
 
 // The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
 // in the order they are loaded, that can be read and is not left out; empty when none can.

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <future>
 
 #include <memory>
 
@@ -303,15 +304,15 @@ QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& tu
     return lines;
 }
 
-// The new week's squad sheets, unpacked into `staging`, as the load that follows will take them
-// once the swap has put them in place: a club whose sheet it would not load would lose its
-// orderform, which the new turn's clearing removes for every club it does not load, and its
-// week's reports, which are taken in once. So the week is taken in only when every club's sheet
+// The new week's squad sheets, unpacked into `staging` and checked there, as the load that follows
+// will take them once the swap has put them in place: a club whose sheet it would not load would
+// lose its orderform, which the new turn's clearing removes for every club it does not load, and
+// its week's reports, which are taken in once. So the week is taken in only when every club's sheet
 // can be loaded, and only when the sheets are of one week: the load takes its turn from the first,
 // and a week taken for one already seen adds none of its reports. The turn the sheets carry, in
 // `turn`; the files the load will pass over as no sheets, in the outcome.
-bool checkSquadSheets(const Side& side, QString& turn, WeekImportOutcome& out) {
-    const SquadSheetsCheck check = CheckSquadSheets(side.staging);
+bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check, QString& turn,
+                      WeekImportOutcome& out) {
     QStringList lines;
     for (const SquadSheetNotLoaded& sheet : check.notLoaded) {
         lines.append(QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
@@ -611,9 +612,7 @@ private:
     bool journalWritten_ = false;
 };
 
-}  // namespace
-
-WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
+WeekImportOutcome unpackNewWeek(const WeekImportRequest& request) {
     WeekImportOutcome out;
     Side squad{.kind = ZipKind::Squad,
                .zip = request.squadZip,
@@ -646,9 +645,18 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     if (!swap.beginUnpacking()) {
         return out;
     }
+    if (!makeStaging(squad, out) || !makeStaging(weekly, out) || !unpackAside(squad, out)) {
+        swap.abandonUnpacking();
+        return out;
+    }
+    // Reading every squad sheet of a large game takes about as long as unpacking the weekly
+    // archive, so the two are done at once.
+    std::future<SquadSheetsCheck> checking =
+        std::async(std::launch::async, CheckSquadSheets, squad.staging);
+    const bool weeklyUnpacked = unpackAside(weekly, out);
+    const SquadSheetsCheck check = checking.get();
     QString turn;
-    if (!makeStaging(squad, out) || !makeStaging(weekly, out) || !unpackAside(squad, out) ||
-        !unpackAside(weekly, out) || !checkSquadSheets(squad, turn, out)) {
+    if (!weeklyUnpacked || !judgeSquadSheets(squad, check, turn, out)) {
         swap.abandonUnpacking();
         return out;
     }
@@ -672,6 +680,16 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
         return out;
     }
     out.ok = true;
+    return out;
+}
+
+}  // namespace
+
+WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
+    WeekImportOutcome out = unpackNewWeek(request);
+    if (!out.ok) {
+        ForgetCheckedSquadSheets();  // no load follows to take them
+    }
     return out;
 }
 

@@ -51,6 +51,8 @@ private slots:
     void filesThatAreNoSheets();
     void sheetNames_data();
     void sheetNames();
+    void loadTakesCheckedSheetsOnlyUnchanged_data();
+    void loadTakesCheckedSheetsOnlyUnchanged();
     void valuesOfASheetAfterABadOne_data();
     void valuesOfASheetAfterABadOne();
 
@@ -824,6 +826,44 @@ void TestSquadSheet::sheetNames() {
     QFETCH(QString, fileName);
     QFETCH(bool, isSheet);
     QCOMPARE(IsSquadSheetName(fileName), isSheet);
+}
+
+// A check of the new week's sheets keeps what it read for the load after the swap, which renames
+// them into Squadsheets; a sheet written again in between is read again.
+void TestSquadSheet::loadTakesCheckedSheetsOnlyUnchanged_data() {
+    QTest::addColumn<QString>("kingsmoor");  // the club Kingsmoor's sheet names at the load
+    QTest::newRow("unchanged") << "Kingsmoor Rovers";
+    QTest::newRow("changed in place, of the same length") << "Kingsmoor Rivers";
+    QTest::newRow("written again") << "Kingsmoor Rovers FC";
+}
+
+void TestSquadSheet::loadTakesCheckedSheetsOnlyUnchanged() {
+    QFETCH(QString, kingsmoor);
+    QVERIFY(placeDemoGame(folder_->path()));
+    const QString sheets = folder_->file("Squadsheets");
+    const QString staged = folder_->file("staged");
+    QVERIFY(QDir().mkpath(staged));
+    for (const QString& name : QDir(sheets).entryList(QDir::Files)) {
+        QVERIFY(QFile::rename(sheets + "/" + name, staged + "/" + name));
+    }
+    const SquadSheetsCheck check = CheckSquadSheets(staged);
+    QVERIFY(check.notLoaded.isEmpty());
+    for (const QString& name : QDir(staged).entryList(QDir::Files)) {
+        QVERIFY(QFile::rename(staged + "/" + name, sheets + "/" + name));
+    }
+    if (kingsmoor == u"Kingsmoor Rivers") {
+        QFile file(sheets + "/KMRSQUAD.TXT");
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qsizetype at = file.readLine().indexOf("Rovers");
+        QVERIFY(at > 0 && file.seek(at) && file.write("Rivers") == 6);
+    } else if (kingsmoor != u"Kingsmoor Rovers") {
+        QStringList lines = kingsmoorLines();
+        lines[0] = lines[0].left(32) + kingsmoor;
+        QVERIFY(platform::writeLines(sheets + "/KMRSQUAD.TXT", lines));
+    }
+    QCOMPARE(LoadSquadSheets(), 3);
+    QCOMPARE(state().ManagedClubs[1].Name.trimmed(), kingsmoor);
+    QCOMPARE(state().ManagedClubs[0].Name.trimmed(), QString("Ash Vale"));
 }
 
 QTEST_MAIN(TestSquadSheet)

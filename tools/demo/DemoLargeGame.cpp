@@ -87,7 +87,7 @@ bool makeLargeDemoGame(const QString& folder, const LargeGameShape& shape) {
     for (int c = 1; c <= shape.managedClubs; ++c) {
         ok =
             platform::writeLines(
-                sheets + QStringLiteral("/C%1squad.txt").arg(c, 2, 10, QLatin1Char('0')), *sheet) &&
+                sheets + QStringLiteral("/C%1SQUAD.TXT").arg(c, 2, 10, QLatin1Char('0')), *sheet) &&
             ok;
     }
     ok = platform::writeLines(folder + QStringLiteral("/Weekly/CLUBSQUA.TXT"),
