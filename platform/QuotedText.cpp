@@ -9,21 +9,28 @@ namespace {
 // The longest text a message shows: a path of the game folder with a long file name.
 constexpr qsizetype kLongestQuoted = 300;
 
+// True for a character that is not seen, or that moves or turns around the text after it:
+// controls, line breaks, and format characters (the marks and overrides of the writing direction,
+// the tags and the shorthand format controls).
+bool hidesOrMoves(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 QString quoted(const QString& text) {
+    // By character, not by UTF-16 unit: a character past U+FFFF is two units, and each of them
+    // alone is only half of a surrogate pair, whatever the character.
     const bool plain =
-        text.size() <= kLongestQuoted && std::none_of(text.begin(), text.end(), [](QChar c) {
-            switch (c.category()) {
-                case QChar::Other_Control:
-                case QChar::Other_Format:  // the marks and overrides of the writing direction
-                case QChar::Separator_Line:
-                case QChar::Separator_Paragraph:
-                    return true;
-                default:
-                    return false;
-            }
-        });
+        text.size() <= kLongestQuoted && std::ranges::none_of(text.toUcs4(), hidesOrMoves);
     if (plain) {
         // A quote inside is doubled, as Basic writes one in a quoted text, so that the quotes
         // around still mark where the text ends.

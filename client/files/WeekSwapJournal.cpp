@@ -91,6 +91,14 @@ public:
         if (!readFolders() || !readMoves() || !readUnpacked() || !foldersAreFolders()) {
             return std::nullopt;
         }
+        // A take-back counts the files aside among those the swap put there: more than it moved
+        // would have a start say it put back files that no swap moved.
+        if (record_.asideAtTakeBack > lastWeekMoved_) {
+            return refuse(QStringLiteral("its count \"asideAtTakeBack\" says %1 of last week's "
+                                         "files stood aside, but it moved only %2 of them")
+                              .arg(record_.asideAtTakeBack)
+                              .arg(lastWeekMoved_));
+        }
         return std::move(record_);
     }
 
@@ -265,6 +273,7 @@ private:
             }
             record_.moves.append({placed(from), placed(to)});
             foldersNamed_.append(f->at(0));
+            lastWeekMoved_ += putAside ? 1 : 0;
         }
         return true;
     }
@@ -353,6 +362,7 @@ private:
     QStringList relativeFolders_;
     QStringList relativeStaging_;
     QStringList foldersNamed_;  // the folders of the swap the moves work in
+    int lastWeekMoved_ = 0;     // the moves that put last week's files aside
     QString why_;
 };
 

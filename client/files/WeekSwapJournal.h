@@ -113,7 +113,8 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record,
 // unpacked ones and the backups not in Orderform); moves only of one name between such a folder
 // and the folder it stands in; no folder below Squadsheets, Weekly or Orderform a link (they
 // themselves may be: a manager may keep them on another disk, and the swap works through the
-// link); and a turn no longer than a turn identifier could be with blanks around it. Anything
-// else: none, with what is wrong in `error`.
+// link); a turn no longer than a turn identifier could be with blanks around it; and a count of
+// last week's files aside at a take-back no more than the swap put aside. Anything else: none,
+// with what is wrong in `error`.
 std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QString& base,
                                                   QString* error = nullptr);

@@ -71,6 +71,14 @@ QString shownPath(const QString& path) {
     return platform::quoted(relative.isEmpty() ? path : relative);
 }
 
+// Why a new file stays where the swap moved it: `entry` stands at `from`, where it goes back.
+QString wayBackTakenBy(Entry entry, const QString& from) {
+    const QString what = entry == Entry::Folder ? QStringLiteral("a folder")
+                         : entry == Entry::Link ? QStringLiteral("a link")
+                                                : QStringLiteral("something other than a file");
+    return QStringLiteral("its way back %1 is taken by %2").arg(shownPath(from), what);
+}
+
 // The turn of the squad sheets, as the load will read them, in the game's code page.
 QString squadSheetsTurn() {
     EnsureGameSettings();
@@ -184,26 +192,38 @@ void removeFoldersMadeForSwap(const WeekSwapRecord& record) {
 
 // Each move that was made goes back, the last one first: a move was made when its file is at
 // its new place and no longer at its old one. Only a plain file goes back; anything else at a
-// moved file's place stays there. Last week's files are counted as they come back.
+// moved file's place stays there, and so does a new file whose way back into its unpacked folder
+// something else takes. Last week's files are counted as they come back.
 // `beforeFirstMove` runs once, before the first file goes back, when one does.
 void takeBack(const WeekSwapRecord& record, CutWeekSwapRepair& repair,
               const std::function<void()>& beforeFirstMove) {
     QSet<QString> stuckAt;
+    const auto inTheWay = [&](const QString& at, const QString& why) {
+        repair.stuck.append({at, why});
+        repair.inTheWay = true;
+        stuckAt.insert(at);
+    };
     bool moving = false;
     for (auto it = record.moves.crbegin(); it != record.moves.crend(); ++it) {
         const auto& [from, to] = *it;
-        if (platform::entryExists(from) || !platform::entryExists(to)) {
+        const Entry back = entryAt(from);
+        const Entry there = entryAt(to);
+        // The swap unpacks only plain files: anything else where a new file came from was put
+        // there once the file had gone, so its move was made and the way back is taken.
+        if (back != Entry::None && back != Entry::PlainFile && there == Entry::PlainFile &&
+            !putsAside(record, *it)) {
+            inTheWay(to, wayBackTakenBy(back, from));
             continue;
         }
-        const Entry there = entryAt(to);
+        if (back != Entry::None || there == Entry::None) {
+            continue;
+        }
         if (there == Entry::PlainFile && !moving) {
             moving = true;
             beforeFirstMove();
         }
         if (there != Entry::PlainFile) {
-            repair.stuck.append({to, whatStands(there)});
-            repair.inTheWay = true;
-            stuckAt.insert(to);
+            inTheWay(to, whatStands(there));
         } else if (QString error; !platform::moveFile(to, from, &error)) {
             repair.stuck.append({to, error});
             stuckAt.insert(to);

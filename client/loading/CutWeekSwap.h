@@ -77,12 +77,13 @@ struct NewTurnSteps {
 // before it, and once every move is taken back it says so before the clean-up: a start after a
 // crash in the clean-up only ends it. Only plain files the journal names are moved back: anything
 // else where a moved file should be (a folder, a link, a device) stays where it is and stops the
-// take-back short of whole. A journal written before the unpacking, with no move in it, is a crash
-// in the middle of the unpacking: what was unpacked goes without a word. The swap's folders are
-// removed only with the files the swap made in them (its moves and what it unpacked); anything else
-// stays, named, in a folder marked as left behind. Once a swap is whole (finished or outlived), the
-// hidden folders of any other swap, which no journal names, go when they are empty; the others
-// stay, named and marked.
+// take-back short of whole, as does anything else where a new file goes back into its unpacked
+// folder, the new file staying where the swap moved it. A journal written before the unpacking,
+// with no move in it, is a crash in the middle of the unpacking: what was unpacked goes without a
+// word. The swap's folders are removed only with the files the swap made in them (its moves and
+// what it unpacked); anything else stays, named, in a folder marked as left behind. Once a swap is
+// whole (finished or outlived), the hidden folders of any other swap, which no journal names, go
+// when they are empty; the others stay, named and marked.
 //
 // Without a journal nothing that may be somebody's is removed: an empty hidden folder goes, and
 // so does one that holds only its left-behind mark. The others are named. Those holding plain

@@ -732,6 +732,8 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand_data() {
     QTest::newRow("a folder of his own where a new file was moved in") << "folder" << false;
     QTest::newRow("a link where a new file was moved in") << "link" << true;
     QTest::newRow("a pipe where a new file was moved in") << "pipe" << false;
+    // In the unpacked folder, where the new file goes back: the move was made all the same.
+    QTest::newRow("a folder of his own where a new file came from") << "way back" << false;
     // A file of his own put into a hidden folder of the swap: the swap made neither.
     QTest::newRow("a file of his own in an unpacked folder") << "unpacked file" << false;
     QTest::newRow("a file of his own in last week's hidden folder") << "aside file" << true;
@@ -772,6 +774,10 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
     QVERIFY(movedIn(record->moves[renames - 1]));
     const QString lastIn = record->moves[renames - 1].second;
     const QString shownLastIn = QStringLiteral("\"%1\"").arg(QDir(game).relativeFilePath(lastIn));
+    // Where the manager's folder, link or pipe stands: in the new file's place, or in its way back.
+    const QString wayBack = record->moves[renames - 1].first;
+    const QString obstacle = shape == u"way back" ? wayBack : lastIn;
+    const bool folderOfHis = shape == u"folder" || shape == u"way back";
 
     QTemporaryDir outside;
     QVERIFY(writeTestFile(outside.filePath("kept.txt"), "the manager's"));
@@ -784,6 +790,8 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
         QVERIFY(QFile::remove(journal));
     } else if (ownFileIn) {
         QVERIFY(writeTestFile(ownFile, "mine"));
+    } else if (shape == u"way back") {
+        QVERIFY(writeTestFile(wayBack + "/MINE.TXT", "mine"));
     } else {
         QVERIFY(QFile::remove(lastIn));
         if (shape == u"folder") {
@@ -871,22 +879,28 @@ void TestNewTurnCutShort::swapCutThenTouchedByHand() {
         return;
     } else {
         QCOMPARE(boxes[0].title, QString("New turn not loaded"));
-        QVERIFY2(text.contains(shownLastIn + ": " +
-                               (shape == u"pipe" ? QString("something other than a file")
-                                                 : "a " + shape + " stands there")),
-                 qPrintable(text));
+        const QString why = shape == u"pipe" ? QString("something other than a file")
+                            : shape == u"way back"
+                                ? QStringLiteral("its way back \"%1\" is taken by a folder")
+                                      .arg(QDir(game).relativeFilePath(wayBack))
+                                : "a " + shape + " stands there";
+        QVERIFY2(text.contains(shownLastIn + ": " + why), qPrintable(text));
         QVERIFY(QFile::exists(journal));
-        if (shape == u"folder") {
-            QCOMPARE(readTestFile(lastIn + "/MINE.TXT"), QByteArray("mine"));
+        if (shape == u"way back") {
+            // The new file stays where the swap put it.
+            QVERIFY(QFileInfo(lastIn).isFile());
+        }
+        if (folderOfHis) {
+            QCOMPARE(readTestFile(obstacle + "/MINE.TXT"), QByteArray("mine"));
         } else if (shape == u"link") {
             QCOMPARE(QFileInfo(lastIn).symLinkTarget(), outside.filePath("kept.txt"));
         }
         // The next start tries again, and stops at the same place.
         QCOMPARE(titlesOf(startIn(game)).value(0), QString("New turn not loaded"));
-        QVERIFY(QFileInfo(lastIn).exists() || QFileInfo(lastIn).isSymLink());
+        QVERIFY(QFileInfo(obstacle).exists() || QFileInfo(obstacle).isSymLink());
         // Out of the way, and the rest goes back: last week whole, no hidden folder left.
-        QVERIFY(shape == u"folder" ? QDir().rename(lastIn, outside.filePath("MINE"))
-                                   : QFile::remove(lastIn));
+        QVERIFY(folderOfHis ? QDir().rename(obstacle, outside.filePath("MINE"))
+                            : QFile::remove(obstacle));
         const QList<platform::ShownMessage> last = startIn(game);
         QCOMPARE(titlesOf(last), QStringList{"New turn not loaded"});
         // It says what this start did, after the one before put most of last week back.

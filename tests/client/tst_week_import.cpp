@@ -1200,6 +1200,23 @@ void TestWeekImport::hostileJournalTouchesNothing_data() {
     QTest::newRow("a count of files aside that is more than a swap moves")
         << "aside_not_a_count.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
         << "its count \"asideAtTakeBack\" is not a count of files";
+    // A count past the files the swap put aside would have the box say that a start before put
+    // back files no swap moved.
+    const QStringList threeAside{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last codes",
+                                 "file:Weekly/.last-week-Ab3dE9/NEWS.TXT=last news",
+                                 "file:Weekly/.last-week-Ab3dE9/TABLES.TXT=last tables",
+                                 "file:Weekly/NEWS.TXT=new news",
+                                 "file:Weekly/CLUBSQUA.TXT=new clubs"};
+    QTest::newRow("a count of files aside past those the swap put aside")
+        << "aside_past_moves.json" << threeAside
+        << "its count \"asideAtTakeBack\" says 4 of last week's files stood aside, but it moved "
+           "only 3 of them";
+    QTest::newRow("a count of files aside below nought")
+        << "aside_below_nought.json" << threeAside
+        << "its count \"asideAtTakeBack\" is not a count of files";
+    QTest::newRow("a count of files aside that is a text")
+        << "aside_a_text.json" << threeAside
+        << "its count \"asideAtTakeBack\" is not a count of files";
     QTest::newRow("a mark of every move undone that is no mark")
         << "undone_not_a_mark.json" << QStringList{"file:Weekly/.last-week-Ab3dE9/CODES.TXT=last"}
         << "its mark \"undone\" is not true or false";

@@ -45,6 +45,21 @@ void TestQuotedText::outsideTextAsAMessageShowsIt_data() {
     QTest::newRow("U+202E") << QStringLiteral(u"AB\u202eTXT.EXE")
                             << "(a text of 10 characters, not shown)";
     QTest::newRow("U+2028") << QStringLiteral(u"A\u2028B") << "(a text of 3 characters, not shown)";
+    // Invisible format characters beyond the first 65536 hide as those below do: each is a pair
+    // of UTF-16 halves, and the length counts both.
+    QTest::newRow("U+E0001, a language tag")
+        << QStringLiteral(u"NEWS\U000E0001.TXT") << "(a text of 10 characters, not shown)";
+    QTest::newRow("tag letters U+E0041 and U+E007F")
+        << QStringLiteral(u"A\U000E0041\U000E007FB") << "(a text of 6 characters, not shown)";
+    QTest::newRow("U+1BCA0, a shorthand format control")
+        << QStringLiteral(u"A\U0001BCA0B") << "(a text of 4 characters, not shown)";
+    QTest::newRow("U+1BCA3, a shorthand format control")
+        << QStringLiteral(u"\U0001BCA3") << "(a text of 2 characters, not shown)";
+    // What can be seen stays, beyond the first 65536 too.
+    QTest::newRow("an emoji") << QStringLiteral(u"GOAL\U0001F600.TXT")
+                              << QStringLiteral(u"\"GOAL\U0001F600.TXT\"");
+    QTest::newRow("a CJK Extension B character")
+        << QStringLiteral(u"\U00020000\"") << QStringLiteral(u"\"\U00020000\"\"\"");
 }
 
 void TestQuotedText::outsideTextAsAMessageShowsIt() {
