@@ -83,15 +83,22 @@ void TestHeldOrders::readsAndWritesTheFile_data() {
     QTest::addColumn<bool>("autoTurnCutShort");
     QTest::addColumn<bool>("clubs");                // else the file holds none
     QTest::addColumn<bool>("kingsmoorSavedSince");  // its form marked as saved since
+    QTest::addColumn<QDateTime>("ashValeHeld");     // Ash Vale's own time; invalid: the file's
     const QByteArray emptyForm("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false;
+    QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false
+                               << QDateTime();
     // As the last release wrote it: no digests, and written back as it was.
-    QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false;
+    QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false
+                               << QDateTime();
     QTest::newRow("version 2, an auto turn cut short, a form saved since")
-        << "auto_turn.json" << true << emptyForm << true << true << true;
+        << "auto_turn.json" << true << emptyForm << true << true << true << QDateTime();
     // Nothing was unsaved before the run: the file says only that it was cut short.
     QTest::newRow("an auto turn cut short, and nothing else")
-        << "auto_turn_only.json" << true << QByteArray() << true << false << false;
+        << "auto_turn_only.json" << true << QByteArray() << true << false << false << QDateTime();
+    // A later end kept Ash Vale's orders, held at an earlier one.
+    QTest::newRow("a club held at an earlier end")
+        << "earlier_end.json" << true << emptyForm << false << true << false
+        << QDateTime(QDate(2026, 6, 13), QTime(19, 5), Qt::UTC);
 }
 
 // The reader takes the hand-written file whole, and the writer gives back its bytes.
@@ -102,6 +109,7 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QFETCH(bool, autoTurnCutShort);
     QFETCH(bool, clubs);
     QFETCH(bool, kingsmoorSavedSince);
+    QFETCH(QDateTime, ashValeHeld);
     QString error;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file), &error);
     QVERIFY2(held, qPrintable(error));
@@ -118,6 +126,8 @@ void TestHeldOrders::readsAndWritesTheFile() {
                               QString::fromUtf8("Bet 2000 on the Café Cup"), "Facility:", ""}));
         QCOMPARE(held->clubs[0].formDigest.toHex(), ashValeForm);
         QVERIFY(!held->clubs[0].formSavedSince);
+        QCOMPARE(held->clubs[0].heldAt, ashValeHeld);
+        QCOMPARE(HeldAt(*held, held->clubs[1]), held->heldAt);
         QCOMPARE(held->clubs[1].code, QString("KMR"));
         QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
         QVERIFY(held->clubs[1].formDigest.isEmpty());
@@ -162,6 +172,9 @@ void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
     QTest::newRow("a form's mark in words")
         << "saved_since_text.json"
         << "the club \"ASHV\" does not say plainly whether its orderform was saved since";
+    QTest::newRow("a club's time in words")
+        << "club_held_not_time.json"
+        << "the club \"ASHV\" does not say plainly when its orders were held";
     QTest::newRow("no name") << "no_name.json"
                              << "a club in it has no code or no name";
     QTest::newRow("code climbs out") << "code_climbs.json"
