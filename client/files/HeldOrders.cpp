@@ -24,6 +24,8 @@ const QString kFormKey = QStringLiteral("formSha256");
 // true, and passed over by a reader of an earlier release.
 const QString kSavedSinceKey = QStringLiteral("formSavedSince");
 const QString kAutoTurnKey = QStringLiteral("autoTurnCutShort");
+// A club's own time, added the same way: written only where it is not the file's.
+const QString kHeldKey = QStringLiteral("held");
 constexpr qsizetype kDigestBytes = 32;
 
 // An orderform is some 8 kilobytes; a manager keeps a handful of clubs. Nothing near these is
@@ -38,6 +40,11 @@ constexpr qsizetype kLongestTurn = 100;
 bool readMark(const QJsonValue& value, bool& mark) {
     mark = value.isBool() && value.toBool();
     return value.isUndefined() || mark;
+}
+
+// A time as the file holds it: with its offset from UTC, which a local time leaves out.
+QString timeText(const QDateTime& time) {
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 // Reads the object's clubs, refusing at the first thing the writer would not have written.
@@ -84,6 +91,15 @@ public:
                 return refuse(QStringLiteral("the club %1 does not say plainly whether its "
                                              "orderform was saved since")
                                   .arg(platform::quoted(orders.code)));
+            }
+            const QJsonValue held = club.value(kHeldKey);
+            if (!held.isUndefined()) {
+                orders.heldAt = QDateTime::fromString(held.toString(), Qt::ISODate);
+                if (!orders.heldAt.isValid()) {
+                    return refuse(QStringLiteral("the club %1 does not say plainly when its "
+                                                 "orders were held")
+                                      .arg(platform::quoted(orders.code)));
+                }
             }
             const QJsonValue lines = club.value(QStringLiteral("lines"));
             if (!lines.isArray()) {
@@ -179,6 +195,9 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
         if (club.formSavedSince) {
             object.insert(kSavedSinceKey, true);
         }
+        if (HeldAt(record, club) != record.heldAt) {
+            object.insert(kHeldKey, timeText(club.heldAt));
+        }
         clubs.append(object);
     }
     QJsonObject object;
@@ -189,12 +208,13 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
     object.insert(QStringLiteral("version"),
                   record.formsRecorded ? kVersion : kVersionWithoutDigests);
     object.insert(QStringLiteral("turn"), record.turn);
-    // With its offset from UTC, which a local time leaves out.
-    object.insert(
-        QStringLiteral("held"),
-        record.heldAt.toOffsetFromUtc(record.heldAt.offsetFromUtc()).toString(Qt::ISODate));
+    object.insert(kHeldKey, timeText(record.heldAt));
     object.insert(QStringLiteral("clubs"), clubs);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QDateTime HeldAt(const HeldOrdersRec& record, const HeldClubOrders& club) {
+    return club.heldAt.isValid() ? club.heldAt : record.heldAt;
 }
 
 bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* error) {
@@ -228,8 +248,7 @@ std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error)
         return refused();
     }
     record.turn = turn.toString();
-    record.heldAt =
-        QDateTime::fromString(object.value(QStringLiteral("held")).toString(), Qt::ISODate);
+    record.heldAt = QDateTime::fromString(object.value(kHeldKey).toString(), Qt::ISODate);
     if (!record.heldAt.isValid()) {
         why = QStringLiteral("it does not say when the orders were held");
         return refused();

@@ -17,7 +17,8 @@
 // the forms saved after the orders were held. Two marks may stand in it: that an auto turn was
 // running when the program was ended, its clubs then as they were before the run (none when
 // nothing was unsaved before it), and, per club, that the program saved or removed the club's
-// orderform after the orders were held.
+// orderform after the orders were held. A club whose orders were held at an earlier end than the
+// file's time (a later end kept them, as they still waited to be offered) carries that time.
 namespace HeldOrders {
 inline constexpr const char* kFileName = ".unsaved-orders";
 }  // namespace HeldOrders
@@ -32,11 +33,13 @@ struct HeldClubOrders {
     // The program saved or removed the club's orderform after the orders were held: the form is
     // the manager's later choice, whatever its bytes.
     bool formSavedSince = false;
+    // When this club's orders were held, where that is not the record's time; invalid otherwise.
+    QDateTime heldAt = {};
 };
 
 struct HeldOrdersRec {
-    QString turn;  // the turn identifier the orders were given in
-    QDateTime heldAt;
+    QString turn;      // the turn identifier the orders were given in
+    QDateTime heldAt;  // when the orders were held, as far as a club says no other time
     QList<HeldClubOrders> clubs;
     // Whether the clubs' form digests were taken: a file of version 1, written by an earlier
     // release, has none, and is written back as one.
@@ -57,6 +60,9 @@ bool IsPlainFileName(const QString& name);
 // The file's bytes for `record`.
 QByteArray HeldOrdersBytes(const HeldOrdersRec& record);
 
+// When the orders of `club` in `record` were held.
+QDateTime HeldAt(const HeldOrdersRec& record, const HeldClubOrders& club);
+
 // Writes the file at `path` whole or not at all; false with the system's reason.
 bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* error = nullptr);
 
@@ -65,6 +71,7 @@ bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* 
 // program's kind, version 1 or 2, a turn no longer than any turn, a valid time, one to a hundred
 // clubs (or none, with the mark of an auto turn cut short) each with a code that is a plain file
 // name (no two one by ClubCodeKey), a name, at most 20,000 lines of text none of which holds a
-// line break, and in version 2 its form's digest or none; each mark, when it is there, true.
-// Anything else: none, with what is wrong in `error`.
+// line break, and in version 2 its form's digest or none; each mark, when it is there, true;
+// a club's own time, when it is there, a valid time. Anything else: none, with what is wrong in
+// `error`.
 std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error = nullptr);

@@ -185,9 +185,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     }
     // Before the sheets read the orderforms back. While a journal holds the week back the
     // folders may hold part of either week: orders held aside wait until it is dealt with.
-    if (!repair.holdsWeekBack()) {
-        OfferOrdersHeldAside();
-    }
+    OfferOrdersHeldAside(repair.holdsWeekBack());
 
     model.StatusLines.clear();
     emit model.loadStarted();
@@ -223,6 +221,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     // must not outlive the load.
     s.Filling = false;
     s.OrdersChanged = false;
+    NoteOrdersAsLoaded();
     return clubs ? LoadOutcome::Loaded : LoadOutcome::FirstRun;
 }
 

@@ -1,13 +1,26 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "client/files/HeldOrders.h"
 #include "client/model/ClubRecords.h"
+
+// Orders held aside at an earlier end from outside that still wait to be offered (the week held
+// back, or the question closed without an answer), as the load found them, and the orderform
+// lines of each managed club as the load left them or as its form was last saved since, by
+// ClubCodeKey. An end from outside now keeps the waiting orders of each club whose orders this
+// run left as they were.
+struct OrdersHeldWaiting {
+    HeldOrdersRec held;
+    QHash<QString, QStringList> unchangedLines;
+};
 
 // The state every client screen shares. It is rebuilt on each load of the week's files; the
 // screens edit the current club's record in place.
@@ -25,6 +38,7 @@ struct ProgramState {
     bool SaveAsked = false;  // the save question answered at an exit that went ahead
     bool SameTurn = true;
     QString TurnId;
+    std::optional<OrdersHeldWaiting> HeldWaiting;
     Integer InjuryLimit = 10;
     Integer SuspLimit = 1;
     QString TickerText;

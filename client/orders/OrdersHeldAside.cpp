@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "client/files/GameSettings.h"
@@ -30,11 +31,37 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The clubs a question names one by one; past these it counts the rest.
 constexpr qsizetype kClubsNamed = 4;
 
-// When the orders were held, as the boxes say it.
+// "a", "a and b", "a, b and c".
+QString listed(QStringList items) {
+    if (items.size() <= 1) {
+        return items.value(0);
+    }
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// When the orders were held, as the boxes say it: each end from outside whose orders or mark the
+// file keeps, the earliest first.
 QString heldWhen(const HeldOrdersRec& held) {
-    const QDateTime local = held.heldAt.toLocalTime();
-    return QStringLiteral("on %1 at %2")
-        .arg(platform::shortDate(local.date()), local.time().toString(QStringLiteral("hh:mm")));
+    QList<QDateTime> times;
+    for (const HeldClubOrders& club : held.clubs) {
+        times << HeldAt(held, club);
+    }
+    if (times.isEmpty() || held.autoTurnCutShort) {
+        times << held.heldAt;
+    }
+    std::sort(times.begin(), times.end());
+    QStringList said;
+    for (const QDateTime& time : std::as_const(times)) {
+        const QDateTime local = time.toLocalTime();
+        const QString when = QStringLiteral("on %1 at %2")
+                                 .arg(platform::shortDate(local.date()),
+                                      local.time().toString(QStringLiteral("hh:mm")));
+        if (!said.contains(when)) {
+            said << when;
+        }
+    }
+    return listed(said);
 }
 
 QString clubNames(const QList<const HeldClubOrders*>& clubs) {
@@ -47,11 +74,7 @@ QString clubNames(const QList<const HeldClubOrders*>& clubs) {
         return named.join(QStringLiteral(", ")) +
                QStringLiteral(" and %1 more").arg(clubs.size() - kClubsNamed);
     }
-    if (named.size() == 1) {
-        return named.first();
-    }
-    const QString last = named.takeLast();
-    return named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return listed(named);
 }
 
 // How a club's orderform stands: the SHA-256 of its bytes, empty when there is none whose bytes
@@ -109,7 +132,7 @@ bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QSt
         return formDigest(path) != club.formDigest;
     }
     const QFileInfo form(path);
-    return form.exists() && form.lastModified() > held.heldAt;
+    return form.exists() && form.lastModified() > HeldAt(held, club);
 }
 
 // Sorts the held clubs against the clubs the squad sheets give; none, with what is wrong in
@@ -286,6 +309,61 @@ QStringList writeOrderforms(const QList<ClubToWrite>& clubs) {
     return failures;
 }
 
+// The orders that wait from an earlier end (`waiting`) stay in `held`, the hold of this end, for
+// every club whose orders this run left as they were, each with the marks of the end that held
+// it: its time, how its form stood then, a save since. A club this run changed takes the orders
+// of now, the manager's latest. An auto turn cut short then is still cut short: its mark stays,
+// with the time of that end. Orders of another turn are not this week's, and go.
+void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
+    const HeldOrdersRec& earlier = waiting.held;
+    if (earlier.turn.trimmed() != held.turn.trimmed()) {
+        return;
+    }
+    for (HeldClubOrders& club : held.clubs) {
+        club.heldAt = held.heldAt;
+    }
+    bool kept = false;
+    for (const HeldClubOrders& club : earlier.clubs) {
+        const QString key = ClubCodeKey(club.code);
+        const auto now = std::find_if(held.clubs.begin(), held.clubs.end(),
+                                      [&](const auto& c) { return ClubCodeKey(c.code) == key; });
+        const auto unchanged = waiting.unchangedLines.constFind(key);
+        if (now != held.clubs.end() &&
+            (unchanged == waiting.unchangedLines.cend() || *unchanged != now->lines)) {
+            continue;
+        }
+        HeldClubOrders keep = club;
+        keep.heldAt = HeldAt(earlier, club);
+        if (now != held.clubs.end()) {
+            *now = std::move(keep);
+        } else {
+            held.clubs.append(std::move(keep));
+        }
+        kept = true;
+    }
+    // A form's digest taken of one club and its time of another would say nothing.
+    if (kept && !earlier.formsRecorded) {
+        held.formsRecorded = false;
+    }
+    if (earlier.autoTurnCutShort && !held.autoTurnCutShort) {
+        held.autoTurnCutShort = true;
+        held.heldAt = earlier.heldAt;
+    }
+}
+
+// Marks the held clubs among `keys` (by ClubCodeKey) as having their forms saved since; true
+// when any was not marked yet.
+bool markSavedSince(HeldOrdersRec& held, const QSet<QString>& keys) {
+    bool noted = false;
+    for (HeldClubOrders& club : held.clubs) {
+        if (!club.formSavedSince && keys.contains(ClubCodeKey(club.code))) {
+            club.formSavedSince = true;
+            noted = true;
+        }
+    }
+    return noted;
+}
+
 bool gHoldAtExit = false;
 
 // Qt's xcb plugin calls exit() when the connection to the display breaks: the windows are gone,
@@ -318,10 +396,30 @@ bool HoldOrdersAside() {
                 {club.Code, club.Name, OrderformLines(club), formDigest(OrderformPath(club.Code))});
         }
     }
+    // Held in memory since the start: this path reads nothing more than the forms' digests.
+    if (s.HeldWaiting) {
+        keepWaitingOrders(held, *s.HeldWaiting);
+    }
     return WriteHeldOrders(HeldOrdersPath(), held);
 }
 
 void NoteOrderformsSavedSince(const QStringList& codes) {
+    QSet<QString> keys;
+    for (const QString& code : codes) {
+        keys.insert(ClubCodeKey(code));
+    }
+    // The orders that wait for a later end to keep take the mark too, and the club's orders as
+    // saved are the ones this run left as they were: the form is the manager's latest choice
+    // until they change again.
+    ProgramState& s = state();
+    if (s.HeldWaiting) {
+        markSavedSince(s.HeldWaiting->held, keys);
+        for (const ClubRec& club : s.ManagedClubs) {
+            if (keys.contains(ClubCodeKey(club.Code))) {
+                s.HeldWaiting->unchangedLines.insert(ClubCodeKey(club.Code), OrderformLines(club));
+            }
+        }
+    }
     const QString path = HeldOrdersPath();
     if (codes.isEmpty() || !platform::entryExists(path)) {
         return;
@@ -330,43 +428,54 @@ void NoteOrderformsSavedSince(const QStringList& codes) {
     if (!held) {
         return;  // the start names what is wrong with it
     }
-    QSet<QString> keys;
-    for (const QString& code : codes) {
-        keys.insert(ClubCodeKey(code));
-    }
-    bool noted = false;
-    for (HeldClubOrders& club : held->clubs) {
-        if (!club.formSavedSince && keys.contains(ClubCodeKey(club.code))) {
-            club.formSavedSince = true;
-            noted = true;
-        }
-    }
     // A file that cannot take the mark goes: the forms just saved are newer than its orders, and
     // its orders must not come back over them.
-    if (noted && !WriteHeldOrders(path, *held)) {
+    if (markSavedSince(*held, keys) && !WriteHeldOrders(path, *held)) {
         removeHeld(path);
     }
 }
 
-void OfferOrdersHeldAside() {
+void NoteOrdersAsLoaded() {
+    ProgramState& s = state();
+    if (!s.HeldWaiting) {
+        return;
+    }
+    s.HeldWaiting->unchangedLines.clear();
+    for (const ClubRec& club : s.ManagedClubs) {
+        s.HeldWaiting->unchangedLines.insert(ClubCodeKey(club.Code), OrderformLines(club));
+    }
+}
+
+void OfferOrdersHeldAside(bool weekHeldBack) {
+    std::optional<OrdersHeldWaiting>& waiting = state().HeldWaiting;
+    waiting.reset();
     const QString path = HeldOrdersPath();
     if (!platform::entryExists(path)) {
         return;
     }
-    // The sheets' turn and the orderforms are read and written in the game's code page.
-    EnsureGameSettings();
     QString why;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(path, &why);
+    // Orders left in the file wait for a later start; an end from outside before it keeps them.
+    const auto wait = [&] { waiting = OrdersHeldWaiting{*held, {}}; };
+    if (weekHeldBack) {
+        if (held) {
+            wait();
+        }
+        return;
+    }
     if (!held) {
         tellUnreadable(why);
         removeHeld(path);
         return;
     }
+    // The sheets' turn and the orderforms are read and written in the game's code page.
+    EnsureGameSettings();
     const QString loaded =
         SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets"))).trimmed();
     if (loaded.isEmpty()) {
         // No sheet to be read (a disk the folder links to not there): no turn to hold them
         // against, and none of their clubs would be loaded. They wait for a start that has one.
+        wait();
         return;
     }
     if (held->turn.trimmed() != loaded) {
@@ -405,13 +514,16 @@ void OfferOrdersHeldAside() {
                     QStringLiteral("The orders held aside are kept: the next start offers them "
                                    "again."),
                 platform::Icon::Critical, QStringLiteral("Orderform not saved"));
+            wait();
             return;
         }
         removeHeld(path);
     } else if (answer == platform::Answer::No) {
         removeHeld(path);
+    } else {
+        // No button chosen: they stay, and the next start asks again.
+        wait();
     }
-    // No button chosen: they stay, and the next start asks again.
 }
 
 OutsideEndsHoldOrders::OutsideEndsHoldOrders() {

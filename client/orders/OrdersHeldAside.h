@@ -10,7 +10,9 @@
 // when there is anything unsaved to keep: orders changed since they were last written, clubs,
 // and no load rebuilding the clubs at this moment. While an auto turn runs, the clubs as the run
 // found them are held, marked as of a run cut short, and that mark is written alone when nothing
-// was unsaved before the run. Calls no window. True when written.
+// was unsaved before the run. Orders held at an earlier end that still wait to be offered are
+// kept for each club whose orders this run left as they were, and their marks with them. Calls no
+// window. True when written.
 bool HoldOrdersAside();
 
 // The program saved or removed the orderforms of the clubs `codes`: orders held aside for them
@@ -19,6 +21,10 @@ bool HoldOrdersAside();
 // rewritten goes. Nothing held costs one look; a held file that cannot be read is left for the
 // start to name.
 void NoteOrderformsSavedSince(const QStringList& codes);
+
+// At the end of a load, while orders held aside wait to be offered: each club's orders as the
+// load left them, against which an end from outside tells the clubs this run changed.
+void NoteOrdersAsLoaded();
 
 // At a start, before the squad sheets read the orderforms back: orders held aside are offered as
 // the orderforms in one Yes/No question naming the clubs, when they were given in the turn the
@@ -30,8 +36,10 @@ void NoteOrderformsSavedSince(const QStringList& codes);
 // the next start to ask again. With no club left to write, a box says why and the file goes. Orders
 // of another turn, or a file that cannot be read or names a club otherwise than its squad sheet,
 // are told of and removed; the mark alone of an auto turn cut short in another turn goes without a
-// word. Nothing held costs one look.
-void OfferOrdersHeldAside();
+// word. Nothing held costs one look. While `weekHeldBack` (a journal or a swap's hidden folder
+// holds the week back) nothing is offered or told. Orders the file keeps wait in the model, for a
+// later end from outside to keep.
+void OfferOrdersHeldAside(bool weekHeldBack);
 
 // While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT
 // from the event loop before the signal ends the process, and an exit() that Qt's own code calls

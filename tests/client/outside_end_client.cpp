@@ -9,7 +9,9 @@
 // manager presses "Save Orderform": the program says "ready" once the warning waits. With
 // --at-bid-warning (or --at-loan-warning) he opens "Scouting" and "Search", finds P Quinn of
 // Kingsmoor Rovers, a managed club, by his name, clicks his row and presses "Bid" (or "Loan"):
-// the program says "ready" once the warning that the player is from a managed team waits.
+// the program says "ready" once the warning that the player is from a managed team waits. With
+// --week-held-back the start's box that says the week is held back is answered first, and with
+// --second-club the manager chooses the second club before he moves its bet.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -110,14 +112,29 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orderform"));
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!MainMenu::instance().StartUp()) {
-        return 1;
+    const QStringList arguments = QCoreApplication::arguments();
+    {
+        QList<EachBox::Step> steps;
+        if (arguments.contains(QStringLiteral("--week-held-back"))) {
+            steps << [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); };
+        }
+        const EachBox boxes(steps);
+        if (!MainMenu::instance().StartUp()) {
+            return 1;
+        }
     }
     const OutsideEndsHoldOrders outsideEnds;
-    const QStringList arguments = QCoreApplication::arguments();
 
     QString bet;
     if (!arguments.contains(QStringLiteral("--unchanged"))) {
+        if (arguments.contains(QStringLiteral("--second-club"))) {
+            auto* clubs = MainMenu::instance().findChild<QComboBox*>(QStringLiteral("TeamList"));
+            if (!clubs || clubs->count() < 2) {
+                return 2;
+            }
+            clubs->setFocus();
+            QTest::keyClick(clubs, Qt::Key_Down);
+        }
         auto* list = MainMenu::instance().findChild<QComboBox*>(QStringLiteral("ComboBet"));
         if (!list) {
             return 2;

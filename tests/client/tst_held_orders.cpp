@@ -11,6 +11,7 @@
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/FileMoves.h"
+#include "platform/ShortDate.h"
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
@@ -67,6 +68,8 @@ private slots:
     void autoTurnCutShortIsSaid();
     void formsSavedAgainKeepTheirLastSave_data();
     void formsSavedAgainKeepTheirLastSave();
+    void laterHoldKeepsTheOrdersThatWait_data();
+    void laterHoldKeepsTheOrdersThatWait();
 };
 
 void TestHeldOrders::cleanup() {
@@ -83,15 +86,22 @@ void TestHeldOrders::readsAndWritesTheFile_data() {
     QTest::addColumn<bool>("autoTurnCutShort");
     QTest::addColumn<bool>("clubs");                // else the file holds none
     QTest::addColumn<bool>("kingsmoorSavedSince");  // its form marked as saved since
+    QTest::addColumn<QDateTime>("ashValeHeld");     // Ash Vale's own time; invalid: the file's
     const QByteArray emptyForm("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false;
+    QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false
+                               << QDateTime();
     // As the last release wrote it: no digests, and written back as it was.
-    QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false;
+    QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false
+                               << QDateTime();
     QTest::newRow("version 2, an auto turn cut short, a form saved since")
-        << "auto_turn.json" << true << emptyForm << true << true << true;
+        << "auto_turn.json" << true << emptyForm << true << true << true << QDateTime();
     // Nothing was unsaved before the run: the file says only that it was cut short.
     QTest::newRow("an auto turn cut short, and nothing else")
-        << "auto_turn_only.json" << true << QByteArray() << true << false << false;
+        << "auto_turn_only.json" << true << QByteArray() << true << false << false << QDateTime();
+    // A later end kept Ash Vale's orders, held at an earlier one.
+    QTest::newRow("a club held at an earlier end")
+        << "earlier_end.json" << true << emptyForm << false << true << false
+        << QDateTime(QDate(2026, 6, 13), QTime(19, 5), Qt::UTC);
 }
 
 // The reader takes the hand-written file whole, and the writer gives back its bytes.
@@ -102,6 +112,7 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QFETCH(bool, autoTurnCutShort);
     QFETCH(bool, clubs);
     QFETCH(bool, kingsmoorSavedSince);
+    QFETCH(QDateTime, ashValeHeld);
     QString error;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file), &error);
     QVERIFY2(held, qPrintable(error));
@@ -118,6 +129,8 @@ void TestHeldOrders::readsAndWritesTheFile() {
                               QString::fromUtf8("Bet 2000 on the Café Cup"), "Facility:", ""}));
         QCOMPARE(held->clubs[0].formDigest.toHex(), ashValeForm);
         QVERIFY(!held->clubs[0].formSavedSince);
+        QCOMPARE(held->clubs[0].heldAt, ashValeHeld);
+        QCOMPARE(HeldAt(*held, held->clubs[1]), held->heldAt);
         QCOMPARE(held->clubs[1].code, QString("KMR"));
         QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
         QVERIFY(held->clubs[1].formDigest.isEmpty());
@@ -162,6 +175,9 @@ void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
     QTest::newRow("a form's mark in words")
         << "saved_since_text.json"
         << "the club \"ASHV\" does not say plainly whether its orderform was saved since";
+    QTest::newRow("a club's time in words")
+        << "club_held_not_time.json"
+        << "the club \"ASHV\" does not say plainly when its orders were held";
     QTest::newRow("no name") << "no_name.json"
                              << "a club in it has no code or no name";
     QTest::newRow("code climbs out") << "code_climbs.json"
@@ -339,6 +355,21 @@ bool setModified(const QString& folder, const QDateTime& when) {
         }
     }
     return true;
+}
+
+// A hidden folder of Load Turn's that holds the week back, and the box of the start that finds it.
+const char* const kHoldsWeekBack = "Weekly/.last-week-Ab3dE9";
+const char* const kWeekHeldBack = "New turn not repaired";
+
+// The demo game placed in `folder` and started once, then Ash Vale's orderform saved with no bet.
+bool placeDemoWithoutAshValesBet(const ProgramFolderFixture& folder) {
+    if (!placeDemoGame(folder.path()) || !MainMenu::instance().StartUp()) {
+        return false;
+    }
+    ClubRec& vale = state().ManagedClubs[0];
+    vale.BettingOrder = "No betting this week";
+    return vale.Code == u"ASHV" &&
+           platform::writeLines(folder.file("Orderform/ASHV.txt"), OrderformLines(vale));
 }
 
 }  // namespace
@@ -646,15 +677,11 @@ void TestHeldOrders::formsSavedAgainKeepTheirLastSave() {
     QFETCH(QString, ashValeBet);
     QFETCH(bool, kingsmoorForm);
     ProgramFolderFixture folder;
-    QVERIFY(placeDemoGame(folder.path()));
-    QVERIFY(MainMenu::instance().StartUp());
+    QVERIFY(placeDemoWithoutAshValesBet(folder));
     const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
-    QCOMPARE(state().ManagedClubs[0].Code, QString("ASHV"));
-    state().ManagedClubs[0].BettingOrder = "No betting this week";
-    QVERIFY(platform::writeLines(orderform, OrderformLines(state().ManagedClubs[0])));
-    QVERIFY(writeTestFile(folder.file("Weekly/.last-week-Ab3dE9/CODES.TXT"), "last week"));
+    QVERIFY(writeTestFile(folder.file(kHoldsWeekBack) + "/CODES.TXT", "last week"));
     // The week is held back, and the held orders wait.
-    const QString heldBack = QStringLiteral("New turn not repaired");
+    const QString heldBack = kWeekHeldBack;
 
     // The bet changed, and the program ended from outside.
     cleanup();
@@ -681,7 +708,7 @@ void TestHeldOrders::formsSavedAgainKeepTheirLastSave() {
         QCOMPARE(ClearOrderforms(false), QStringList());
     }
 
-    QVERIFY(QDir(folder.file("Weekly/.last-week-Ab3dE9")).removeRecursively());
+    QVERIFY(QDir(folder.file(kHoldsWeekBack)).removeRecursively());
     cleanup();
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QVERIFY(MainMenu::instance().StartUp());
@@ -690,6 +717,166 @@ void TestHeldOrders::formsSavedAgainKeepTheirLastSave() {
     const QByteArray form = readTestFile(orderform);
     QVERIFY2(form.contains("\r\nBetting:\r\n" + ashValeBet.toLatin1() + "\r\n"), form);
     QCOMPARE(QFileInfo::exists(folder.file("Orderform/KMR.txt")), kingsmoorForm);
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+namespace {
+
+// Does to the clubs loaded now what a manager does before the program is ended from outside:
+// "CODE=bet" gives the club that bet, "save" saves every orderform, and "Auto Turn" begins a run
+// that gives Ash Vale a bet of its own and waits at a question. False when a club is not there.
+bool manage(const QStringList& steps) {
+    ProgramState& s = state();
+    for (const QString& step : steps) {
+        if (step == u"save") {
+            if (!WriteOrderforms()) {
+                return false;
+            }
+        } else if (step == u"Auto Turn") {
+            autoTurnSettings().RunStart = AutoTurnStart{s.ManagedClubs, s.OrdersChanged};
+            s.ManagedClubs[0].BettingOrder = "Bet of the Auto Turn";
+            s.OrdersChanged = true;
+        } else {
+            const QString code = step.section(u'=', 0, 0);
+            const auto club = std::find_if(s.ManagedClubs.begin(), s.ManagedClubs.end(),
+                                           [&](const ClubRec& c) { return c.Code == code; });
+            if (club == s.ManagedClubs.end()) {
+                return false;
+            }
+            club->BettingOrder = step.section(u'=', 1);
+            s.OrdersChanged = true;
+        }
+    }
+    return true;
+}
+
+// A time as the question says it.
+QString said(const QDateTime& time) {
+    const QDateTime local = time.toLocalTime();
+    return QStringLiteral("on %1 at %2")
+        .arg(platform::shortDate(local.date()), local.time().toString(QStringLiteral("hh:mm")));
+}
+
+}  // namespace
+
+void TestHeldOrders::laterHoldKeepsTheOrdersThatWait_data() {
+    QTest::addColumn<bool>(
+        "weekHeldBack");  // else the question at the second start goes unanswered
+    QTest::addColumn<QStringList>("first");   // what the manager does before the first end
+    QTest::addColumn<QString>("file");        // what becomes of the file the first end wrote
+    QTest::addColumn<QStringList>("second");  // what he does before the second
+    QTest::addColumn<QString>("title");       // of the start's one box once the week is whole
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("ashValeBet");  // in each form after Yes
+    QTest::addColumn<QString>("kingsmoorBet");
+    const QString kingsmoor = "KMR=Bet 500 on Kingsmoor";
+    const QString all = "Do you want them to become your orderforms?";
+    const QString cutShort =
+        "\r\n\r\nAuto Turn was running then and was cut short: none of its choices is among "
+        "these orders";
+    // Kingsmoor Rovers' bet as the demo gives it: none.
+    const QString kingsmoorLoaded;
+    QTest::newRow("held back; Ash Vale, then Kingsmoor")
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QStringList{kingsmoor}
+        << "Unsaved orders" << QStringList{all} << "Bet this week"
+        << "Bet 500 on Kingsmoor";
+    QTest::newRow("the question unanswered; Ash Vale, then Kingsmoor")
+        << false << QStringList{"ASHV=Bet this week"} << QString() << QStringList{kingsmoor}
+        << "Unsaved orders" << QStringList{all} << "Bet this week"
+        << "Bet 500 on Kingsmoor";
+    // The latest orders the manager gave for a club are the ones kept.
+    QTest::newRow("held back; Ash Vale and Kingsmoor, then Ash Vale again")
+        << true << QStringList{"ASHV=Bet this week", kingsmoor} << QString()
+        << QStringList{"ASHV=Bet again"} << "Unsaved orders" << QStringList{all} << "Bet again"
+        << "Bet 500 on Kingsmoor";
+    // The forms saved in between are the manager's later choice, and keep their mark.
+    QTest::newRow("held back; Ash Vale, then every form saved and Kingsmoor")
+        << true << QStringList{"ASHV=Bet this week"} << QString()
+        << QStringList{"save", kingsmoor} << "Unsaved orders"
+        << QStringList{"\r\n\r\nThe orderforms of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" "
+                       "(\"OKC\") have been saved, changed or removed since then: Yes leaves "
+                       "them as they are.\r\n\r\nDo you want the orders of \"Kingsmoor "
+                       "Rovers\" (\"KMR\") to become its orderform?"}
+        << "No betting this week" << "Bet 500 on Kingsmoor";
+    // The question names each end whose orders it offers.
+    QTest::newRow("held back; Ash Vale at an earlier end, then Kingsmoor")
+        << true << QStringList{"ASHV=Bet this week"} << "an hour earlier" << QStringList{kingsmoor}
+        << "Unsaved orders"
+        << QStringList{"The program was ended from outside EARLIER and on ", all} << "Bet this week"
+        << "Bet 500 on Kingsmoor";
+    // As the last release wrote it: the forms are known by their times, each club's its own.
+    QTest::newRow("held back; Ash Vale held by the last release, then Kingsmoor")
+        << true << QStringList{"ASHV=Bet this week"} << "version 1, an hour earlier"
+        << QStringList{kingsmoor} << "Unsaved orders"
+        << QStringList{"The program was ended from outside EARLIER and on ", all} << "Bet this week"
+        << "Bet 500 on Kingsmoor";
+    // With nothing unsaved before the run, the second end holds only its mark.
+    QTest::newRow("held back; Ash Vale, then an Auto Turn cut short")
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QStringList{"Auto Turn"}
+        << "Unsaved orders" << QStringList{cutShort} << "Bet this week" << kingsmoorLoaded;
+    QTest::newRow("held back; an Auto Turn cut short, then Kingsmoor")
+        << true << QStringList{"Auto Turn"} << QString() << QStringList{kingsmoor}
+        << "Unsaved orders" << QStringList{cutShort} << "No betting this week"
+        << "Bet 500 on Kingsmoor";
+}
+
+// Orders held aside wait to be offered (a hidden folder of Load Turn holds the week back, or the
+// question went without an answer) when the program is ended from outside again: the orders of
+// each club the second run left as they were are kept as the first end held them, and the start
+// once the week is whole offers them all.
+void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
+    QFETCH(bool, weekHeldBack);
+    QFETCH(QStringList, first);
+    QFETCH(QString, file);
+    QFETCH(QStringList, second);
+    QFETCH(QString, title);
+    QFETCH(QStringList, said);
+    QFETCH(QString, ashValeBet);
+    QFETCH(QString, kingsmoorBet);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoWithoutAshValesBet(folder));
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    QVERIFY(setModified(folder.file("Orderform"), earlier.addSecs(-3600)));
+    const QString hidden = folder.file(kHoldsWeekBack);
+    if (weekHeldBack) {
+        QVERIFY(writeTestFile(hidden + "/CODES.TXT", "last week"));
+    }
+    const QStringList heldBack{kWeekHeldBack};
+
+    cleanup();
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), weekHeldBack ? heldBack : QStringList());
+    QVERIFY(manage(first));
+    QVERIFY(HoldOrdersAside());
+    if (!file.isEmpty()) {
+        std::optional<HeldOrdersRec> held = ReadHeldOrders(HeldOrdersPath());
+        QVERIFY(held);
+        held->heldAt = earlier;
+        held->formsRecorded = !file.startsWith("version 1");
+        QVERIFY(WriteHeldOrders(HeldOrdersPath(), *held));
+    }
+
+    cleanup();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::None);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), weekHeldBack ? heldBack : QStringList{"Unsaved orders"});
+    QVERIFY(manage(second));
+    QVERIFY(HoldOrdersAside());
+
+    QVERIFY(!platform::entryExists(hidden) || QDir(hidden).removeRecursively());
+    cleanup();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{title});
+    for (QString part : said) {
+        part.replace("EARLIER", ::said(earlier));
+        QVERIFY2(shown()[0].text.contains(part), qPrintable(shown()[0].text));
+    }
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, folder.file("Orderform/ASHV.txt")));
+    QCOMPARE(read.BettingOrder, ashValeBet);
+    QVERIFY(ReadOrderform(read, folder.file("Orderform/KMR.txt")));
+    QCOMPARE(read.BettingOrder, kingsmoorBet);
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 

@@ -30,9 +30,10 @@ public:
     // Turn" pressed, its first question answered Yes, and its second waiting), "changed, in
     // Auto Turn" (the same after the bet changed), "at the save's warning" (the bet changed and
     // "Save Orderform" pressed: its warning of an incomplete team sheet waits, the orders not yet
-    // written), or "at a bid's warning" / "at a loan's warning" (nothing else changed, a bid or a
+    // written), "at a bid's warning" / "at a loan's warning" (nothing else changed, a bid or a
     // loan approach for a managed club's player given from the player search: its warning that
-    // he is from a managed team waits).
+    // he is from a managed team waits), or "held back, club N changed" (the start's box that says
+    // the week is held back answered, and the bet of club N, 1 or 2, changed).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -55,6 +56,11 @@ public:
                 {QStringLiteral("--unchanged"), QStringLiteral("--in-auto-turn")});
         } else if (how == u"changed, in Auto Turn") {
             process_.setArguments({QStringLiteral("--in-auto-turn")});
+        } else if (how == u"held back, club 1 changed") {
+            process_.setArguments({QStringLiteral("--week-held-back")});
+        } else if (how == u"held back, club 2 changed") {
+            process_.setArguments(
+                {QStringLiteral("--week-held-back"), QStringLiteral("--second-club")});
         }
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -137,6 +143,7 @@ private slots:
     void displayGoneHoldsTheOrdersAside();
     void autoTurnCutShortKeepsNoneOfItsChoices_data();
     void autoTurnCutShortKeepsNoneOfItsChoices();
+    void secondEndKeepsTheOrdersOfTheFirst();
 
 private:
     // The program of this process as at its start, its hooks set for the test.
@@ -495,6 +502,35 @@ void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices() {
     state().ManagedClubs[0].BettingOrder = *bet;
     QVERIFY(WriteOrderforms());
     QCOMPARE(written, folderSnapshot(control.file("Orderform")));
+}
+
+// A swap's hidden folder holds the week back, and the program is ended from outside twice: Ash
+// Vale's bet changed in the first run, Kingsmoor Rovers' in the second. Once the folder is gone,
+// the start's Yes writes both.
+void TestOutsideEnd::secondEndKeepsTheOrdersOfTheFirst() {
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    const QString hidden = folder.file(QStringLiteral("Weekly/.last-week-Ab3dE9"));
+    QVERIFY(writeTestFile(hidden + QStringLiteral("/CODES.TXT"), "last week"));
+    QStringList bets;
+    for (const char* how : {"held back, club 1 changed", "held back, club 2 changed"}) {
+        OutsideEndClient client(folder.path(), QString::fromLatin1(how));
+        const std::optional<QString> bet = client.ready();
+        QVERIFY2(bet && !bet->isEmpty(), how);
+        QCOMPARE(::kill(static_cast<pid_t>(client.pid()), SIGTERM), 0);
+        QVERIFY(client.endedBy(SIGTERM));
+        bets << *bet;
+    }
+    QVERIFY(QDir(hidden).removeRecursively());
+
+    QVERIFY(nextStart({platform::Answer::Yes}));
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, folder.file(QStringLiteral("Orderform/ASHV.txt"))));
+    QCOMPARE(read.BettingOrder, bets[0]);
+    QVERIFY(ReadOrderform(read, folder.file(QStringLiteral("Orderform/KMR.txt"))));
+    QCOMPARE(read.BettingOrder, bets[1]);
+    QVERIFY(!QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))));
 }
 
 QTEST_MAIN(TestOutsideEnd)
