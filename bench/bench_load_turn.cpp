@@ -27,6 +27,7 @@
 
 #include "bench/Figures.h"
 #include "client/files/PreferencesFile.h"
+#include "client/files/SquadSheet.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
@@ -116,6 +117,14 @@ std::optional<qint64> timedSwap(const WeekImportRequest& request) {
     return ns;
 }
 
+// The swap alone: the sheets its check kept for the load that follows it, which this leaves out,
+// are let go untimed, as that load would take them.
+std::optional<qint64> swapAlone(const WeekImportRequest& request) {
+    const std::optional<qint64> ns = timedSwap(request);
+    ForgetCheckedSquadSheets();
+    return ns;
+}
+
 // The swap and the load that follows it, as after the manager's OK in Load Turn.
 std::optional<qint64> loadTurn(const WeekImportRequest& request) {
     QElapsedTimer timer;
@@ -180,7 +189,7 @@ bool measure(const QString& label, const QString& prepared, const QString& copy,
         return freshCopy(prepared, copy) ? run(request) : std::nullopt;
     };
     if (!bench::interleave(
-            rounds, ours, floor, [&] { return fresh(timedSwap); },
+            rounds, ours, floor, [&] { return fresh(swapAlone); },
             [&] { return fresh(floorSwap); })) {
         return false;
     }
@@ -194,7 +203,7 @@ bool measure(const QString& label, const QString& prepared, const QString& copy,
         std::vector<qint64> swaps;
         if (!bench::interleave(
                 rounds, loadTurns, swaps, [&] { return fresh(loadTurn); },
-                [&] { return fresh(timedSwap); })) {
+                [&] { return fresh(swapAlone); })) {
             return false;
         }
         out << "Load Turn of " << label << ", the swap and the load after it (" << rounds
