@@ -33,7 +33,8 @@ void cUnzip::Directory() {
     if (!zip.function) {
         return;
     }
-    const UnzipOutcome listed = zip.function(UnzipRequest{UnzipStep::List, zipFile_, {}, {}, {}});
+    const UnzipOutcome listed =
+        zip.function(UnzipRequest{UnzipStep::List, zipFile_, {}, {}, {}, {}});
     for (const QString& path : listed.paths) {
         Entry entry;
         SplitEntryPath(path, entry.folder, entry.name);
@@ -51,7 +52,8 @@ bool cUnzip::Test(QString* error, QString* tooLarge) const {
         }
         return false;
     }
-    const UnzipOutcome tested = zip.function(UnzipRequest{UnzipStep::Test, zipFile_, {}, {}, {}});
+    const UnzipOutcome tested =
+        zip.function(UnzipRequest{UnzipStep::Test, zipFile_, {}, {}, {}, {}});
     if (!tested.passed) {
         if (error) {
             *error = tested.error;
@@ -88,7 +90,7 @@ int cUnzip::Unzip() {
     }
     const UnzipOutcome unpacked =
         zip.function(UnzipRequest{UnzipStep::Unpack, zipFile_, unzipFolder_, include,
-                                  platform::AtomicFileWriter::beforeRename()});
+                                  platform::AtomicFileWriter::beforeRename(), written_});
     skipped_ = unpacked.skipped;
     failed_ = unpacked.failed;
     return unpacked.written;

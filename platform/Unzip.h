@@ -41,6 +41,12 @@ public:
     // none). Returns the number of files written.
     int Unzip();
 
+    // Called by the next Unzip with each file once it is written whole in its place, on the
+    // thread that unpacks: a caller that reads the files can begin while the rest unpack.
+    void setFileWritten(std::function<void(const QString& file)> written) {
+        written_ = std::move(written);
+    }
+
     // Opens the archive as Unzip does and reads every entry through (each one's checksum is
     // checked at its end), so that a missing, truncated or damaged archive is found before
     // anything depends on it. False with a reason otherwise. An entry that unpacks to more than
@@ -73,6 +79,7 @@ private:
     QList<Entry> entries_;
     QStringList skipped_;
     QStringList failed_;
+    std::function<void(const QString& file)> written_;
 };
 
 // The unzip layer reads archives through a module of its own, loaded when the first archive is
@@ -100,6 +107,9 @@ struct UnzipRequest {
     // takes the file's place, as platform::AtomicFileWriter::beforeRename is for the program's
     // own writes (the module has a writer of its own).
     std::function<void(const QString& temporary)> beforeRename;
+    // Unpack: called with each file once it is written whole in its place, on the unpacking's
+    // thread.
+    std::function<void(const QString& file)> written;
 };
 
 struct UnzipOutcome {

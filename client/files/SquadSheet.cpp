@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <limits>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "client/files/OrderformFile.h"
@@ -479,6 +478,13 @@ bool IsSquadSheetName(const QString& fileName) {
     return !code.isEmpty() && upper.chopped(4) == (code + QLatin1String("SQUAD")).left(8);
 }
 
+bool IsListedAsSquadSheet(const QString& fileName) {
+    // As the listing's pattern "*sq*.txt" takes a name.
+    return fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) &&
+           fileName.chopped(4).contains(QLatin1String("sq"), Qt::CaseInsensitive) &&
+           !IsNeverASquadSheet(fileName);
+}
+
 bool IsNeverASquadSheet(const QString& fileName) {
     const QString upper = fileName.toUpper();
     return upper.contains(u'#') || upper == u"CLUBSQUA.TXT" || upper == u"SQUADREP.TXT";
@@ -550,9 +556,20 @@ std::optional<FileIdentity> identityOf(const QString& path) {
                         qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// The sheets the check of a new week read, kept for the load that follows its swap: the swap
-// renames them into Squadsheets, so the load finds the same files and takes them as they were
-// read rather than reading and parsing every sheet again. The check runs aside from the windows'
+SheetRead readSheet(const QString& path, SheetTexts& shared) {
+    SheetRead read;
+    read.lines = platform::readTextLines(path, &read.error.reason);
+    if (read.lines) {
+        read.sheet = parseSquadSheet(*read.lines, SquadSheetClubCode(platform::baseName(path)),
+                                     &read.error, shared);
+    }
+    return read;
+}
+
+// The sheets of a new week read before they are asked for, as they were unpacked, and those its
+// check read, kept for the load that follows the swap: the swap renames them into Squadsheets, so
+// the check and then the load find the same files and take them as they were read rather than
+// reading and parsing every sheet again. The unpacking and the check run aside from the windows'
 // thread, the load on it.
 struct KeptSheet {
     FileIdentity identity;
@@ -560,6 +577,11 @@ struct KeptSheet {
 };
 std::mutex keptSheetsMutex;
 std::vector<KeptSheet> keptSheets;
+
+void keepSheets(std::vector<KeptSheet> reads) {
+    const std::lock_guard lock(keptSheetsMutex);
+    keptSheets = std::move(reads);
+}
 
 // The squad sheets of a folder, in the order the load takes them, each read and parsed at most
 // once however many of the load's rules ask about it. The sheets share their repeated values,
@@ -583,32 +605,6 @@ public:
         return *read;
     }
 
-    // Reads every sheet, those of a large game on a few threads at once, each thread with
-    // repeated values of its own: a check reads every sheet of the new week while the manager
-    // waits.
-    void readAll() {
-        constexpr std::size_t kFewestOfAThread = 16;
-        const std::size_t count = reads_.size();
-        const std::size_t threads =
-            std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-        const std::size_t perThread = std::max(kFewestOfAThread, (count + threads - 1) / threads);
-        std::vector<std::thread> others;
-        for (std::size_t from = perThread; from < count; from += perThread) {
-            others.emplace_back([this, from, to = std::min(count, from + perThread)] {
-                SheetTexts shared(platform::fieldtext::Utf16{});
-                for (std::size_t i = from; i < to; ++i) {
-                    reads_[i] = readFile(qsizetype(i), shared);
-                }
-            });
-        }
-        for (std::size_t i = 0; i < std::min(count, perThread); ++i) {
-            reads_[i] = readFile(qsizetype(i), shared_);
-        }
-        for (std::thread& thread : others) {
-            thread.join();
-        }
-    }
-
     // A file that cannot be read and whose name is no squad sheet's is not a club's sheet: the
     // load passes over it and loses no club by it.
     bool notASheet(qsizetype i) { return !read(i).sheet && !IsSquadSheetName(file(i)); }
@@ -622,11 +618,10 @@ public:
                 reads_[i].reset();
             }
         }
-        const std::lock_guard lock(keptSheetsMutex);
-        keptSheets = std::move(reads);
+        keepSheets(std::move(reads));
     }
 
-    // The sheets kept by a check are taken by this folder's reads.
+    // The sheets kept by a check, or read ahead for it, are taken by this folder's reads.
     void takeKeptSheets() { takesKept_ = true; }
 
     // Sheets kept and not taken are let go.
@@ -641,13 +636,7 @@ private:
         if (std::optional<SheetRead> kept = takeKept(i)) {
             return std::move(*kept);
         }
-        SheetRead read;
-        read.lines = platform::readTextLines(paths_[i], &read.error.reason);
-        if (read.lines) {
-            read.sheet =
-                parseSquadSheet(*read.lines, SquadSheetClubCode(file(i)), &read.error, shared);
-        }
-        return read;
+        return readSheet(paths_[i], shared);
     }
 
     std::optional<SheetRead> takeKept(qsizetype i) {
@@ -862,6 +851,65 @@ QString NotSquadSheetsText(const QStringList& lines) {
            platform::firstFew(lines, 10, QStringLiteral("\r\n"));
 }
 
+SquadSheetsReadAhead::SquadSheetsReadAhead() : reader_([this] { readWhatIsWritten(); }) {}
+
+SquadSheetsReadAhead::~SquadSheetsReadAhead() {
+    finish();
+}
+
+void SquadSheetsReadAhead::written(const QString& path) {
+    const QString name = platform::baseName(path);
+    if (!IsListedAsSquadSheet(name)) {
+        return;
+    }
+    // The reader is woken for a few sheets at a time: waking it for each would cost the
+    // unpacking more than the reading saves.
+    constexpr qsizetype kSheetsOfAWake = 8;
+    bool wake = false;
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_.append(path);
+        wake = waiting_.size() >= kSheetsOfAWake;
+    }
+    if (wake) {
+        changed_.notify_one();
+    }
+}
+
+void SquadSheetsReadAhead::finish() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (finishing_) {
+            return;
+        }
+        finishing_ = true;
+    }
+    changed_.notify_one();
+    reader_.join();
+}
+
+void SquadSheetsReadAhead::readWhatIsWritten() {
+    SheetTexts shared(platform::fieldtext::Utf16{});
+    std::vector<KeptSheet> reads;
+    for (;;) {
+        QStringList paths;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return finishing_ || !waiting_.isEmpty(); });
+            if (waiting_.isEmpty()) {
+                break;
+            }
+            paths.swap(waiting_);
+        }
+        for (const QString& path : paths) {
+            if (const std::optional<FileIdentity> identity = identityOf(path)) {
+                reads.push_back({*identity, readSheet(path, shared)});
+            }
+        }
+    }
+    keepSheets(std::move(reads));
+}
+
 void ForgetCheckedSquadSheets() {
     SheetFolder::forgetKeptSheets();
 }
@@ -902,7 +950,7 @@ QString SquadSheetsTurnId(const QString& folder) {
 SquadSheetsCheck CheckSquadSheets(const QString& folder) {
     SquadSheetsCheck check;
     SheetFolder sheets(folder);
-    sheets.readAll();
+    sheets.takeKeptSheets();
     const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets);
     std::vector<bool> ofManyClubs(static_cast<std::size_t>(sheets.size()), false);
     for (std::size_t g = 0; g < ofOneCode.groups.size(); ++g) {

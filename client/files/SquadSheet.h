@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "client/model/ClubRecords.h"
 #include "platform/TextFile.h"
@@ -54,6 +57,10 @@ bool IsSquadSheetName(const QString& fileName);
 // whatever else their names hold: the match reports (their names hold "#") and the weekly files
 // CLUBSQUA.TXT and SQUADREP.TXT.
 bool IsNeverASquadSheet(const QString& fileName);
+
+// True for a file name the load lists as a squad sheet's: one matching "*sq*.txt" in any letter
+// case that IsNeverASquadSheet does not pass over.
+bool IsListedAsSquadSheet(const QString& fileName);
 
 // Whether the load names the files it passed over as no squad sheets.
 enum class NotSheets { Named, AlreadyNamed };
@@ -119,6 +126,32 @@ struct SquadSheetsCheck {
 // a thread of its own.
 SquadSheetsCheck CheckSquadSheets(const QString& folder);
 void ForgetCheckedSquadSheets();
+
+// Reads squad sheets as they are written, on a thread of its own, for the CheckSquadSheets of
+// their folder that follows: a large game's sheets are read while the rest of its archive
+// unpacks, and the check finds them read. Files the load would not list as sheets are passed
+// over.
+class SquadSheetsReadAhead {
+public:
+    SquadSheetsReadAhead();
+    ~SquadSheetsReadAhead();
+    SquadSheetsReadAhead(const SquadSheetsReadAhead&) = delete;
+    SquadSheetsReadAhead& operator=(const SquadSheetsReadAhead&) = delete;
+
+    // The file at `path` is written whole; from any thread.
+    void written(const QString& path);
+    // Waits until the files written so far are read, and leaves what they gave for the check.
+    void finish();
+
+private:
+    void readWhatIsWritten();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    QStringList waiting_;
+    bool finishing_ = false;
+    std::thread reader_;
+};
 
 // The turn identifier the load takes from the squad sheets of `folder`: that of the first sheet,
 // in the order they are loaded, that can be read and is not left out; empty when none can.

@@ -645,14 +645,19 @@ WeekImportOutcome unpackNewWeek(const WeekImportRequest& request) {
     if (!swap.beginUnpacking()) {
         return out;
     }
+    // Reading every squad sheet of a large game takes a good part of the time its archives take
+    // to unpack: each sheet is read as soon as it is unpacked, and the check of the sheets is
+    // made while the weekly archive unpacks.
+    SquadSheetsReadAhead readAhead;
+    squad.archive.setFileWritten([&readAhead](const QString& file) { readAhead.written(file); });
     if (!makeStaging(squad, out) || !makeStaging(weekly, out) || !unpackAside(squad, out)) {
         swap.abandonUnpacking();
         return out;
     }
-    // Reading every squad sheet of a large game takes about as long as unpacking the weekly
-    // archive, so the two are done at once.
-    std::future<SquadSheetsCheck> checking =
-        std::async(std::launch::async, CheckSquadSheets, squad.staging);
+    std::future<SquadSheetsCheck> checking = std::async(std::launch::async, [&] {
+        readAhead.finish();
+        return CheckSquadSheets(squad.staging);
+    });
     const bool weeklyUnpacked = unpackAside(weekly, out);
     const SquadSheetsCheck check = checking.get();
     QString turn;

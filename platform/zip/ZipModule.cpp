@@ -419,6 +419,9 @@ void unpack(const UnzipRequest& request, UnzipOutcome& outcome) {
             fail(platform::quoted(path) + QStringLiteral(": ") + reason);
         } else {
             ++outcome.written;
+            if (request.written) {
+                request.written(out);
+            }
         }
     }
 }

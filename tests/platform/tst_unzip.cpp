@@ -259,7 +259,13 @@ void TestUnzip::unpacksFlatWithoutOverwriting() {
         zip.setFileSelected(i, true);
     }
     zip.setUnzipFolder(folder.file("out"));
+    // Each file written is told once it stands whole in its place; one not written is not.
+    QStringList written;
+    zip.setFileWritten([&written](const QString& file) {
+        written << QFileInfo(file).fileName() + "=" + QString::fromLatin1(readTestFile(file));
+    });
     QCOMPARE(zip.Unzip(), 1);
+    QCOMPARE(written, QStringList{"c.txt=new c"});
     QCOMPARE(readTestFile(folder.file("out/c.txt")), QByteArray("new c"));
     QCOMPARE(readTestFile(folder.file("out/d.txt")), QByteArray("old d"));
     QVERIFY(!QFileInfo::exists(folder.file("out/a")));
