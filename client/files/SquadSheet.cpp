@@ -600,7 +600,7 @@ public:
     SheetRead& read(qsizetype i) {
         std::optional<SheetRead>& read = reads_[static_cast<std::size_t>(i)];
         if (!read) {
-            read = readFile(i, shared_);
+            read = readFile(i);
         }
         return *read;
     }
@@ -624,19 +624,13 @@ public:
     // The sheets kept by a check, or read ahead for it, are taken by this folder's reads.
     void takeKeptSheets() { takesKept_ = true; }
 
-    // Sheets kept and not taken are let go.
-    static void forgetKeptSheets() {
-        const std::lock_guard lock(keptSheetsMutex);
-        keptSheets.clear();
-    }
-
 private:
-    SheetRead readFile(qsizetype i, SheetTexts& shared) {
+    SheetRead readFile(qsizetype i) {
         identities_[static_cast<std::size_t>(i)] = identityOf(paths_[i]);
         if (std::optional<SheetRead> kept = takeKept(i)) {
             return std::move(*kept);
         }
-        return readSheet(paths_[i], shared);
+        return readSheet(paths_[i], shared_);
     }
 
     std::optional<SheetRead> takeKept(qsizetype i) {
@@ -911,7 +905,7 @@ void SquadSheetsReadAhead::readWhatIsWritten() {
 }
 
 void ForgetCheckedSquadSheets() {
-    SheetFolder::forgetKeptSheets();
+    keepSheets({});
 }
 
 QStringList SquadSheetsLeftOut(const QString& folder) {
@@ -1020,7 +1014,7 @@ int LoadSquadSheets(NotSheets notSheets) {
                 [&] { return orderforms.resolve(code + QStringLiteral(".txt")); });
         ++loaded;
     }
-    SheetFolder::forgetKeptSheets();
+    ForgetCheckedSquadSheets();  // those the load did not take are of no use to a later one
     if (!ofOneCode.groups.empty()) {
         reportSharedCodes(sheets, ofOneCode);
     }
