@@ -27,10 +27,10 @@
 
 #include "bench/Figures.h"
 #include "client/files/PreferencesFile.h"
-#include "client/files/SquadSheet.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/shell/WeekImport.h"
 #include "platform/FileMoves.h"
 #include "platform/Unzip.h"
@@ -121,7 +121,7 @@ std::optional<qint64> timedSwap(const WeekImportRequest& request) {
 // are let go untimed, as that load would take them.
 std::optional<qint64> swapAlone(const WeekImportRequest& request) {
     const std::optional<qint64> ns = timedSwap(request);
-    ForgetCheckedSquadSheets();
+    weeklyData().SheetsChecked = {};
     return ns;
 }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <mutex>
 #include <vector>
 
 #include "client/files/OrderformFile.h"
@@ -523,9 +522,9 @@ void reportNotSheets(const QList<SquadSheetNotLoaded>& files) {
 // The squad sheets of `folder` in the order they are loaded. The match reports and weekly files
 // an archive may put beside them are never read as sheets, whatever their names hold.
 QStringList squadSheetFiles(const QString& folder) {
-    QStringList sheets = platform::listFiles(folder, QStringLiteral("*sq*.txt"));
+    QStringList sheets = platform::listFiles(folder, QStringLiteral("*.txt"));
     sheets.removeIf(
-        [](const QString& path) { return IsNeverASquadSheet(platform::baseName(path)); });
+        [](const QString& path) { return !IsListedAsSquadSheet(platform::baseName(path)); });
     return sheets;
 }
 
@@ -566,32 +565,31 @@ SheetRead readSheet(const QString& path, SheetTexts& shared) {
     return read;
 }
 
-// The sheets of a new week read before they are asked for, as they were unpacked, and those its
-// check read, kept for the load that follows the swap: the swap renames them into Squadsheets, so
-// the check and then the load find the same files and take them as they were read rather than
-// reading and parsing every sheet again. The unpacking and the check run aside from the windows'
-// thread, the load on it.
-struct KeptSheet {
+}  // namespace
+
+struct CheckedSquadSheets::Sheet {
     FileIdentity identity;
     SheetRead read;
 };
-std::mutex keptSheetsMutex;
-std::vector<KeptSheet> keptSheets;
 
-void keepSheets(std::vector<KeptSheet> reads) {
-    const std::lock_guard lock(keptSheetsMutex);
-    keptSheets = std::move(reads);
-}
+CheckedSquadSheets::CheckedSquadSheets() = default;
+CheckedSquadSheets::~CheckedSquadSheets() = default;
+CheckedSquadSheets::CheckedSquadSheets(CheckedSquadSheets&&) noexcept = default;
+CheckedSquadSheets& CheckedSquadSheets::operator=(CheckedSquadSheets&&) noexcept = default;
+
+namespace {
 
 // The squad sheets of a folder, in the order the load takes them, each read and parsed at most
 // once however many of the load's rules ask about it. The sheets share their repeated values,
 // each made once.
 class SheetFolder {
 public:
-    explicit SheetFolder(const QString& folder)
+    // `read` holds sheets read before, taken as read where they are still the same files.
+    explicit SheetFolder(const QString& folder, CheckedSquadSheets* read = nullptr)
         : paths_(squadSheetFiles(folder)),
           reads_(static_cast<std::size_t>(paths_.size())),
-          identities_(static_cast<std::size_t>(paths_.size())) {}
+          identities_(static_cast<std::size_t>(paths_.size())),
+          readBefore_(read) {}
 
     qsizetype size() const { return paths_.size(); }
     const QString& path(qsizetype i) const { return paths_[i]; }
@@ -609,51 +607,43 @@ public:
     // load passes over it and loses no club by it.
     bool notASheet(qsizetype i) { return !read(i).sheet && !IsSquadSheetName(file(i)); }
 
-    // Every sheet read, kept in place of those kept before, for takeKeptSheets of the next load.
-    void keepForTheLoad() {
-        std::vector<KeptSheet> reads;
+    // Every sheet read, with what tells that it is still the same file.
+    CheckedSquadSheets handOn() {
+        CheckedSquadSheets sheets;
         for (std::size_t i = 0; i < reads_.size(); ++i) {
             if (reads_[i] && identities_[i]) {
-                reads.push_back({*identities_[i], std::move(*reads_[i])});
+                sheets.sheets.push_back({*identities_[i], std::move(*reads_[i])});
                 reads_[i].reset();
             }
         }
-        keepSheets(std::move(reads));
+        return sheets;
     }
-
-    // The sheets kept by a check, or read ahead for it, are taken by this folder's reads.
-    void takeKeptSheets() { takesKept_ = true; }
 
 private:
     SheetRead readFile(qsizetype i) {
-        identities_[static_cast<std::size_t>(i)] = identityOf(paths_[i]);
-        if (std::optional<SheetRead> kept = takeKept(i)) {
-            return std::move(*kept);
+        if (!readBefore_) {
+            return readSheet(paths_[i], shared_);
         }
-        return readSheet(paths_[i], shared_);
-    }
-
-    std::optional<SheetRead> takeKept(qsizetype i) {
-        const std::optional<FileIdentity>& identity = identities_[static_cast<std::size_t>(i)];
-        if (!takesKept_ || !identity) {
-            return std::nullopt;
+        const std::optional<FileIdentity>& identity = identities_[static_cast<std::size_t>(i)] =
+            identityOf(paths_[i]);
+        std::vector<CheckedSquadSheets::Sheet>& before = readBefore_->sheets;
+        const auto same =
+            std::find_if(before.begin(), before.end(), [&](const CheckedSquadSheets::Sheet& k) {
+                return identity && k.identity == *identity;
+            });
+        if (same == before.end()) {
+            return readSheet(paths_[i], shared_);
         }
-        const std::lock_guard lock(keptSheetsMutex);
-        const auto kept = std::find_if(keptSheets.begin(), keptSheets.end(),
-                                       [&](const KeptSheet& k) { return k.identity == *identity; });
-        if (kept == keptSheets.end()) {
-            return std::nullopt;
-        }
-        SheetRead read = std::move(kept->read);
-        keptSheets.erase(kept);
+        SheetRead read = std::move(same->read);
+        before.erase(same);
         return read;
     }
 
     QStringList paths_;
     std::vector<std::optional<SheetRead>> reads_;
     std::vector<std::optional<FileIdentity>> identities_;
+    CheckedSquadSheets* readBefore_;
     SheetTexts shared_{platform::fieldtext::Utf16{}};
-    bool takesKept_ = false;
 };
 
 // The sheets of `sheets` (by their place in it) whose club codes are the same but for letter
@@ -870,21 +860,21 @@ void SquadSheetsReadAhead::written(const QString& path) {
     }
 }
 
-void SquadSheetsReadAhead::finish() {
+CheckedSquadSheets SquadSheetsReadAhead::finish() {
     {
         const std::lock_guard lock(mutex_);
         if (finishing_) {
-            return;
+            return {};
         }
         finishing_ = true;
     }
     changed_.notify_one();
     reader_.join();
+    return std::move(read_);
 }
 
 void SquadSheetsReadAhead::readWhatIsWritten() {
     SheetTexts shared(platform::fieldtext::Utf16{});
-    std::vector<KeptSheet> reads;
     for (;;) {
         QStringList paths;
         {
@@ -897,15 +887,10 @@ void SquadSheetsReadAhead::readWhatIsWritten() {
         }
         for (const QString& path : paths) {
             if (const std::optional<FileIdentity> identity = identityOf(path)) {
-                reads.push_back({*identity, readSheet(path, shared)});
+                read_.sheets.push_back({*identity, readSheet(path, shared)});
             }
         }
     }
-    keepSheets(std::move(reads));
-}
-
-void ForgetCheckedSquadSheets() {
-    keepSheets({});
 }
 
 QStringList SquadSheetsLeftOut(const QString& folder) {
@@ -941,10 +926,9 @@ QString SquadSheetsTurnId(const QString& folder) {
     return QString();
 }
 
-SquadSheetsCheck CheckSquadSheets(const QString& folder) {
+SquadSheetsCheck CheckSquadSheets(const QString& folder, CheckedSquadSheets readAhead) {
     SquadSheetsCheck check;
-    SheetFolder sheets(folder);
-    sheets.takeKeptSheets();
+    SheetFolder sheets(folder, &readAhead);
     const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets);
     std::vector<bool> ofManyClubs(static_cast<std::size_t>(sheets.size()), false);
     for (std::size_t g = 0; g < ofOneCode.groups.size(); ++g) {
@@ -982,14 +966,14 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder) {
                 .append({file, QStringLiteral("it could not be read") + whereAndWhy(read.error)});
         }
     }
-    sheets.keepForTheLoad();
+    check.sheets = sheets.handOn();
     return check;
 }
 
 int LoadSquadSheets(NotSheets notSheets) {
     int loaded = 0;
-    SheetFolder sheets(platform::programPath(QStringLiteral("Squadsheets")));
-    sheets.takeKeptSheets();
+    CheckedSquadSheets& checked = weeklyData().SheetsChecked;
+    SheetFolder sheets(platform::programPath(QStringLiteral("Squadsheets")), &checked);
     const SheetsOfOneCode ofOneCode = sheetsOfOneCode(sheets);
     // Each club's orderform is found as OrderformPath finds it, its folder found once for all
     // (nothing is written there while the sheets are read).
@@ -1014,7 +998,7 @@ int LoadSquadSheets(NotSheets notSheets) {
                 [&] { return orderforms.resolve(code + QStringLiteral(".txt")); });
         ++loaded;
     }
-    ForgetCheckedSquadSheets();  // those the load did not take are of no use to a later one
+    checked = {};  // those the load did not take are of no use to a later one
     if (!ofOneCode.groups.empty()) {
         reportSharedCodes(sheets, ofOneCode);
     }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "client/model/ClubRecords.h"
+#include "client/model/WeeklyRecords.h"
 #include "platform/TextFile.h"
 
 // The squad sheet: the game master's weekly report of one managed club (finances, departments,
@@ -72,9 +73,10 @@ enum class NotSheets { Named, AlreadyNamed };
 // default positions) and appends the club. A sheet that cannot be read is reported in a message
 // naming the file and the line, and adds nothing; a file that cannot be read and whose name is no
 // sheet's (IsSquadSheetName) is no club's sheet: such files are named together in one message,
-// unless `notSheets` says they were named already. Sheets whose club codes are one by ClubCodeKey
-// would share the club's files: of such a group only the first listed is read (none when it
-// cannot be), and none at all when the sheets that can be read name more than one club; one
+// unless `notSheets` says they were named already. The sheets Load Turn's check kept are taken as
+// read where they are still the same files, and then let go. Sheets whose club codes are one by
+// ClubCodeKey would share the club's files: of such a group only the first listed is read (none
+// when it cannot be), and none at all when the sheets that can be read name more than one club; one
 // message names them all.
 int LoadSquadSheets(NotSheets notSheets = NotSheets::Named);
 
@@ -112,20 +114,18 @@ struct SquadSheetTurn {
 // more than one club), the files it would pass over as no sheets, the turn each sheet that can be
 // read carries (those it passes over for the first of their code included) and the turn
 // identifier it would take. The sheets of one code naming one club that it passes over are not
-// among those it would not load: their club is loaded from the first. Changes nothing.
+// among those it would not load: their club is loaded from the first. Every sheet it read is
+// handed on, for Load Turn to keep for the load after its swap (WeeklyData::SheetsChecked).
+// Sheets read ahead are taken as read where they are still the same files. Changes nothing; it
+// may run on a thread of its own.
 struct SquadSheetsCheck {
     QList<SquadSheetNotLoaded> notLoaded;
     QList<SquadSheetNotLoaded> notSheets;
     QList<SquadSheetTurn> turns;
     QString turnId;
+    CheckedSquadSheets sheets;
 };
-//
-// The sheets it read are kept for the next LoadSquadSheets, which takes those its folder still
-// holds as the same files (the swap of Load Turn renames them into Squadsheets) rather than read
-// them again; ForgetCheckedSquadSheets lets them go when the week is not taken in. It may run on
-// a thread of its own.
-SquadSheetsCheck CheckSquadSheets(const QString& folder);
-void ForgetCheckedSquadSheets();
+SquadSheetsCheck CheckSquadSheets(const QString& folder, CheckedSquadSheets readAhead = {});
 
 // Reads squad sheets as they are written, on a thread of its own, for the CheckSquadSheets of
 // their folder that follows: a large game's sheets are read while the rest of its archive
@@ -140,8 +140,8 @@ public:
 
     // The file at `path` is written whole; from any thread.
     void written(const QString& path);
-    // Waits until the files written so far are read, and leaves what they gave for the check.
-    void finish();
+    // Waits until the files written so far are read, and gives what they gave, for the check.
+    CheckedSquadSheets finish();
 
 private:
     void readWhatIsWritten();
@@ -150,6 +150,7 @@ private:
     std::condition_variable changed_;
     QStringList waiting_;
     bool finishing_ = false;
+    CheckedSquadSheets read_;  // the reader's alone until it is joined
     std::thread reader_;
 };
 

@@ -72,6 +72,20 @@ struct NewsItem {
     QString FileName;  // its name in the weekly folder
 };
 
+// The squad sheets Load Turn's check read from the new week's archive, each with what tells that
+// it is still the same file, for the load after the swap, which renames them into Squadsheets, to
+// take as they were read rather than reading and parsing them again. What a sheet holds is
+// client/files/SquadSheet's.
+struct CheckedSquadSheets {
+    struct Sheet;
+    std::vector<Sheet> sheets;
+
+    CheckedSquadSheets();
+    ~CheckedSquadSheets();
+    CheckedSquadSheets(CheckedSquadSheets&&) noexcept;
+    CheckedSquadSheets& operator=(CheckedSquadSheets&&) noexcept;
+};
+
 struct WeeklyData {
     std::vector<ClubExportRec> ClubExports;  // section n at n - 1
     // The other clubs' file was read. While it is not, the clubs a manager chose earlier (alert
@@ -87,6 +101,8 @@ struct WeeklyData {
     // The squad sheets this load has read, by path, kept until the weekly reports are scanned
     // so that each sheet is read from disk once.
     QHash<QString, platform::TextLines> SheetsRead;
+    // Kept by Load Turn once its swap is whole, taken by the load that follows it.
+    CheckedSquadSheets SheetsChecked;
 
     int MemoCount() const { return static_cast<int>(Memos.size()); }
     int ScoutHistCount() const { return static_cast<int>(ScoutHist.size()); }

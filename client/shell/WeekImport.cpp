@@ -19,6 +19,7 @@
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
@@ -612,7 +613,9 @@ private:
     bool journalWritten_ = false;
 };
 
-WeekImportOutcome unpackNewWeek(const WeekImportRequest& request) {
+}  // namespace
+
+WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     WeekImportOutcome out;
     Side squad{.kind = ZipKind::Squad,
                .zip = request.squadZip,
@@ -654,12 +657,10 @@ WeekImportOutcome unpackNewWeek(const WeekImportRequest& request) {
         swap.abandonUnpacking();
         return out;
     }
-    std::future<SquadSheetsCheck> checking = std::async(std::launch::async, [&] {
-        readAhead.finish();
-        return CheckSquadSheets(squad.staging);
-    });
+    std::future<SquadSheetsCheck> checking = std::async(
+        std::launch::async, [&] { return CheckSquadSheets(squad.staging, readAhead.finish()); });
     const bool weeklyUnpacked = unpackAside(weekly, out);
-    const SquadSheetsCheck check = checking.get();
+    SquadSheetsCheck check = checking.get();
     QString turn;
     if (!weeklyUnpacked || !judgeSquadSheets(squad, check, turn, out)) {
         swap.abandonUnpacking();
@@ -684,17 +685,9 @@ WeekImportOutcome unpackNewWeek(const WeekImportRequest& request) {
     if (!swap.run() || !swap.finish()) {
         return out;
     }
+    // For the load that follows. The windows' thread waits for the import meanwhile.
+    weeklyData().SheetsChecked = std::move(check.sheets);
     out.ok = true;
-    return out;
-}
-
-}  // namespace
-
-WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
-    WeekImportOutcome out = unpackNewWeek(request);
-    if (!out.ok) {
-        ForgetCheckedSquadSheets();  // no load follows to take them
-    }
     return out;
 }
 

@@ -846,8 +846,9 @@ void TestSquadSheet::loadTakesCheckedSheetsOnlyUnchanged() {
     for (const QString& name : QDir(sheets).entryList(QDir::Files)) {
         QVERIFY(QFile::rename(sheets + "/" + name, staged + "/" + name));
     }
-    const SquadSheetsCheck check = CheckSquadSheets(staged);
+    SquadSheetsCheck check = CheckSquadSheets(staged);
     QVERIFY(check.notLoaded.isEmpty());
+    weeklyData().SheetsChecked = std::move(check.sheets);  // as Load Turn keeps them
     for (const QString& name : QDir(staged).entryList(QDir::Files)) {
         QVERIFY(QFile::rename(staged + "/" + name, sheets + "/" + name));
     }
