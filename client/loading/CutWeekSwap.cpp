@@ -12,6 +12,7 @@
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClientModel.h"
 #include "platform/FileMoves.h"
@@ -80,9 +81,15 @@ QString wayBackTakenBy(Entry entry, const QString& from) {
 }
 
 // The turn of the squad sheets, as the load will read them, in the game's code page.
-QString squadSheetsTurn() {
+SquadSheetTurn squadSheetsTurn() {
     EnsureGameSettings();
-    return SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets")));
+    return SquadSheetsTurn(platform::programPath(QStringLiteral("Squadsheets")));
+}
+
+// Whether the turn the preferences record as seen is the week of the squad sheets' turn.
+bool turnSeen(const SquadSheetTurn& sheets) {
+    return NamesTheSameWeek(TurnSeenInPreferencesFile().trimmed(), sheets.turnId.trimmed(),
+                            sheets.week);
 }
 
 // A start without a journal. Load Turn writes its journal before it unpacks anything, so hidden
@@ -123,7 +130,7 @@ void checkForOrphans(CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Orphaned;
     repair.orphans = orphans;
     repair.orphansLeftBehind = leftBehind;
-    repair.turnNotSeen = squadSheetsTurn().trimmed() != TurnSeenInPreferencesFile().trimmed();
+    repair.turnNotSeen = !turnSeen(squadSheetsTurn());
     repair.orphansHoldWeek = lastWeekAside || (swapFiles && repair.turnNotSeen);
 }
 
@@ -502,10 +509,10 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
     const bool cleanUpLeft = record->undone && everyMoveOfLastWeekUndone(*record);
     const bool finished = !cleanUpLeft && (record->whole || everyNewFileInPlace(*record));
     if (finished && !ownJournal) {
-        const QString folderTurn = squadSheetsTurn();
+        const SquadSheetTurn folderTurn = squadSheetsTurn();
         // Compared as the box would name them: blanks around a turn make no other turn.
         const QString journalTurn = record->turn.trimmed();
-        const QString sheetsTurn = folderTurn.trimmed();
+        const QString sheetsTurn = folderTurn.turnId.trimmed();
         if (!journalTurn.isEmpty() && !sheetsTurn.isEmpty() && journalTurn != sheetsTurn) {
             repair.kind = CutWeekSwapRepair::Kind::Unreadable;
             repair.problem = QStringLiteral(
@@ -514,7 +521,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
                                  .arg(platform::quoted(journalTurn), platform::quoted(sheetsTurn));
             return repair;
         }
-        if (!folderTurn.isEmpty() && folderTurn == TurnSeenInPreferencesFile()) {
+        if (!sheetsTurn.isEmpty() && turnSeen(folderTurn)) {
             // Its new turn was taken in whole: what its hidden folders still hold, a crash on the
             // way out left.
             repair.kind = CutWeekSwapRepair::Kind::Outlived;

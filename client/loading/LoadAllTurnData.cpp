@@ -12,6 +12,7 @@
 #include "client/files/NotepadFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadPreferences.h"
 #include "client/loading/ProcessWeeklyReports.h"
@@ -38,7 +39,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 void newWeekTest() {
     ProgramState& s = state();
     s.OrdersChanged = false;
-    s.SameTurn = Prefs().LastTurnId == s.TurnId;
+    s.SameTurn = NamesTheSameWeek(Prefs().LastTurnId, s.TurnId, s.Week);
 }
 
 // Everything the new turn brought is done: from now on it is the turn already seen.
@@ -150,6 +151,7 @@ QString FirstRunText(const QString& gameName, const QString& shortGameName) {
 
 LoadOutcome LoadAllTurnData(WeekLoad why) {
     ProgramState& s = state();
+    const bool afterLoadTurn = why != WeekLoad::StartOrReload;
     ClientModel& model = clientModel();
     const RebuildingScope rebuilding;
     s.Filling = true;
@@ -178,7 +180,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     // folders with part of either week. A swap that was whole leaves the new turn's last steps
     // owed: they are made below, and told of once they are. Right after Load Turn the journal is
     // that swap's own.
-    const CutWeekSwapRepair repair = RepairCutWeekSwap(why == WeekLoad::AfterLoadTurn);
+    const CutWeekSwapRepair repair = RepairCutWeekSwap(afterLoadTurn);
     const bool newTurnOwed = repair.kind == CutWeekSwapRepair::Kind::Finished;
     if (!newTurnOwed) {
         TellOfCutWeekSwap(repair);
@@ -191,6 +193,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     emit model.loadStarted();
 
     s.TurnId.clear();
+    s.Week.reset();
     InitStatsTables(StatsProgram::Orderform);
     s.InjuryLimit = 10;
     s.SuspLimit = 1;
@@ -199,12 +202,13 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     s.ManagedClubs.clear();
     model.progress(QStringLiteral("Loading Squadsheets"));
     // Load Turn's closing box has named the files of its archive that are no squad sheets.
-    LoadSquadSheets(why == WeekLoad::AfterLoadTurn ? NotSheets::AlreadyNamed : NotSheets::Named);
+    LoadSquadSheets(afterLoadTurn ? NotSheets::AlreadyNamed : NotSheets::Named);
 
     const bool clubs = s.ClubCount() > 0;
     NewTurnSteps steps;
     if (clubs) {
-        steps = clubPath(newTurnOwed, repair.holdsWeekBack());
+        steps =
+            clubPath(newTurnOwed && why != WeekLoad::AfterLoadTurnAgain, repair.holdsWeekBack());
         recordTurnSeen();
     } else {
         firstRun();
@@ -212,7 +216,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     if (newTurnOwed) {
         EndNewTurn();
         platform::stepDone(QStringLiteral("journal removed"));
-        if (why != WeekLoad::AfterLoadTurn) {
+        if (!afterLoadTurn) {
             TellOfCutWeekSwap(repair, steps);
         }
     }

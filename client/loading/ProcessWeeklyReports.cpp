@@ -117,7 +117,9 @@ WeeklyReportsOutcome ProcessWeeklyReports() {
     data.Memos.clear();
     data.MemoShown = 1;
     s.TickerText = QString(kTickerLead, u' ');
-    const QString date = TurnDate(s.TurnId);
+    // The date of the week the sheets' turn lines name, however they spell it.
+    const QString date =
+        s.Week ? s.Week->date.toString(QStringLiteral("yyyyMMdd")) : TurnDate(s.TurnId);
     // The sheets the load read are scanned as read; a sheet it did not read is read now.
     QHash<QString, platform::TextLines> sheetsRead;
     sheetsRead.swap(data.SheetsRead);

@@ -9,8 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "client/files/HeldOrders.h"
 #include "client/model/ClubRecords.h"
+#include "client/model/HeldOrdersRec.h"
+#include "client/model/SquadSheetRecords.h"
 
 // Orders held aside at an earlier end from outside that still wait to be offered (the week held
 // back, or the question closed without an answer), as the load found them, and the orderform
@@ -38,6 +39,9 @@ struct ProgramState {
     bool SaveAsked = false;  // the save question answered at an exit that went ahead
     bool SameTurn = true;
     QString TurnId;
+    // The week TurnId names, read as values from its sheet's turn line; none when no sheet's can
+    // be read.
+    std::optional<TurnWeek> Week;
     std::optional<OrdersHeldWaiting> HeldWaiting;
     Integer InjuryLimit = 10;
     Integer SuspLimit = 1;

@@ -8,6 +8,7 @@
 
 #include "client/model/ClubRecords.h"
 #include "client/model/HistoryRecords.h"
+#include "client/model/SquadSheetRecords.h"
 #include "platform/TextFile.h"
 
 // What the week's files say beyond the managed clubs' own sheets: the other clubs' squads, the
@@ -70,20 +71,6 @@ struct ScoutFilter {
 struct NewsItem {
     QString Title;     // the file's first line
     QString FileName;  // its name in the weekly folder
-};
-
-// The squad sheets Load Turn's check read from the new week's archive, each with what tells that
-// it is still the same file, for the load after the swap, which renames them into Squadsheets, to
-// take as they were read rather than reading and parsing them again. What a sheet holds is
-// client/files/SquadSheet's.
-struct CheckedSquadSheets {
-    struct Sheet;
-    std::vector<Sheet> sheets;
-
-    CheckedSquadSheets();
-    ~CheckedSquadSheets();
-    CheckedSquadSheets(CheckedSquadSheets&&) noexcept;
-    CheckedSquadSheets& operator=(CheckedSquadSheets&&) noexcept;
 };
 
 struct WeeklyData {

@@ -14,6 +14,7 @@
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/model/AutoTurnSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
@@ -470,15 +471,16 @@ void OfferOrdersHeldAside(bool weekHeldBack) {
     }
     // The sheets' turn and the orderforms are read and written in the game's code page.
     EnsureGameSettings();
-    const QString loaded =
-        SquadSheetsTurnId(platform::programPath(QStringLiteral("Squadsheets"))).trimmed();
+    const SquadSheetTurn sheets =
+        SquadSheetsTurn(platform::programPath(QStringLiteral("Squadsheets")));
+    const QString loaded = sheets.turnId.trimmed();
     if (loaded.isEmpty()) {
         // No sheet to be read (a disk the folder links to not there): no turn to hold them
         // against, and none of their clubs would be loaded. They wait for a start that has one.
         wait();
         return;
     }
-    if (held->turn.trimmed() != loaded) {
+    if (!NamesTheSameWeek(held->turn.trimmed(), loaded, sheets.week)) {
         // An auto turn cut short in a week gone by left nothing to run again now.
         if (!held->clubs.isEmpty()) {
             tellOfAnotherTurn(*held, loaded);

@@ -16,6 +16,7 @@
 
 #include "client/files/GameSettings.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
@@ -267,41 +268,58 @@ QString entryPath(const Side& side, const QString& file) {
     return file;
 }
 
-// The first word of a turn identifier, the date of its week.
-QString weekOfTurn(const QString& turnId) {
-    return turnId.trimmed().section(u' ', 0, 0, QString::SectionSkipEmpty);
+// A sheet named in a box with the turn it carries.
+QString sheetWithTurn(const Side& side, const SquadSheetTurn& sheet) {
+    return QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
+           QStringLiteral(": turn ") + platform::quoted(sheet.turnId.trimmed());
 }
 
-// The sheets of more than one week, one line each with the turn it carries, those of the week
-// most sheets carry summed up last; none when they are all of one week.
-QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& turns) {
-    QHash<QString, qsizetype> sheetsOfWeek;
-    QString mostCarried;
+// The sheets of more than one week, one line each with the turn it carries; none when they are
+// all of one week. Sheets whose turn line names no week that can be read have no say. The odd
+// ones are those of the week loaded now or an earlier one, and the sheets of the one week left are
+// summed up last; with no such week among them, or more than one left, every sheet is named.
+QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& turns,
+                               const std::optional<TurnWeek>& loaded) {
+    QList<TurnWeek> weeks;
+    QList<const SquadSheetTurn*> odd;
+    QList<const SquadSheetTurn*> rest;
+    QList<TurnWeek> weeksLeft;
     for (const SquadSheetTurn& sheet : turns) {
-        const qsizetype count = ++sheetsOfWeek[weekOfTurn(sheet.turnId)];
-        if (mostCarried.isNull() || count > sheetsOfWeek.value(mostCarried)) {
-            mostCarried = weekOfTurn(sheet.turnId);
+        if (!sheet.week) {
+            continue;
+        }
+        if (!weeks.contains(*sheet.week)) {
+            weeks.append(*sheet.week);
+        }
+        if (loaded && !loaded->isEarlierThan(*sheet.week)) {
+            odd.append(&sheet);
+        } else {
+            rest.append(&sheet);
+            if (!weeksLeft.contains(*sheet.week)) {
+                weeksLeft.append(*sheet.week);
+            }
         }
     }
-    if (sheetsOfWeek.size() < 2) {
+    if (weeks.size() < 2) {
         return {};
     }
     QStringList lines;
-    QString turnOfMost;
-    for (const SquadSheetTurn& sheet : turns) {
-        if (weekOfTurn(sheet.turnId) != mostCarried) {
-            lines.append(QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
-                         QStringLiteral(": turn ") + platform::quoted(sheet.turnId.trimmed()));
-        } else if (turnOfMost.isNull()) {
-            turnOfMost = sheet.turnId.trimmed();
+    if (odd.isEmpty() || weeksLeft.size() != 1) {
+        for (const SquadSheetTurn& sheet : turns) {
+            if (sheet.week) {
+                lines.append(sheetWithTurn(side, sheet));
+            }
         }
+        return QStringList{platform::firstFew(lines, kListedInAMessage, QStringLiteral("\r\n"))};
     }
-    const qsizetype others = sheetsOfWeek.value(mostCarried);
+    for (const SquadSheetTurn* sheet : odd) {
+        lines.append(sheetWithTurn(side, *sheet));
+    }
     lines = QStringList{platform::firstFew(lines, kListedInAMessage, QStringLiteral("\r\n"))};
-    lines.append((others == 1 ? QStringLiteral("The other squad sheet carries the turn %1.")
-                              : QStringLiteral("The other %2 squad sheets carry the turn %1."))
-                     .arg(platform::quoted(turnOfMost))
-                     .arg(others));
+    lines.append((rest.size() == 1 ? QStringLiteral("The other squad sheet carries the turn %1.")
+                                   : QStringLiteral("The other %2 squad sheets carry the turn %1."))
+                     .arg(platform::quoted(rest.first()->turnId.trimmed()))
+                     .arg(rest.size()));
     return lines;
 }
 
@@ -312,8 +330,8 @@ QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& tu
 // can be loaded, and only when the sheets are of one week: the load takes its turn from the first,
 // and a week taken for one already seen adds none of its reports. The turn the sheets carry, in
 // `turn`; the files the load will pass over as no sheets, in the outcome.
-bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check, QString& turn,
-                      WeekImportOutcome& out) {
+bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check,
+                      const WeekImportRequest& request, QString& turn, WeekImportOutcome& out) {
     QStringList lines;
     for (const SquadSheetNotLoaded& sheet : check.notLoaded) {
         lines.append(QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
@@ -349,7 +367,7 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check, QString& 
                                       "other sheets.")
                      : QStringLiteral("Please ask the game master for a corrected archive.")));
     }
-    const QStringList otherWeeks = sheetsOfOtherWeeks(side, check.turns);
+    const QStringList otherWeeks = sheetsOfOtherWeeks(side, check.turns, request.loadedWeek);
     if (!otherWeeks.isEmpty()) {
         return fail(out, QStringLiteral("New turn not loaded"),
                     QStringLiteral("The squad sheets of the Squadsheet file %1 are not all of one "
@@ -360,9 +378,40 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check, QString& 
                                    "archive.")
                         .arg(side.zip, otherWeeks.join(QStringLiteral("\r\n")), nothingChanged()));
     }
+    const QString loaded = request.loadedTurn.trimmed();
+    const QString week = check.turnId.trimmed();
+    if (check.week && request.loadedWeek && check.week->isEarlierThan(*request.loadedWeek) &&
+        week != loaded) {
+        return fail(
+            out, QStringLiteral("New turn not loaded"),
+            QStringLiteral("The squad sheets of the Squadsheet file %1 are of the turn %2, "
+                           "earlier than the turn loaded now, %3: these are the archives "
+                           "of a week gone by.\r\n\r\n%4\r\n\r\nPlease save the new "
+                           "week's attachments from the game master's mail over the old "
+                           "archives, then load the new turn again.")
+                .arg(side.zip, platform::quoted(week), platform::quoted(loaded), nothingChanged()));
+    }
+    // The week loaded now, sent again (a game master's corrected archive): it is taken in with
+    // the orders given for it.
+    out.weekAgain = !loaded.isEmpty() && !week.isEmpty() &&
+                    (week == loaded || (check.week && check.week == request.loadedWeek));
+    out.turn = week;
     for (const SquadSheetNotLoaded& file : check.notSheets) {
         out.notSheets.append(QStringLiteral("- ") + platform::quoted(entryPath(side, file.file)) +
                              QStringLiteral(": ") + file.reason);
+    }
+    QSet<QString> codes;
+    for (const SquadSheetTurn& sheet : check.turns) {
+        codes.insert(ClubCodeKey(SquadSheetClubCode(sheet.file)));
+        if (!sheet.week) {
+            out.turnsUnread.append(sheetWithTurn(side, sheet));
+        }
+    }
+    for (const SquadSheetClub& club : request.loadedClubs) {
+        if (!codes.contains(ClubCodeKey(club.code))) {
+            out.clubsWithoutSheet.append(QStringLiteral("- ") + platform::quoted(club.name) +
+                                         QStringLiteral(", code ") + platform::quoted(club.code));
+        }
     }
     turn = check.turnId;
     return true;
@@ -662,7 +711,7 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     const bool weeklyUnpacked = unpackAside(weekly, out);
     SquadSheetsCheck check = checking.get();
     QString turn;
-    if (!weeklyUnpacked || !judgeSquadSheets(squad, check, turn, out)) {
+    if (!weeklyUnpacked || !judgeSquadSheets(squad, check, request, turn, out)) {
         swap.abandonUnpacking();
         return out;
     }
@@ -673,7 +722,9 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
         out.weeklyBackup = NextBackupFolderName(weekly.folder, BackupFolderBase(request.today));
     }
     const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
-    const bool dropOrderforms = !request.keepOrderforms && QFileInfo(orderforms).isDir();
+    // The week loaded again keeps its orders, whatever the preferences say of a new week's.
+    const bool dropOrderforms =
+        !request.keepOrderforms && !out.weekAgain && QFileInfo(orderforms).isDir();
     swap.setTurn(turn);
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
@@ -682,13 +733,57 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     }
     swap.moveIn(squad.staging, squad.folder);
     swap.moveIn(weekly.staging, weekly.folder);
+    LetGoSheetsChangedSinceRead(check.sheets);
     if (!swap.run() || !swap.finish()) {
         return out;
     }
     // For the load that follows. The windows' thread waits for the import meanwhile.
+    FollowSheetsInto(check.sheets, squad.folder);
     weeklyData().SheetsChecked = std::move(check.sheets);
     out.ok = true;
     return out;
+}
+
+QString LoadTurnDoneTitle(const WeekImportOutcome& outcome) {
+    return outcome.weekAgain ? QStringLiteral("Turn loaded again")
+                             : QStringLiteral("New turn loaded !");
+}
+
+QString LoadTurnDoneText(const WeekImportOutcome& outcome) {
+    QString text = outcome.weekAgain ? QStringLiteral(
+                                           "The turn %1 was already loaded: its files have been "
+                                           "loaded again from the archives, and the orders given "
+                                           "for it are kept.")
+                                           .arg(platform::quoted(outcome.turn))
+                                     : QStringLiteral("New turn loaded OK");
+    const QString paragraph = QStringLiteral("\r\n\r\n");
+    if (const QStringList& sheets = outcome.turnsUnread; !sheets.isEmpty()) {
+        text += paragraph +
+                (sheets.size() == 1
+                     ? QStringLiteral("This squad sheet names no week that can be read in its "
+                                      "turn line (a date, then \"Turn\" and its number); it has "
+                                      "been loaded as a sheet of the turn %1:\r\n")
+                     : QStringLiteral("These squad sheets name no week that can be read in their "
+                                      "turn lines (a date, then \"Turn\" and its number); they "
+                                      "have been loaded as sheets of the turn %1:\r\n"))
+                    .arg(platform::quoted(outcome.turn)) +
+                joined(sheets);
+    }
+    if (const QStringList& clubs = outcome.clubsWithoutSheet; !clubs.isEmpty()) {
+        text += paragraph +
+                (clubs.size() == 1
+                     ? QStringLiteral("This club has no squad sheet in the archive, and is no "
+                                      "longer loaded:\r\n%1\r\nPlease ask the game master for "
+                                      "its squad sheet.")
+                     : QStringLiteral("These clubs have no squad sheet in the archive, and are no "
+                                      "longer loaded:\r\n%1\r\nPlease ask the game master for "
+                                      "their squad sheets."))
+                    .arg(joined(clubs));
+    }
+    if (!outcome.notSheets.isEmpty()) {
+        text += paragraph + NotSquadSheetsText(outcome.notSheets);
+    }
+    return text;
 }
 
 std::function<void(int, int)>& WeekSwapMoveHook() {
@@ -704,5 +799,13 @@ WeekImportRequest WeekImportRequestOfPreferences() {
     request.backupSquad = p.SqBackup == 0;
     request.backupWeekly = p.WkBackup == 0;
     request.keepOrderforms = p.RetTurn != 1;
+    request.loadedTurn = p.LastTurnId;
+    // The week of the sheets loaded now, as their turn lines name it, where they are the turn
+    // recorded; otherwise as the recorded turn reads.
+    const ProgramState& s = state();
+    request.loadedWeek = s.TurnId == p.LastTurnId && s.Week ? s.Week : ReadTurnIdWeek(p.LastTurnId);
+    for (const ClubRec& club : s.ManagedClubs) {
+        request.loadedClubs.append({club.Code, club.Name.trimmed()});
+    }
     return request;
 }

@@ -5,6 +5,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+
+#include "client/files/SquadSheetFolder.h"
+#include "client/model/SquadSheetRecords.h"
 
 class cUnzip;
 
@@ -35,6 +39,11 @@ struct WeekImportRequest {
     bool backupWeekly = false;   // the same for the weekly files
     bool keepOrderforms = true;  // false: the orderforms are deleted before the reload
     QDate today = QDate::currentDate();
+    // The week loaded now: the turn recorded as loaded (empty before a game's first week), the
+    // week it names when that can be read, and its managed clubs.
+    QString loadedTurn = {};
+    std::optional<TurnWeek> loadedWeek = {};
+    QList<SquadSheetClub> loadedClubs = {};
 };
 
 // The two archives and the choices as the preferences hold them.
@@ -51,7 +60,18 @@ struct WeekImportOutcome {
     // The files of the squad archive that are no squad sheets and that the load passes over,
     // one line each with why.
     QStringList notSheets;
+    // The archives are of the week loaded now, taken in again: its orders are kept.
+    bool weekAgain = false;
+    QString turn;  // the turn of the archives' squad sheets
+    // The squad sheets whose turn lines name no week that can be read, one line each.
+    QStringList turnsUnread;
+    // The clubs loaded now that have no squad sheet in the archive, one line each.
+    QStringList clubsWithoutSheet;
 };
+
+// The box that ends a Load Turn that went through: its title and its text.
+QString LoadTurnDoneTitle(const WeekImportOutcome& outcome);
+QString LoadTurnDoneText(const WeekImportOutcome& outcome);
 
 // Unpacks the new week into Squadsheets and Weekly. Both archives are read through and both are
 // unpacked aside (into a hidden folder inside their target) before any of last week's files is

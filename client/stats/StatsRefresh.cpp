@@ -2,6 +2,7 @@
 
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/model/ClientModel.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderViews.h"

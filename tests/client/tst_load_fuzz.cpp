@@ -3,6 +3,7 @@
 
 #include "client/files/OrderformFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "orderform_fixture.h"

@@ -10,7 +10,7 @@
 #include "client/files/GameSettings.h"
 #include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
-#include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"

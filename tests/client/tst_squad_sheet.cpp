@@ -4,6 +4,7 @@
 #include "client/admin/forms/Admin.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/matchorders/forms/Fixt.h"
 #include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/ClientModel.h"
@@ -34,7 +35,9 @@ private slots:
     void contractFourthValue_data();
     void contractFourthValue();
     void valueStopsAtGrouping();
-    void turnIdFromFirstSheetOnly();
+    void turnLineGivesTheWeek_data();
+    void turnLineGivesTheWeek();
+    void turnIdFromTheFirstSheetOfAWeek();
     void defaultPositionsOnlyWithoutOrderform_data();
     void defaultPositionsOnlyWithoutOrderform();
     void orderformThatCannotBeRead_data();
@@ -454,7 +457,61 @@ void TestSquadSheet::valueStopsAtGrouping() {
     QCOMPARE(parse(lines).player(1).Value, 1);
 }
 
-void TestSquadSheet::turnIdFromFirstSheetOnly() {
+void TestSquadSheet::turnLineGivesTheWeek_data() {
+    QTest::addColumn<QString>("turn");  // what follows the stars and a blank on the turn line
+    QTest::addColumn<QString>("id");    // the turn identifier the sheet carries
+    QTest::addColumn<QDate>("date");    // the week's date, null when none can be read
+    QTest::addColumn<int>("number");
+    const QDate june19(2026, 6, 19);
+    QTest::newRow("the game master's own") << "19/06/2026 Turn 24 VDL"
+                                           << "19/06/2026 Turn 24 VDL" << june19 << 24;
+    QTest::newRow("blanks after it") << "19/06/2026 Turn 24 VDL  "
+                                     << "19/06/2026 Turn 24 VDL" << june19 << 24;
+    QTest::newRow("a tab after it") << "19/06/2026 Turn 24 VDL\t"
+                                    << "19/06/2026 Turn 24 VDL" << june19 << 24;
+    QTest::newRow("a blank doubled") << "19/06/2026  Turn 24 VDL"
+                                     << "9/06/2026  Turn 24 VDL" << june19 << 24;
+    QTest::newRow("a month of one digit") << "19/6/2026 Turn 24 VDL"
+                                          << " 19/6/2026 Turn 24 VDL" << june19 << 24;
+    QTest::newRow("day and month of one digit, small letters")
+        << "9/6/2026 turn 24 vdl"
+        << "* 9/6/2026 turn 24 vdl" << QDate(2026, 6, 9) << 24;
+    QTest::newRow("a turn past 99") << "19/06/2026 Turn 124 VDL"
+                                    << "9/06/2026 Turn 124 VDL" << june19 << 124;
+    QTest::newRow("a tab for blanks") << "19/06/2026\tTURN\t24"
+                                      << "*** 19/06/2026\tTURN\t24" << june19 << 24;
+    QTest::newRow("no turn") << "" << QString(22, u'*') << QDate() << 0;
+    QTest::newRow("no such day") << "31/02/2026 Turn 24 VDL"
+                                 << "31/02/2026 Turn 24 VDL" << QDate() << 0;
+    QTest::newRow("no turn number") << "19/06/2026 Turn VDL"
+                                    << "** 19/06/2026 Turn VDL" << QDate() << 0;
+    QTest::newRow("a week, not a turn") << "19/06/2026 Week 24"
+                                        << "*** 19/06/2026 Week 24" << QDate() << 0;
+    QTest::newRow("a day of three digits") << "119/06/2026 Turn 24"
+                                           << "** 119/06/2026 Turn 24" << QDate() << 0;
+    QTest::newRow("a year of five digits") << "19/06/20261 Turn 24"
+                                           << "** 19/06/20261 Turn 24" << QDate() << 0;
+}
+
+// The week a sheet carries is read from its turn line as a date and a number, however the game
+// master's program spaces or spells them; the identifier keeps its last 22 characters, blanks
+// after it aside.
+void TestSquadSheet::turnLineGivesTheWeek() {
+    QFETCH(QString, turn);
+    QFETCH(QString, id);
+    QFETCH(QDate, date);
+    QFETCH(int, number);
+    QStringList lines = kingsmoorLines();
+    const QString plain = QString(40, u'*') + u' ' + demo::demoTurnId();
+    lines[lineOf(lines, plain) - 1] =
+        turn.isEmpty() ? QString(40, u'*') : QString(40, u'*') + u' ' + turn;
+    const std::optional<ParsedSquadSheet> sheet = ParseSquadSheet(lines, QStringLiteral("KMR"));
+    QVERIFY(sheet);
+    QCOMPARE(sheet->turnId, id);
+    QCOMPARE(sheet->week, date.isValid() ? std::optional(TurnWeek{date, number}) : std::nullopt);
+}
+
+void TestSquadSheet::turnIdFromTheFirstSheetOfAWeek() {
     QVERIFY(placeDemoGame(folder_->path()));
     QStringList second = kingsmoorLines();
     const int stars = lineOf(second, QString(40, u'*') + u' ' + demo::demoTurnId());
@@ -463,10 +520,21 @@ void TestSquadSheet::turnIdFromFirstSheetOnly() {
     QCOMPARE(LoadSquadSheets(), 3);
     QCOMPARE(state().TurnId, demo::demoTurnId());
 
+    // A first sheet whose turn line names no week that can be read does not give the week's
+    // turn while a later one's can be read; with none, the first gives it.
     ClientModel::instance().reset();
     QVERIFY(QFile::remove(folder_->file("Squadsheets/ASHVSQUA.TXT")));
     LoadSquadSheets();
+    QCOMPARE(state().TurnId, demo::demoTurnId());
+    QCOMPARE(state().Week, (TurnWeek{QDate(2026, 6, 12), 23}));
+
+    ClientModel::instance().reset();
+    QStringList third = demo::demoSquadSheetLines(QStringLiteral("OKCSQUAD.TXT"));
+    third[lineOf(third, QString(40, u'*') + u' ' + demo::demoTurnId()) - 1] = QString(40, u'*');
+    QVERIFY(platform::writeLines(folder_->file("Squadsheets/OKCSQUAD.TXT"), third));
+    LoadSquadSheets();
     QCOMPARE(state().TurnId, QStringLiteral("*****21/03/2026 T13"));
+    QCOMPARE(state().Week, std::nullopt);
 }
 
 void TestSquadSheet::defaultPositionsOnlyWithoutOrderform_data() {

@@ -16,6 +16,7 @@
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/matchorders/forms/Fixt.h"
 #include "client/model/ClientModel.h"

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "client/files/PreferencesFile.h"
-#include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadAllTurnData.h"

@@ -18,7 +18,7 @@
 
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
-#include "client/files/SquadSheet.h"
+#include "client/files/SquadSheetFolder.h"
 #include "client/model/ClientModel.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/reports/forms/MemoForm.h"
@@ -294,15 +294,14 @@ void LoadTurn::OKButton_Click() {
     }
     // The reload's final selection of club 0 counts as a change of club.
     state().LastClub = -1;
-    platform::messageBox(
-        outcome.notSheets.isEmpty()
-            ? QStringLiteral("New turn loaded OK")
-            : QStringLiteral("New turn loaded OK\r\n\r\n") + NotSquadSheetsText(outcome.notSheets),
-        platform::Buttons::Ok, platform::Icon::Information, QStringLiteral("New turn loaded !"));
+    platform::messageBox(LoadTurnDoneText(outcome), platform::Buttons::Ok,
+                         platform::Icon::Information, LoadTurnDoneTitle(outcome));
     hide();
     TickerForm::instance().StopTicker();
-    // The reload makes the new turn's last steps: last week's orders go with them.
-    if (!MainMenu::instance().ReloadWeek(WeekLoad::AfterLoadTurn)) {
+    // The reload makes the new turn's last steps: last week's orders go with them, but for the
+    // week loaded again, whose orders stay.
+    if (!MainMenu::instance().ReloadWeek(outcome.weekAgain ? WeekLoad::AfterLoadTurnAgain
+                                                           : WeekLoad::AfterLoadTurn)) {
         return;  // game.ini has gone: the program is ending
     }
     showNewWeek();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The orders held aside at an end from outside, as the program holds them: client/files/HeldOrders
+// reads and writes them.
+
+struct HeldClubOrders {
+    QString code;  // the club code, which names its orderform
+    QString name;
+    QStringList lines;  // the orderform's lines, in the file's order
+    // The SHA-256 of the bytes of the club's orderform when the orders were held; empty when
+    // there was none it could be taken of.
+    QByteArray formDigest = {};
+    // The program saved or removed the club's orderform after the orders were held: the form is
+    // the manager's later choice, whatever its bytes.
+    bool formSavedSince = false;
+    // When this club's orders were held, where that is not the record's time; invalid otherwise.
+    QDateTime heldAt = {};
+};
+
+struct HeldOrdersRec {
+    QString turn;      // the turn identifier the orders were given in
+    QDateTime heldAt;  // when the orders were held, as far as a club says no other time
+    QList<HeldClubOrders> clubs;
+    // Whether the clubs' form digests were taken: a file of version 1, written by an earlier
+    // release, has none, and is written back as one.
+    bool formsRecorded = true;
+    // An auto turn was running, and was cut short: none of its choices is among the clubs'
+    // orders. With this mark alone, and no club, the file says only that.
+    bool autoTurnCutShort = false;
+};
