@@ -11,10 +11,15 @@
 // Kingsmoor Rovers, a managed club, by his name, clicks his row and presses "Bid" (or "Loan"):
 // the program says "ready" once the warning that the player is from a managed team waits. With
 // --week-held-back the start's box that says the week is held back is answered first, and with
-// --second-club the manager chooses the second club before he moves its bet.
+// --second-club the manager chooses the second club before he moves its bet. With
+// --arrow-after-save he opens "Fixtures", presses "Save Orderform" and "View Pitch Grid", and
+// gives Sam Pryor (marker 3, slot 4) a movement arrow to B3: a right click on his marker, "Add
+// Movement Arrow" and a click on the pitch; the program then says "ready".
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +29,8 @@
 #include <functional>
 
 #include "client/autoturn/forms/AutoTurn.h"
+#include "client/matchorders/forms/Fixt.h"
+#include "client/matchorders/forms/PitchGrid.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrdersHeldAside.h"
@@ -93,6 +100,31 @@ bool clickSearchedPlayer(const QString& player) {
         }
     }
     return false;
+}
+
+// After a save, outfield marker `marker` of the pitch grid's fixture is given an arrow to the
+// pitch's point `end` (pixels) with the mouse; false when a step found no control.
+bool arrowAfterSave(int marker, const QPoint& end) {
+    if (!click(MainMenu::instance(), "BtnFixtures") || !click(Fixt::instance(), "Command2") ||
+        !click(Fixt::instance(), "Command1")) {
+        return false;
+    }
+    PitchGrid& grid = PitchGrid::instance();
+    auto* picture = grid.findChild<QLabel*>(QStringLiteral("PlayerPic_%1").arg(marker));
+    auto* pitch = grid.findChild<QWidget*>(QStringLiteral("PicPitch"));
+    auto* menu = grid.findChild<QMenu*>(QStringLiteral("ArrowMenu"));
+    QAction* add = menu ? menu->findChild<QAction*>(QStringLiteral("AddArrow")) : nullptr;
+    if (!picture || !pitch || !add) {
+        return false;
+    }
+    QTest::mousePress(picture, Qt::RightButton, {}, {5, 5});
+    QTest::mouseRelease(picture, Qt::RightButton, {}, {5, 5});
+    if (!QTest::qWaitForWindowExposed(menu)) {
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(add).center());
+    QTest::mouseClick(pitch, Qt::LeftButton, {}, end);
+    return true;
 }
 
 // The market order button the arguments ask to press at a managed club's player, or none.
@@ -177,6 +209,12 @@ int main(int argc, char* argv[]) {
             !click(SearchResults::instance(), order)) {
             return 2;
         }
+    } else if (arguments.contains(QStringLiteral("--arrow-after-save"))) {
+        // B3, 4200 by 3840 twips.
+        if (!arrowAfterSave(3, QPoint(280, 256))) {
+            return 2;
+        }
+        sayReady();
     } else if (arguments.contains(QStringLiteral("--in-auto-turn"))) {
         const QString question = QStringLiteral("Contract Renewal Warning");
         const EachBox boxes({[question](QMessageBox& box) {

@@ -13,6 +13,7 @@
 #include "client/orders/OrderformWriter.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "support/DemoGameFolder.h"
@@ -32,8 +33,10 @@ public:
     // "Save Orderform" pressed: its warning of an incomplete team sheet waits, the orders not yet
     // written), "at a bid's warning" / "at a loan's warning" (nothing else changed, a bid or a
     // loan approach for a managed club's player given from the player search: its warning that
-    // he is from a managed team waits), or "held back, club N changed" (the start's box that says
-    // the week is held back answered, and the bet of club N, 1 or 2, changed).
+    // he is from a managed team waits), "held back, club N changed" (the start's box that says
+    // the week is held back answered, and the bet of club N, 1 or 2, changed), or "an arrow
+    // added after a save" (the bet unchanged, "Save Orderform" pressed, then an arrow given on
+    // the pitch grid: Sam Pryor's, to B3).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -56,6 +59,9 @@ public:
                 {QStringLiteral("--unchanged"), QStringLiteral("--in-auto-turn")});
         } else if (how == u"changed, in Auto Turn") {
             process_.setArguments({QStringLiteral("--in-auto-turn")});
+        } else if (how == u"an arrow added after a save") {
+            process_.setArguments(
+                {QStringLiteral("--unchanged"), QStringLiteral("--arrow-after-save")});
         } else if (how == u"held back, club 1 changed") {
             process_.setArguments({QStringLiteral("--week-held-back")});
         } else if (how == u"held back, club 2 changed") {
@@ -110,6 +116,14 @@ public:
 private:
     QProcess process_;
 };
+
+// The arrow the client gives after a save: Sam Pryor's (slot 4) in the first fixture, to B3.
+// Gives the "Field Area 2:" the orderform at `path` writes for him.
+QString arrowOfSamPryor(const QString& path) {
+    const QStringList lines = platform::readLines(path).value_or(QStringList{});
+    const qsizetype first = lines.indexOf(QStringLiteral("Player:"));
+    return first < 0 ? QString() : lines.value(first + 6 * 3 + 5).trimmed();
+}
 
 const char* signalName(int number) {
     switch (number) {
@@ -215,18 +229,22 @@ void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
     // second while the step runs.
     QTest::newRow("SIGTERM twice, Yes")
         << QList<int>{SIGTERM, SIGTERM} << "changed" << platform::Answer::Yes;
+    // An arrow is an order like the bet: given after a save, it is all that is unsaved.
+    QTest::newRow("SIGTERM after an arrow added since a save, Yes")
+        << QList<int>{SIGTERM} << "an arrow added after a save" << platform::Answer::Yes;
 }
 
-// The manager changes the bet and the client is sent a signal: it ends by that signal, the
-// orderform as it was and the orders held aside; the next start asks once. Yes makes them the
-// orderforms, No removes them, no answer keeps them and the start after asks again. Signals sent
-// with no pause end it by the one it took in first, which is the system's choice: both may be
-// pending when it next runs.
+// The manager changes the bet (or gives an arrow after a save) and the client is sent a signal:
+// it ends by that signal, the orderform as it was and the orders held aside; the next start asks
+// once. Yes makes them the orderforms, No removes them, no answer keeps them and the start after
+// asks again. Signals sent with no pause end it by the one it took in first, which is the system's
+// choice: both may be pending when it next runs.
 void TestOutsideEnd::signalHoldsTheOrdersAside() {
     QFETCH(QList<int>, sent);
     QFETCH(QString, how);
     QFETCH(platform::Answer, answer);
     const bool changed = how != u"unchanged";
+    const bool arrow = how == u"an arrow added after a save";
     ProgramFolderFixture folder;
     QVERIFY(placeDemoGame(folder.path()));
     const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
@@ -237,12 +255,14 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
     OutsideEndClient client(folder.path(), how);
     const std::optional<QString> bet = client.ready();
     QVERIFY(bet);
-    QCOMPARE(bet->isEmpty(), !changed);
+    QCOMPARE(bet->isEmpty(), !changed || arrow);
+    // The orderform as the client's save wrote it, without the arrow given after it.
+    const QByteArray saved = arrow ? readTestFile(orderform) : before;
     for (const int signal : sent) {
         QCOMPARE(::kill(static_cast<pid_t>(client.pid()), signal), 0);
     }
     QVERIFY2(client.endedByOneOf(sent), signalName(client.process().exitCode()));
-    QCOMPARE(readTestFile(orderform), before);
+    QCOMPARE(readTestFile(orderform), saved);
     QCOMPARE(QFileInfo::exists(held), changed);
 
     QVERIFY(nextStart({answer}));
@@ -259,8 +279,12 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
     ClubRec read;
     QVERIFY(ReadOrderform(read, orderform));
     if (answer == platform::Answer::Yes) {
-        QCOMPARE(read.BettingOrder, *bet);
-        QCOMPARE(state().ManagedClubs[0].BettingOrder, *bet);
+        if (arrow) {
+            QCOMPARE(arrowOfSamPryor(orderform), QStringLiteral("B3"));
+        } else {
+            QCOMPARE(read.BettingOrder, *bet);
+            QCOMPARE(state().ManagedClubs[0].BettingOrder, *bet);
+        }
         QVERIFY(!QFileInfo::exists(held));
         return;
     }

@@ -18,7 +18,6 @@
 #include "client/matchorders/forms/PitchWidgets.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
-#include "client/orders/SendOrderforms.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/TextFile.h"
@@ -45,6 +44,8 @@ private slots:
     void takeOff();
     void pressAndReleaseOnOneMarker();
     void arrows();
+    void arrowAfterASaveAsksAtTheExit_data();
+    void arrowAfterASaveAsksAtTheExit();
     void playerPanel();
     void playerPanelShowsItsLinesWhole();
     void nameNotInTheSquad();
@@ -115,6 +116,22 @@ void dragEntry(const QString& entry, QWidget* to, const QPoint& toAt) {
     const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(entry));
     drag(list->viewport(), list->visualItemRect(found.first()).center(), to, toAt);
+}
+
+// A right click on outfield marker k's picture, at `at` inside it.
+void rightClickPicture(int k, const QPoint& at) {
+    QTest::mousePress(picture(k), Qt::RightButton, {}, at);
+    QTest::mouseRelease(picture(k), Qt::RightButton, {}, at);
+}
+
+// A click on `action` of the arrow menu a right click brought up.
+void chooseFromArrowMenu(const char* action) {
+    auto* menu = child<QMenu>(PitchGrid::instance(), "ArrowMenu");
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kOutcomeCeilingMs));
+    QAction* item = menu->findChild<QAction*>(QString::fromLatin1(action));
+    QVERIFY(item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), kOutcomeCeilingMs);
 }
 
 // Every caption fits its band and every band the control it stands in: no name is cut off.
@@ -456,69 +473,87 @@ void TestPitchGrid::arrows() {
     PitchGrid& grid = openPitch();
     auto* menu = child<QMenu>(grid, "ArrowMenu");
     auto* arrow = child<PitchArrow>(grid, "Arrow", 3);
-    const auto choose = [menu](const char* action) {
-        QVERIFY(QTest::qWaitForWindowExposed(menu, kOutcomeCeilingMs));
-        QAction* item = menu->findChild<QAction*>(QString::fromLatin1(action));
-        QVERIFY(item);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), kOutcomeCeilingMs);
-    };
     // Add: the menu at the picture's corner, then the question-mark pointer until a press on
     // the pitch, which may snap to the marker's own area.
-    QTest::mousePress(picture(3), Qt::RightButton, {}, {20, 20});
-    QTest::mouseRelease(picture(3), Qt::RightButton, {}, {20, 20});
+    rightClickPicture(3, {20, 20});
     QVERIFY(menu->isVisible());
     // At the picture's corner, as far as the screen lets it: it may push it left.
     QCOMPARE(menu->pos().y(), grid.mapToGlobal(pitch()->pos() + picture(3)->pos()).y());
-    choose("AddArrow");
+    chooseFromArrowMenu("AddArrow");
     QCOMPARE(pitch()->cursor().shape(), Qt::WhatsThisCursor);
     QTest::mouseClick(pitch(), Qt::LeftButton, {}, onPitch(6500, 4400));
     QCOMPARE(QPoint(slot(4).X2, slot(4).Y2), QPoint(6000, 4920));
     QVERIFY(arrow->isVisible());
     QCOMPARE(arrow->line(), QLine(6300, 5220, 6300, 5220));
     QVERIFY(!pitch()->testAttribute(Qt::WA_SetCursor));
-    // Outside the mode a press on the pitch does nothing.
+    // Outside the mode a press on the pitch does nothing: the orders stay saved.
+    QTest::mouseClick(child<QPushButton>(Fixt::instance(), "Command2"), Qt::LeftButton);
     QTest::mouseClick(pitch(), Qt::LeftButton, {}, onPitch(4200, 1680));
     QCOMPARE(QPoint(slot(4).X2, slot(4).Y2), QPoint(6000, 4920));
+    QVERIFY(!state().OrdersChanged);
 
     // Replace, with the right button this time.
-    QTest::mousePress(picture(3), Qt::RightButton, {}, {5, 5});
-    QTest::mouseRelease(picture(3), Qt::RightButton, {}, {5, 5});
-    choose("AddArrow");
+    rightClickPicture(3, {5, 5});
+    chooseFromArrowMenu("AddArrow");
     QTest::mouseClick(pitch(), Qt::RightButton, {}, onPitch(5000, 3500));
     QCOMPARE(QPoint(slot(4).X2, slot(4).Y2), QPoint(4200, 3840));
     QCOMPARE(arrow->line(), QLine(6300, 5220, 4500, 4140));
 
-    QTest::mouseClick(child<QPushButton>(Fixt::instance(), "Command2"), Qt::LeftButton);
-    QCOMPARE(savedSlot(savedLines(*folder_), 4), (QStringList{"Sam Pryor", "A4", "B3"}));
-    state().OrdersChanged = false;
-
     // Remove the striker's arrow from the demo.
-    QTest::mousePress(picture(10), Qt::RightButton, {}, {5, 5});
-    QTest::mouseRelease(picture(10), Qt::RightButton, {}, {5, 5});
-    choose("RemoveArrow");
+    rightClickPicture(10, {5, 5});
+    chooseFromArrowMenu("RemoveArrow");
     QCOMPARE(QPoint(slot(11).X2, slot(11).Y2), QPoint(0, 0));
     QVERIFY(!child<PitchArrow>(grid, "Arrow", 10)->isVisible());
     QVERIFY(arrow->isVisible());
-    // Arrows alone are no orders to ask about.
-    QVERIFY(!state().OrdersChanged);
     QTest::mouseClick(child<QPushButton>(Fixt::instance(), "Command2"), Qt::LeftButton);
-    QCOMPARE(savedSlot(savedLines(*folder_), 11), (QStringList{"Rui Falcão", "E4", ""}));
+    const QStringList lines = savedLines(*folder_);
+    QCOMPARE(savedSlot(lines, 4), (QStringList{"Sam Pryor", "A4", "B3"}));
+    QCOMPARE(savedSlot(lines, 11), (QStringList{"Rui Falcão", "E4", ""}));
+}
 
-    // After the save, an arrow added is no reason to ask about saving on the way out.
-    QTest::mousePress(picture(9), Qt::RightButton, {}, {5, 5});
-    QTest::mouseRelease(picture(9), Qt::RightButton, {}, {5, 5});
-    choose("AddArrow");
-    QTest::mouseClick(pitch(), Qt::LeftButton, {}, onPitch(4200, 1680));
-    QCOMPARE(QPoint(slot(10).X2, slot(10).Y2), QPoint(4200, 1680));
-    int asked = 0;
-    AskSaveOrderformsHook() = [&asked](bool) {
-        ++asked;
-        return true;
-    };
+void TestPitchGrid::arrowAfterASaveAsksAtTheExit_data() {
+    QTest::addColumn<int>("marker");       // an outfield picture, 1 to 10
+    QTest::addColumn<QString>("command");  // of the arrow menu
+    QTest::addColumn<QPoint>("click");     // on the pitch after "Add Movement Arrow", twips
+    QTest::addColumn<QString>("saved");    // the slot's "Field Area 2:" as the save wrote it
+    QTest::addColumn<QString>("written");  // and as Yes at the exit writes it
+    QTest::newRow("added") << 3 << "AddArrow" << QPoint(5000, 3500) << ""
+                           << "B3";
+    QTest::newRow("moved") << 10 << "AddArrow" << QPoint(4200, 1680) << "D5"
+                           << "D3";
+    QTest::newRow("removed") << 10 << "RemoveArrow" << QPoint() << "D5"
+                             << "";
+}
+
+// An arrow is an order of the orderform: given, pointed elsewhere or taken away after "Save
+// Orderform", it leaves the orders unsaved, and the window closed asks "Save Changes ?", whose
+// Yes writes it.
+void TestPitchGrid::arrowAfterASaveAsksAtTheExit() {
+    QFETCH(int, marker);
+    QFETCH(QString, command);
+    QFETCH(QPoint, click);
+    QFETCH(QString, saved);
+    QFETCH(QString, written);
+    PitchGrid& grid = openPitch();
+    const int n = marker + 1;
+    QTest::mouseClick(child<QPushButton>(Fixt::instance(), "Command2"), Qt::LeftButton);
+    QVERIFY(!state().OrdersChanged);
+    QCOMPARE(savedSlot(savedLines(*folder_), n).value(2), saved);
+
+    rightClickPicture(marker, {5, 5});
+    chooseFromArrowMenu(command.toLatin1().constData());
+    if (command == u"AddArrow") {
+        QTest::mouseClick(pitch(), Qt::LeftButton, {}, onPitch(click.x(), click.y()));
+    }
+    QCOMPARE(child<PitchArrow>(grid, "Arrow", marker)->isVisible(), !written.isEmpty());
+    QVERIFY(state().OrdersChanged);
+
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     grid.close();
-    QCOMPARE(asked, 0);
-    AskSaveOrderformsHook() = AskSaveOrderforms;
+    QCOMPARE(shownTitles(), QStringList{"Save Changes ?"});
+    QVERIFY(!state().OrdersChanged);
+    QCOMPARE(savedSlot(savedLines(*folder_), n).value(2), written);
 }
 
 void TestPitchGrid::playerPanel() {

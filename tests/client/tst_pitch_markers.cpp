@@ -6,9 +6,10 @@
 #include "client/matchorders/TeamSheet.h"
 #include "client/model/ClientModel.h"
 #include "client/model/MarkerPositions.h"
+#include "client/model/ProgramState.h"
 
 // The team-sheet markers' captions, the grid a marker snaps to, the player panel's text and
-// what the drops do to the team sheet, without a window.
+// what the drops and the arrows do to the team sheet, without a window.
 class TestPitchMarkers : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +24,8 @@ private slots:
     void emptyPlayerInfo();
     void moveRefusedOntoATakenArea();
     void playerSentBackToTheList();
+    void arrowMarksTheOrdersUnsaved_data();
+    void arrowMarksTheOrdersUnsaved();
 };
 
 void TestPitchMarkers::init() {
@@ -220,6 +223,37 @@ void TestPitchMarkers::playerSentBackToTheList() {
     QCOMPARE(TakeOff(fixture, 4), QStringLiteral("Colm Deasy"));
     QCOMPARE(TakeOff(fixture, 4), QString());
     QCOMPARE(fixture.slot(4).X1, 6000);
+}
+
+void TestPitchMarkers::arrowMarksTheOrdersUnsaved_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QPoint>("end");    // the point given, twips; none to remove the arrow
+    QTest::addColumn<QPoint>("arrow");  // X2, Y2 afterwards
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("added, snapped to the grid")
+        << 4 << QPoint(5000, 3500) << QPoint(4200, 3840) << true;
+    QTest::newRow("moved") << 11 << QPoint(4200, 1680) << QPoint(4200, 1680) << true;
+    QTest::newRow("removed") << 11 << QPoint() << QPoint(0, 0) << true;
+    QTest::newRow("the keeper has none") << 1 << QPoint(4200, 1680) << QPoint(0, 0) << false;
+}
+
+// An arrow is written into the orderform: the team sheet's own step marks the orders unsaved,
+// whichever window gave it. Slot 11 points to D5, as in the demo.
+void TestPitchMarkers::arrowMarksTheOrdersUnsaved() {
+    QFETCH(int, slot);
+    QFETCH(QPoint, end);
+    QFETCH(QPoint, arrow);
+    QFETCH(bool, marked);
+    FixtureRec fixture;
+    fixture.slot(11).X2 = 7800;
+    fixture.slot(11).Y2 = 1680;
+    if (end.isNull()) {
+        RemoveMovementArrow(fixture, slot);
+    } else {
+        QCOMPARE(AddMovementArrow(fixture, slot, end), marked);
+    }
+    QCOMPARE(QPoint(fixture.slot(slot).X2, fixture.slot(slot).Y2), arrow);
+    QCOMPARE(state().OrdersChanged, marked);
 }
 
 QTEST_GUILESS_MAIN(TestPitchMarkers)
