@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "client/autoturn/BestBlend.h"
 #include "client/autoturn/ClubPhases.h"
 #include "client/autoturn/SetPiecesAndTactics.h"
@@ -78,6 +80,9 @@ namespace {
 
 // The run's marks, down again however the run ends: the flag that keeps a second run out, and
 // the clubs as the run found them, which an end from outside holds aside in place of half a run.
+// A run that ends without being kept (a failure part way) puts them back, with the unsaved mark
+// as it stood: half a run is no choice of the manager's, and what comes after (the box that says
+// nothing was written, an exit, an end from outside) must find only his own orders.
 class RunScope {
 public:
     explicit RunScope(AutoTurnSettings& settings) : settings_(settings) {
@@ -85,14 +90,32 @@ public:
         settings_.Running = true;
     }
     ~RunScope() {
+        if (!kept_) {
+            putBack(*settings_.RunStart);
+        }
         settings_.Running = false;
         settings_.RunStart.reset();
     }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
 
+    void keep() { kept_ = true; }
+
 private:
+    // Club by club, so that whatever points at a club record still finds its club.
+    static void putBack(AutoTurnStart& start) {
+        ProgramState& s = state();
+        std::vector<ClubRec>& clubs = s.ManagedClubs;
+        if (clubs.size() == start.Clubs.size()) {
+            std::move(start.Clubs.begin(), start.Clubs.end(), clubs.begin());
+        } else {
+            clubs = std::move(start.Clubs);
+        }
+        s.OrdersChanged = start.OrdersChanged;
+    }
+
     AutoTurnSettings& settings_;
+    bool kept_ = false;
 };
 
 template <typename T>
@@ -108,7 +131,7 @@ AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices ser
     if (settings.Running) {
         return {AutoTurnOutcome::AlreadyRunning, {}};
     }
-    const RunScope running(settings);
+    RunScope running(settings);
 
     AutoTurnStatistics* stats = nullptr;
     if (services.Stats.available()) {
@@ -165,5 +188,6 @@ AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices ser
     if (stats) {
         stats->close();
     }
+    running.keep();
     return {AutoTurnOutcome::Completed, {}};
 }

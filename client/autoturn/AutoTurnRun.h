@@ -100,5 +100,6 @@ AutoTurnStatistics::Blend PickFixtureTeam(const ClubRec& club, FixtureRec& fixtu
 // by the club's own row of choices. Orders go into the club records; nothing is written to disk.
 // A second call while a run is going returns AlreadyRunning and changes nothing. While it goes,
 // the model keeps the clubs as it found them (AutoTurnSettings::RunStart), for an end from
-// outside to hold aside. A database failure closes the connection and ends the run at once.
+// outside to hold aside. A database failure closes the connection and ends the run at once; a
+// run that does not complete puts every club back as it found them, the unsaved mark with them.
 AutoTurnOutcome RunAutoTurn(const AutoTurnOptions& options, AutoTurnServices services);

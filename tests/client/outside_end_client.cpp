@@ -4,9 +4,13 @@
 // does until it ends. With --at-save-question the manager then presses "Exit Program", and the
 // program says "ready" once the "Save Changes ?" box waits for his answer. With --in-auto-turn he
 // opens "Auto Turn" and presses "Run Auto Turn", answers Yes to the run's first question, and the
-// program says "ready" once its second question waits. With --at-save-warning a team sheet of Ash
-// Vale's has a place left empty, the preferences warn of it as the orders are saved, and the
-// manager presses "Save Orderform": the program says "ready" once the warning waits. With
+// program says "ready" once its second question waits. With --database-held-in-auto-turn he
+// chooses "By Best Blend" before he presses "Run Auto Turn"; at the run's first question another
+// connection takes the statistics database and holds it to the end, every question is answered
+// Yes, and once the box that says the run stopped is answered OK the program says "ready". With
+// --at-save-warning a team sheet of Ash Vale's has a place left empty, the preferences warn of it
+// as the orders are saved, and the manager presses "Save Orderform": the program says "ready" once
+// the warning waits. With
 // --at-bid-warning (or --at-loan-warning) he opens "Scouting" and "Search", finds P Quinn of
 // Kingsmoor Rovers, a managed club, by his name, clicks his row and presses "Bid" (or "Loan"):
 // the program says "ready" once the warning that the player is from a managed team waits. With
@@ -15,8 +19,10 @@
 // --arrow-after-save he opens "Fixtures", presses "Save Orderform" and "View Pitch Grid", and
 // gives Sam Pryor (marker 3, slot 4) a movement arrow to B3: a right click on his marker, "Add
 // Movement Arrow" and a click on the pitch; the program then says "ready".
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +33,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/matchorders/forms/Fixt.h"
@@ -37,6 +44,7 @@
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SearchResults.h"
+#include "support/DatabaseHold.h"
 
 namespace {
 
@@ -66,7 +74,7 @@ private:
 
 // Clicks the control named `name` of `form`; false when it has none.
 bool click(QWidget& form, const char* name) {
-    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+    auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     if (!button) {
         return false;
     }
@@ -175,6 +183,8 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(list, list->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
         bet = list->currentText();
     }
+    // Another program's hold on the statistics database, kept to the end once taken.
+    std::unique_ptr<DatabaseHold> hold;
     const auto sayReady = [bet] {
         std::printf("ready %s\n", bet.toUtf8().constData());
         std::fflush(stdout);
@@ -230,6 +240,30 @@ int main(int argc, char* argv[]) {
         if (!click(MainMenu::instance(), "btnAuto") || !click(AutoTurn::instance(), "Go")) {
             return 2;
         }
+    } else if (arguments.contains(QStringLiteral("--database-held-in-auto-turn"))) {
+        const QString question = QStringLiteral("Contract Renewal Warning");
+        bool stopped = false;
+        const EachBox::Step answer = [&](QMessageBox& box) {
+            if (box.windowTitle() == question) {
+                if (!hold) {
+                    hold = std::make_unique<DatabaseHold>(QDir::current().filePath("main.mdb"));
+                }
+                box.button(QMessageBox::Yes)->click();
+                return;
+            }
+            stopped = box.windowTitle() == u"Auto Turn";
+            box.buttons().first()->click();
+        };
+        // More than the run asks.
+        const EachBox boxes(QList<EachBox::Step>(32, answer));
+        if (!click(MainMenu::instance(), "btnAuto") || !click(AutoTurn::instance(), "optPick_3") ||
+            !click(AutoTurn::instance(), "Go")) {
+            return 2;
+        }
+        if (!hold || !hold->holding() || !stopped) {
+            return 3;
+        }
+        sayReady();
     } else {
         sayReady();
     }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -24,7 +25,9 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "support/DatabaseHold.h"
 #include "support/DemoGameFolder.h"
+#include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -39,10 +42,15 @@ void choose(QWidget& window, const QString& name, int index) {
     QTest::mouseClick(child<QAbstractButton>(window, name, index), Qt::LeftButton);
 }
 
+// The lines of a club's orderform as written.
+QStringList orderformLines(const QString& clubCode) {
+    return platform::splitLines(
+        platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
+}
+
 // The team-sheet lines of every fixture of an orderform, one block per fixture.
 QList<QStringList> teamSheets(const QString& clubCode) {
-    const QStringList lines = platform::splitLines(
-        platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
+    const QStringList lines = orderformLines(clubCode);
     QList<QStringList> sheets;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].startsWith(QLatin1String("Fixture - "))) {
@@ -63,8 +71,7 @@ QStringList expectedSheet(const QString& clubCode) {
 
 // An orderform from its first fixture to its end.
 QStringList fixtureOrders(const QString& clubCode) {
-    const QStringList lines = platform::splitLines(
-        platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
+    const QStringList lines = orderformLines(clubCode);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].startsWith(QLatin1String("Fixture - "))) {
             // Up to the club-level orders, which the club's own phases write.
@@ -99,11 +106,19 @@ void removeOrderforms() {
 
 // An orderform's club-level order lines: coaching, physio, one-to-one, scouting and moves.
 QStringList clubOrderLines(const QString& clubCode) {
-    const QStringList lines = platform::splitLines(
-        platform::gameCodePage().decode(readTestFile(OrderformPath(clubCode))));
+    const QStringList lines = orderformLines(clubCode);
     const qsizetype from = lines.indexOf(QStringLiteral("Coach Player:"));
     const qsizetype to = lines.indexOf(QStringLiteral("Messages:"), from);
     return from < 0 || to < 0 ? QStringList{} : lines.mid(from, to - from);
+}
+
+// Every managed club's orders as its orderform would hold them.
+QList<QStringList> clubOrders() {
+    QList<QStringList> orders;
+    for (const ClubRec& club : state().ManagedClubs) {
+        orders << OrderformLines(club);
+    }
+    return orders;
 }
 
 QList<platform::ShownMessage> shownTitled(const QString& title) {
@@ -132,6 +147,8 @@ private slots:
     void bestBlendStaysOffWithoutStatistics();
     void demoBestBlendRun();
     void unreadableDatabaseStopsBeforeWriting();
+    void heldDatabaseStopsTheRunWhole_data();
+    void heldDatabaseStopsTheRunWhole();
     void lineOfNoFormationKeepsItsPlaces_data();
     void lineOfNoFormationKeepsItsPlaces();
 
@@ -445,6 +462,103 @@ void TestAutoTurnScreen::unreadableDatabaseStopsBeforeWriting() {
     for (const ClubRec& club : state().ManagedClubs) {
         QVERIFY2(QFile::exists(OrderformPath(club.Code)), qPrintable(club.Code));
     }
+}
+
+void TestAutoTurnScreen::heldDatabaseStopsTheRunWhole_data() {
+    // The run reads the database once per club, at its first fixture, and asks its questions after
+    // the club's fixtures: the hold begins at the last question before that club's read.
+    QTest::addColumn<int>("club");         // whose read finds the database held
+    QTest::addColumn<bool>("betChanged");  // Ash Vale's, before the run
+    QTest::newRow("Ash Vale, held before the run") << 0 << false;
+    QTest::newRow("Kingsmoor Rovers, held at Ash Vale's first question") << 1 << false;
+    QTest::newRow("Kingsmoor Rovers, held at Ash Vale's first question, the bet changed before")
+        << 1 << true;
+    QTest::newRow("Oakham Celtic, held at Kingsmoor Rovers' first question") << 2 << false;
+}
+
+// Another program holds the statistics database part way through a run by best blend, and every
+// question is answered Yes: the run stops, every club is as the run found it, unsaved or not, by
+// the time its box says that nothing was written, and leaving with Yes to every question writes
+// only the orders of before the run.
+void TestAutoTurnScreen::heldDatabaseStopsTheRunWhole() {
+    QFETCH(int, club);
+    QFETCH(bool, betChanged);
+    AutoTurn& screen = start();
+    if (betChanged) {
+        auto* bet = child<QComboBox>(MainMenu::instance(), "ComboBet");
+        bet->setCurrentIndex(bet->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(state().OrdersChanged);
+    }
+    // Kingsmoor Rovers can afford renewals as well: a question of its own comes before Oakham
+    // Celtic's read.
+    state().ManagedClubs.at(1).Balance = 400000;
+    choose(screen, "optPick", 3);
+    const QMap<QString, QByteArray> forms = folderSnapshot(folder_->file("Orderform"));
+    const QList<QStringList> orders = clubOrders();
+    const bool unsaved = state().OrdersChanged;
+
+    std::unique_ptr<DatabaseHold> hold;
+    const auto holdDatabase = [&] {
+        hold = std::make_unique<DatabaseHold>(folder_->file("main.mdb"));
+    };
+    if (club == 0) {
+        holdDatabase();
+    }
+    QString stopped;
+    bool asBeforeAtTheBox = false;
+    const RealMessageBoxes::Answer answer = [&](QMessageBox& box) {
+        if (box.windowTitle() == u"Auto Turn") {
+            stopped = box.text();
+            const QString tag = QString::fromLatin1(QTest::currentDataTag());
+            box.grab().save(testOutputFolder() + "/auto_turn_stopped_" +
+                            tag.section(u',', 0, 0).replace(u' ', u'_') +
+                            (betChanged ? "_bet_changed" : "") + ".png");
+            asBeforeAtTheBox = clubOrders() == orders && state().OrdersChanged == unsaved;
+            RealMessageBoxes::click(box, QMessageBox::Ok);
+            return;
+        }
+        if (!hold &&
+            box.text().contains(QStringLiteral(" for ") + state().ManagedClubs.at(club - 1).Name)) {
+            holdDatabase();
+        }
+        RealMessageBoxes::click(box, QMessageBox::Yes);
+    };
+    QStringList titles;
+    {
+        // More than the run asks.
+        const RealMessageBoxes boxes(QList<RealMessageBoxes::Answer>(32, answer));
+        click(screen, "Go");
+        titles = boxes.titles();
+    }
+    QVERIFY(hold && hold->holding());
+    QVERIFY2(titles.size() >= 1 && titles.last() == u"Auto Turn", qPrintable(titles.join(u'|')));
+    QCOMPARE(titles.count(QStringLiteral("Contract Renewal Warning")), titles.size() - 1);
+    QVERIFY2(stopped.startsWith(QStringLiteral("The auto turn stopped: the statistics database "
+                                               "could not be read. No orderform was written.")),
+             qPrintable(stopped));
+    QVERIFY(asBeforeAtTheBox);
+    QCOMPARE(clubOrders(), orders);
+    QCOMPARE(state().OrdersChanged, unsaved);
+    QVERIFY(!autoTurnSettings().Running);
+    QVERIFY(!autoTurnSettings().RunStart);
+    hold.reset();
+
+    click(screen, "BtnReturnToMain");
+    for (int i = 0; i < 4; ++i) {
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    }
+    click(MainMenu::instance(), "btnQuit");
+    QCOMPARE(shownTitles().contains(QStringLiteral("Save Changes ?")), unsaved);
+    if (!betChanged) {
+        QCOMPARE(folderSnapshot(folder_->file("Orderform")), forms);
+        return;
+    }
+    // The changed bet is saved, with nothing of the run.
+    for (size_t c = 0; c < state().ManagedClubs.size(); ++c) {
+        QCOMPARE(orderformLines(state().ManagedClubs[c].Code), orders.at(qsizetype(c)));
+    }
+    QVERIFY(orderformLines("ASHV") != platform::splitLines(platform::gameCodePage().decode(
+                                          forms.value(QStringLiteral("ASHV.txt")))));
 }
 
 void TestAutoTurnScreen::lineOfNoFormationKeepsItsPlaces_data() {

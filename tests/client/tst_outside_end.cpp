@@ -29,14 +29,17 @@ public:
     // `how`: "changed", "unchanged", "at the save question" (the bet changed and "Exit
     // Program" pressed: its "Save Changes ?" box waits for an answer), "in Auto Turn" ("Run Auto
     // Turn" pressed, its first question answered Yes, and its second waiting), "changed, in
-    // Auto Turn" (the same after the bet changed), "at the save's warning" (the bet changed and
-    // "Save Orderform" pressed: its warning of an incomplete team sheet waits, the orders not yet
-    // written), "at a bid's warning" / "at a loan's warning" (nothing else changed, a bid or a
-    // loan approach for a managed club's player given from the player search: its warning that
-    // he is from a managed team waits), "held back, club N changed" (the start's box that says
-    // the week is held back answered, and the bet of club N, 1 or 2, changed), or "an arrow
-    // added after a save" (the bet unchanged, "Save Orderform" pressed, then an arrow given on
-    // the pitch grid: Sam Pryor's, to B3).
+    // Auto Turn" (the same after the bet changed), "stopped by its database" ("By Best Blend"
+    // chosen, another connection holding the statistics database from the run's first question,
+    // every question answered Yes, and the box that says the run stopped answered OK), "changed,
+    // stopped by its database" (the same after the bet changed), "at the save's warning" (the bet
+    // changed and "Save Orderform" pressed: its warning of an incomplete team sheet waits, the
+    // orders not yet written), "at a bid's warning" / "at a loan's warning" (nothing else changed,
+    // a bid or a loan approach for a managed club's player given from the player search: its
+    // warning that he is from a managed team waits), "held back, club N changed" (the start's box
+    // that says the week is held back answered, and the bet of club N, 1 or 2, changed), or "an
+    // arrow added after a save" (the bet unchanged, "Save Orderform" pressed, then an arrow given
+    // on the pitch grid: Sam Pryor's, to B3).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -62,6 +65,11 @@ public:
         } else if (how == u"an arrow added after a save") {
             process_.setArguments(
                 {QStringLiteral("--unchanged"), QStringLiteral("--arrow-after-save")});
+        } else if (how == u"stopped by its database") {
+            process_.setArguments(
+                {QStringLiteral("--unchanged"), QStringLiteral("--database-held-in-auto-turn")});
+        } else if (how == u"changed, stopped by its database") {
+            process_.setArguments({QStringLiteral("--database-held-in-auto-turn")});
         } else if (how == u"held back, club 1 changed") {
             process_.setArguments({QStringLiteral("--week-held-back")});
         } else if (how == u"held back, club 2 changed") {
@@ -476,8 +484,8 @@ void TestOutsideEnd::displayGoneHoldsTheOrdersAside() {
 }
 
 void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices_data() {
-    QTest::addColumn<QString>("how");  // as OutsideEndClient takes it
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("how");    // as OutsideEndClient takes it
+    QTest::addColumn<QString>("title");  // of the next start's one box; none when nothing is held
     QTest::addColumn<QString>("said");
     QTest::newRow("nothing changed before the run")
         << "in Auto Turn"
@@ -489,11 +497,19 @@ void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices_data() {
         << "Unsaved orders"
         << "\r\n\r\nAuto Turn was running then and was cut short: none of its choices is among "
            "these orders, which are as they stood before it began. Run Auto Turn again.\r\n\r\n";
+    // The run stopped on its own has put every club back before the end: nothing is held of it.
+    QTest::newRow("stopped by its database, nothing changed before the run")
+        << "stopped by its database" << QString() << QString();
+    QTest::newRow("stopped by its database, the bet changed before the run")
+        << "changed, stopped by its database"
+        << "Unsaved orders"
+        << "(\"OKC\").\r\n\r\nDo you want them to become your orderforms?";
 }
 
 // A shutdown while a question of the auto turn waits, its first answered and Ash Vale's team
 // already picked: no orderform changes, and the next start says that the run was cut short and
-// that none of its choices was kept. Yes writes the orders as they stood before the run.
+// that none of its choices was kept. Yes writes the orders as they stood before the run. So too
+// after a run that its database stopped, Ash Vale's part done, which has nothing to say of it.
 void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices() {
     QFETCH(QString, how);
     QFETCH(QString, title);
@@ -508,10 +524,15 @@ void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices() {
     QCOMPARE(::kill(static_cast<pid_t>(client.pid()), SIGTERM), 0);
     QVERIFY(client.endedBy(SIGTERM));
     QCOMPARE(folderSnapshot(folder.file("Orderform")), before);
-    QVERIFY(QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))));
+    QCOMPARE(QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))),
+             !title.isEmpty());
 
     QVERIFY(nextStart({platform::Answer::Yes}));
-    QCOMPARE(shownTitles(), QStringList{title});
+    QCOMPARE(shownTitles(), title.isEmpty() ? QStringList{} : QStringList{title});
+    if (title.isEmpty()) {
+        QCOMPARE(folderSnapshot(folder.file("Orderform")), before);
+        return;
+    }
     QVERIFY2(shown().first().text.contains(said), qPrintable(shown().first().text));
     QVERIFY(!QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))));
     if (bet->isEmpty()) {

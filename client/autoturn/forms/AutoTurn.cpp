@@ -239,17 +239,20 @@ void AutoTurn::Go_Click() {
     if (outcome.kind == AutoTurnOutcome::AlreadyRunning) {
         return;
     }
-    // Every screen shows the records as the run left them; the main menu's club stays current.
-    if (state().ClubCount() > 0) {
-        SelectClub(state().hasCurrentClub() ? state().CurClub : 0);
-    }
     if (outcome.kind == AutoTurnOutcome::DatabaseFailed) {
+        // The clubs are as the screens showed them before the run. Showing the fixture again
+        // would mark them unsaved, and an exit would offer to save orders the manager never
+        // changed.
         platform::messageBox(QStringLiteral("The auto turn stopped: the statistics database "
                                             "could not be read. No orderform was written.") +
                                  QStringLiteral("\r\n\r\n") + outcome.error,
                              platform::Buttons::Ok, platform::Icon::Critical,
                              QStringLiteral("Auto Turn"));
         return;
+    }
+    // Every screen shows the records as the run left them; the main menu's club stays current.
+    if (state().ClubCount() > 0) {
+        SelectClub(state().hasCurrentClub() ? state().CurClub : 0);
     }
     WriteOrderforms();
     platform::messageBox(QStringLiteral("Auto Turn has Completed !"), platform::Buttons::Ok,
