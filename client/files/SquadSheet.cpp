@@ -826,6 +826,18 @@ QString ClubCodeKey(const QString& code) {
     return code.toCaseFolded();
 }
 
+QString ClubNameKey(const QString& name) {
+    const QString trimmed = name.trimmed();
+    QString key;
+    key.reserve(trimmed.size());
+    for (const QChar c : trimmed) {
+        if (c != u' ' || !key.endsWith(u' ')) {
+            key += c;
+        }
+    }
+    return key.toCaseFolded();
+}
+
 QString NotSquadSheetsText(const QStringList& lines) {
     return (lines.size() == 1
                 ? QStringLiteral("This file of the folder Squadsheets is not a squad sheet, and "
