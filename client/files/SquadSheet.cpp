@@ -567,3 +567,15 @@ bool IsNeverASquadSheet(const QString& fileName) {
 QString ClubCodeKey(const QString& code) {
     return code.toCaseFolded();
 }
+
+QString ClubNameKey(const QString& name) {
+    const QString trimmed = name.trimmed();
+    QString key;
+    key.reserve(trimmed.size());
+    for (const QChar c : trimmed) {
+        if (c != u' ' || !key.endsWith(u' ')) {
+            key += c;
+        }
+    }
+    return key.toCaseFolded();
+}

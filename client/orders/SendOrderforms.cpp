@@ -43,7 +43,7 @@ struct FormsToSend {
 // reads and saves is sent: a case-twin beside it (a restore, a copy from another computer) may hold
 // other orders under the same club's name, and the game master would take them for the club's.
 // A code that no loaded club has keeps every form of its own, as nothing tells which one counts;
-// but a form of it whose "Club Name:" gives a loaded club's name, as the club's own form writes it,
+// but a form of it whose "Club Name:" gives a loaded club's name (as ClubNameKey compares names)
 // is a copy under another name (a file manager's "(copy)", a rename): the game master goes by that
 // line, so it is passed over too.
 FormsToSend formsToSend(const QStringList& folderFiles, const QString& gameName) {
@@ -56,8 +56,9 @@ FormsToSend formsToSend(const QStringList& folderFiles, const QString& gameName)
     for (const ClubRec& club : state().ManagedClubs) {
         const OwnForm own{platform::baseName(OrderformPath(club.Code)), club.Name.trimmed()};
         byCode.insert(ClubCodeKey(club.Code), own);
-        if (!own.club.isEmpty() && !byName.contains(own.club)) {
-            byName.insert(own.club, own);
+        const QString nameKey = ClubNameKey(club.Name);
+        if (!nameKey.isEmpty() && !byName.contains(nameKey)) {
+            byName.insert(nameKey, own);
         }
     }
     FormsToSend forms;
@@ -78,7 +79,7 @@ FormsToSend formsToSend(const QStringList& folderFiles, const QString& gameName)
             form.mail = BuildOrderformMail(*lines, gameName);
         }
         if (own == byCode.constEnd() && form.mail) {
-            const auto named = byName.constFind(form.mail->club.trimmed());
+            const auto named = byName.constFind(ClubNameKey(form.mail->club));
             if (named != byName.constEnd()) {
                 passOver(name, *named);
                 continue;

@@ -30,8 +30,8 @@ struct SendOutcome {
 // Writes every orderform and mails each file of the Orderform folder to the game master, one
 // message per file; of a loaded club's code only the club's own orderform is mailed, and any
 // other file of that code, or any file of another name whose "Club Name:" gives a loaded club's
-// name, is named in the closing message and left as it is. Success is reported only when the mail
-// program accepted every message.
+// name (letter case and repeated blanks aside), is named in the closing message and left as it is.
+// Success is reported only when the mail program accepted every message.
 SendOutcome SendOrderforms();
 
 // Asks whether the changed orders are to be saved, as the program ends, and saves them on Yes.

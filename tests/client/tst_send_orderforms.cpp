@@ -66,7 +66,8 @@ private:
     void loadDemoGame();
     void loadPlacedGame();
     bool placeSecondForms(const QString& sheetCode, const QString& ownForm,
-                          const QStringList& strays, const QStringList& others);
+                          const QStringList& strays, const QStringList& others,
+                          const QString& strayClub = QString());
     void changeBetAndSave();
     std::unique_ptr<ProgramFolderFixture> folder_;
 };
@@ -193,10 +194,11 @@ void setValue(QStringList& lines, const QString& key, const QString& value) {
 
 // The demo game with Ash Vale's squad sheet named for `sheetCode` and its saved orderform named
 // `ownForm`; beside it, under each name of `strays`, a copy of it with other orders (a restore, a
-// copy from another computer), and under each name of `others` the orderform of a club no sheet
-// has.
+// copy from another computer) whose "Club Name:" is `strayClub` unless that is null, and under
+// each name of `others` the orderform of a club no sheet has.
 bool TestSendOrderforms::placeSecondForms(const QString& sheetCode, const QString& ownForm,
-                                          const QStringList& strays, const QStringList& others) {
+                                          const QStringList& strays, const QStringList& others,
+                                          const QString& strayClub) {
     if (!placeDemoGame(folder_->path())) {
         return false;
     }
@@ -206,9 +208,12 @@ bool TestSendOrderforms::placeSecondForms(const QString& sheetCode, const QStrin
         return false;
     }
     for (const QString& stray : strays) {
-        if (!writeChangedForm(demoForm, folder_->file("Orderform/" + stray), [](QStringList& l) {
+        if (!writeChangedForm(demoForm, folder_->file("Orderform/" + stray), [&](QStringList& l) {
                 setValue(l, "Betting:", "Stale bet");
                 setValue(l, "PlayerScout:", "Stale Scout");
+                if (!strayClub.isNull()) {
+                    setValue(l, "Club Name:", strayClub);
+                }
             })) {
             return false;
         }
@@ -244,30 +249,44 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent_data() {
     QTest::addColumn<QString>("ownForm");
     QTest::addColumn<QStringList>("strays");
     QTest::addColumn<QStringList>("others");
+    QTest::addColumn<QString>("strayClub");
     QTest::newRow("a copy in small letters beside the club's form")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ashv.txt"} << QStringList{};
+        << "ASHV.txt" << QStringList{"ashv.txt"} << QStringList{} << QString();
     // The club's form is listed after the copy: the first of the folder is not the one.
     QTest::newRow("the club's form in small letters beside a copy")
         << "ashv"
-        << "ashv.txt" << QStringList{"ASHV.txt"} << QStringList{};
+        << "ashv.txt" << QStringList{"ASHV.txt"} << QStringList{} << QString();
     QTest::newRow("the club's one form spelled unlike its code")
         << "AshV"
-        << "ASHV.txt" << QStringList{} << QStringList{};
+        << "ASHV.txt" << QStringList{} << QStringList{} << QString();
     // Of a code no loaded club has, nothing tells which form counts: both go.
     QTest::newRow("two copies, and two forms of a code no club has")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"Ashv.txt", "ashv.txt"} << QStringList{"OLDR.txt", "oldr.txt"};
+        << "ASHV.txt" << QStringList{"Ashv.txt", "ashv.txt"} << QStringList{"OLDR.txt", "oldr.txt"}
+        << QString();
     // A copy whose name gives no loaded club's code is still known by the club its form names.
     QTest::newRow("a file manager's copy, also under another club's code")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ASHV (copy).txt", "OKC (copy).txt"} << QStringList{};
+        << "ASHV.txt" << QStringList{"ASHV (copy).txt", "OKC (copy).txt"} << QStringList{}
+        << QString();
     QTest::newRow("a copy under a code no club has, beside a form of another club")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"};
+        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"} << QString();
     QTest::newRow("copies under names that fold unlike the club's code")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ASHV\u0130.txt", "ASHV\u00DF.txt"} << QStringList{};
+        << "ASHV.txt" << QStringList{"ASHV\u0130.txt", "ASHV\u00DF.txt"} << QStringList{}
+        << QString();
+    // "Club Name:" is typed by hand: however its letter case and blanks go, it names the club.
+    QTest::newRow("a copy naming the club in capitals")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"} << "ASH VALE";
+    QTest::newRow("a file manager's copy naming the club with a blank doubled")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"OKC (copy).txt"} << QStringList{} << "Ash  Vale";
+    QTest::newRow("a copy naming the club in small letters, with blanks around and within")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{} << " \tash   vale  ";
 }
 
 void TestSendOrderforms::secondFormOfAClubIsNotSent() {
@@ -275,7 +294,8 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent() {
     QFETCH(QString, ownForm);
     QFETCH(QStringList, strays);
     QFETCH(QStringList, others);
-    QVERIFY(placeSecondForms(sheetCode, ownForm, strays, others));
+    QFETCH(QString, strayClub);
+    QVERIFY(placeSecondForms(sheetCode, ownForm, strays, others, strayClub));
     QMap<QString, QByteArray> strayBytes;
     for (const QString& stray : strays) {
         strayBytes.insert(stray, readTestFile(folder_->file("Orderform/" + stray)));
