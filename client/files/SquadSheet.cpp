@@ -544,12 +544,14 @@ QString SquadSheetClubCode(const QString& fileName) {
 }
 
 bool IsSquadSheetName(const QString& fileName) {
-    const QString upper = fileName.toUpper();
-    if (!upper.endsWith(QLatin1String(".TXT"))) {
+    if (!fileName.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive)) {
         return false;
     }
-    const QString code = SquadSheetClubCode(upper);
-    return !code.isEmpty() && upper.chopped(4) == (code + QLatin1String("SQUAD")).left(8);
+    // Cut as the game master cuts it, then compared: upper-casing first would change the length
+    // of a code whose letters are more than one in capitals ("ß" is "SS").
+    const QString code = SquadSheetClubCode(fileName);
+    return !code.isEmpty() && fileName.chopped(4).compare((code + QLatin1String("SQUAD")).left(8),
+                                                          Qt::CaseInsensitive) == 0;
 }
 
 bool IsListedAsSquadSheet(const QString& fileName) {

@@ -1,6 +1,9 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "client/admin/forms/Admin.h"
 #include "client/autoturn/forms/AutoTurn.h"
 #include "client/files/SquadSheet.h"
@@ -888,6 +891,10 @@ void TestSquadSheet::sheetNames_data() {
     QTest::newRow("no code") << "SQUAD.TXT" << false;
     QTest::newRow("another ending") << "ASHVSQUA.DOC" << false;
     QTest::newRow("a copy") << "ASHVSQUA (copy).TXT" << false;
+    // The code is cut as the game master cuts it, whatever its letters become in capitals.
+    QTest::newRow("a sharp s in the code") << "GROßSQUA.TXT" << true;
+    QTest::newRow("a sharp s in small letters") << "großsqua.txt" << true;
+    QTest::newRow("a sharp s, not cut") << "GROßSQUAD.TXT" << false;
 }
 
 void TestSquadSheet::sheetNames() {
@@ -897,16 +904,29 @@ void TestSquadSheet::sheetNames() {
 }
 
 // A check of the new week's sheets keeps what it read for the load after the swap, which renames
-// them into Squadsheets; a sheet written again in between is read again.
+// them into Squadsheets; a sheet written again in between is read again, before the renames or
+// after them, even when its size is kept and its modification time put back.
 void TestSquadSheet::loadTakesCheckedSheetsOnlyUnchanged_data() {
-    QTest::addColumn<QString>("kingsmoor");  // the club Kingsmoor's sheet names at the load
-    QTest::newRow("unchanged") << "Kingsmoor Rovers";
-    QTest::newRow("changed in place, of the same length") << "Kingsmoor Rivers";
-    QTest::newRow("written again") << "Kingsmoor Rovers FC";
+    QTest::addColumn<QString>("kingsmoor");   // the club Kingsmoor's sheet names at the load
+    QTest::addColumn<QString>("how");         // how the sheet is changed, if it is
+    QTest::addColumn<bool>("beforeRenames");  // changed before the swap renames the sheets
+    QTest::newRow("unchanged") << "Kingsmoor Rovers"
+                               << "" << false;
+    QTest::newRow("changed in place, of the same length") << "Kingsmoor Rivers"
+                                                          << "in place" << false;
+    QTest::newRow("changed in place, its time put back") << "Kingsmoor Rivers"
+                                                         << "time put back" << false;
+    QTest::newRow("changed in place before the renames, its time put back")
+        << "Kingsmoor Rivers"
+        << "time put back" << true;
+    QTest::newRow("written again") << "Kingsmoor Rovers FC"
+                                   << "again" << false;
 }
 
 void TestSquadSheet::loadTakesCheckedSheetsOnlyUnchanged() {
     QFETCH(QString, kingsmoor);
+    QFETCH(QString, how);
+    QFETCH(bool, beforeRenames);
     QVERIFY(placeDemoGame(folder_->path()));
     const QString sheets = folder_->file("Squadsheets");
     const QString staged = folder_->file("staged");
@@ -916,19 +936,40 @@ void TestSquadSheet::loadTakesCheckedSheetsOnlyUnchanged() {
     }
     SquadSheetsCheck check = CheckSquadSheets(staged);
     QVERIFY(check.notLoaded.isEmpty());
-    weeklyData().SheetsChecked = std::move(check.sheets);  // as Load Turn keeps them
-    for (const QString& name : QDir(staged).entryList(QDir::Files)) {
-        QVERIFY(QFile::rename(staged + "/" + name, sheets + "/" + name));
-    }
-    if (kingsmoor == u"Kingsmoor Rivers") {
-        QFile file(sheets + "/KMRSQUAD.TXT");
+    QCOMPARE(check.sheets.sheets.size(), std::size_t(3));
+    const auto change = [&](const QString& folder) {
+        const QString path = folder + "/KMRSQUAD.TXT";
+        if (how == u"again") {
+            QStringList lines = kingsmoorLines();
+            lines[0] = lines[0].left(32) + kingsmoor;
+            QVERIFY(platform::writeLines(path, lines));
+            return;
+        }
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         const qsizetype at = file.readLine().indexOf("Rovers");
         QVERIFY(at > 0 && file.seek(at) && file.write("Rivers") == 6);
-    } else if (kingsmoor != u"Kingsmoor Rovers") {
-        QStringList lines = kingsmoorLines();
-        lines[0] = lines[0].left(32) + kingsmoor;
-        QVERIFY(platform::writeLines(sheets + "/KMRSQUAD.TXT", lines));
+        file.close();
+        if (how == u"time put back") {
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        }
+    };
+    if (!how.isEmpty() && beforeRenames) {
+        change(staged);
+    }
+    // As Load Turn's swap keeps them through its renames.
+    LetGoSheetsChangedSinceRead(check.sheets);
+    for (const QString& name : QDir(staged).entryList(QDir::Files)) {
+        QVERIFY(QFile::rename(staged + "/" + name, sheets + "/" + name));
+    }
+    FollowSheetsInto(check.sheets, sheets);
+    QCOMPARE(check.sheets.sheets.size(), std::size_t(beforeRenames ? 2 : 3));
+    weeklyData().SheetsChecked = std::move(check.sheets);
+    if (!how.isEmpty() && !beforeRenames) {
+        change(sheets);
     }
     QCOMPARE(LoadSquadSheets(), 3);
     QCOMPARE(state().ManagedClubs[1].Name.trimmed(), kingsmoor);
