@@ -4,21 +4,20 @@
 // does until it ends. With --at-save-question the manager then presses "Exit Program", and the
 // program says "ready" once the "Save Changes ?" box waits for his answer. With --in-auto-turn he
 // opens "Auto Turn" and presses "Run Auto Turn", answers Yes to the run's first question, and the
-// program says "ready" once its second question waits. With --database-held-in-auto-turn he
-// chooses "By Best Blend" before he presses "Run Auto Turn"; at the run's first question another
-// connection takes the statistics database and holds it to the end, every question is answered
-// Yes, and once the box that says the run stopped is answered OK the program says "ready". With
-// --at-save-warning a team sheet of Ash Vale's has a place left empty, the preferences warn of it
-// as the orders are saved, and the manager presses "Save Orderform": the program says "ready" once
-// the warning waits. With
-// --at-bid-warning (or --at-loan-warning) he opens "Scouting" and "Search", finds P Quinn of
-// Kingsmoor Rovers, a managed club, by his name, clicks his row and presses "Bid" (or "Loan"):
-// the program says "ready" once the warning that the player is from a managed team waits. With
+// program says "ready" once its second question waits. With --database-held-in-auto-turn he chooses
+// "By Best Blend" before he presses "Run Auto Turn"; at the run's first question another connection
+// takes the statistics database and holds it to the end, every question is answered Yes, and once
+// the box that says the run stopped is answered OK the program says "ready". With --at-save-warning
+// a team sheet of Ash Vale's has a place left empty, the preferences warn of it as the orders are
+// saved, and the manager presses "Save Orderform": the program says "ready" once the warning waits.
+// With --at-bid-warning (or --at-loan-warning) he opens "Scouting" and "Search", finds P Quinn of
+// Kingsmoor Rovers, a managed club, by his name, clicks his row and presses "Bid" (or "Loan"): the
+// program says "ready" once the warning that the player is from a managed team waits. With
 // --week-held-back the start's box that says the week is held back is answered first, and with
 // --second-club the manager chooses the second club before he moves its bet. With
-// --arrow-after-save he opens "Fixtures", presses "Save Orderform" and "View Pitch Grid", and
-// gives Sam Pryor (marker 3, slot 4) a movement arrow to B3: a right click on his marker, "Add
-// Movement Arrow" and a click on the pitch; the program then says "ready".
+// --arrow-after-save he opens "Fixtures", presses "Save Orderform" and "View Pitch Grid", and gives
+// Sam Pryor (marker 3, slot 4) a movement arrow to B3: a right click on his marker, "Add Movement
+// Arrow" and a click on the pitch; the program then says "ready".
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
