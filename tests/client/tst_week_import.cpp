@@ -155,6 +155,8 @@ private slots:
     void brokenArchiveAtOkChangesNothing();
     void sheetsTheLoadWouldNotTakeStopTheTurn_data();
     void sheetsTheLoadWouldNotTakeStopTheTurn();
+    void archivesOfTheWeekLoaded_data();
+    void archivesOfTheWeekLoaded();
     void failedMoveTakesEverythingBack_data();
     void failedMoveTakesEverythingBack();
     void cutSwapIsPutRightAtTheNextStart_data();
@@ -214,6 +216,9 @@ private:
     // The history files of the demo game once its second week is loaded from the demo's
     // archives: made once per run of the program.
     QMap<QString, QByteArray> secondWeekHistories();
+    // The box `told` shown again as a real box, as the manager sees it, and saved as a picture
+    // named for the row after `name`.
+    void look(const platform::ShownMessage& told, const QString& name);
 
     // What these hold is made once per run of the program, for the tests that need it.
     QTemporaryDir madeOnce_;
@@ -732,6 +737,43 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
                "\"\r\nThe other 2 squad sheets carry the turn \"" +
                demo::demoSecondTurnId().trimmed() + "\"."
         << corrected;
+    // The game master's program may space or spell the turn another way: the week is read from
+    // the turn line as a date and a number, and the turn is taken from a sheet that gives both.
+    const QString secondTurn = demo::demoSecondTurnId();
+    QTest::newRow("a turn line ending in two blanks") << "turn: blanks after" << loaded << ""
+                                                      << "";
+    QTest::newRow("a turn line with a blank doubled") << "turn: blank doubled" << loaded << ""
+                                                      << "";
+    QTest::newRow("a turn line with a month of one digit")
+        << "turn: month of one digit" << loaded << ""
+        << "";
+    QTest::newRow("every sheet's turn line ending in two blanks")
+        << "turn: blanks after, every sheet" << loaded << ""
+        << "";
+    QTest::newRow("a turn line of stars")
+        << "turn: stars"
+        << loaded +
+               "\r\n\r\nThis squad sheet names no week that can be read in its turn line (a "
+               "date, then \"Turn\" and its number); it has been loaded as a sheet of the turn \"" +
+               secondTurn + "\":\r\n- \"KMRSQUAD.TXT\": turn \"**********************\""
+        << ""
+        << "";
+    // Sheets of two weeks: the odd ones are those of the week loaded or earlier; with none of
+    // those, every sheet is named with its turn.
+    QTest::newRow("no sheet of one club, last week's of another")
+        << "last week's sheet, another club's missing"
+        << "The squad sheets of the Squadsheet file "
+        << oneWeek + "\"ASHVSQUA.TXT\": turn \"" + demo::demoTurnId() +
+               "\"\r\nThe other squad sheet carries the turn \"" + secondTurn + "\"."
+        << corrected;
+    QTest::newRow("a sheet of the same date and the next turn")
+        << "turn: next number"
+        << "The squad sheets of the Squadsheet file "
+        << oneWeek + "\"ASHVSQUA.TXT\": turn \"" + secondTurn +
+               "\"\r\n- \"KMRSQUAD.TXT\": turn \"19/06/2026 Turn 25 VDL\"\r\n- "
+               "\"OKCSQUAD.TXT\": turn \"" +
+               secondTurn + "\"\r\n\r\nThe week is taken in"
+        << corrected;
     // A folder of Squadsheets named as a sheet of the week keeps the sheet from its place.
     QTest::newRow("a folder of a sheet's name in Squadsheets")
         << "folder"
@@ -801,6 +843,35 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
         QVERIFY(makeZip(zip, {{"ASHVSQU.TXT", lastWeeks}}, ZipOpen::Existing));
     } else if (slip == u"last week's sheet in a folder") {
         QVERIFY(makeZip(zip, QList<ZipMember>{{"old/ASHVSQUA.TXT", lastWeeks}} + zipMembers(zip)));
+    } else if (slip == u"last week's sheet, another club's missing") {
+        QList<ZipMember> members;
+        for (const ZipMember& member : zipMembers(zip)) {
+            if (member.path != "KMRSQUAD.TXT") {
+                members.append(member.path == "ASHVSQUA.TXT" ? ZipMember{member.path, lastWeeks}
+                                                             : member);
+            }
+        }
+        QVERIFY(members.size() == zipMembers(zip).size() - 1 && makeZip(zip, members));
+    } else if (slip.startsWith(u"turn: ")) {
+        const QByteArray plain = demo::demoSecondTurnId().toLatin1();
+        const QString how = slip.mid(6);
+        const QByteArray turn = how.startsWith(u"blanks after") ? plain + "  "
+                                : how == u"blank doubled"       ? "19/06/2026  Turn 24 VDL"
+                                : how == u"month of one digit"  ? "19/6/2026 Turn 24 VDL"
+                                : how == u"next number"         ? "19/06/2026 Turn 25 VDL"
+                                                                : QByteArray();
+        const QByteArray line = QByteArray(40, '*') + ' ' + plain;
+        QList<ZipMember> members;
+        for (const char* name : {"ASHVSQUA.TXT", "KMRSQUAD.TXT", "OKCSQUAD.TXT"}) {
+            if (how.endsWith(u"every sheet") || qstrcmp(name, "KMRSQUAD.TXT") == 0) {
+                QByteArray bytes = zipEntry(zip, name);
+                QVERIFY(bytes.contains(line));
+                bytes.replace(
+                    line, turn.isEmpty() ? QByteArray(40, '*') : QByteArray(40, '*') + ' ' + turn);
+                members.append({name, bytes});
+            }
+        }
+        QVERIFY(makeZip(zip, members, ZipOpen::Existing));
     } else if (slip == u"folder") {
         QVERIFY(QDir().mkpath(folder_->file("Squadsheets/ashvsqua.txt")));
     } else {
@@ -813,15 +884,8 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
 
     LoadTurn& dialog = LoadTurn::instance();
     click(child<QPushButton>(dialog, "OKButton"));
-    const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_');
-    // The box as the manager sees it.
-    const auto look = [&](const platform::ShownMessage& told) {
-        RealMessageBoxes real({[&](QMessageBox& box) {
-            box.grab().save(testOutputFolder() + "/sheets_of_the_week_" + tag + ".png");
-            RealMessageBoxes::pressKey(box, Qt::Key_Return);
-        }});
-        platform::messageBox(told.text, platform::Buttons::Ok, told.icon, told.title);
-        QCOMPARE(real.titles(), QStringList{told.title});
+    const auto look = [this](const platform::ShownMessage& told) {
+        this->look(told, QStringLiteral("sheets_of_the_week"));
     };
     QStringList boxes;
     for (const platform::ShownMessage& m : shown()) {
@@ -840,11 +904,14 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
             look(shown().first());
         }
         QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        QCOMPARE(Prefs().LastTurnId, demo::demoSecondTurnId());
+        QCOMPARE(TurnSeenInPreferencesFile(), demo::demoSecondTurnId());
         QStringList clubs;
         for (const ClubRec& club : state().ManagedClubs) {
             clubs << club.Code;
         }
         QCOMPARE(clubs, (QStringList{"ASHV", "KMR", "OKC"}));
+        // The week's history records are dated as the plain archive's.
         QCOMPARE(historiesIn(folder_->path()), secondWeek);
         return;
     }
@@ -863,6 +930,132 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn() {
     QCOMPARE(state().TurnId, demo::demoTurnId());
     QCOMPARE(state().ClubCount(), 3);
     QVERIFY(dialog.isVisible());
+}
+
+void TestWeekImport::look(const platform::ShownMessage& told, const QString& name) {
+    const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_');
+    RealMessageBoxes real({[&](QMessageBox& box) {
+        box.grab().save(testOutputFolder() + u'/' + name + u'_' + tag + ".png");
+        RealMessageBoxes::pressKey(box, Qt::Key_Return);
+    }});
+    platform::messageBox(told.text, platform::Buttons::Ok, told.icon, told.title);
+    QCOMPARE(real.titles(), QStringList{told.title});
+}
+
+void TestWeekImport::archivesOfTheWeekLoaded_data() {
+    QTest::addColumn<int>("loaded");    // the week loaded before: 1 (turn 23) or 2 (turn 24)
+    QTest::addColumn<int>("archives");  // the week of the archives chosen then
+    QTest::addColumn<int>("retTurn");   // 1: the preferences keep no orderform into a new week
+    QTest::addColumn<QString>("slip");  // what else differs from the demo's archives
+    QTest::newRow("week 1's archives again") << 1 << 1 << 0 << "";
+    QTest::newRow("week 1's archives again, orderforms not kept") << 1 << 1 << 1 << "";
+    QTest::newRow("week 2's archives again") << 2 << 2 << 0 << "";
+    QTest::newRow("week 1's archives on week 2") << 2 << 1 << 0 << "";
+    QTest::newRow("week 1's archives on week 2, orderforms not kept") << 2 << 1 << 1 << "";
+    QTest::newRow("week 2 without a club's sheet") << 1 << 2 << 0 << "no KMRSQUAD.TXT";
+}
+
+// Load Turn compares the week of the archives' squad sheets with the week loaded: the same week,
+// sent again, is taken in with every orderform, the turn and the histories as they were, and the
+// box says the week was loaded again; an earlier week is refused with nothing changed, the box
+// naming both turns. A new week that lacks a club's sheet is loaded, and the box names the club.
+void TestWeekImport::archivesOfTheWeekLoaded() {
+    QFETCH(int, loaded);
+    QFETCH(int, archives);
+    QFETCH(int, retTurn);
+    QFETCH(QString, slip);
+    openDemoGame();
+    // Week 1's archives, as the game master sent them a week before.
+    const QString firstSquadZip = folder_->file("Archives/week1-squads.zip");
+    const QString firstWeeklyZip = folder_->file("Archives/week1-weekly.zip");
+    QVERIFY(demo::writeArchiveOfFolder(firstSquadZip, folder_->file("Squadsheets")));
+    QVERIFY(demo::writeArchiveOfFolder(firstWeeklyZip, folder_->file("Weekly")));
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    if (loaded == 2) {
+        click(child<QPushButton>(dialog, "OKButton"));
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        platform::MessageBoxHook().clear();
+        click(child<QPushButton>(MainMenu::instance(), "BtnLoadTurn"));
+    }
+    if (archives == 1) {
+        platform::FileDialogHook().setNextAnswer(firstSquadZip);
+        click(child<QPushButton>(dialog, "btnSquad"));
+        platform::FileDialogHook().setNextAnswer(firstWeeklyZip);
+        click(child<QPushButton>(dialog, "btnWeek"));
+    }
+    if (slip == u"no KMRSQUAD.TXT") {
+        const QString zip = folder_->file(demo::demoSquadZipPath());
+        QList<ZipMember> members = zipMembers(zip);
+        QVERIFY(members.removeIf([](const ZipMember& m) { return m.path == "KMRSQUAD.TXT"; }) == 1);
+        QVERIFY(makeZip(zip, members));
+    }
+    // The week's orders given and saved: a bet, a scout request, a player move and the rest.
+    ClubRec& ash = state().ManagedClubs[0];
+    giveEveryOrder(ash);
+    QVERIFY(ash.action(1).Kind != ActionFree && !ash.ScoutPlayer[0].isEmpty());
+    QVERIFY(WriteOrderforms());
+    Prefs().RetTurn = static_cast<Integer>(retTurn);
+    QVERIFY(SavePreferences());
+    const QString turn = state().TurnId;
+    const auto scouted = ash.ScoutPlayer;
+    const auto before = folderSnapshot(folder_->path());
+    const QMap<QString, QByteArray> histories = historiesIn(folder_->path());
+    QVERIFY(before.contains("Orderform/ASHV.txt"));
+    platform::MessageBoxHook().clear();
+
+    click(child<QPushButton>(dialog, "OKButton"));
+    QVERIFY(!shown().isEmpty());
+    const platform::ShownMessage told = shown().first();
+    const qsizetype boxes = shown().size();
+    look(told, QStringLiteral("week_of_the_archives"));
+    const auto orderforms = [](const QMap<QString, QByteArray>& files) {
+        QMap<QString, QByteArray> forms;
+        for (auto [name, bytes] : files.asKeyValueRange()) {
+            if (name.startsWith(u"Orderform/")) {
+                forms.insert(name, bytes);
+            }
+        }
+        return forms;
+    };
+    if (slip == u"no KMRSQUAD.TXT") {
+        QCOMPARE(told.title, QString("New turn loaded !"));
+        QCOMPARE(told.text,
+                 QString("New turn loaded OK\r\n\r\nThis club has no squad sheet in the archive, "
+                         "and is no longer loaded:\r\n- \"Kingsmoor Rovers\", code \"KMR\"\r\n"
+                         "Please ask the game master for its squad sheet."));
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        QCOMPARE(state().ClubCount(), 2);
+        return;
+    }
+    if (archives < loaded) {
+        QCOMPARE(boxes, 1);
+        QCOMPARE(told.title, QString("New turn not loaded"));
+        QCOMPARE(told.icon, platform::Icon::Critical);
+        QCOMPARE(told.text,
+                 QString("The squad sheets of the Squadsheet file %1 are of the turn \"%2\", "
+                         "earlier than the turn loaded now, \"%3\": these are the archives of a "
+                         "week gone by.\r\n\r\nNothing has been changed: last week's files are "
+                         "where they were.\r\n\r\nPlease save the new week's attachments from "
+                         "the game master's mail over the old archives, then load the new turn "
+                         "again.")
+                     .arg(firstSquadZip, demo::demoTurnId(), demo::demoSecondTurnId()));
+        QCOMPARE(folderSnapshot(folder_->path()), before);
+        QVERIFY(dialog.isVisible());
+    } else {
+        QCOMPARE(told.title, QString("Turn loaded again"));
+        QCOMPARE(told.icon, platform::Icon::Information);
+        QCOMPARE(told.text, QString("The turn \"%1\" was already loaded: its files have been "
+                                    "loaded again from the archives, and the orders given for it "
+                                    "are kept.")
+                                .arg(turn));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(orderforms(folderSnapshot(folder_->path())), orderforms(before));
+        QCOMPARE(historiesIn(folder_->path()), histories);
+    }
+    QCOMPARE(state().TurnId, turn);
+    QCOMPARE(TurnSeenInPreferencesFile(), turn);
+    QCOMPARE(state().ManagedClubs[0].ScoutPlayer, scouted);
 }
 
 QMap<QString, QByteArray> TestWeekImport::secondWeekHistories() {
