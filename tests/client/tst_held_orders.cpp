@@ -87,21 +87,35 @@ void TestHeldOrders::readsAndWritesTheFile_data() {
     QTest::addColumn<bool>("clubs");                // else the file holds none
     QTest::addColumn<bool>("kingsmoorSavedSince");  // its form marked as saved since
     QTest::addColumn<QDateTime>("ashValeHeld");     // Ash Vale's own time; invalid: the file's
+    QTest::addColumn<QString>("ashValeTurn");       // Ash Vale's own turn; empty: the file's
+    QTest::addColumn<QString>("writtenAs");         // the fixture the writer gives; empty: `file`
     const QByteArray emptyForm("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    const QDateTime earlierEnd(QDate(2026, 6, 13), QTime(19, 5), Qt::UTC);
     QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false
-                               << QDateTime();
+                               << QDateTime() << QString() << QString();
     // As the last release wrote it: no digests, and written back as it was.
     QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false
-                               << QDateTime();
+                               << QDateTime() << QString() << QString();
     QTest::newRow("version 2, an auto turn cut short, a form saved since")
-        << "auto_turn.json" << true << emptyForm << true << true << true << QDateTime();
+        << "auto_turn.json" << true << emptyForm << true << true << true << QDateTime() << QString()
+        << QString();
     // Nothing was unsaved before the run: the file says only that it was cut short.
     QTest::newRow("an auto turn cut short, and nothing else")
-        << "auto_turn_only.json" << true << QByteArray() << true << false << false << QDateTime();
+        << "auto_turn_only.json" << true << QByteArray() << true << false << false << QDateTime()
+        << QString() << QString();
     // A later end kept Ash Vale's orders, held at an earlier one.
     QTest::newRow("a club held at an earlier end")
-        << "earlier_end.json" << true << emptyForm << false << true << false
-        << QDateTime(QDate(2026, 6, 13), QTime(19, 5), Qt::UTC);
+        << "earlier_end.json" << true << emptyForm << false << true << false << earlierEnd
+        << QString() << QString();
+    // ... while the sheets in place carried the next turn.
+    QTest::newRow("a club held at an earlier end, in an earlier turn")
+        << "club_turn.json" << true << emptyForm << false << true << false << earlierEnd
+        << "05/06/2026 Turn 22 VDL" << QString();
+    // A release before the club's own turn passed over the key, whatever it held: a number, or
+    // a text longer than any turn.
+    QTest::newRow("a club's turn that is no turn")
+        << "club_turn_no_turn.json" << true << emptyForm << false << true << false << QDateTime()
+        << QString() << "good_v2.json";
 }
 
 // The reader takes the hand-written file whole, and the writer gives back its bytes.
@@ -113,6 +127,8 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QFETCH(bool, clubs);
     QFETCH(bool, kingsmoorSavedSince);
     QFETCH(QDateTime, ashValeHeld);
+    QFETCH(QString, ashValeTurn);
+    QFETCH(QString, writtenAs);
     QString error;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file), &error);
     QVERIFY2(held, qPrintable(error));
@@ -131,6 +147,8 @@ void TestHeldOrders::readsAndWritesTheFile() {
         QVERIFY(!held->clubs[0].formSavedSince);
         QCOMPARE(held->clubs[0].heldAt, ashValeHeld);
         QCOMPARE(HeldAt(*held, held->clubs[1]), held->heldAt);
+        QCOMPARE(HeldTurn(*held, held->clubs[0]), ashValeTurn.isEmpty() ? held->turn : ashValeTurn);
+        QCOMPARE(HeldTurn(*held, held->clubs[1]), held->turn);
         QCOMPARE(held->clubs[1].code, QString("KMR"));
         QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
         QVERIFY(held->clubs[1].formDigest.isEmpty());
@@ -140,7 +158,7 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QTemporaryDir dir;
     const QString written = dir.filePath(QStringLiteral("held"));
     QVERIFY(WriteHeldOrders(written, *held));
-    QCOMPARE(readTestFile(written), readTestFile(fixture(file)));
+    QCOMPARE(readTestFile(written), readTestFile(fixture(writtenAs.isEmpty() ? file : writtenAs)));
 }
 
 void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
