@@ -61,8 +61,8 @@ private slots:
     void yesWritesTheOrderformsOrKeepsThem();
     void formsSavedSinceAreLeftAsTheyAre_data();
     void formsSavedSinceAreLeftAsTheyAre();
-    void clubsWithoutASheetAreLeftOut_data();
-    void clubsWithoutASheetAreLeftOut();
+    void clubsLeftOutAreNamed_data();
+    void clubsLeftOutAreNamed();
     void codesMeetAsTheSheetsGroupThem();
     void autoTurnCutShortIsSaid_data();
     void autoTurnCutShortIsSaid();
@@ -487,7 +487,7 @@ void TestHeldOrders::formsSavedSinceAreLeftAsTheyAre() {
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 
-void TestHeldOrders::clubsWithoutASheetAreLeftOut_data() {
+void TestHeldOrders::clubsLeftOutAreNamed_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("said");
@@ -509,6 +509,16 @@ void TestHeldOrders::clubsWithoutASheetAreLeftOut_data() {
                        "League Number\r\n1\r\nBetting:\r\nBet 500 on the held match\r\nMatch "
                        "Number:\r\n1\r\nClub Name:\r\nAsh Vale \r\nPassword:\r\n\r\n",
                        "KMR.txt", "League Number\r\n2\r\nBetting:\r\nNo Bet\r\n"};
+    // A later end kept Ash Vale's orders while the sheets in place carried the next turn.
+    QTest::newRow("a club of another turn")
+        << "club_turn.json"
+        << "Unsaved orders"
+        << QStringList{"\r\n\r\nThe orders of \"Ash Vale\" (\"ASHV\") were given in another turn "
+                       "(\"05/06/2026 Turn 22 VDL\"), not in the turn loaded now (\"12/06/2026 "
+                       "Turn 23 VDL\"): they are left out whatever the answer.\r\n\r\nDo you want "
+                       "the orders of \"Kingsmoor Rovers\" (\"KMR\") to become its orderform? With "
+                       "No"}
+        << QStringList{"KMR.txt", "League Number\r\n2\r\nBetting:\r\nNo Bet\r\n"};
     QTest::newRow("only a club without a sheet")
         << "no_sheet.json"
         << "Unsaved orders left out"
@@ -518,9 +528,10 @@ void TestHeldOrders::clubsWithoutASheetAreLeftOut_data() {
         << QStringList();
 }
 
-// A held club without a squad sheet is named and left out, the others are still offered; with
-// none left, a box says so. Seen on a real box, looked at in the test output.
-void TestHeldOrders::clubsWithoutASheetAreLeftOut() {
+// A held club of another turn than the sheets', or without a squad sheet, is named and left out,
+// the others are still offered; with none left, a box says so. Seen on a real box, looked at in the
+// test output.
+void TestHeldOrders::clubsLeftOutAreNamed() {
     QFETCH(QString, file);
     QFETCH(QString, title);
     QFETCH(QStringList, said);
