@@ -380,16 +380,16 @@ QStringList writeOrderforms(const QList<ClubToWrite>& clubs) {
 
 // The orders that wait from an earlier end (`waiting`) stay in `held`, the hold of this end, for
 // every club whose orders this run left as they were, each with the marks of the end that held
-// it: its time, how its form stood then, a save since. A club this run changed takes the orders
-// of now, the manager's latest. An auto turn cut short then is still cut short: its mark stays,
-// with the time of that end. Orders of another turn are not this week's, and go.
+// it: its time, its turn, how its form stood then, a save since. A club this run changed takes
+// the orders of now, the manager's latest. An auto turn cut short then is still cut short: its
+// mark stays, with the time and turn of that end. The orders of a turn other than this end's
+// stay too: while a journal holds the week back the sheets in place may carry a week the start
+// has not taken in, and only the start that offers them can tell which week is this week's.
 void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     const HeldOrdersRec& earlier = waiting.held;
-    if (earlier.turn.trimmed() != held.turn.trimmed()) {
-        return;
-    }
     for (HeldClubOrders& club : held.clubs) {
         club.heldAt = held.heldAt;
+        club.turn = held.turn;
     }
     bool kept = false;
     for (const HeldClubOrders& club : earlier.clubs) {
@@ -403,6 +403,7 @@ void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
         }
         HeldClubOrders keep = club;
         keep.heldAt = HeldAt(earlier, club);
+        keep.turn = HeldTurn(earlier, club);
         if (now != held.clubs.end()) {
             *now = std::move(keep);
         } else {
@@ -417,6 +418,15 @@ void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     if (earlier.autoTurnCutShort && !held.autoTurnCutShort) {
         held.autoTurnCutShort = true;
         held.heldAt = earlier.heldAt;
+        if (earlier.turn.trimmed() != held.turn.trimmed()) {
+            held.turn = earlier.turn;
+        }
+    }
+    // Turns that differ only in the blanks around them are one turn, as the start reads them.
+    for (HeldClubOrders& club : held.clubs) {
+        if (club.turn && club.turn->trimmed() == held.turn.trimmed()) {
+            club.turn = held.turn;
+        }
     }
 }
 

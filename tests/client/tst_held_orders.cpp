@@ -791,13 +791,18 @@ QString said(const QDateTime& time) {
 void TestHeldOrders::laterHoldKeepsTheOrdersThatWait_data() {
     QTest::addColumn<bool>(
         "weekHeldBack");  // else the question at the second start goes unanswered
-    QTest::addColumn<QStringList>("first");   // what the manager does before the first end
-    QTest::addColumn<QString>("file");        // what becomes of the file the first end wrote
+    QTest::addColumn<QStringList>("first");  // what the manager does before the first end
+    QTest::addColumn<QString>("file");       // what becomes of the file the first end wrote
+    // "next week": the sheets in place carry the next turn from the second start on (a journal
+    // no start can act on still holds the week back); "next week, then back": at the second start
+    // only, last week's again at the last.
+    QTest::addColumn<QString>("sheets");
     QTest::addColumn<QStringList>("second");  // what he does before the second
-    QTest::addColumn<QString>("title");       // of the start's one box once the week is whole
+    // Of the start's boxes once the week is whole, split by "|".
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("said");
-    QTest::addColumn<QString>("ashValeBet");  // in each form after Yes
-    QTest::addColumn<QString>("kingsmoorBet");
+    QTest::addColumn<QString>("ashValeBet");    // in each form after Yes
+    QTest::addColumn<QString>("kingsmoorBet");  // "no form": Yes wrote none
     const QString kingsmoor = "KMR=Bet 500 on Kingsmoor";
     const QString all = "Do you want them to become your orderforms?";
     const QString cutShort =
@@ -806,21 +811,21 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait_data() {
     // Kingsmoor Rovers' bet as the demo gives it: none.
     const QString kingsmoorLoaded;
     QTest::newRow("held back; Ash Vale, then Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << QString() << QStringList{kingsmoor}
-        << "Unsaved orders" << QStringList{all} << "Bet this week"
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QString()
+        << QStringList{kingsmoor} << "Unsaved orders" << QStringList{all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     QTest::newRow("the question unanswered; Ash Vale, then Kingsmoor")
-        << false << QStringList{"ASHV=Bet this week"} << QString() << QStringList{kingsmoor}
-        << "Unsaved orders" << QStringList{all} << "Bet this week"
+        << false << QStringList{"ASHV=Bet this week"} << QString() << QString()
+        << QStringList{kingsmoor} << "Unsaved orders" << QStringList{all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     // The latest orders the manager gave for a club are the ones kept.
     QTest::newRow("held back; Ash Vale and Kingsmoor, then Ash Vale again")
-        << true << QStringList{"ASHV=Bet this week", kingsmoor} << QString()
+        << true << QStringList{"ASHV=Bet this week", kingsmoor} << QString() << QString()
         << QStringList{"ASHV=Bet again"} << "Unsaved orders" << QStringList{all} << "Bet again"
         << "Bet 500 on Kingsmoor";
     // The forms saved in between are the manager's later choice, and keep their mark.
     QTest::newRow("held back; Ash Vale, then every form saved and Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << QString()
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QString()
         << QStringList{"save", kingsmoor} << "Unsaved orders"
         << QStringList{"\r\n\r\nThe orderforms of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" "
                        "(\"OKC\") have been saved, changed or removed since then: Yes leaves "
@@ -829,34 +834,78 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait_data() {
         << "No betting this week" << "Bet 500 on Kingsmoor";
     // The question names each end whose orders it offers.
     QTest::newRow("held back; Ash Vale at an earlier end, then Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << "an hour earlier" << QStringList{kingsmoor}
-        << "Unsaved orders"
+        << true << QStringList{"ASHV=Bet this week"} << "an hour earlier" << QString()
+        << QStringList{kingsmoor} << "Unsaved orders"
         << QStringList{"The program was ended from outside EARLIER and on ", all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     // As the last release wrote it: the forms are known by their times, each club's its own.
     QTest::newRow("held back; Ash Vale held by the last release, then Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << "version 1, an hour earlier"
+        << true << QStringList{"ASHV=Bet this week"} << "version 1, an hour earlier" << QString()
         << QStringList{kingsmoor} << "Unsaved orders"
         << QStringList{"The program was ended from outside EARLIER and on ", all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     // With nothing unsaved before the run, the second end holds only its mark.
     QTest::newRow("held back; Ash Vale, then an Auto Turn cut short")
-        << true << QStringList{"ASHV=Bet this week"} << QString() << QStringList{"Auto Turn"}
-        << "Unsaved orders" << QStringList{cutShort} << "Bet this week" << kingsmoorLoaded;
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QString()
+        << QStringList{"Auto Turn"} << "Unsaved orders" << QStringList{cutShort} << "Bet this week"
+        << kingsmoorLoaded;
     QTest::newRow("held back; an Auto Turn cut short, then Kingsmoor")
-        << true << QStringList{"Auto Turn"} << QString() << QStringList{kingsmoor}
+        << true << QStringList{"Auto Turn"} << QString() << QString() << QStringList{kingsmoor}
         << "Unsaved orders" << QStringList{cutShort} << "No betting this week"
         << "Bet 500 on Kingsmoor";
+    // The orders of each turn are kept for the question, which says of which turn they are.
+    const QString lastWeek = "(\"12/06/2026 Turn 23 VDL\")";
+    const QString nextWeek = "(\"19/06/2026 Turn 24 VDL\")";
+    const QString noForm = "no form";
+    // The next week's sheets stand beside last week's weekly files, whose week the statistics
+    // database holds.
+    const QString weekDated = "|Week dated like an earlier one";
+    QTest::newRow("held back; Ash Vale, then the next week's sheets and Kingsmoor")
+        << true << QStringList{"ASHV=Bet this week"} << QString() << "next week"
+        << QStringList{kingsmoor} << "Unsaved orders" + weekDated
+        << QStringList{"\r\n\r\nThe orders of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" "
+                       "(\"OKC\") were given in an earlier turn " +
+                       lastWeek + ", not in the turn loaded now " + nextWeek +
+                       ": they are left out whatever the answer.\r\n\r\nDo you want the orders "
+                       "of \"Kingsmoor Rovers\" (\"KMR\") to become its orderform? With No"}
+        << "No betting this week" << "Bet 500 on Kingsmoor";
+    QTest::newRow("held back; Ash Vale, then the next week's sheets and Kingsmoor, then back")
+        << true << QStringList{"ASHV=Bet this week"} << QString() << "next week, then back"
+        << QStringList{kingsmoor} << "Unsaved orders"
+        << QStringList{"\r\n\r\nThe orders of \"Kingsmoor Rovers\" (\"KMR\") were given in "
+                       "another turn " +
+                       nextWeek + ", not in the turn loaded now " + lastWeek +
+                       ": they are left out whatever the answer.\r\n\r\nDo you want the orders "
+                       "of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" (\"OKC\") to become "
+                       "their orderforms? With No"}
+        << "Bet this week" << noForm;
+    // The mark of a run cut short is of its own week's orders.
+    QTest::newRow("held back; an Auto Turn cut short, then the next week's sheets and Kingsmoor")
+        << true << QStringList{"Auto Turn"} << QString() << "next week" << QStringList{kingsmoor}
+        << "Unsaved orders" + weekDated << QStringList{"(\"OKC\").\r\n\r\n" + all}
+        << "No betting this week"
+        << "Bet 500 on Kingsmoor";
+    QTest::newRow(
+        "held back; an Auto Turn cut short, then the next week's sheets and "
+        "Kingsmoor, then back")
+        << true << QStringList{"Auto Turn"} << QString() << "next week, then back"
+        << QStringList{kingsmoor} << "Unsaved orders of another turn|Auto Turn cut short"
+        << QStringList{"were given in another turn " + nextWeek + ", not in the turn loaded now " +
+                           lastWeek + ".",
+                       " while Auto Turn was running. The Auto Turn was cut short"}
+        << "No betting this week" << noForm;
 }
 
 // Orders held aside wait to be offered (a hidden folder of Load Turn holds the week back, or the
 // question went without an answer) when the program is ended from outside again: the orders of
 // each club the second run left as they were are kept as the first end held them, and the start
-// once the week is whole offers them all.
+// once the week is whole offers them all; those of a turn other than the sheets' it names with
+// their turn, and leaves out.
 void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
     QFETCH(bool, weekHeldBack);
     QFETCH(QStringList, first);
     QFETCH(QString, file);
+    QFETCH(QString, sheets);
     QFETCH(QStringList, second);
     QFETCH(QString, title);
     QFETCH(QStringList, said);
@@ -884,6 +933,11 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
         held->formsRecorded = !file.startsWith("version 1");
         QVERIFY(WriteHeldOrders(HeldOrdersPath(), *held));
     }
+    const QByteArray lastWeek("12/06/2026 Turn 23 VDL");
+    const QByteArray nextWeek("19/06/2026 Turn 24 VDL");
+    if (!sheets.isEmpty()) {
+        QVERIFY(moveSquadSheetsTurn(folder.path(), lastWeek, nextWeek));
+    }
 
     cleanup();
     platform::MessageBoxHook().setNextAnswer(platform::Answer::None);
@@ -891,21 +945,34 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
     QCOMPARE(shownTitles(), weekHeldBack ? heldBack : QStringList{"Unsaved orders"});
     QVERIFY(manage(second));
     QVERIFY(HoldOrdersAside());
+    if (sheets.endsWith(u"then back")) {
+        QVERIFY(moveSquadSheetsTurn(folder.path(), nextWeek, lastWeek));
+    }
 
     QVERIFY(!platform::entryExists(hidden) || QDir(hidden).removeRecursively());
     cleanup();
+    // Yes to the question, and the statistics database left as it is.
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QVERIFY(MainMenu::instance().StartUp());
-    QCOMPARE(shownTitles(), QStringList{title});
+    QCOMPARE(shownTitles(), title.split(u'|'));
+    QString text;
+    for (const platform::ShownMessage& box : shown()) {
+        text += box.text;
+    }
     for (QString part : said) {
         part.replace("EARLIER", ::said(earlier));
-        QVERIFY2(shown()[0].text.contains(part), qPrintable(shown()[0].text));
+        QVERIFY2(text.contains(part), qPrintable(text));
     }
     ClubRec read;
     QVERIFY(ReadOrderform(read, folder.file("Orderform/ASHV.txt")));
     QCOMPARE(read.BettingOrder, ashValeBet);
-    QVERIFY(ReadOrderform(read, folder.file("Orderform/KMR.txt")));
-    QCOMPARE(read.BettingOrder, kingsmoorBet);
+    const QString kingsmoorForm = folder.file("Orderform/KMR.txt");
+    QCOMPARE(QFileInfo::exists(kingsmoorForm), kingsmoorBet != u"no form");
+    if (kingsmoorBet != u"no form") {
+        QVERIFY(ReadOrderform(read, kingsmoorForm));
+        QCOMPARE(read.BettingOrder, kingsmoorBet);
+    }
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 
