@@ -24,8 +24,9 @@ const QString kFormKey = QStringLiteral("formSha256");
 // true, and passed over by a reader of an earlier release.
 const QString kSavedSinceKey = QStringLiteral("formSavedSince");
 const QString kAutoTurnKey = QStringLiteral("autoTurnCutShort");
-// A club's own time, added the same way: written only where it is not the file's.
+// A club's own time and turn, added the same way: written only where they are not the file's.
 const QString kHeldKey = QStringLiteral("held");
+const QString kTurnKey = QStringLiteral("turn");
 constexpr qsizetype kDigestBytes = 32;
 
 // An orderform is some 8 kilobytes; a manager keeps a handful of clubs. Nothing near these is
@@ -40,6 +41,14 @@ constexpr qsizetype kLongestTurn = 100;
 bool readMark(const QJsonValue& value, bool& mark) {
     mark = value.isBool() && value.toBool();
     return value.isUndefined() || mark;
+}
+
+// A turn as the writer writes it; none for anything else.
+std::optional<QString> readTurn(const QJsonValue& value) {
+    if (!value.isString() || value.toString().size() > kLongestTurn) {
+        return std::nullopt;
+    }
+    return value.toString();
 }
 
 // A time as the file holds it: with its offset from UTC, which a local time leaves out.
@@ -101,6 +110,9 @@ public:
                                       .arg(platform::quoted(orders.code)));
                 }
             }
+            // A release before the club's own turn passed over the key: a club whose turn is
+            // not a turn's text is still taken, as of the file's turn.
+            orders.turn = readTurn(club.value(kTurnKey));
             const QJsonValue lines = club.value(QStringLiteral("lines"));
             if (!lines.isArray()) {
                 return refuse(QStringLiteral("the club %1 has no orderform lines")
@@ -198,6 +210,9 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
         if (HeldAt(record, club) != record.heldAt) {
             object.insert(kHeldKey, timeText(club.heldAt));
         }
+        if (HeldTurn(record, club) != record.turn) {
+            object.insert(kTurnKey, *club.turn);
+        }
         clubs.append(object);
     }
     QJsonObject object;
@@ -207,7 +222,7 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
     object.insert(QStringLiteral("kind"), kKind);
     object.insert(QStringLiteral("version"),
                   record.formsRecorded ? kVersion : kVersionWithoutDigests);
-    object.insert(QStringLiteral("turn"), record.turn);
+    object.insert(kTurnKey, record.turn);
     object.insert(kHeldKey, timeText(record.heldAt));
     object.insert(QStringLiteral("clubs"), clubs);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -215,6 +230,10 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
 
 QDateTime HeldAt(const HeldOrdersRec& record, const HeldClubOrders& club) {
     return club.heldAt.isValid() ? club.heldAt : record.heldAt;
+}
+
+QString HeldTurn(const HeldOrdersRec& record, const HeldClubOrders& club) {
+    return club.turn.value_or(record.turn);
 }
 
 bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* error) {
@@ -242,12 +261,12 @@ std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error)
     HeldOrdersRec record;
     record.formsRecorded =
         object.value(QStringLiteral("version")) != QJsonValue(kVersionWithoutDigests);
-    const QJsonValue turn = object.value(QStringLiteral("turn"));
-    if (!turn.isString() || turn.toString().size() > kLongestTurn) {
+    const std::optional<QString> turn = readTurn(object.value(kTurnKey));
+    if (!turn) {
         why = QStringLiteral("its turn is not the text of a turn");
         return refused();
     }
-    record.turn = turn.toString();
+    record.turn = *turn;
     record.heldAt = QDateTime::fromString(object.value(kHeldKey).toString(), Qt::ISODate);
     if (!record.heldAt.isValid()) {
         why = QStringLiteral("it does not say when the orders were held");

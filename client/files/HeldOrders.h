@@ -17,7 +17,8 @@
 // running when the program was ended, its clubs then as they were before the run (none when
 // nothing was unsaved before it), and, per club, that the program saved or removed the club's
 // orderform after the orders were held. A club whose orders were held at an earlier end than the
-// file's time (a later end kept them, as they still waited to be offered) carries that time.
+// file's time (a later end kept them, as they still waited to be offered) carries that time, and
+// the turn they were given in where it is not the file's.
 namespace HeldOrders {
 inline constexpr const char* kFileName = ".unsaved-orders";
 }  // namespace HeldOrders
@@ -36,6 +37,9 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record);
 // When the orders of `club` in `record` were held.
 QDateTime HeldAt(const HeldOrdersRec& record, const HeldClubOrders& club);
 
+// The turn the orders of `club` in `record` were given in.
+QString HeldTurn(const HeldOrdersRec& record, const HeldClubOrders& club);
+
 // Writes the file at `path` whole or not at all; false with the system's reason.
 bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* error = nullptr);
 
@@ -46,5 +50,6 @@ bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* 
 // name (no two one by ClubCodeKey), a name, at most 20,000 lines of text none of which holds a
 // line break, and in version 2 its form's digest or none; each mark, when it is there, true;
 // a club's own time, when it is there, a valid time. Anything else: none, with what is wrong in
-// `error`.
+// `error`. A club's own turn that is not the text of a turn is passed over, as a release before
+// it passed over the key: the club's orders are then of the file's turn.
 std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error = nullptr);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The orders held aside at an end from outside, as the program holds them: client/files/HeldOrders
 // reads and writes them.
 
@@ -21,10 +23,14 @@ struct HeldClubOrders {
     bool formSavedSince = false;
     // When this club's orders were held, where that is not the record's time; invalid otherwise.
     QDateTime heldAt = {};
+    // The turn this club's orders were given in, where that is not the record's: ends from
+    // outside while a journal held the week back may have held orders of two turns. None
+    // otherwise.
+    std::optional<QString> turn = {};
 };
 
 struct HeldOrdersRec {
-    QString turn;      // the turn identifier the orders were given in
+    QString turn;      // the turn the orders were given in, as far as a club says no other
     QDateTime heldAt;  // when the orders were held, as far as a club says no other time
     QList<HeldClubOrders> clubs;
     // Whether the clubs' form digests were taken: a file of version 1, written by an earlier

@@ -93,8 +93,44 @@ struct ClubToWrite {
     QString code;
 };
 
+// The turn the squad sheets carry now: the held orders of another are not this week's.
+struct LoadedTurn {
+    QString id;  // blanks around it aside
+    std::optional<TurnWeek> week;
+
+    bool isOf(const QString& turn) const { return NamesTheSameWeek(turn.trimmed(), id, week); }
+};
+
+// Held clubs whose orders were given in one turn other than the one loaded now.
+struct ClubsOfATurn {
+    QString turn;
+    QList<const HeldClubOrders*> clubs;
+};
+
+// The held clubs of `held` whose orders are not of the turn loaded now, by turn, each turn and
+// its clubs in the file's order.
+QList<ClubsOfATurn> clubsOfOtherTurns(const HeldOrdersRec& held, const LoadedTurn& loaded) {
+    QList<ClubsOfATurn> others;
+    for (const HeldClubOrders& club : held.clubs) {
+        const QString turn = HeldTurn(held, club).trimmed();
+        if (loaded.isOf(turn)) {
+            continue;
+        }
+        const auto same = std::find_if(others.begin(), others.end(),
+                                       [&](const ClubsOfATurn& o) { return o.turn == turn; });
+        if (same == others.end()) {
+            others << ClubsOfATurn{turn, {&club}};
+        } else {
+            same->clubs << &club;
+        }
+    }
+    return others;
+}
+
 // The held clubs sorted by what the offer does with them, in the file's order.
 struct HeldClubsSorted {
+    QString loaded;  // the turn loaded now, as the sentences on the other turns name it
+    QList<ClubsOfATurn> otherTurns;
     QList<ClubToWrite> toWrite;
     QList<const HeldClubOrders*> savedSince;    // their forms changed after the orders were held
     QList<const HeldClubOrders*> withoutSheet;  // no squad sheet the load reads is theirs
@@ -136,14 +172,21 @@ bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QSt
     return form.exists() && form.lastModified() > HeldAt(held, club);
 }
 
-// Sorts the held clubs against the clubs the squad sheets give; none, with what is wrong in
-// `why`, when a held club's name is not its sheet's: the file is then not what this program
-// wrote for that club.
-std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, QString* why) {
+// Sorts the held clubs against the turn loaded now, whose clubs of other turns are `otherTurns`,
+// and the clubs the squad sheets give; none, with what is wrong in `why`, when the name of a held
+// club of this turn is not its sheet's: the file is then not what this program wrote for that
+// club.
+std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, const LoadedTurn& loaded,
+                                             const QList<ClubsOfATurn>& otherTurns, QString* why) {
     const QList<SquadSheetClub> sheets =
         SquadSheetsClubs(platform::programPath(QStringLiteral("Squadsheets")));
     HeldClubsSorted sorted;
+    sorted.loaded = loaded.id;
+    sorted.otherTurns = otherTurns;
     for (const HeldClubOrders& club : held.clubs) {
+        if (!loaded.isOf(HeldTurn(held, club))) {
+            continue;
+        }
         const QString key = ClubCodeKey(club.code);
         const auto sheet = std::find_if(sheets.begin(), sheets.end(), [&](const SquadSheetClub& c) {
             return ClubCodeKey(c.code) == key;
@@ -167,9 +210,28 @@ std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, QString*
     return sorted;
 }
 
+// "an earlier turn ("turn")" or "another turn ("turn")".
+QString turnSaid(const QString& turn) {
+    // A turn is a text, but the program records each turn it loads as seen: orders of the turn
+    // seen last, found beside the sheets of another, were given before that turn came.
+    const bool earlier = turn.trimmed() == TurnSeenInPreferencesFile().trimmed();
+    return (earlier ? QStringLiteral("an earlier turn (%1)") : QStringLiteral("another turn (%1)"))
+        .arg(platform::quoted(turn.trimmed()));
+}
+
 // The sentences on the clubs the offer leaves out, each after a blank line; `asking` when they
 // stand in the question.
 QString leftOutSentences(const HeldClubsSorted& sorted, bool asking) {
+    QString otherTurns;
+    for (const ClubsOfATurn& other : sorted.otherTurns) {
+        otherTurns += kCrLf + kCrLf +
+                      QStringLiteral(
+                          "The orders of %1 were given in %2, not in the turn loaded "
+                          "now (%3): they are left out")
+                          .arg(clubNames(other.clubs), turnSaid(other.turn),
+                               platform::quoted(sorted.loaded)) +
+                      (asking ? QStringLiteral(" whatever the answer.") : QStringLiteral("."));
+    }
     // The sentence of `one` club or of `many`, with its ending.
     const auto sentence = [](const QList<const HeldClubOrders*>& clubs, const QString& one,
                              const QString& many, const QString& endOne, const QString& endMany) {
@@ -181,7 +243,8 @@ QString leftOutSentences(const HeldClubsSorted& sorted, bool asking) {
                (single ? endOne : endMany);
     };
     const QString dot = QStringLiteral(".");
-    return sentence(sorted.savedSince,
+    return otherTurns +
+           sentence(sorted.savedSince,
                     QStringLiteral("The orderform of %1 has been saved, changed or removed since "
                                    "then"),
                     QStringLiteral("The orderforms of %1 have been saved, changed or removed "
@@ -214,8 +277,11 @@ QString endedFromOutside(const HeldOrdersRec& held) {
                 : QString());
 }
 
-// The file says only that an auto turn was cut short: nothing was unsaved before it began.
-void tellAutoTurnCutShort(const HeldOrdersRec& held) {
+// The file says only that an auto turn was cut short, of the orders of this turn: nothing was
+// unsaved before it began.
+void tellAutoTurnCutShort(HeldOrdersRec held) {
+    // Clubs of another turn were held at other ends.
+    held.clubs.clear();
     clientModel().prompter().inform(
         QStringLiteral("The program was ended from outside %1 while Auto Turn was running. The "
                        "Auto Turn was cut short and none of its choices was kept: the "
@@ -236,7 +302,8 @@ void tellNoneLeft(const HeldOrdersRec& held, const HeldClubsSorted& sorted) {
 
 // The question whether the held orders of the clubs left to write become their orderforms.
 platform::Answer askToWrite(const HeldOrdersRec& held, const HeldClubsSorted& sorted) {
-    const bool allOffered = sorted.savedSince.isEmpty() && sorted.withoutSheet.isEmpty();
+    const bool allOffered =
+        sorted.otherTurns.isEmpty() && sorted.savedSince.isEmpty() && sorted.withoutSheet.isEmpty();
     const QString question =
         allOffered ? QStringLiteral("Do you want them to become your orderforms?")
         : sorted.toWrite.size() == 1
@@ -275,16 +342,17 @@ void tellUnreadable(const QString& why) {
         platform::Icon::Warning, QStringLiteral("Unsaved orders not read"));
 }
 
-void tellOfAnotherTurn(const HeldOrdersRec& held, const QString& loaded) {
-    // A turn is a text, but the program records each turn it loads as seen: orders of the turn
-    // seen last, found beside the sheets of another, were given before that turn came.
-    const bool earlier = held.turn.trimmed() == TurnSeenInPreferencesFile().trimmed();
+// No held club's orders were given in the turn loaded now: they were given in `others`.
+void tellOfAnotherTurn(const HeldOrdersRec& held, const QList<ClubsOfATurn>& others,
+                       const QString& loaded) {
+    QStringList turns;
+    for (const ClubsOfATurn& other : others) {
+        turns << turnSaid(other.turn);
+    }
     clientModel().prompter().inform(
-        QStringLiteral("The orders held aside when the program was ended %1 were given in %2 "
-                       "(%3), not in the turn loaded now (%4).")
-                .arg(heldWhen(held),
-                     earlier ? QStringLiteral("an earlier turn") : QStringLiteral("another turn"),
-                     platform::quoted(held.turn.trimmed()), platform::quoted(loaded)) +
+        QStringLiteral("The orders held aside when the program was ended %1 were given in %2, "
+                       "not in the turn loaded now (%3).")
+                .arg(heldWhen(held), listed(turns), platform::quoted(loaded)) +
             kCrLf + kCrLf +
             QStringLiteral("They are not this week's orders and have been removed."),
         platform::Icon::Information, QStringLiteral("Unsaved orders of another turn"));
@@ -312,16 +380,16 @@ QStringList writeOrderforms(const QList<ClubToWrite>& clubs) {
 
 // The orders that wait from an earlier end (`waiting`) stay in `held`, the hold of this end, for
 // every club whose orders this run left as they were, each with the marks of the end that held
-// it: its time, how its form stood then, a save since. A club this run changed takes the orders
-// of now, the manager's latest. An auto turn cut short then is still cut short: its mark stays,
-// with the time of that end. Orders of another turn are not this week's, and go.
+// it: its time, its turn, how its form stood then, a save since. A club this run changed takes
+// the orders of now, the manager's latest. An auto turn cut short then is still cut short: its
+// mark stays, with the time and turn of that end. The orders of a turn other than this end's
+// stay too: while a journal holds the week back the sheets in place may carry a week the start
+// has not taken in, and only the start that offers them can tell which week is this week's.
 void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     const HeldOrdersRec& earlier = waiting.held;
-    if (earlier.turn.trimmed() != held.turn.trimmed()) {
-        return;
-    }
     for (HeldClubOrders& club : held.clubs) {
         club.heldAt = held.heldAt;
+        club.turn = held.turn;
     }
     bool kept = false;
     for (const HeldClubOrders& club : earlier.clubs) {
@@ -335,6 +403,7 @@ void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
         }
         HeldClubOrders keep = club;
         keep.heldAt = HeldAt(earlier, club);
+        keep.turn = HeldTurn(earlier, club);
         if (now != held.clubs.end()) {
             *now = std::move(keep);
         } else {
@@ -349,6 +418,15 @@ void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     if (earlier.autoTurnCutShort && !held.autoTurnCutShort) {
         held.autoTurnCutShort = true;
         held.heldAt = earlier.heldAt;
+        if (earlier.turn.trimmed() != held.turn.trimmed()) {
+            held.turn = earlier.turn;
+        }
+    }
+    // Turns that differ only in the blanks around them are one turn, as the start reads them.
+    for (HeldClubOrders& club : held.clubs) {
+        if (club.turn && club.turn->trimmed() == held.turn.trimmed()) {
+            club.turn = held.turn;
+        }
     }
 }
 
@@ -473,40 +551,45 @@ void OfferOrdersHeldAside(bool weekHeldBack) {
     EnsureGameSettings();
     const SquadSheetTurn sheets =
         SquadSheetsTurn(platform::programPath(QStringLiteral("Squadsheets")));
-    const QString loaded = sheets.turnId.trimmed();
-    if (loaded.isEmpty()) {
+    const LoadedTurn loaded{sheets.turnId.trimmed(), sheets.week};
+    if (loaded.id.isEmpty()) {
         // No sheet to be read (a disk the folder links to not there): no turn to hold them
         // against, and none of their clubs would be loaded. They wait for a start that has one.
         wait();
         return;
     }
-    if (!NamesTheSameWeek(held->turn.trimmed(), loaded, sheets.week)) {
-        // An auto turn cut short in a week gone by left nothing to run again now.
-        if (!held->clubs.isEmpty()) {
-            tellOfAnotherTurn(*held, loaded);
+    HeldOrdersRec offered = *held;
+    // An auto turn cut short in a week gone by left nothing to run again now.
+    offered.autoTurnCutShort = held->autoTurnCutShort && loaded.isOf(held->turn);
+    const QList<ClubsOfATurn> otherTurns = clubsOfOtherTurns(offered, loaded);
+    qsizetype ofOtherTurns = 0;
+    for (const ClubsOfATurn& other : otherTurns) {
+        ofOtherTurns += other.clubs.size();
+    }
+    if (ofOtherTurns == offered.clubs.size()) {
+        if (!otherTurns.isEmpty()) {
+            tellOfAnotherTurn(*held, otherTurns, loaded.id);
+        }
+        if (offered.autoTurnCutShort) {
+            tellAutoTurnCutShort(offered);
         }
         removeHeld(path);
         return;
     }
-    if (held->clubs.isEmpty()) {
-        tellAutoTurnCutShort(*held);
-        removeHeld(path);
-        return;
-    }
-    const std::optional<HeldClubsSorted> sorted = sortHeldClubs(*held, &why);
+    const std::optional<HeldClubsSorted> sorted = sortHeldClubs(offered, loaded, otherTurns, &why);
     if (!sorted) {
         tellUnreadable(why);
         removeHeld(path);
         return;
     }
     if (sorted->toWrite.isEmpty()) {
-        tellNoneLeft(*held, *sorted);
+        tellNoneLeft(offered, *sorted);
         removeHeld(path);
         return;
     }
 
     ClientModel& model = clientModel();
-    const platform::Answer answer = askToWrite(*held, *sorted);
+    const platform::Answer answer = askToWrite(offered, *sorted);
     if (answer == platform::Answer::Yes) {
         const QStringList failures = writeOrderforms(sorted->toWrite);
         if (!failures.isEmpty()) {

@@ -11,8 +11,8 @@
 // and no load rebuilding the clubs at this moment. While an auto turn runs, the clubs as the run
 // found them are held, marked as of a run cut short, and that mark is written alone when nothing
 // was unsaved before the run. Orders held at an earlier end that still wait to be offered are
-// kept for each club whose orders this run left as they were, and their marks with them. Calls no
-// window. True when written.
+// kept for each club whose orders this run left as they were, and their marks with them, of
+// whichever turn they were given in. Calls no window. True when written.
 bool HoldOrdersAside();
 
 // The program saved or removed the orderforms of the clubs `codes`: orders held aside for them
@@ -29,16 +29,16 @@ void NoteOrdersAsLoaded();
 // At a start, before the squad sheets read the orderforms back: orders held aside are offered as
 // the orderforms in one Yes/No question naming the clubs, when they were given in the turn the
 // squad sheets carry; orders held while an auto turn ran say that it was cut short, and a file
-// that says only that is told in a box and removed. A club whose orderform was saved, changed or
-// removed since the orders were held, and one without a squad sheet the load reads, are named and
-// left out; Yes writes the others' orderforms and removes the file (a write that fails is told
-// and keeps it for the next start); No removes it; a box closed without an answer keeps it, for
-// the next start to ask again. With no club left to write, a box says why and the file goes. Orders
-// of another turn, or a file that cannot be read or names a club otherwise than its squad sheet,
-// are told of and removed; the mark alone of an auto turn cut short in another turn goes without a
-// word. Nothing held costs one look. While `weekHeldBack` (a journal or a swap's hidden folder
-// holds the week back) nothing is offered or told. Orders the file keeps wait in the model, for a
-// later end from outside to keep.
+// that says only that is told in a box and removed. A club whose orders were given in another
+// turn (named), whose orderform was saved, changed or removed since the orders were held, or
+// without a squad sheet the load reads, is named and left out; Yes writes the others' orderforms
+// and removes the file (a write that fails is told and keeps it for the next start); No removes
+// it; a box closed without an answer keeps it, for the next start to ask again. With no club left
+// to write, a box says why and the file goes. Orders all of other turns, or a file that cannot
+// be read or names a club of this turn otherwise than its squad sheet, are told of and removed;
+// the mark of an auto turn cut short in another turn goes without a word. Nothing held costs one
+// look. While `weekHeldBack` (a journal or a swap's hidden folder holds the week back) nothing is
+// offered or told. Orders the file keeps wait in the model, for a later end from outside to keep.
 void OfferOrdersHeldAside(bool weekHeldBack);
 
 // While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT

@@ -61,8 +61,8 @@ private slots:
     void yesWritesTheOrderformsOrKeepsThem();
     void formsSavedSinceAreLeftAsTheyAre_data();
     void formsSavedSinceAreLeftAsTheyAre();
-    void clubsWithoutASheetAreLeftOut_data();
-    void clubsWithoutASheetAreLeftOut();
+    void clubsLeftOutAreNamed_data();
+    void clubsLeftOutAreNamed();
     void codesMeetAsTheSheetsGroupThem();
     void autoTurnCutShortIsSaid_data();
     void autoTurnCutShortIsSaid();
@@ -87,21 +87,35 @@ void TestHeldOrders::readsAndWritesTheFile_data() {
     QTest::addColumn<bool>("clubs");                // else the file holds none
     QTest::addColumn<bool>("kingsmoorSavedSince");  // its form marked as saved since
     QTest::addColumn<QDateTime>("ashValeHeld");     // Ash Vale's own time; invalid: the file's
+    QTest::addColumn<QString>("ashValeTurn");       // Ash Vale's own turn; empty: the file's
+    QTest::addColumn<QString>("writtenAs");         // the fixture the writer gives; empty: `file`
     const QByteArray emptyForm("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    const QDateTime earlierEnd(QDate(2026, 6, 13), QTime(19, 5), Qt::UTC);
     QTest::newRow("version 2") << "good_v2.json" << true << emptyForm << false << true << false
-                               << QDateTime();
+                               << QDateTime() << QString() << QString();
     // As the last release wrote it: no digests, and written back as it was.
     QTest::newRow("version 1") << "good.json" << false << QByteArray() << false << true << false
-                               << QDateTime();
+                               << QDateTime() << QString() << QString();
     QTest::newRow("version 2, an auto turn cut short, a form saved since")
-        << "auto_turn.json" << true << emptyForm << true << true << true << QDateTime();
+        << "auto_turn.json" << true << emptyForm << true << true << true << QDateTime() << QString()
+        << QString();
     // Nothing was unsaved before the run: the file says only that it was cut short.
     QTest::newRow("an auto turn cut short, and nothing else")
-        << "auto_turn_only.json" << true << QByteArray() << true << false << false << QDateTime();
+        << "auto_turn_only.json" << true << QByteArray() << true << false << false << QDateTime()
+        << QString() << QString();
     // A later end kept Ash Vale's orders, held at an earlier one.
     QTest::newRow("a club held at an earlier end")
-        << "earlier_end.json" << true << emptyForm << false << true << false
-        << QDateTime(QDate(2026, 6, 13), QTime(19, 5), Qt::UTC);
+        << "earlier_end.json" << true << emptyForm << false << true << false << earlierEnd
+        << QString() << QString();
+    // ... while the sheets in place carried the next turn.
+    QTest::newRow("a club held at an earlier end, in an earlier turn")
+        << "club_turn.json" << true << emptyForm << false << true << false << earlierEnd
+        << "05/06/2026 Turn 22 VDL" << QString();
+    // A release before the club's own turn passed over the key, whatever it held: a number, or
+    // a text longer than any turn.
+    QTest::newRow("a club's turn that is no turn")
+        << "club_turn_no_turn.json" << true << emptyForm << false << true << false << QDateTime()
+        << QString() << "good_v2.json";
 }
 
 // The reader takes the hand-written file whole, and the writer gives back its bytes.
@@ -113,6 +127,8 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QFETCH(bool, clubs);
     QFETCH(bool, kingsmoorSavedSince);
     QFETCH(QDateTime, ashValeHeld);
+    QFETCH(QString, ashValeTurn);
+    QFETCH(QString, writtenAs);
     QString error;
     const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture(file), &error);
     QVERIFY2(held, qPrintable(error));
@@ -131,6 +147,8 @@ void TestHeldOrders::readsAndWritesTheFile() {
         QVERIFY(!held->clubs[0].formSavedSince);
         QCOMPARE(held->clubs[0].heldAt, ashValeHeld);
         QCOMPARE(HeldAt(*held, held->clubs[1]), held->heldAt);
+        QCOMPARE(HeldTurn(*held, held->clubs[0]), ashValeTurn.isEmpty() ? held->turn : ashValeTurn);
+        QCOMPARE(HeldTurn(*held, held->clubs[1]), held->turn);
         QCOMPARE(held->clubs[1].code, QString("KMR"));
         QCOMPARE(held->clubs[1].lines, QStringList({"League Number", "2", "Betting:", "No Bet"}));
         QVERIFY(held->clubs[1].formDigest.isEmpty());
@@ -140,7 +158,7 @@ void TestHeldOrders::readsAndWritesTheFile() {
     QTemporaryDir dir;
     const QString written = dir.filePath(QStringLiteral("held"));
     QVERIFY(WriteHeldOrders(written, *held));
-    QCOMPARE(readTestFile(written), readTestFile(fixture(file)));
+    QCOMPARE(readTestFile(written), readTestFile(fixture(writtenAs.isEmpty() ? file : writtenAs)));
 }
 
 void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
@@ -469,7 +487,7 @@ void TestHeldOrders::formsSavedSinceAreLeftAsTheyAre() {
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 
-void TestHeldOrders::clubsWithoutASheetAreLeftOut_data() {
+void TestHeldOrders::clubsLeftOutAreNamed_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("said");
@@ -491,6 +509,16 @@ void TestHeldOrders::clubsWithoutASheetAreLeftOut_data() {
                        "League Number\r\n1\r\nBetting:\r\nBet 500 on the held match\r\nMatch "
                        "Number:\r\n1\r\nClub Name:\r\nAsh Vale \r\nPassword:\r\n\r\n",
                        "KMR.txt", "League Number\r\n2\r\nBetting:\r\nNo Bet\r\n"};
+    // A later end kept Ash Vale's orders while the sheets in place carried the next turn.
+    QTest::newRow("a club of another turn")
+        << "club_turn.json"
+        << "Unsaved orders"
+        << QStringList{"\r\n\r\nThe orders of \"Ash Vale\" (\"ASHV\") were given in another turn "
+                       "(\"05/06/2026 Turn 22 VDL\"), not in the turn loaded now (\"12/06/2026 "
+                       "Turn 23 VDL\"): they are left out whatever the answer.\r\n\r\nDo you want "
+                       "the orders of \"Kingsmoor Rovers\" (\"KMR\") to become its orderform? With "
+                       "No"}
+        << QStringList{"KMR.txt", "League Number\r\n2\r\nBetting:\r\nNo Bet\r\n"};
     QTest::newRow("only a club without a sheet")
         << "no_sheet.json"
         << "Unsaved orders left out"
@@ -500,9 +528,10 @@ void TestHeldOrders::clubsWithoutASheetAreLeftOut_data() {
         << QStringList();
 }
 
-// A held club without a squad sheet is named and left out, the others are still offered; with
-// none left, a box says so. Seen on a real box, looked at in the test output.
-void TestHeldOrders::clubsWithoutASheetAreLeftOut() {
+// A held club of another turn than the sheets', or without a squad sheet, is named and left out,
+// the others are still offered; with none left, a box says so. Seen on a real box, looked at in the
+// test output.
+void TestHeldOrders::clubsLeftOutAreNamed() {
     QFETCH(QString, file);
     QFETCH(QString, title);
     QFETCH(QStringList, said);
@@ -762,13 +791,18 @@ QString said(const QDateTime& time) {
 void TestHeldOrders::laterHoldKeepsTheOrdersThatWait_data() {
     QTest::addColumn<bool>(
         "weekHeldBack");  // else the question at the second start goes unanswered
-    QTest::addColumn<QStringList>("first");   // what the manager does before the first end
-    QTest::addColumn<QString>("file");        // what becomes of the file the first end wrote
+    QTest::addColumn<QStringList>("first");  // what the manager does before the first end
+    QTest::addColumn<QString>("file");       // what becomes of the file the first end wrote
+    // "next week": the sheets in place carry the next turn from the second start on (a journal
+    // no start can act on still holds the week back); "next week, then back": at the second start
+    // only, last week's again at the last.
+    QTest::addColumn<QString>("sheets");
     QTest::addColumn<QStringList>("second");  // what he does before the second
-    QTest::addColumn<QString>("title");       // of the start's one box once the week is whole
+    // Of the start's boxes once the week is whole, split by "|".
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("said");
-    QTest::addColumn<QString>("ashValeBet");  // in each form after Yes
-    QTest::addColumn<QString>("kingsmoorBet");
+    QTest::addColumn<QString>("ashValeBet");    // in each form after Yes
+    QTest::addColumn<QString>("kingsmoorBet");  // "no form": Yes wrote none
     const QString kingsmoor = "KMR=Bet 500 on Kingsmoor";
     const QString all = "Do you want them to become your orderforms?";
     const QString cutShort =
@@ -777,21 +811,21 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait_data() {
     // Kingsmoor Rovers' bet as the demo gives it: none.
     const QString kingsmoorLoaded;
     QTest::newRow("held back; Ash Vale, then Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << QString() << QStringList{kingsmoor}
-        << "Unsaved orders" << QStringList{all} << "Bet this week"
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QString()
+        << QStringList{kingsmoor} << "Unsaved orders" << QStringList{all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     QTest::newRow("the question unanswered; Ash Vale, then Kingsmoor")
-        << false << QStringList{"ASHV=Bet this week"} << QString() << QStringList{kingsmoor}
-        << "Unsaved orders" << QStringList{all} << "Bet this week"
+        << false << QStringList{"ASHV=Bet this week"} << QString() << QString()
+        << QStringList{kingsmoor} << "Unsaved orders" << QStringList{all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     // The latest orders the manager gave for a club are the ones kept.
     QTest::newRow("held back; Ash Vale and Kingsmoor, then Ash Vale again")
-        << true << QStringList{"ASHV=Bet this week", kingsmoor} << QString()
+        << true << QStringList{"ASHV=Bet this week", kingsmoor} << QString() << QString()
         << QStringList{"ASHV=Bet again"} << "Unsaved orders" << QStringList{all} << "Bet again"
         << "Bet 500 on Kingsmoor";
     // The forms saved in between are the manager's later choice, and keep their mark.
     QTest::newRow("held back; Ash Vale, then every form saved and Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << QString()
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QString()
         << QStringList{"save", kingsmoor} << "Unsaved orders"
         << QStringList{"\r\n\r\nThe orderforms of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" "
                        "(\"OKC\") have been saved, changed or removed since then: Yes leaves "
@@ -800,34 +834,78 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait_data() {
         << "No betting this week" << "Bet 500 on Kingsmoor";
     // The question names each end whose orders it offers.
     QTest::newRow("held back; Ash Vale at an earlier end, then Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << "an hour earlier" << QStringList{kingsmoor}
-        << "Unsaved orders"
+        << true << QStringList{"ASHV=Bet this week"} << "an hour earlier" << QString()
+        << QStringList{kingsmoor} << "Unsaved orders"
         << QStringList{"The program was ended from outside EARLIER and on ", all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     // As the last release wrote it: the forms are known by their times, each club's its own.
     QTest::newRow("held back; Ash Vale held by the last release, then Kingsmoor")
-        << true << QStringList{"ASHV=Bet this week"} << "version 1, an hour earlier"
+        << true << QStringList{"ASHV=Bet this week"} << "version 1, an hour earlier" << QString()
         << QStringList{kingsmoor} << "Unsaved orders"
         << QStringList{"The program was ended from outside EARLIER and on ", all} << "Bet this week"
         << "Bet 500 on Kingsmoor";
     // With nothing unsaved before the run, the second end holds only its mark.
     QTest::newRow("held back; Ash Vale, then an Auto Turn cut short")
-        << true << QStringList{"ASHV=Bet this week"} << QString() << QStringList{"Auto Turn"}
-        << "Unsaved orders" << QStringList{cutShort} << "Bet this week" << kingsmoorLoaded;
+        << true << QStringList{"ASHV=Bet this week"} << QString() << QString()
+        << QStringList{"Auto Turn"} << "Unsaved orders" << QStringList{cutShort} << "Bet this week"
+        << kingsmoorLoaded;
     QTest::newRow("held back; an Auto Turn cut short, then Kingsmoor")
-        << true << QStringList{"Auto Turn"} << QString() << QStringList{kingsmoor}
+        << true << QStringList{"Auto Turn"} << QString() << QString() << QStringList{kingsmoor}
         << "Unsaved orders" << QStringList{cutShort} << "No betting this week"
         << "Bet 500 on Kingsmoor";
+    // The orders of each turn are kept for the question, which says of which turn they are.
+    const QString lastWeek = "(\"12/06/2026 Turn 23 VDL\")";
+    const QString nextWeek = "(\"19/06/2026 Turn 24 VDL\")";
+    const QString noForm = "no form";
+    // The next week's sheets stand beside last week's weekly files, whose week the statistics
+    // database holds.
+    const QString weekDated = "|Week dated like an earlier one";
+    QTest::newRow("held back; Ash Vale, then the next week's sheets and Kingsmoor")
+        << true << QStringList{"ASHV=Bet this week"} << QString() << "next week"
+        << QStringList{kingsmoor} << "Unsaved orders" + weekDated
+        << QStringList{"\r\n\r\nThe orders of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" "
+                       "(\"OKC\") were given in an earlier turn " +
+                       lastWeek + ", not in the turn loaded now " + nextWeek +
+                       ": they are left out whatever the answer.\r\n\r\nDo you want the orders "
+                       "of \"Kingsmoor Rovers\" (\"KMR\") to become its orderform? With No"}
+        << "No betting this week" << "Bet 500 on Kingsmoor";
+    QTest::newRow("held back; Ash Vale, then the next week's sheets and Kingsmoor, then back")
+        << true << QStringList{"ASHV=Bet this week"} << QString() << "next week, then back"
+        << QStringList{kingsmoor} << "Unsaved orders"
+        << QStringList{"\r\n\r\nThe orders of \"Kingsmoor Rovers\" (\"KMR\") were given in "
+                       "another turn " +
+                       nextWeek + ", not in the turn loaded now " + lastWeek +
+                       ": they are left out whatever the answer.\r\n\r\nDo you want the orders "
+                       "of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" (\"OKC\") to become "
+                       "their orderforms? With No"}
+        << "Bet this week" << noForm;
+    // The mark of a run cut short is of its own week's orders.
+    QTest::newRow("held back; an Auto Turn cut short, then the next week's sheets and Kingsmoor")
+        << true << QStringList{"Auto Turn"} << QString() << "next week" << QStringList{kingsmoor}
+        << "Unsaved orders" + weekDated << QStringList{"(\"OKC\").\r\n\r\n" + all}
+        << "No betting this week"
+        << "Bet 500 on Kingsmoor";
+    QTest::newRow(
+        "held back; an Auto Turn cut short, then the next week's sheets and "
+        "Kingsmoor, then back")
+        << true << QStringList{"Auto Turn"} << QString() << "next week, then back"
+        << QStringList{kingsmoor} << "Unsaved orders of another turn|Auto Turn cut short"
+        << QStringList{"were given in another turn " + nextWeek + ", not in the turn loaded now " +
+                           lastWeek + ".",
+                       " while Auto Turn was running. The Auto Turn was cut short"}
+        << "No betting this week" << noForm;
 }
 
 // Orders held aside wait to be offered (a hidden folder of Load Turn holds the week back, or the
 // question went without an answer) when the program is ended from outside again: the orders of
 // each club the second run left as they were are kept as the first end held them, and the start
-// once the week is whole offers them all.
+// once the week is whole offers them all; those of a turn other than the sheets' it names with
+// their turn, and leaves out.
 void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
     QFETCH(bool, weekHeldBack);
     QFETCH(QStringList, first);
     QFETCH(QString, file);
+    QFETCH(QString, sheets);
     QFETCH(QStringList, second);
     QFETCH(QString, title);
     QFETCH(QStringList, said);
@@ -855,6 +933,11 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
         held->formsRecorded = !file.startsWith("version 1");
         QVERIFY(WriteHeldOrders(HeldOrdersPath(), *held));
     }
+    const QByteArray lastWeek("12/06/2026 Turn 23 VDL");
+    const QByteArray nextWeek("19/06/2026 Turn 24 VDL");
+    if (!sheets.isEmpty()) {
+        QVERIFY(moveSquadSheetsTurn(folder.path(), lastWeek, nextWeek));
+    }
 
     cleanup();
     platform::MessageBoxHook().setNextAnswer(platform::Answer::None);
@@ -862,21 +945,34 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
     QCOMPARE(shownTitles(), weekHeldBack ? heldBack : QStringList{"Unsaved orders"});
     QVERIFY(manage(second));
     QVERIFY(HoldOrdersAside());
+    if (sheets.endsWith(u"then back")) {
+        QVERIFY(moveSquadSheetsTurn(folder.path(), nextWeek, lastWeek));
+    }
 
     QVERIFY(!platform::entryExists(hidden) || QDir(hidden).removeRecursively());
     cleanup();
+    // Yes to the question, and the statistics database left as it is.
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
     QVERIFY(MainMenu::instance().StartUp());
-    QCOMPARE(shownTitles(), QStringList{title});
+    QCOMPARE(shownTitles(), title.split(u'|'));
+    QString text;
+    for (const platform::ShownMessage& box : shown()) {
+        text += box.text;
+    }
     for (QString part : said) {
         part.replace("EARLIER", ::said(earlier));
-        QVERIFY2(shown()[0].text.contains(part), qPrintable(shown()[0].text));
+        QVERIFY2(text.contains(part), qPrintable(text));
     }
     ClubRec read;
     QVERIFY(ReadOrderform(read, folder.file("Orderform/ASHV.txt")));
     QCOMPARE(read.BettingOrder, ashValeBet);
-    QVERIFY(ReadOrderform(read, folder.file("Orderform/KMR.txt")));
-    QCOMPARE(read.BettingOrder, kingsmoorBet);
+    const QString kingsmoorForm = folder.file("Orderform/KMR.txt");
+    QCOMPARE(QFileInfo::exists(kingsmoorForm), kingsmoorBet != u"no form");
+    if (kingsmoorBet != u"no form") {
+        QVERIFY(ReadOrderform(read, kingsmoorForm));
+        QCOMPARE(read.BettingOrder, kingsmoorBet);
+    }
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 

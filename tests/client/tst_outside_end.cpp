@@ -165,6 +165,7 @@ private slots:
     void displayGoneHoldsTheOrdersAside();
     void autoTurnCutShortKeepsNoneOfItsChoices_data();
     void autoTurnCutShortKeepsNoneOfItsChoices();
+    void secondEndKeepsTheOrdersOfTheFirst_data();
     void secondEndKeepsTheOrdersOfTheFirst();
 
 private:
@@ -409,14 +410,7 @@ void TestOutsideEnd::heldInAnotherTurnGo() {
     ProgramFolderFixture folder;
     QVERIFY(placeDemoGame(folder.path()));
     QVERIFY(MainMenu::instance().StartUp());  // the demo's turn is seen
-    // The sheets move on to the next turn.
-    for (const QString& sheet :
-         QDir(folder.file("Squadsheets")).entryList({QStringLiteral("*sq*.txt")}, QDir::Files)) {
-        const QString path = folder.file(QStringLiteral("Squadsheets/") + sheet);
-        QByteArray bytes = readTestFile(path);
-        bytes.replace("12/06/2026 Turn 23 VDL", "19/06/2026 Turn 24 VDL");
-        QVERIFY(writeTestFile(path, bytes));
-    }
+    QVERIFY(moveSquadSheetsTurn(folder.path(), "12/06/2026 Turn 23 VDL", "19/06/2026 Turn 24 VDL"));
     HeldOrdersRec held;
     held.turn = turn;
     held.heldAt = QDateTime::currentDateTime();
@@ -549,14 +543,33 @@ void TestOutsideEnd::autoTurnCutShortKeepsNoneOfItsChoices() {
     QCOMPARE(written, folderSnapshot(control.file("Orderform")));
 }
 
+void TestOutsideEnd::secondEndKeepsTheOrdersOfTheFirst_data() {
+    // The sheets in place carry the next turn from the second run on: a journal no start can act
+    // on holds the new week back.
+    QTest::addColumn<bool>("nextWeek");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one week") << false << "Do you want them to become your orderforms?";
+    QTest::newRow("the next week's sheets at the second end")
+        << true
+        << "\r\n\r\nThe orders of \"Ash Vale\" (\"ASHV\") and \"OAKHAM CELTIC\" (\"OKC\") were "
+           "given in another turn (\"12/06/2026 Turn 23 VDL\"), not in the turn loaded now "
+           "(\"19/06/2026 Turn 24 VDL\"): they are left out whatever the answer.\r\n\r\nDo you "
+           "want the orders of \"Kingsmoor Rovers\" (\"KMR\") to become its orderform?";
+}
+
 // A swap's hidden folder holds the week back, and the program is ended from outside twice: Ash
 // Vale's bet changed in the first run, Kingsmoor Rovers' in the second. Once the folder is gone,
-// the start's Yes writes both.
+// the start's question offers both, or, when the second run had the next week's sheets, says
+// that Ash Vale's was given in last week's turn, and Yes writes Kingsmoor Rovers' alone.
 void TestOutsideEnd::secondEndKeepsTheOrdersOfTheFirst() {
+    QFETCH(bool, nextWeek);
+    QFETCH(QString, said);
     ProgramFolderFixture folder;
     QVERIFY(placeDemoGame(folder.path()));
     const QString hidden = folder.file(QStringLiteral("Weekly/.last-week-Ab3dE9"));
     QVERIFY(writeTestFile(hidden + QStringLiteral("/CODES.TXT"), "last week"));
+    const QString ashVale = folder.file(QStringLiteral("Orderform/ASHV.txt"));
+    const QByteArray before = readTestFile(ashVale);
     QStringList bets;
     for (const char* how : {"held back, club 1 changed", "held back, club 2 changed"}) {
         OutsideEndClient client(folder.path(), QString::fromLatin1(how));
@@ -565,14 +578,23 @@ void TestOutsideEnd::secondEndKeepsTheOrdersOfTheFirst() {
         QCOMPARE(::kill(static_cast<pid_t>(client.pid()), SIGTERM), 0);
         QVERIFY(client.endedBy(SIGTERM));
         bets << *bet;
+        if (nextWeek && bets.size() == 1) {
+            QVERIFY(moveSquadSheetsTurn(folder.path(), "12/06/2026 Turn 23 VDL",
+                                        "19/06/2026 Turn 24 VDL"));
+        }
     }
     QVERIFY(QDir(hidden).removeRecursively());
 
     QVERIFY(nextStart({platform::Answer::Yes}));
     QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    QVERIFY2(shown().first().text.contains(said), qPrintable(shown().first().text));
     ClubRec read;
-    QVERIFY(ReadOrderform(read, folder.file(QStringLiteral("Orderform/ASHV.txt"))));
-    QCOMPARE(read.BettingOrder, bets[0]);
+    if (nextWeek) {
+        QCOMPARE(readTestFile(ashVale), before);
+    } else {
+        QVERIFY(ReadOrderform(read, ashVale));
+        QCOMPARE(read.BettingOrder, bets[0]);
+    }
     QVERIFY(ReadOrderform(read, folder.file(QStringLiteral("Orderform/KMR.txt"))));
     QCOMPARE(read.BettingOrder, bets[1]);
     QVERIFY(!QFileInfo::exists(folder.file(QLatin1StringView(HeldOrders::kFileName))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The demo game and its statistics history, made once per build (tests/CMakeLists.txt) and
@@ -15,3 +16,8 @@ bool placeDemoGame(const QString& folder);
 // demo::makeStatsHistoryDatabase(path, demo::StatsHistoryShape()) writes it. False, with what
 // went wrong in `error`, when it could not be copied.
 bool placeDemoStatsHistory(const QString& path, QString* error);
+
+// Every squad sheet of the game folder `folder` moved from the turn `from` to the turn `to`, as
+// the next week's sheets carry the next turn. False when none holds `from`, or one cannot be
+// written.
+bool moveSquadSheetsTurn(const QString& folder, const QByteArray& from, const QByteArray& to);
