@@ -105,7 +105,13 @@ bool freshCopy(const QString& prepared, const QString& copy) {
     return copyFolder(prepared, copy) && QDir::setCurrent(copy);
 }
 
-std::optional<qint64> timedSwap(const WeekImportRequest& request) {
+// A swap made, with its time and the load that follows it in Load Turn.
+struct Swapped {
+    qint64 ns = 0;
+    WeekLoad load = WeekLoad::AfterLoadTurn;
+};
+
+std::optional<Swapped> timedSwap(const WeekImportRequest& request) {
     QElapsedTimer timer;
     timer.start();
     const WeekImportOutcome outcome = UnpackNewWeek(request);
@@ -114,24 +120,32 @@ std::optional<qint64> timedSwap(const WeekImportRequest& request) {
         out << "the swap failed: " << outcome.text << "\n";
         return std::nullopt;
     }
-    return ns;
+    // The week already loaded, taken in again, keeps its orders.
+    return Swapped{ns, outcome.weekAgain ? WeekLoad::AfterLoadTurnAgain : WeekLoad::AfterLoadTurn};
+}
+
+bool loadAfter(const Swapped& swapped) {
+    if (LoadAllTurnData(swapped.load) != LoadOutcome::Loaded) {
+        out << "the load after the swap failed\n";
+        return false;
+    }
+    return true;
 }
 
 // The swap alone: the sheets its check kept for the load that follows it, which this leaves out,
 // are let go untimed, as that load would take them.
 std::optional<qint64> swapAlone(const WeekImportRequest& request) {
-    const std::optional<qint64> ns = timedSwap(request);
+    const std::optional<Swapped> swapped = timedSwap(request);
     weeklyData().SheetsChecked = {};
-    return ns;
+    return swapped ? std::optional<qint64>(swapped->ns) : std::nullopt;
 }
 
 // The swap and the load that follows it, as after the manager's OK in Load Turn.
 std::optional<qint64> loadTurn(const WeekImportRequest& request) {
     QElapsedTimer timer;
     timer.start();
-    const std::optional<qint64> swapped = timedSwap(request);
-    if (!swapped || LoadAllTurnData(WeekLoad::AfterLoadTurn) != LoadOutcome::Loaded) {
-        out << "the load after the swap failed\n";
+    const std::optional<Swapped> swapped = timedSwap(request);
+    if (!swapped || !loadAfter(*swapped)) {
         return std::nullopt;
     }
     return timer.nsecsElapsed();
