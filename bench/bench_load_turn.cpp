@@ -7,6 +7,13 @@
 // (160) managed clubs, whose archives hold its own week again, and there also the whole of Load
 // Turn after the manager's OK: the swap and the load that follows it.
 //
+// The swap timed alone is followed, untimed, by that load, which takes into the model the squad
+// sheets the swap's check read ahead, as Load Turn does: each round then meets the memory as one
+// Load Turn leaves it for the next. Let go at once, those sheets would leave the heap of the
+// thread that read them empty, for the allocator to give back to the system at a later free,
+// and the next round's read-ahead would take it again page by page: a cost that came and went
+// with the order of the rounds.
+//
 // The games are made in the temporary folder (TMPDIR): on a tmpfs (TMPDIR=/dev/shm) the syncs
 // of the swap cost nothing, and the work of the swap itself shows.
 //
@@ -30,7 +37,6 @@
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
-#include "client/model/WeeklyRecords.h"
 #include "client/shell/WeekImport.h"
 #include "platform/FileMoves.h"
 #include "platform/Unzip.h"
@@ -132,12 +138,13 @@ bool loadAfter(const Swapped& swapped) {
     return true;
 }
 
-// The swap alone: the sheets its check kept for the load that follows it, which this leaves out,
-// are let go untimed, as that load would take them.
+// The swap alone; the load that follows it is not timed.
 std::optional<qint64> swapAlone(const WeekImportRequest& request) {
     const std::optional<Swapped> swapped = timedSwap(request);
-    weeklyData().SheetsChecked = {};
-    return swapped ? std::optional<qint64>(swapped->ns) : std::nullopt;
+    if (!swapped || !loadAfter(*swapped)) {
+        return std::nullopt;
+    }
+    return swapped->ns;
 }
 
 // The swap and the load that follows it, as after the manager's OK in Load Turn.
