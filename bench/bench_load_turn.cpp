@@ -7,6 +7,13 @@
 // (160) managed clubs, whose archives hold its own week again, and there also the whole of Load
 // Turn after the manager's OK: the swap and the load that follows it.
 //
+// The swap timed alone is followed, untimed, by that load, which takes into the model the squad
+// sheets the swap's check read ahead, as Load Turn does: each round then meets the memory as one
+// Load Turn leaves it for the next. Let go at once, those sheets would leave the heap of the
+// thread that read them empty, for the allocator to give back to the system at a later free,
+// and the next round's read-ahead would take it again page by page: a cost that came and went
+// with the order of the rounds.
+//
 // The games are made in the temporary folder (TMPDIR): on a tmpfs (TMPDIR=/dev/shm) the syncs
 // of the swap cost nothing, and the work of the swap itself shows.
 //
@@ -30,7 +37,6 @@
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
-#include "client/model/WeeklyRecords.h"
 #include "client/shell/WeekImport.h"
 #include "platform/FileMoves.h"
 #include "platform/Unzip.h"
@@ -105,7 +111,13 @@ bool freshCopy(const QString& prepared, const QString& copy) {
     return copyFolder(prepared, copy) && QDir::setCurrent(copy);
 }
 
-std::optional<qint64> timedSwap(const WeekImportRequest& request) {
+// A swap made, with its time and the load that follows it in Load Turn.
+struct Swapped {
+    qint64 ns = 0;
+    WeekLoad load = WeekLoad::AfterLoadTurn;
+};
+
+std::optional<Swapped> timedSwap(const WeekImportRequest& request) {
     QElapsedTimer timer;
     timer.start();
     const WeekImportOutcome outcome = UnpackNewWeek(request);
@@ -114,24 +126,33 @@ std::optional<qint64> timedSwap(const WeekImportRequest& request) {
         out << "the swap failed: " << outcome.text << "\n";
         return std::nullopt;
     }
-    return ns;
+    // The week already loaded, taken in again, keeps its orders.
+    return Swapped{ns, outcome.weekAgain ? WeekLoad::AfterLoadTurnAgain : WeekLoad::AfterLoadTurn};
 }
 
-// The swap alone: the sheets its check kept for the load that follows it, which this leaves out,
-// are let go untimed, as that load would take them.
+bool loadAfter(const Swapped& swapped) {
+    if (LoadAllTurnData(swapped.load) != LoadOutcome::Loaded) {
+        out << "the load after the swap failed\n";
+        return false;
+    }
+    return true;
+}
+
+// The swap alone; the load that follows it is not timed.
 std::optional<qint64> swapAlone(const WeekImportRequest& request) {
-    const std::optional<qint64> ns = timedSwap(request);
-    weeklyData().SheetsChecked = {};
-    return ns;
+    const std::optional<Swapped> swapped = timedSwap(request);
+    if (!swapped || !loadAfter(*swapped)) {
+        return std::nullopt;
+    }
+    return swapped->ns;
 }
 
 // The swap and the load that follows it, as after the manager's OK in Load Turn.
 std::optional<qint64> loadTurn(const WeekImportRequest& request) {
     QElapsedTimer timer;
     timer.start();
-    const std::optional<qint64> swapped = timedSwap(request);
-    if (!swapped || LoadAllTurnData(WeekLoad::AfterLoadTurn) != LoadOutcome::Loaded) {
-        out << "the load after the swap failed\n";
+    const std::optional<Swapped> swapped = timedSwap(request);
+    if (!swapped || !loadAfter(*swapped)) {
         return std::nullopt;
     }
     return timer.nsecsElapsed();

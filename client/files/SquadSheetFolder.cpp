@@ -133,7 +133,12 @@ private:
             return readSheet(paths_[i], shared_);
         }
         SquadSheetRead read = std::move(same->read);
-        before.erase(same);
+        // Their order does not count: the last takes the place of the one taken, where an erase
+        // would move every sheet after it, for each sheet of a large game.
+        if (same != before.end() - 1) {
+            *same = std::move(before.back());
+        }
+        before.pop_back();
         return read;
     }
 
