@@ -406,8 +406,15 @@ void readFixtures(SheetCursor& in, ClubRec& club) {
     club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
 }
 
-// `shared` keeps the repeated values of every sheet read with it.
-std::optional<ParsedSquadSheet> parseSquadSheet(const platform::TextLines& lines,
+}  // namespace
+
+std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
+                                                const QString& code, SquadSheetError* error) {
+    SquadSheetTexts shared(platform::fieldtext::Utf16{});
+    return ParseSquadSheet(lines, code, error, shared);
+}
+
+std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
                                                 const QString& code, SquadSheetError* error,
                                                 SquadSheetTexts& shared) {
     SheetCursor in(lines);
@@ -432,20 +439,6 @@ std::optional<ParsedSquadSheet> parseSquadSheet(const platform::TextLines& lines
         return std::nullopt;
     }
     return sheet;
-}
-
-}  // namespace
-
-std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
-                                                const QString& code, SquadSheetError* error) {
-    SquadSheetTexts shared(platform::fieldtext::Utf16{});
-    return parseSquadSheet(lines, code, error, shared);
-}
-
-std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
-                                                const QString& code, SquadSheetError* error,
-                                                SquadSheetTexts& shared) {
-    return parseSquadSheet(lines, code, error, shared);
 }
 
 std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const QString& code,

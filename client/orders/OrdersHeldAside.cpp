@@ -104,6 +104,9 @@ struct LoadedTurn {
 // Held clubs whose orders were given in one turn other than the one loaded now.
 struct ClubsOfATurn {
     QString turn;
+    // A turn is a text, but the program records each turn it loads as seen: orders of the turn
+    // seen last, found beside the sheets of another, were given before that turn came.
+    bool earlier = false;
     QList<const HeldClubOrders*> clubs;
 };
 
@@ -111,6 +114,7 @@ struct ClubsOfATurn {
 // its clubs in the file's order.
 QList<ClubsOfATurn> clubsOfOtherTurns(const HeldOrdersRec& held, const LoadedTurn& loaded) {
     QList<ClubsOfATurn> others;
+    std::optional<QString> seen;
     for (const HeldClubOrders& club : held.clubs) {
         const QString turn = HeldTurn(held, club).trimmed();
         if (loaded.isOf(turn)) {
@@ -119,7 +123,10 @@ QList<ClubsOfATurn> clubsOfOtherTurns(const HeldOrdersRec& held, const LoadedTur
         const auto same = std::find_if(others.begin(), others.end(),
                                        [&](const ClubsOfATurn& o) { return o.turn == turn; });
         if (same == others.end()) {
-            others << ClubsOfATurn{turn, {&club}};
+            if (!seen) {
+                seen = TurnSeenInPreferencesFile().trimmed();
+            }
+            others << ClubsOfATurn{turn, turn == *seen, {&club}};
         } else {
             same->clubs << &club;
         }
@@ -211,12 +218,10 @@ std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, const Lo
 }
 
 // "an earlier turn ("turn")" or "another turn ("turn")".
-QString turnSaid(const QString& turn) {
-    // A turn is a text, but the program records each turn it loads as seen: orders of the turn
-    // seen last, found beside the sheets of another, were given before that turn came.
-    const bool earlier = turn.trimmed() == TurnSeenInPreferencesFile().trimmed();
-    return (earlier ? QStringLiteral("an earlier turn (%1)") : QStringLiteral("another turn (%1)"))
-        .arg(platform::quoted(turn.trimmed()));
+QString turnSaid(const ClubsOfATurn& other) {
+    return (other.earlier ? QStringLiteral("an earlier turn (%1)")
+                          : QStringLiteral("another turn (%1)"))
+        .arg(platform::quoted(other.turn));
 }
 
 // The sentences on the clubs the offer leaves out, each after a blank line; `asking` when they
@@ -224,13 +229,13 @@ QString turnSaid(const QString& turn) {
 QString leftOutSentences(const HeldClubsSorted& sorted, bool asking) {
     QString otherTurns;
     for (const ClubsOfATurn& other : sorted.otherTurns) {
-        otherTurns += kCrLf + kCrLf +
-                      QStringLiteral(
-                          "The orders of %1 were given in %2, not in the turn loaded "
-                          "now (%3): they are left out")
-                          .arg(clubNames(other.clubs), turnSaid(other.turn),
-                               platform::quoted(sorted.loaded)) +
-                      (asking ? QStringLiteral(" whatever the answer.") : QStringLiteral("."));
+        otherTurns +=
+            kCrLf + kCrLf +
+            QStringLiteral(
+                "The orders of %1 were given in %2, not in the turn loaded "
+                "now (%3): they are left out")
+                .arg(clubNames(other.clubs), turnSaid(other), platform::quoted(sorted.loaded)) +
+            (asking ? QStringLiteral(" whatever the answer.") : QStringLiteral("."));
     }
     // The sentence of `one` club or of `many`, with its ending.
     const auto sentence = [](const QList<const HeldClubOrders*>& clubs, const QString& one,
@@ -347,7 +352,7 @@ void tellOfAnotherTurn(const HeldOrdersRec& held, const QList<ClubsOfATurn>& oth
                        const QString& loaded) {
     QStringList turns;
     for (const ClubsOfATurn& other : others) {
-        turns << turnSaid(other.turn);
+        turns << turnSaid(other);
     }
     clientModel().prompter().inform(
         QStringLiteral("The orders held aside when the program was ended %1 were given in %2, "

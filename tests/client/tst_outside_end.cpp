@@ -45,37 +45,22 @@ public:
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         process_.setWorkingDirectory(folder);
         process_.setProgram(QStringLiteral(OUTSIDE_END_CLIENT));
-        if (how == u"unchanged") {
-            process_.setArguments({QStringLiteral("--unchanged")});
-        } else if (how == u"at the save question") {
-            process_.setArguments({QStringLiteral("--at-save-question")});
-        } else if (how == u"at the save's warning") {
-            process_.setArguments({QStringLiteral("--at-save-warning")});
-        } else if (how == u"at a bid's warning") {
-            process_.setArguments(
-                {QStringLiteral("--unchanged"), QStringLiteral("--at-bid-warning")});
-        } else if (how == u"at a loan's warning") {
-            process_.setArguments(
-                {QStringLiteral("--unchanged"), QStringLiteral("--at-loan-warning")});
-        } else if (how == u"in Auto Turn") {
-            process_.setArguments(
-                {QStringLiteral("--unchanged"), QStringLiteral("--in-auto-turn")});
-        } else if (how == u"changed, in Auto Turn") {
-            process_.setArguments({QStringLiteral("--in-auto-turn")});
-        } else if (how == u"an arrow added after a save") {
-            process_.setArguments(
-                {QStringLiteral("--unchanged"), QStringLiteral("--arrow-after-save")});
-        } else if (how == u"stopped by its database") {
-            process_.setArguments(
-                {QStringLiteral("--unchanged"), QStringLiteral("--database-held-in-auto-turn")});
-        } else if (how == u"changed, stopped by its database") {
-            process_.setArguments({QStringLiteral("--database-held-in-auto-turn")});
-        } else if (how == u"held back, club 1 changed") {
-            process_.setArguments({QStringLiteral("--week-held-back")});
-        } else if (how == u"held back, club 2 changed") {
-            process_.setArguments(
-                {QStringLiteral("--week-held-back"), QStringLiteral("--second-club")});
-        }
+        // What each way asks of the child, as its arguments.
+        static const QHash<QString, QStringList> arguments{
+            {"unchanged", {"--unchanged"}},
+            {"at the save question", {"--at-save-question"}},
+            {"at the save's warning", {"--at-save-warning"}},
+            {"at a bid's warning", {"--unchanged", "--at-bid-warning"}},
+            {"at a loan's warning", {"--unchanged", "--at-loan-warning"}},
+            {"in Auto Turn", {"--unchanged", "--in-auto-turn"}},
+            {"changed, in Auto Turn", {"--in-auto-turn"}},
+            {"an arrow added after a save", {"--unchanged", "--arrow-after-save"}},
+            {"stopped by its database", {"--unchanged", "--database-held-in-auto-turn"}},
+            {"changed, stopped by its database", {"--database-held-in-auto-turn"}},
+            {"held back, club 1 changed", {"--week-held-back"}},
+            {"held back, club 2 changed", {"--week-held-back", "--second-club"}},
+        };
+        process_.setArguments(arguments.value(how));
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test run started in the background of a shell ignores SIGINT, and a child would
