@@ -126,8 +126,8 @@ std::optional<Swapped> timedSwap(const WeekImportRequest& request) {
         out << "the swap failed: " << outcome.text << "\n";
         return std::nullopt;
     }
-    // The week already loaded, taken in again, keeps its orders.
-    return Swapped{ns, outcome.weekAgain ? WeekLoad::AfterLoadTurnAgain : WeekLoad::AfterLoadTurn};
+    // The week already loaded, taken in again, keeps its orders: its journal says so.
+    return Swapped{ns, WeekLoad::AfterLoadTurn};
 }
 
 bool loadAfter(const Swapped& swapped) {

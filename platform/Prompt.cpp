@@ -1,6 +1,8 @@
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
 
 namespace platform {
 
@@ -12,6 +14,8 @@ Answer defaultAnswer(Buttons buttons) {
         case Buttons::YesNo:
         case Buttons::YesNoCancel:
             return Answer::Yes;
+        case Buttons::YesNoSafeNo:
+            return Answer::No;
         case Buttons::RetryCancel:
             return Answer::Retry;
         case Buttons::AbortRetryIgnore:
@@ -39,6 +43,19 @@ std::optional<Answer> hookedMessage(const QString& text, Buttons buttons, Icon i
 Answer HeadlessPrompter::ask(const QString& text, Buttons buttons, Icon icon,
                              const QString& title) {
     return hookedMessage(text, buttons, icon, title).value_or(defaultAnswer(buttons));
+}
+
+Answer AskFromAside(Prompter& prompter, const QString& text, Buttons buttons, Icon icon,
+                    const QString& title) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        return prompter.ask(text, buttons, icon, title);
+    }
+    Answer answer = Answer::None;
+    QMetaObject::invokeMethod(
+        app, [&] { answer = prompter.ask(text, buttons, icon, title); },
+        Qt::BlockingQueuedConnection);
+    return answer;
 }
 
 }  // namespace platform

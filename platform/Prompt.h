@@ -14,7 +14,9 @@
 namespace platform {
 
 enum class Icon { None, Information, Warning, Critical, Question };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+// YesNoSafeNo: Yes and No where No is the side that changes nothing: No is the default button,
+// and Escape and the window's close answer No.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoSafeNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 // `None`: the box went without any of its buttons being chosen. Whoever reads the answer takes
 // it as the side that changes nothing.
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, None };
@@ -78,6 +80,12 @@ class HeadlessPrompter : public Prompter {
 public:
     Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
 };
+
+// Asks `prompter` from whichever thread the caller runs on: from a thread of its own (work run
+// aside from the windows' thread) the question goes to the application's thread, which asks it
+// while the caller waits for the answer.
+Answer AskFromAside(Prompter& prompter, const QString& text, Buttons buttons, Icon icon,
+                    const QString& title);
 
 // The hourglass for one scope, off again however the scope ends.
 class BusyScope {

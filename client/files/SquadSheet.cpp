@@ -1,6 +1,7 @@
 #include "client/files/SquadSheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -426,6 +427,7 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines
         // Blanks after the turn are no part of it: the identifier keeps its usual last 22
         // characters, and the week is read from the whole line.
         QStringView turnLine = lines[in.lineNumber() - 1];
+        sheet.turnLineEnd = turnLine.right(22).toString();
         while (!turnLine.isEmpty() && turnLine.back().isSpace()) {
             turnLine.chop(1);
         }
@@ -466,48 +468,90 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-// Reads from `least` to `most` digits at `at` into `value`, and moves `at` past them.
-bool digits(QStringView text, qsizetype& at, int least, int most, int& value) {
+// Reads from `least` to `most` digits at `at` into `value`, and moves `at` past them; how many
+// were read in `read` when given.
+bool digits(QStringView text, qsizetype& at, int least, int most, int& value, int* read = nullptr) {
     value = 0;
-    int read = 0;
-    while (read < most && at < text.size() && isDigit(text[at])) {
+    int count = 0;
+    while (count < most && at < text.size() && isDigit(text[at])) {
         value = value * 10 + (text[at].unicode() - u'0');
         ++at;
-        ++read;
+        ++count;
     }
-    return read >= least;
+    if (read) {
+        *read = count;
+    }
+    return count >= least;
 }
 
-// The week of a turn that begins at `at` with its date: day/month/year, one or two digits for
-// day and month, four for the year, then "Turn" and its number, blanks and letter case aside.
-std::optional<TurnWeek> turnWeekAt(QStringView text, qsizetype at) {
+// The date that begins at `at`: day/month/year, one or two digits for day and month, four for
+// the year or two meaning 20YY; `at` moves past it.
+std::optional<QDate> dateAt(QStringView text, qsizetype& at) {
     int day = 0;
     int month = 0;
     int year = 0;
+    int yearDigits = 0;
     const auto slash = [&] { return at < text.size() && text[at++] == u'/'; };
     if (!digits(text, at, 1, 2, day) || !slash() || !digits(text, at, 1, 2, month) || !slash() ||
-        !digits(text, at, 4, 4, year) || (at < text.size() && isDigit(text[at]))) {
+        !digits(text, at, 2, 4, year, &yearDigits) || yearDigits == 3 ||
+        (at < text.size() && isDigit(text[at]))) {
         return std::nullopt;
     }
-    while (at < text.size() && isBlank(text[at])) {
-        ++at;
-    }
+    const QDate date(yearDigits == 2 ? 2000 + year : year, month, day);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+// The number of the first "Turn" from `at` on that is followed by one, blanks and letter case
+// aside: a word of its own ("Return 7" holds none).
+std::optional<int> turnNumberFrom(QStringView text, qsizetype at) {
     constexpr QStringView kTurn = u"turn";
-    if (text.sliced(at).left(kTurn.size()).compare(kTurn, Qt::CaseInsensitive) != 0) {
+    for (qsizetype found = text.indexOf(kTurn, at, Qt::CaseInsensitive); found >= 0;
+         found = text.indexOf(kTurn, found + 1, Qt::CaseInsensitive)) {
+        if (found > 0 && text[found - 1].isLetterOrNumber()) {
+            continue;
+        }
+        qsizetype next = found + kTurn.size();
+        while (next < text.size() && isBlank(text[next])) {
+            ++next;
+        }
+        // Nine digits hold any turn a game reaches, and cannot overflow.
+        int number = 0;
+        if (digits(text, next, 1, 9, number) && (next >= text.size() || !isDigit(text[next]))) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+// The week of a turn that begins at `at` with its date.
+std::optional<TurnWeek> turnWeekAt(QStringView text, qsizetype at) {
+    const std::optional<QDate> date = dateAt(text, at);
+    if (!date) {
         return std::nullopt;
     }
-    at += kTurn.size();
-    while (at < text.size() && isBlank(text[at])) {
-        ++at;
-    }
-    // Nine digits hold any turn a game reaches, and cannot overflow.
-    int number = 0;
-    const QDate date(year, month, day);
-    if (!digits(text, at, 1, 9, number) || (at < text.size() && isDigit(text[at])) ||
-        !date.isValid()) {
+    return TurnWeek{*date, turnNumberFrom(text, at)};
+}
+
+// The turn identifier `recorded`, cut from its line at 22 characters, may have lost the first
+// digits of its date ("9/06/2026 Turn 124 VDL" of "19/06/2026 Turn 124 VDL", or
+// "/06/2026 Turn 24 VDL  " where blanks after the turn were kept). Where the day `week` begins
+// with ends in what is left, the identifier read with that day in full; none otherwise.
+std::optional<TurnWeek> cutTurnIdWeek(const QString& recorded, const TurnWeek& week) {
+    constexpr qsizetype kCut = 22;
+    if (recorded.size() != kCut) {
         return std::nullopt;
     }
-    return TurnWeek{date, number};
+    const QString day = QString::number(week.date.day());
+    QString whole;
+    if (recorded.startsWith(u'/')) {
+        whole = day + recorded;
+    } else if (recorded.size() > 1 && isDigit(recorded[0]) && recorded[1] == u'/' &&
+               day.size() == 2 && day[1] == recorded[0]) {
+        whole = day[0] + recorded;
+    } else {
+        return std::nullopt;
+    }
+    return turnWeekAt(whole, 0);
 }
 
 }  // namespace
@@ -528,8 +572,45 @@ std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId) {
     return id.isEmpty() ? std::nullopt : turnWeekAt(id, 0);
 }
 
-bool NamesTheSameWeek(const QString& seen, const QString& id, const std::optional<TurnWeek>& week) {
-    return seen == id || (week && ReadTurnIdWeek(seen) == week);
+WeekOrder CompareWeeks(const TurnWeek& week, const TurnWeek& other) {
+    const qint64 days = week.date.daysTo(other.date);
+    if (!week.number || !other.number) {
+        return days == 0 ? WeekOrder::Same : days > 0 ? WeekOrder::Later : WeekOrder::Earlier;
+    }
+    // A game master's run that corrects a week may be dated a day or two after it; a week is
+    // seven days.
+    constexpr qint64 kDaysOfAWeek = 6;
+    if (*other.number == *week.number) {
+        return std::abs(days) <= kDaysOfAWeek ? WeekOrder::Same : WeekOrder::Unsure;
+    }
+    if (*other.number > *week.number) {
+        return days >= 0 ? WeekOrder::Later : WeekOrder::Unsure;
+    }
+    return days <= 0 ? WeekOrder::Earlier : WeekOrder::Unsure;
+}
+
+bool IsSameWeek(const std::optional<TurnWeek>& week, const std::optional<TurnWeek>& other) {
+    return week && other && CompareWeeks(*week, *other) == WeekOrder::Same;
+}
+
+bool RecordedTurnNamesWeek(const QString& recorded, const SheetsTurn& sheets) {
+    const QString seen = recorded.trimmed();
+    if (seen.isEmpty()) {
+        return false;
+    }
+    if (seen == sheets.id.trimmed() || recorded == sheets.lineEnd) {
+        return true;
+    }
+    if (!sheets.week) {
+        return false;
+    }
+    if (IsSameWeek(ReadTurnIdWeek(seen), sheets.week)) {
+        return true;
+    }
+    // Only where both carry a turn number: with the number alike, a day cut short cannot be
+    // another week's.
+    const std::optional<TurnWeek> whole = cutTurnIdWeek(recorded, *sheets.week);
+    return sheets.week->number && whole && whole->number && IsSameWeek(whole, sheets.week);
 }
 
 QString SquadSheetClubCode(const QString& fileName) {

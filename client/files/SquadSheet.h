@@ -31,18 +31,31 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines
                                                 SquadSheetTexts& shared);
 
 // The week a turn line or a turn identifier names: the first date in it (day/month/year, one or
-// two digits for day and month) followed by "Turn" and a number, blanks and letter case aside.
-// None when it holds no such turn.
+// two digits for day and month, a year of four digits or of two meaning 20YY) and the number of
+// the first "Turn" after it that is followed by one, blanks and letter case aside; whatever else
+// follows the date does not count. None when it holds no date.
 std::optional<TurnWeek> ReadTurnWeek(QStringView text);
 
 // The week a turn identifier names, which begins with its date: blanks around it aside, as
-// ReadTurnWeek reads it from there. None when it does not begin with a turn's date.
+// ReadTurnWeek reads it from there. None when it does not begin with a date.
 std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId);
 
-// Whether the turn identifier `seen`, as the preferences record the turn last loaded, names the
-// week of the turn `id`, whose sheet's turn line names the week `week`: the same identifier, or
-// one whose week (ReadTurnIdWeek) reads as the same values.
-bool NamesTheSameWeek(const QString& seen, const QString& id, const std::optional<TurnWeek>& week);
+// How the week `other` stands to `week`. Where both carry a turn number, the same number dated
+// within six days is the same week (a game master's run that corrects it a day later); a later
+// number dated later or on the same day is a later week, an earlier number an earlier one; where
+// dates and numbers disagree (an earlier date with a later number, or the same number more than
+// six days away) the weeks are Unsure. Otherwise the dates alone tell.
+WeekOrder CompareWeeks(const TurnWeek& week, const TurnWeek& other);
+// Both weeks known and the same by CompareWeeks.
+bool IsSameWeek(const std::optional<TurnWeek>& week, const std::optional<TurnWeek>& other);
+
+// Whether the turn identifier `recorded`, as the preferences record the turn last loaded or the
+// orders held aside the turn they were given in, names the week of the squad sheets' turn
+// `sheets`: the same identifier, blanks around it aside; the end of their turn line as an earlier
+// release cut it, blanks after it kept; an identifier whose week is the same (CompareWeeks); or,
+// where both carry a turn number, one whose date lost its first digits to the cut at 22
+// characters and that reads as the same week with the day of the sheets' date.
+bool RecordedTurnNamesWeek(const QString& recorded, const SheetsTurn& sheets);
 
 // Places the outfield slots 2 to 11 of every fixture where the pitch grid's markers stand now;
 // the keeper, the substitutes, the labels and the arrows are left as they are.

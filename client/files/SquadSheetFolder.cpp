@@ -315,14 +315,21 @@ bool takesTheTurn(const QString& id, const std::optional<TurnWeek>& week,
 // week's report scan, its saved orderform read back. `orderformPath` gives the path of the club's
 // orderform, asked for once the sheet is read.
 template <typename OrderformPath>
-void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformPath) {
+void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformPath,
+             const QStringList* ordersGiven) {
     weeklyData().SheetsRead.insert(path, std::move(*read.lines));
     ProgramState& s = state();
     if (takesTheTurn(s.TurnId, s.Week, *read.sheet)) {
         s.TurnId = read.sheet->turnId;
+        s.TurnLineEnd = read.sheet->turnLineEnd;
         s.Week = read.sheet->week;
     }
     ClubRec& club = read.sheet->club;
+    if (ordersGiven) {
+        ReadOrderformLines(club, *ordersGiven);
+        s.ManagedClubs.push_back(std::move(club));
+        return;
+    }
     const QString orderform = orderformPath();
     // Read at once rather than tested first: only a form that cannot be read is asked about,
     // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
@@ -431,7 +438,7 @@ SquadSheetTurn SquadSheetsTurn(const QString& folder) {
     for (const qsizetype i : sheetsReadByTheLoad(sheets)) {
         if (const std::optional<ParsedSquadSheet>& sheet = sheets.read(i).sheet;
             sheet && takesTheTurn(turn.turnId, turn.week, *sheet)) {
-            turn = {sheets.file(i), sheet->turnId, sheet->week};
+            turn = {sheets.file(i), sheet->turnId, sheet->week, sheet->turnLineEnd};
             if (turn.week) {
                 break;
             }
@@ -469,10 +476,12 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder, CheckedSquadSheets read
         if (read.sheet) {
             // A sheet passed over for the first of its code still tells which week the archive
             // holds.
-            check.turns.append({file, read.sheet->turnId, read.sheet->week});
+            check.turns.append(
+                {file, read.sheet->turnId, read.sheet->week, read.sheet->turnLineEnd});
             if (!ofOneCode.leftOut[at] && takesTheTurn(check.turnId, check.week, *read.sheet)) {
                 check.turnId = read.sheet->turnId;
                 check.week = read.sheet->week;
+                check.lineEnd = read.sheet->turnLineEnd;
             }
         } else if (ofOneCode.leftOut[at]) {
             continue;  // its club is loaded from the first sheet of its code
@@ -485,7 +494,7 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder, CheckedSquadSheets read
     return check;
 }
 
-int LoadSquadSheets(NotSheets notSheets) {
+int LoadSquadSheets(NotSheets notSheets, const QHash<QString, QStringList>& ordersGiven) {
     int loaded = 0;
     CheckedSquadSheets& checked = weeklyData().SheetsChecked;
     SheetFolder sheets(platform::programPath(QStringLiteral("Squadsheets")), &checked);
@@ -509,8 +518,10 @@ int LoadSquadSheets(NotSheets notSheets) {
             continue;
         }
         const QString code = read.sheet->club.Code;
-        addClub(sheets.path(i), read,
-                [&] { return orderforms.resolve(code + QStringLiteral(".txt")); });
+        const auto given = ordersGiven.constFind(ClubCodeKey(code));
+        addClub(
+            sheets.path(i), read, [&] { return orderforms.resolve(code + QStringLiteral(".txt")); },
+            given == ordersGiven.cend() ? nullptr : &*given);
         ++loaded;
     }
     checked = {};  // those the load did not take are of no use to a later one

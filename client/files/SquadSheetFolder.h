@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,10 @@ enum class NotSheets { Named, AlreadyNamed };
 // read where they are still the same files, and then let go. Sheets whose club codes are one by
 // ClubCodeKey would share the club's files: of such a group only the first listed is read (none
 // when it cannot be), and none at all when the sheets that can be read name more than one club; one
-// message names them all.
-int LoadSquadSheets(NotSheets notSheets = NotSheets::Named);
+// message names them all. A club of `ordersGiven` (orderform lines by ClubCodeKey: orders given
+// and not saved, carried through a load) takes those orders in place of its saved orderform's.
+int LoadSquadSheets(NotSheets notSheets = NotSheets::Named,
+                    const QHash<QString, QStringList>& ordersGiven = {});
 
 // The message that names files of Squadsheets that are no squad sheets, one line each.
 QString NotSquadSheetsText(const QStringList& lines);
@@ -59,6 +63,9 @@ struct SquadSheetTurn {
     QString file;  // its name
     QString turnId;
     std::optional<TurnWeek> week;  // the week its turn line names, when it can be read
+    QString lineEnd;               // the end of its turn line as it stands
+
+    SheetsTurn turn() const { return {turnId, lineEnd, week}; }
 };
 
 // The squad sheets of `folder` as the load would take them, each read once: those it would not
@@ -76,6 +83,7 @@ struct SquadSheetsCheck {
     QList<SquadSheetTurn> turns;
     QString turnId;
     std::optional<TurnWeek> week;  // the week of `turnId`, when it can be read
+    QString lineEnd;               // the end of the turn line of `turnId` as it stands
     CheckedSquadSheets sheets;
 };
 SquadSheetsCheck CheckSquadSheets(const QString& folder, CheckedSquadSheets readAhead = {});

@@ -88,6 +88,11 @@ public:
             return refuse(QStringLiteral("its mark \"undone\" is not true or false"));
         }
         record_.undone = undone.toBool();
+        const QJsonValue again = object_.value(QStringLiteral("weekAgain"));
+        if (!again.isUndefined() && !again.isBool()) {
+            return refuse(QStringLiteral("its mark \"weekAgain\" is not true or false"));
+        }
+        record_.weekAgain = again.toBool();
         if (!readFolders() || !readMoves() || !readUnpacked() || !foldersAreFolders()) {
             return std::nullopt;
         }
@@ -572,6 +577,9 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
     }
     if (record.undone) {
         object.insert(QStringLiteral("undone"), true);
+    }
+    if (record.weekAgain) {
+        object.insert(QStringLiteral("weekAgain"), true);
     }
     if (!inside) {
         if (error) {

@@ -85,6 +85,10 @@ struct WeekSwapRecord {
     // The new turn's identifier, as its squad sheets carry it; empty in a journal of an earlier
     // version, which did not write it.
     QString turn;
+    // Load Turn judged the archives to be of the week loaded, sent again: the turn's last steps
+    // keep its orders and take none of its reports in again, whatever the turn recorded as seen
+    // says. Written only when true; a journal of an earlier version says a new week.
+    bool weekAgain = false;
 };
 
 namespace WeekSwapJournal {

@@ -88,8 +88,7 @@ SquadSheetTurn squadSheetsTurn() {
 
 // Whether the turn the preferences record as seen is the week of the squad sheets' turn.
 bool turnSeen(const SquadSheetTurn& sheets) {
-    return NamesTheSameWeek(TurnSeenInPreferencesFile().trimmed(), sheets.turnId.trimmed(),
-                            sheets.week);
+    return RecordedTurnNamesWeek(TurnSeenInPreferencesFile(), sheets.turn());
 }
 
 // A start without a journal. Load Turn writes its journal before it unpacks anything, so hidden
@@ -273,6 +272,7 @@ bool everyNewFileInPlace(const WeekSwapRecord& record) {
 // went are counted.
 void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Finished;
+    repair.weekAgain = record.weekAgain;
     QStringList there;
     for (const QString& folder : record.dropped) {
         if (platform::entryExists(folder)) {
@@ -456,8 +456,13 @@ QString orphansText(const CutWeekSwapRepair& repair) {
 }
 
 QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
-    QString text = QStringLiteral(
-        "Every file of the new turn was already in its place, so the new turn is kept");
+    QString text = repair.weekAgain ? QStringLiteral(
+                                          "The archives were of the turn already loaded, sent "
+                                          "again. Every file of them was already in its place, "
+                                          "so they are kept")
+                                    : QStringLiteral(
+                                          "Every file of the new turn was already in its place, "
+                                          "so the new turn is kept");
     text += repair.deleted > 0 ? QStringLiteral(
                                      "; last week's files that were not backed up "
                                      "have been deleted.")
@@ -467,6 +472,13 @@ QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
     }
     if (!steps.clubs) {
         return text + kCrLf + kCrLf + QStringLiteral("Nothing else was left to do.");
+    }
+    if (repair.weekAgain) {
+        return text + kCrLf + kCrLf +
+               QStringLiteral(
+                   "What was left of loading it has now been done: the turn is recorded as "
+                   "loaded. The orders given for it are as they were saved, and none of its "
+                   "reports has been added to the history files a second time.");
     }
     text += kCrLf + kCrLf + QStringLiteral("What was left of loading it has now been done:");
     text += kCrLf +

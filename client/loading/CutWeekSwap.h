@@ -29,8 +29,11 @@ struct CutWeekSwapRepair {
     int movedBackBefore = 0;     // TakenBack: those that starts before this one put back
     bool unpackingOnly = false;  // TakenBack: cut while the archives were unpacked, nothing moved
     int deleted = 0;             // Finished: the folders of last week's files deleted
-    QList<StuckEntry> stuck;     // TakenBack: what could not be put back
-    bool inTheWay = false;       // TakenBack: something not of the swap's stood where it moved
+    // Finished: Load Turn took the archives in as the week loaded, sent again; its last steps
+    // keep the week's orders and take nothing of its reports in again.
+    bool weekAgain = false;
+    QList<StuckEntry> stuck;  // TakenBack: what could not be put back
+    bool inTheWay = false;    // TakenBack: something not of the swap's stood where it moved
     // TakenBack, Finished, Outlived: what the swap's hidden folders hold that the swap did not
     // put there, and that stays there with them.
     QStringList leftBehind;

@@ -2,14 +2,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QTime>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "client/files/ClubExports.h"
 #include "client/files/GameSettings.h"
 #include "client/files/NewsAndManagers.h"
 #include "client/files/NotepadFile.h"
+#include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
@@ -28,6 +33,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/StepHook.h"
+#include "platform/TextFile.h"
 #include "shared/StatsCodeTables.h"
 
 namespace {
@@ -35,21 +41,47 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // Run as the preferences are loaded. The turn is recorded as seen only at the end of the load
-// (recordTurnSeen): until then a crash leaves it new, for the next start to take in whole.
-void newWeekTest() {
+// (recordTurnSeen): until then a crash leaves it new, for the next start to take in whole. Right
+// after Load Turn's swap, and at a start that finishes one, the week is as Load Turn judged it
+// (`judged`: true for the week loaded, sent again); otherwise the sheets' turn is judged against
+// the turn recorded as seen.
+void newWeekTest(std::optional<bool> judged) {
     ProgramState& s = state();
     s.OrdersChanged = false;
-    s.SameTurn = NamesTheSameWeek(Prefs().LastTurnId, s.TurnId, s.Week);
+    s.SameTurn = judged ? *judged : RecordedTurnNamesWeek(Prefs().LastTurnId, s.sheetsTurn());
 }
 
-// Everything the new turn brought is done: from now on it is the turn already seen.
+// Everything the new turn brought is done: from now on it is the turn already seen. The week
+// seen spelt otherwise by the sheets in place (a game master's corrected archive) is recorded as
+// they spell it, so that what is recorded is what they carry.
 void recordTurnSeen() {
     ProgramState& s = state();
-    if (!s.SameTurn) {
+    if (!s.SameTurn || (!s.TurnId.isEmpty() && Prefs().LastTurnId != s.TurnId)) {
         Prefs().LastTurnId = s.TurnId;
         SavePreferences();
         platform::stepDone(QStringLiteral("turn recorded as seen"));
     }
+}
+
+// A club's orders as given, where they are not as its orderform saved them.
+struct ClubOrdersNotSaved {
+    QString code;
+    QString name;
+    QStringList lines;
+};
+
+// The managed clubs whose orders differ from their saved orderforms (or have none saved).
+QList<ClubOrdersNotSaved> ordersNotSaved() {
+    QList<ClubOrdersNotSaved> clubs;
+    for (const ClubRec& club : state().ManagedClubs) {
+        QStringList lines = OrderformLines(club);
+        const std::optional<platform::TextLines> saved =
+            platform::readTextLines(OrderformPath(club.Code));
+        if (!saved || saved->toStringList() != lines) {
+            clubs.append({club.Code, club.Name.trimmed(), std::move(lines)});
+        }
+    }
+    return clubs;
 }
 
 // Saves cut short (the program killed, the power gone) leave their temporary files beside the
@@ -95,7 +127,7 @@ void firstRun() {
 // on whole; the folders may hold part of either week, so the week in them counts as the one
 // already seen and nothing of it is taken in (no history added, no statistics stored, no order
 // cleared, no turn recorded as seen) until the journal is dealt with.
-NewTurnSteps clubPath(bool lastWeeksOrdersOwed, bool weekHeldBack) {
+NewTurnSteps clubPath(bool lastWeeksOrdersOwed, bool weekHeldBack, std::optional<bool> judged) {
     ClientModel& model = clientModel();
     autoTurnSettings().reset(state().ClubCount());
 
@@ -107,7 +139,7 @@ NewTurnSteps clubPath(bool lastWeeksOrdersOwed, bool weekHeldBack) {
     LoadWeeklyNewsList();
     model.progress(QStringLiteral("Loading Profiles"));
 
-    LoadPreferences(newWeekTest);
+    LoadPreferences([judged] { newWeekTest(judged); });
     if (weekHeldBack) {
         state().SameTurn = true;
     }
@@ -185,6 +217,16 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     if (!newTurnOwed) {
         TellOfCutWeekSwap(repair);
     }
+    // The week loaded, sent again, keeps the orders given for it: those not yet saved too, still
+    // unsaved, as they stand in the clubs about to be rebuilt.
+    const QList<ClubOrdersNotSaved> notSaved =
+        afterLoadTurn && newTurnOwed && repair.weekAgain && s.OrdersChanged
+            ? ordersNotSaved()
+            : QList<ClubOrdersNotSaved>();
+    QHash<QString, QStringList> ordersGiven;
+    for (const ClubOrdersNotSaved& club : notSaved) {
+        ordersGiven.insert(ClubCodeKey(club.code), club.lines);
+    }
     // Before the sheets read the orderforms back. While a journal holds the week back the
     // folders may hold part of either week: orders held aside wait until it is dealt with.
     OfferOrdersHeldAside(repair.holdsWeekBack());
@@ -193,6 +235,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     emit model.loadStarted();
 
     s.TurnId.clear();
+    s.TurnLineEnd.clear();
     s.Week.reset();
     InitStatsTables(StatsProgram::Orderform);
     s.InjuryLimit = 10;
@@ -202,14 +245,29 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     s.ManagedClubs.clear();
     model.progress(QStringLiteral("Loading Squadsheets"));
     // Load Turn's closing box has named the files of its archive that are no squad sheets.
-    LoadSquadSheets(afterLoadTurn ? NotSheets::AlreadyNamed : NotSheets::Named);
+    LoadSquadSheets(afterLoadTurn ? NotSheets::AlreadyNamed : NotSheets::Named, ordersGiven);
+    QSet<QString> carried;
+    s.OrdersNotCarried.clear();
+    for (const ClubOrdersNotSaved& club : notSaved) {
+        const QString key = ClubCodeKey(club.code);
+        if (std::any_of(s.ManagedClubs.begin(), s.ManagedClubs.end(),
+                        [&](const ClubRec& c) { return ClubCodeKey(c.Code) == key; })) {
+            carried.insert(key);
+        } else {
+            s.OrdersNotCarried.append(club.name);
+        }
+    }
 
     const bool clubs = s.ClubCount() > 0;
     NewTurnSteps steps;
     if (clubs) {
-        steps =
-            clubPath(newTurnOwed && why != WeekLoad::AfterLoadTurnAgain, repair.holdsWeekBack());
-        recordTurnSeen();
+        // The week loaded, sent again, keeps its orders.
+        const std::optional<bool> judged =
+            newTurnOwed ? std::optional(repair.weekAgain) : std::nullopt;
+        steps = clubPath(newTurnOwed && !repair.weekAgain, repair.holdsWeekBack(), judged);
+        if (!repair.holdsWeekBack()) {
+            recordTurnSeen();
+        }
     } else {
         firstRun();
     }
@@ -224,8 +282,10 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     // Nothing that is still enabled reads these, but a muted handler or a stale "unsaved" mark
     // must not outlive the load.
     s.Filling = false;
-    s.OrdersChanged = false;
-    NoteOrdersAsLoaded();
+    NoteOrdersAsLoaded(carried);
+    // Orders carried through the load are still to be saved: the exit asks, and an end from
+    // outside holds them.
+    s.OrdersChanged = !carried.isEmpty();
     return clubs ? LoadOutcome::Loaded : LoadOutcome::FirstRun;
 }
 

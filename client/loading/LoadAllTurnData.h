@@ -13,10 +13,9 @@ enum class LoadOutcome {
 // Why the week is loaded.
 enum class WeekLoad {
     StartOrReload,  // a start, or the week loaded again
-    AfterLoadTurn,  // right after Load Turn's swap, whose journal is then its own, not a crash's
-    // Right after Load Turn's swap of the week already loaded, sent again: as AfterLoadTurn, but
-    // the week's orders are kept.
-    AfterLoadTurnAgain,
+    // Right after Load Turn's swap, whose journal is then its own, not a crash's: the week is
+    // as Load Turn judged it there (a new week, or the week loaded, sent again).
+    AfterLoadTurn,
 };
 
 // The start-up and reload sequence: rebuilds the whole program-wide data model from the program

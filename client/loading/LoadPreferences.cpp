@@ -30,7 +30,7 @@ bool isAlertChoice(const QString& club) {
 
 }  // namespace
 
-void LoadPreferences(void (*beforeSave)()) {
+void LoadPreferences(const std::function<void()>& beforeSave) {
     ProgramState& s = state();
     s.Filling = true;
     PrefsRec& p = Prefs();

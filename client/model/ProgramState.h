@@ -39,10 +39,15 @@ struct ProgramState {
     bool SaveAsked = false;  // the save question answered at an exit that went ahead
     bool SameTurn = true;
     QString TurnId;
+    // The end of the turn line TurnId was cut from, as it stands (blanks after it kept).
+    QString TurnLineEnd;
     // The week TurnId names, read as values from its sheet's turn line; none when no sheet's can
     // be read.
     std::optional<TurnWeek> Week;
     std::optional<OrdersHeldWaiting> HeldWaiting;
+    // The clubs, by name, whose orders not yet saved the last load could not carry through a
+    // Load Turn of the week loaded, sent again: the archives held no squad sheet of theirs.
+    QStringList OrdersNotCarried;
     Integer InjuryLimit = 10;
     Integer SuspLimit = 1;
     QString TickerText;
@@ -62,6 +67,7 @@ struct ProgramState {
     // 4 contract offer.
     Integer ActMode = 0;
 
+    SheetsTurn sheetsTurn() const { return {TurnId, TurnLineEnd, Week}; }
     int ClubCount() const { return static_cast<int>(ManagedClubs.size()); }
     bool hasCurrentClub() const { return CurClub >= 0 && CurClub < ClubCount(); }
     ClubRec& currentClub() { return ManagedClubs.at(CurClub); }

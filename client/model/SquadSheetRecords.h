@@ -20,20 +20,37 @@ struct SquadSheetError {
     QString reason;
 };
 
-// The week a turn identifier names, read as values: the date it begins with and the number
-// after "Turn". Two sheets are of one week when both agree.
+// The week a turn identifier names, read as values: the date it begins with and, where it also
+// carries "Turn" and a number, that number, which tells two turns of one date apart. Whatever else
+// the game master writes after the date is no part of the week.
 struct TurnWeek {
     QDate date;
-    int number = 0;
+    std::optional<int> number;
     bool operator==(const TurnWeek&) const = default;
-    bool isEarlierThan(const TurnWeek& other) const {
-        return date < other.date || (date == other.date && number < other.number);
-    }
+};
+
+// How one week stands to another (client/files/SquadSheet's CompareWeeks).
+enum class WeekOrder {
+    Same,  // one week, however each is spelt or dated within it
+    Later,
+    Earlier,
+    Unsure,  // the dates and the turn numbers say different things
+};
+
+// The turn squad sheets carry, as a load or a check takes it from the sheet that gives a load
+// its turn: the identifier, the end of the turn line as it stands and the week the line names.
+struct SheetsTurn {
+    QString id;
+    QString lineEnd;
+    std::optional<TurnWeek> week;
 };
 
 struct ParsedSquadSheet {
     ClubRec club;    // figures, players and fixtures; no orders, no positions
     QString turnId;  // the turn identifier the sheet carries
+    // The end of its turn line as it stands, blanks after it kept: the identifier as releases
+    // before this one cut it.
+    QString turnLineEnd;
     // The week its turn line names; none when the line names none that can be read.
     std::optional<TurnWeek> week;
 };

@@ -96,9 +96,11 @@ struct ClubToWrite {
 // The turn the squad sheets carry now: the held orders of another are not this week's.
 struct LoadedTurn {
     QString id;  // blanks around it aside
-    std::optional<TurnWeek> week;
+    SheetsTurn sheets;
 
-    bool isOf(const QString& turn) const { return NamesTheSameWeek(turn.trimmed(), id, week); }
+    // As the start judges the week seen against the sheets: a turn spelt otherwise, or cut
+    // otherwise from its line, is still the week's.
+    bool isOf(const QString& turn) const { return RecordedTurnNamesWeek(turn, sheets); }
 };
 
 // Held clubs whose orders were given in one turn other than the one loaded now.
@@ -116,10 +118,10 @@ QList<ClubsOfATurn> clubsOfOtherTurns(const HeldOrdersRec& held, const LoadedTur
     QList<ClubsOfATurn> others;
     std::optional<QString> seen;
     for (const HeldClubOrders& club : held.clubs) {
-        const QString turn = HeldTurn(held, club).trimmed();
-        if (loaded.isOf(turn)) {
+        if (loaded.isOf(HeldTurn(held, club))) {
             continue;
         }
+        const QString turn = HeldTurn(held, club).trimmed();
         const auto same = std::find_if(others.begin(), others.end(),
                                        [&](const ClubsOfATurn& o) { return o.turn == turn; });
         if (same == others.end()) {
@@ -519,14 +521,16 @@ void NoteOrderformsSavedSince(const QStringList& codes) {
     }
 }
 
-void NoteOrdersAsLoaded() {
+void NoteOrdersAsLoaded(const QSet<QString>& givenSince) {
     ProgramState& s = state();
     if (!s.HeldWaiting) {
         return;
     }
     s.HeldWaiting->unchangedLines.clear();
     for (const ClubRec& club : s.ManagedClubs) {
-        s.HeldWaiting->unchangedLines.insert(ClubCodeKey(club.Code), OrderformLines(club));
+        if (!givenSince.contains(ClubCodeKey(club.Code))) {
+            s.HeldWaiting->unchangedLines.insert(ClubCodeKey(club.Code), OrderformLines(club));
+        }
     }
 }
 
@@ -556,7 +560,7 @@ void OfferOrdersHeldAside(bool weekHeldBack) {
     EnsureGameSettings();
     const SquadSheetTurn sheets =
         SquadSheetsTurn(platform::programPath(QStringLiteral("Squadsheets")));
-    const LoadedTurn loaded{sheets.turnId.trimmed(), sheets.week};
+    const LoadedTurn loaded{sheets.turnId.trimmed(), sheets.turn()};
     if (loaded.id.isEmpty()) {
         // No sheet to be read (a disk the folder links to not there): no turn to hold them
         // against, and none of their clubs would be loaded. They wait for a start that has one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
 #include <QStringList>
 
 // Orders the program holds unsaved when it is ended from outside: a signal (a log-out without a
@@ -23,8 +25,10 @@ bool HoldOrdersAside();
 void NoteOrderformsSavedSince(const QStringList& codes);
 
 // At the end of a load, while orders held aside wait to be offered: each club's orders as the
-// load left them, against which an end from outside tells the clubs this run changed.
-void NoteOrdersAsLoaded();
+// load left them, against which an end from outside tells the clubs this run changed. The clubs
+// of `givenSince` (by ClubCodeKey) carried orders not yet saved through the load: they count as
+// changed by this run.
+void NoteOrdersAsLoaded(const QSet<QString>& givenSince = {});
 
 // At a start, before the squad sheets read the orderforms back: orders held aside are offered as
 // the orderforms in one Yes/No question naming the clubs, when they were given in the turn the

@@ -8,8 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 
 #include <memory>
@@ -18,9 +20,11 @@
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
+#include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
+#include "client/orders/OrdersOfPlayersGone.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
@@ -275,11 +279,19 @@ QString sheetWithTurn(const Side& side, const SquadSheetTurn& sheet) {
 }
 
 // The sheets of more than one week, one line each with the turn it carries; none when they are
-// all of one week. Sheets whose turn line names no week that can be read have no say. The odd
-// ones are those of the week loaded now or an earlier one, and the sheets of the one week left are
-// summed up last; with no such week among them, or more than one left, every sheet is named.
+// all of one week (IsSameWeek). Sheets whose turn line gives no date have no say. The odd ones are
+// those of the week loaded now or an earlier one (any week not later than it), and the sheets of
+// the one week left are summed up last; with no such week among them, or more than one left,
+// every sheet is named.
 QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& turns,
                                const std::optional<TurnWeek>& loaded) {
+    // Each week met, as the first sheet of it gives it.
+    const auto note = [](QList<TurnWeek>& weeks, const TurnWeek& week) {
+        if (std::none_of(weeks.begin(), weeks.end(),
+                         [&](const TurnWeek& met) { return IsSameWeek(met, week); })) {
+            weeks.append(week);
+        }
+    };
     QList<TurnWeek> weeks;
     QList<const SquadSheetTurn*> odd;
     QList<const SquadSheetTurn*> rest;
@@ -288,16 +300,12 @@ QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& tu
         if (!sheet.week) {
             continue;
         }
-        if (!weeks.contains(*sheet.week)) {
-            weeks.append(*sheet.week);
-        }
-        if (loaded && !loaded->isEarlierThan(*sheet.week)) {
+        note(weeks, *sheet.week);
+        if (loaded && CompareWeeks(*loaded, *sheet.week) != WeekOrder::Later) {
             odd.append(&sheet);
         } else {
             rest.append(&sheet);
-            if (!weeksLeft.contains(*sheet.week)) {
-                weeksLeft.append(*sheet.week);
-            }
+            note(weeksLeft, *sheet.week);
         }
     }
     if (weeks.size() < 2) {
@@ -321,6 +329,28 @@ QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& tu
                      .arg(platform::quoted(rest.first()->turnId.trimmed()))
                      .arg(rest.size()));
     return lines;
+}
+
+// What the dates and the turn numbers of the archives' week `week` and of the week loaded
+// `loaded` say, where they disagree (WeekOrder::Unsure).
+QString unsureWhy(const TurnWeek& loaded, const TurnWeek& week) {
+    const qint64 days = loaded.date.daysTo(week.date);
+    if (loaded.number == week.number) {
+        return (days > 0 ? QStringLiteral("They carry the turn number of the week loaded, but are "
+                                          "dated %1 days after it.")
+                         : QStringLiteral("They carry the turn number of the week loaded, but are "
+                                          "dated %1 days before it."))
+            .arg(std::abs(days));
+    }
+    return days < 0 ? QStringLiteral(
+                          "By their date they are of a week earlier than the week "
+                          "loaded, but by their turn number of a later one: one of the "
+                          "two weeks may be misdated.")
+                    : QStringLiteral(
+                          "By their date they are of a week later than the week loaded, "
+                          "but by their turn number of an earlier one: one of the two "
+                          "weeks may be misdated, or these may be the archives of a "
+                          "week gone by.");
 }
 
 // The new week's squad sheets, unpacked into `staging` and checked there, as the load that follows
@@ -380,8 +410,17 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check,
     }
     const QString loaded = request.loadedTurn.trimmed();
     const QString week = check.turnId.trimmed();
-    if (check.week && request.loadedWeek && check.week->isEarlierThan(*request.loadedWeek) &&
-        week != loaded) {
+    // The archives' week against the week loaded, as the start judges the week seen against the
+    // sheets in place: the same identifier, or one that names the same week, is the week loaded.
+    const SheetsTurn archives{check.turnId, check.lineEnd, check.week};
+    const bool again = !loaded.isEmpty() && !week.isEmpty() &&
+                       (RecordedTurnNamesWeek(request.loadedTurn, archives) ||
+                        IsSameWeek(request.loadedWeek, check.week));
+    const std::optional<WeekOrder> order =
+        check.week && request.loadedWeek && !again
+            ? std::optional(CompareWeeks(*request.loadedWeek, *check.week))
+            : std::nullopt;
+    if (order == WeekOrder::Earlier) {
         return fail(
             out, QStringLiteral("New turn not loaded"),
             QStringLiteral("The squad sheets of the Squadsheet file %1 are of the turn %2, "
@@ -391,10 +430,26 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check,
                            "archives, then load the new turn again.")
                 .arg(side.zip, platform::quoted(week), platform::quoted(loaded), nothingChanged()));
     }
+    if (order == WeekOrder::Unsure &&
+        AskFromAside(clientModel().prompter(),
+                     QStringLiteral("The squad sheets of the Squadsheet file %1 carry the turn "
+                                    "%2, and the turn loaded now is %3. %4\r\n\r\nYes takes "
+                                    "the archives in as the new week: last week's files are put "
+                                    "aside, and last week's orders cleared as at every new "
+                                    "turn.\r\nNo changes nothing: last week's files stay where "
+                                    "they are.\r\n\r\nTake these archives in as the new week?")
+                         .arg(side.zip, platform::quoted(week), platform::quoted(loaded),
+                              unsureWhy(*request.loadedWeek, *check.week)),
+                     platform::Buttons::YesNoSafeNo, platform::Icon::Question,
+                     QStringLiteral("New week?")) != platform::Answer::Yes) {
+        out.ok = false;
+        out.declined = true;
+        return false;
+    }
     // The week loaded now, sent again (a game master's corrected archive): it is taken in with
     // the orders given for it.
-    out.weekAgain = !loaded.isEmpty() && !week.isEmpty() &&
-                    (week == loaded || (check.week && check.week == request.loadedWeek));
+    out.weekAgain = again;
+    out.turnLoaded = loaded;
     out.turn = week;
     for (const SquadSheetNotLoaded& file : check.notSheets) {
         out.notSheets.append(QStringLiteral("- ") + platform::quoted(entryPath(side, file.file)) +
@@ -426,8 +481,11 @@ public:
     explicit WeekSwap(WeekImportOutcome& out) : out_(out) {}
 
     // The new turn's identifier, for a start after the swap to tell its journal from one of
-    // another turn or of a turn already finished.
-    void setTurn(const QString& turn) { record_.turn = turn; }
+    // another turn or of a turn already finished, and whether it is the week loaded, sent again.
+    void setTurn(const QString& turn, bool weekAgain) {
+        record_.turn = turn;
+        record_.weekAgain = weekAgain;
+    }
 
     // Last week's files of `folder` are to go into the backup folder `backupName` when it is
     // given, otherwise into a hidden folder that is deleted once the whole import is in.
@@ -725,7 +783,7 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     // The week loaded again keeps its orders, whatever the preferences say of a new week's.
     const bool dropOrderforms =
         !request.keepOrderforms && !out.weekAgain && QFileInfo(orderforms).isDir();
-    swap.setTurn(turn);
+    swap.setTurn(turn, out.weekAgain);
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
     if (dropOrderforms) {
@@ -749,23 +807,79 @@ QString LoadTurnDoneTitle(const WeekImportOutcome& outcome) {
                              : QStringLiteral("New turn loaded !");
 }
 
+namespace {
+
+// What the load after Load Turn of the week loaded, sent again, kept of the orders given for it:
+// paragraphs, each led by `paragraph`.
+QString keptOrdersText(const QString& paragraph) {
+    const ProgramState& s = state();
+    QString text;
+    if (s.OrdersChanged) {
+        text += paragraph + QStringLiteral(
+                                "The orders not yet saved are kept too, and are still "
+                                "to be saved.");
+    }
+    if (const QStringList& clubs = s.OrdersNotCarried; !clubs.isEmpty()) {
+        QStringList lines;
+        for (const QString& club : clubs) {
+            lines.append(QStringLiteral("- ") + platform::quoted(club));
+        }
+        text += paragraph +
+                (clubs.size() == 1
+                     ? QStringLiteral("The orders not yet saved of this club are not kept: the "
+                                      "archives hold no squad sheet of it, so it is no longer "
+                                      "loaded:\r\n")
+                     : QStringLiteral("The orders not yet saved of these clubs are not kept: the "
+                                      "archives hold no squad sheets of them, so they are no "
+                                      "longer loaded:\r\n")) +
+                joined(lines);
+    }
+    if (const QStringList gone = OrdersNamingPlayersGone(); !gone.isEmpty()) {
+        text += paragraph +
+                (gone.size() == 1
+                     ? QStringLiteral("This order kept names a player whom the club's squad "
+                                      "sheet no longer lists:\r\n")
+                     : QStringLiteral("These orders kept name players whom their clubs' squad "
+                                      "sheets no longer list:\r\n")) +
+                joined(gone) +
+                QStringLiteral(
+                    "\r\nPlease look at them before you send the "
+                    "orderforms.");
+    }
+    return text;
+}
+
+}  // namespace
+
 QString LoadTurnDoneText(const WeekImportOutcome& outcome) {
-    QString text = outcome.weekAgain ? QStringLiteral(
-                                           "The turn %1 was already loaded: its files have been "
-                                           "loaded again from the archives, and the orders given "
-                                           "for it are kept.")
-                                           .arg(platform::quoted(outcome.turn))
-                                     : QStringLiteral("New turn loaded OK");
+    QString text;
+    if (!outcome.weekAgain) {
+        text = QStringLiteral("New turn loaded OK");
+    } else if (outcome.turnLoaded.isEmpty() || outcome.turnLoaded == outcome.turn) {
+        text = QStringLiteral(
+                   "The turn %1 was already loaded: its files have been loaded again from the "
+                   "archives, and the orders given for it are kept.")
+                   .arg(platform::quoted(outcome.turn));
+    } else {
+        text = QStringLiteral(
+                   "The archives are of the turn loaded now, %1, sent again as the turn %2: its "
+                   "files have been loaded again from them, and the orders given for it are "
+                   "kept.")
+                   .arg(platform::quoted(outcome.turnLoaded), platform::quoted(outcome.turn));
+    }
     const QString paragraph = QStringLiteral("\r\n\r\n");
+    if (outcome.weekAgain) {
+        text += keptOrdersText(paragraph);
+    }
     if (const QStringList& sheets = outcome.turnsUnread; !sheets.isEmpty()) {
         text += paragraph +
                 (sheets.size() == 1
-                     ? QStringLiteral("This squad sheet names no week that can be read in its "
-                                      "turn line (a date, then \"Turn\" and its number); it has "
-                                      "been loaded as a sheet of the turn %1:\r\n")
-                     : QStringLiteral("These squad sheets name no week that can be read in their "
-                                      "turn lines (a date, then \"Turn\" and its number); they "
-                                      "have been loaded as sheets of the turn %1:\r\n"))
+                     ? QStringLiteral("This squad sheet gives no date in its turn line, so its "
+                                      "week cannot be told; it has been loaded as a sheet of the "
+                                      "turn %1:\r\n")
+                     : QStringLiteral("These squad sheets give no date in their turn lines, so "
+                                      "their week cannot be told; they have been loaded as "
+                                      "sheets of the turn %1:\r\n"))
                     .arg(platform::quoted(outcome.turn)) +
                 joined(sheets);
     }
@@ -800,10 +914,12 @@ WeekImportRequest WeekImportRequestOfPreferences() {
     request.backupWeekly = p.WkBackup == 0;
     request.keepOrderforms = p.RetTurn != 1;
     request.loadedTurn = p.LastTurnId;
-    // The week of the sheets loaded now, as their turn lines name it, where they are the turn
-    // recorded; otherwise as the recorded turn reads.
+    // The week of the sheets loaded now, as their turn lines name it, where they are of the turn
+    // recorded (as the load judged them); otherwise as the recorded turn reads.
     const ProgramState& s = state();
-    request.loadedWeek = s.TurnId == p.LastTurnId && s.Week ? s.Week : ReadTurnIdWeek(p.LastTurnId);
+    request.loadedWeek = s.Week && RecordedTurnNamesWeek(p.LastTurnId, s.sheetsTurn())
+                             ? s.Week
+                             : ReadTurnIdWeek(p.LastTurnId);
     for (const ClubRec& club : s.ManagedClubs) {
         request.loadedClubs.append({club.Code, club.Name.trimmed()});
     }

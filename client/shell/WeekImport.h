@@ -60,16 +60,21 @@ struct WeekImportOutcome {
     // The files of the squad archive that are no squad sheets and that the load passes over,
     // one line each with why.
     QStringList notSheets;
+    // Not ok because the manager chose to change nothing: no box is owed.
+    bool declined = false;
     // The archives are of the week loaded now, taken in again: its orders are kept.
     bool weekAgain = false;
-    QString turn;  // the turn of the archives' squad sheets
-    // The squad sheets whose turn lines name no week that can be read, one line each.
+    QString turn;        // the turn of the archives' squad sheets
+    QString turnLoaded;  // the turn recorded as loaded before, blanks around it aside
+    // The squad sheets whose turn lines give no date, one line each.
     QStringList turnsUnread;
     // The clubs loaded now that have no squad sheet in the archive, one line each.
     QStringList clubsWithoutSheet;
 };
 
-// The box that ends a Load Turn that went through: its title and its text.
+// The box that ends a Load Turn that went through: its title and its text. The week loaded, sent
+// again, is told of once the load after it is made: the text then says what the load kept of the
+// orders given for it.
 QString LoadTurnDoneTitle(const WeekImportOutcome& outcome);
 QString LoadTurnDoneText(const WeekImportOutcome& outcome);
 

@@ -19,6 +19,7 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons) {
         case Buttons::OkCancel:
             return QMessageBox::Ok | QMessageBox::Cancel;
         case Buttons::YesNo:
+        case Buttons::YesNoSafeNo:
             return QMessageBox::Yes | QMessageBox::No;
         case Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -73,13 +74,13 @@ QMessageBox::Icon toQtIcon(Icon icon) {
 // answered only by one of them: Escape and the window's close button leave it open, as the
 // system's own boxes of that kind do. Qt would take No (or Abort) for them, and No is the side
 // that loses data at "Save Changes ?". A box with a Cancel keeps Escape as Cancel, and one with
-// OK alone as OK.
+// OK alone as OK; one whose No changes nothing (not `mustAnswer`) takes Escape as No.
 class QuestionBox : public QMessageBox {
 public:
     QuestionBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
-                QWidget* parent)
+                QWidget* parent, bool mustAnswer)
         : QMessageBox(icon, title, text, buttons, parent),
-          mustAnswer_(!(buttons & (QMessageBox::Cancel | QMessageBox::Ok))) {}
+          mustAnswer_(mustAnswer && !(buttons & (QMessageBox::Cancel | QMessageBox::Ok))) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -113,8 +114,13 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
     // The program's texts break lines with CR LF; the window wants plain line feeds.
     QString shownText = text;
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QuestionBox box(toQtIcon(icon), shownTitle, shownText, standardButtons(buttons), parent);
+    QuestionBox box(toQtIcon(icon), shownTitle, shownText, standardButtons(buttons), parent,
+                    buttons != Buttons::YesNoSafeNo);
     box.setTextFormat(Qt::PlainText);
+    if (buttons == Buttons::YesNoSafeNo) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
     return toAnswer(box.exec());
 }
 

@@ -41,6 +41,10 @@ private slots:
     void turnLineGivesTheWeek_data();
     void turnLineGivesTheWeek();
     void turnIdFromTheFirstSheetOfAWeek();
+    void weeksCompared_data();
+    void weeksCompared();
+    void recordedTurnNamesTheWeek_data();
+    void recordedTurnNamesTheWeek();
     void defaultPositionsOnlyWithoutOrderform_data();
     void defaultPositionsOnlyWithoutOrderform();
     void orderformThatCannotBeRead_data();
@@ -486,19 +490,35 @@ void TestSquadSheet::turnLineGivesTheWeek_data() {
     QTest::newRow("no turn") << "" << QString(22, u'*') << QDate() << 0;
     QTest::newRow("no such day") << "31/02/2026 Turn 24 VDL"
                                  << "31/02/2026 Turn 24 VDL" << QDate() << 0;
-    QTest::newRow("no turn number") << "19/06/2026 Turn VDL"
-                                    << "** 19/06/2026 Turn VDL" << QDate() << 0;
-    QTest::newRow("a week, not a turn") << "19/06/2026 Week 24"
-                                        << "*** 19/06/2026 Week 24" << QDate() << 0;
     QTest::newRow("a day of three digits") << "119/06/2026 Turn 24"
                                            << "** 119/06/2026 Turn 24" << QDate() << 0;
     QTest::newRow("a year of five digits") << "19/06/20261 Turn 24"
                                            << "** 19/06/20261 Turn 24" << QDate() << 0;
+    QTest::newRow("a year of three digits") << "19/06/202 Turn 24"
+                                            << "**** 19/06/202 Turn 24" << QDate() << 0;
+    // What follows the date is the game master's: only "Turn" and a number tell turns of one
+    // date apart, and without them the date alone is the week. 0 stands for no number.
+    QTest::newRow("another game master's words") << "19/06/2026 Season5 W24"
+                                                 << "19/06/2026 Season5 W24" << june19 << 0;
+    QTest::newRow("a round, not a turn") << "05/09/2026 Round 7 VLM"
+                                         << "05/09/2026 Round 7 VLM" << QDate(2026, 9, 5) << 0;
+    QTest::newRow("a week, not a turn") << "19/06/2026 Week 24"
+                                        << "*** 19/06/2026 Week 24" << june19 << 0;
+    QTest::newRow("no turn number") << "19/06/2026 Turn VDL"
+                                    << "** 19/06/2026 Turn VDL" << june19 << 0;
+    QTest::newRow("a word that ends in turn") << "19/06/2026 Return 7"
+                                              << "** 19/06/2026 Return 7" << june19 << 0;
+    QTest::newRow("the turn after other words") << "19/06/2026 S5 Turn 24"
+                                                << " 19/06/2026 S5 Turn 24" << june19 << 24;
+    QTest::newRow("a year of two digits") << "19/06/26 Turn 24 VDL"
+                                          << "* 19/06/26 Turn 24 VDL" << june19 << 24;
+    QTest::newRow("a year of two digits, no turn") << "19/6/26 Season5 W24"
+                                                   << "** 19/6/26 Season5 W24" << june19 << 0;
 }
 
-// The week a sheet carries is read from its turn line as a date and a number, however the game
-// master's program spaces or spells them; the identifier keeps its last 22 characters, blanks
-// after it aside.
+// The week a sheet carries is read from its turn line as the date it begins with, and the number
+// of a "Turn" after it, however the game master's program spaces or spells them; the identifier
+// keeps its last 22 characters, blanks after it aside.
 void TestSquadSheet::turnLineGivesTheWeek() {
     QFETCH(QString, turn);
     QFETCH(QString, id);
@@ -511,33 +531,129 @@ void TestSquadSheet::turnLineGivesTheWeek() {
     const std::optional<ParsedSquadSheet> sheet = ParseSquadSheet(lines, QStringLiteral("KMR"));
     QVERIFY(sheet);
     QCOMPARE(sheet->turnId, id);
-    QCOMPARE(sheet->week, date.isValid() ? std::optional(TurnWeek{date, number}) : std::nullopt);
+    const std::optional<int> turnNumber = number > 0 ? std::optional(number) : std::nullopt;
+    QCOMPARE(sheet->week,
+             date.isValid() ? std::optional(TurnWeek{date, turnNumber}) : std::nullopt);
 }
 
 void TestSquadSheet::turnIdFromTheFirstSheetOfAWeek() {
     QVERIFY(placeDemoGame(folder_->path()));
     QStringList second = kingsmoorLines();
     const int stars = lineOf(second, QString(40, u'*') + u' ' + demo::demoTurnId());
-    second[stars - 1] = QStringLiteral("*****21/03/2026 T13");  // shorter than 22
+    second[stars - 1] = QStringLiteral("*****Spring T13");  // shorter than 22, and no date
     QVERIFY(platform::writeLines(folder_->file("Squadsheets/KMRSQUAD.TXT"), second));
     QCOMPARE(LoadSquadSheets(), 3);
     QCOMPARE(state().TurnId, demo::demoTurnId());
 
-    // A first sheet whose turn line names no week that can be read does not give the week's
-    // turn while a later one's can be read; with none, the first gives it.
+    // A first sheet whose turn line gives no date does not give the week's turn while a later
+    // one's can be read; with none, the first gives it.
     ClientModel::instance().reset();
     QVERIFY(QFile::remove(folder_->file("Squadsheets/ASHVSQUA.TXT")));
     LoadSquadSheets();
     QCOMPARE(state().TurnId, demo::demoTurnId());
     QCOMPARE(state().Week, (TurnWeek{QDate(2026, 6, 12), 23}));
+    QCOMPARE(state().TurnLineEnd, demo::demoTurnId());
 
     ClientModel::instance().reset();
     QStringList third = demo::demoSquadSheetLines(QStringLiteral("OKCSQUAD.TXT"));
     third[lineOf(third, QString(40, u'*') + u' ' + demo::demoTurnId()) - 1] = QString(40, u'*');
     QVERIFY(platform::writeLines(folder_->file("Squadsheets/OKCSQUAD.TXT"), third));
     LoadSquadSheets();
-    QCOMPARE(state().TurnId, QStringLiteral("*****21/03/2026 T13"));
+    QCOMPARE(state().TurnId, QStringLiteral("*****Spring T13"));
     QCOMPARE(state().Week, std::nullopt);
+}
+
+void TestSquadSheet::weeksCompared_data() {
+    QTest::addColumn<QString>("loaded");  // the turn identifier of the week loaded
+    QTest::addColumn<QString>("other");   // the one of the other week
+    QTest::addColumn<int>("order");       // WeekOrder of the other week to the week loaded
+    const int same = int(WeekOrder::Same);
+    const int later = int(WeekOrder::Later);
+    const int earlier = int(WeekOrder::Earlier);
+    const int unsure = int(WeekOrder::Unsure);
+    const QString week2 = "19/06/2026 Turn 24 VDL";
+    QTest::newRow("the same turn") << week2 << week2 << same;
+    QTest::newRow("spelt otherwise") << week2 << "19/6/26 TURN 24" << same;
+    QTest::newRow("the next turn") << week2 << "26/06/2026 Turn 25 VDL" << later;
+    QTest::newRow("the turn before") << week2 << "12/06/2026 Turn 23 VDL" << earlier;
+    // A game master's run that corrects the week a day or two on keeps the turn's number.
+    QTest::newRow("the turn's number a day later") << week2 << "20/06/2026 Turn 24 VDL" << same;
+    QTest::newRow("the turn's number six days later") << week2 << "25/06/2026 Turn 24" << same;
+    QTest::newRow("the turn's number six days before") << week2 << "13/06/2026 Turn 24" << same;
+    QTest::newRow("the turn's number a week later") << week2 << "26/06/2026 Turn 24" << unsure;
+    // Two turns of one date are told apart by their numbers.
+    QTest::newRow("the next number, the same date") << week2 << "19/06/2026 Turn 25" << later;
+    QTest::newRow("an earlier number, the same date") << week2 << "19/06/2026 Turn 23" << earlier;
+    // Dates and numbers that disagree: one of the two weeks is misdated.
+    QTest::newRow("an earlier date, a later number") << "12/07/2026 Turn 23 VDL" << week2 << unsure;
+    QTest::newRow("a later date, an earlier number") << week2 << "12/07/2026 Turn 23 VDL" << unsure;
+    // Without a number on either side the date alone tells, however close.
+    QTest::newRow("no numbers, the same date") << "19/06/2026 Season5 W24"
+                                               << "19/06/2026 Season5 W24b" << same;
+    QTest::newRow("no numbers, a week later") << "19/06/2026 Season5 W24"
+                                              << "26/06/2026 Season5 W25" << later;
+    QTest::newRow("no numbers, a week before") << "19/06/2026 Season5 W24"
+                                               << "12/06/2026 Season5 W23" << earlier;
+    QTest::newRow("no numbers, a day later") << "19/06/2026 Season5 W24"
+                                             << "20/06/2026 Season5 W24" << later;
+    QTest::newRow("a number on one side only") << week2 << "19/06/2026 Season5 W24" << same;
+}
+
+void TestSquadSheet::weeksCompared() {
+    QFETCH(QString, loaded);
+    QFETCH(QString, other);
+    QFETCH(int, order);
+    const std::optional<TurnWeek> week = ReadTurnIdWeek(loaded);
+    const std::optional<TurnWeek> then = ReadTurnIdWeek(other);
+    QVERIFY(week && then);
+    QCOMPARE(int(CompareWeeks(*week, *then)), order);
+    QCOMPARE(IsSameWeek(week, then), order == int(WeekOrder::Same));
+}
+
+void TestSquadSheet::recordedTurnNamesTheWeek_data() {
+    QTest::addColumn<QString>("recorded");  // the turn recorded as seen
+    QTest::addColumn<QString>("turn");      // what follows the stars and a blank on the turn line
+    QTest::addColumn<bool>("names");
+    const QString week2 = "19/06/2026 Turn 24 VDL";
+    QTest::newRow("the same identifier") << week2 << week2 << true;
+    QTest::newRow("with blanks around") << " " + week2 + "  " << week2 << true;
+    QTest::newRow("nothing recorded") << "" << week2 << false;
+    QTest::newRow("last week") << "12/06/2026 Turn 23 VDL" << week2 << false;
+    // The identifier an earlier release cut from the line with the blanks after it.
+    QTest::newRow("cut with the blanks after it")
+        << "/06/2026 Turn 24 VDL  " << week2 + "  " << true;
+    // The identifier cut short from a line spelt otherwise, the sheets now spelt plainly.
+    QTest::newRow("a blank doubled, cut, then the plain line")
+        << "9/06/2026  Turn 24 VDL" << week2 << true;
+    QTest::newRow("turn 124, cut, then a month of one digit") << "9/06/2026 Turn 124 VDL"
+                                                              << "19/6/2026 Turn 124 VDL" << true;
+    QTest::newRow("cut, with the blanks after it, then the plain line")
+        << "/06/2026 Turn 24 VDL  " << week2 << true;
+    // A cut day is filled only from a day that ends in it, and only with a number to hold.
+    QTest::newRow("cut, but the day ends otherwise") << "8/06/2026  Turn 24 VDL" << week2 << false;
+    QTest::newRow("cut, another turn number") << "9/06/2026  Turn 23 VDL" << week2 << false;
+    QTest::newRow("a day of one digit, no number") << "9/06/2026 Season5 W24X"
+                                                   << "19/06/2026 Season5" << false;
+    QTest::newRow("the week spelt otherwise") << week2 << "19/6/26 Turn 24" << true;
+    QTest::newRow("the week corrected a day later") << week2 << "20/06/2026 Turn 24 VDL" << true;
+    QTest::newRow("no numbers, the same date") << "19/06/2026 Season5 W24"
+                                               << "19/06/2026 Season 5 week 24" << true;
+    QTest::newRow("no date in the sheets") << week2 << "Turn 24" << false;
+}
+
+// The week recorded as seen is the week of the sheets in place when the identifier is theirs,
+// however it was cut from their line or spelt, and only then.
+void TestSquadSheet::recordedTurnNamesTheWeek() {
+    QFETCH(QString, recorded);
+    QFETCH(QString, turn);
+    QFETCH(bool, names);
+    QStringList lines = kingsmoorLines();
+    lines[lineOf(lines, QString(40, u'*') + u' ' + demo::demoTurnId()) - 1] =
+        QString(40, u'*') + u' ' + turn;
+    const std::optional<ParsedSquadSheet> sheet = ParseSquadSheet(lines, QStringLiteral("KMR"));
+    QVERIFY(sheet);
+    QCOMPARE(RecordedTurnNamesWeek(recorded, {sheet->turnId, sheet->turnLineEnd, sheet->week}),
+             names);
 }
 
 void TestSquadSheet::defaultPositionsOnlyWithoutOrderform_data() {

@@ -753,8 +753,8 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
     QTest::newRow("a turn line of stars")
         << "turn: stars"
         << loaded +
-               "\r\n\r\nThis squad sheet names no week that can be read in its turn line (a "
-               "date, then \"Turn\" and its number); it has been loaded as a sheet of the turn \"" +
+               "\r\n\r\nThis squad sheet gives no date in its turn line, so its week cannot be "
+               "told; it has been loaded as a sheet of the turn \"" +
                secondTurn + "\":\r\n- \"KMRSQUAD.TXT\": turn \"**********************\""
         << ""
         << "";

@@ -282,7 +282,9 @@ void LoadTurn::OKButton_Click() {
         outcome = platform::runAside([&request] { return UnpackNewWeek(request); });
     }
     if (!outcome.ok) {
-        stop(outcome.title, outcome.text);
+        if (!outcome.declined) {
+            stop(outcome.title, outcome.text);
+        }
         return;
     }
     if (!outcome.skipped.isEmpty()) {
@@ -294,15 +296,21 @@ void LoadTurn::OKButton_Click() {
     }
     // The reload's final selection of club 0 counts as a change of club.
     state().LastClub = -1;
-    platform::messageBox(LoadTurnDoneText(outcome), platform::Buttons::Ok,
-                         platform::Icon::Information, LoadTurnDoneTitle(outcome));
+    // The week loaded again is told of once the reload has kept its orders: the box says which.
+    if (!outcome.weekAgain) {
+        platform::messageBox(LoadTurnDoneText(outcome), platform::Buttons::Ok,
+                             platform::Icon::Information, LoadTurnDoneTitle(outcome));
+    }
     hide();
     TickerForm::instance().StopTicker();
     // The reload makes the new turn's last steps: last week's orders go with them, but for the
     // week loaded again, whose orders stay.
-    if (!MainMenu::instance().ReloadWeek(outcome.weekAgain ? WeekLoad::AfterLoadTurnAgain
-                                                           : WeekLoad::AfterLoadTurn)) {
+    if (!MainMenu::instance().ReloadWeek(WeekLoad::AfterLoadTurn)) {
         return;  // game.ini has gone: the program is ending
+    }
+    if (outcome.weekAgain) {
+        platform::messageBox(LoadTurnDoneText(outcome), platform::Buttons::Ok,
+                             platform::Icon::Information, LoadTurnDoneTitle(outcome));
     }
     showNewWeek();
 }
