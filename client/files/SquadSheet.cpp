@@ -645,13 +645,6 @@ QString ClubCodeKey(const QString& code) {
 }
 
 QString ClubNameKey(const QString& name) {
-    const QString trimmed = name.trimmed();
-    QString key;
-    key.reserve(trimmed.size());
-    for (const QChar c : trimmed) {
-        if (c != u' ' || !key.endsWith(u' ')) {
-            key += c;
-        }
-    }
-    return key.toCaseFolded();
+    // Capitals first: "ß" is "SS" in capitals, and folds to "ss" only from there.
+    return name.simplified().toUpper().toCaseFolded();
 }

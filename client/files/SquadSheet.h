@@ -71,9 +71,10 @@ QString SquadSheetClubCode(const QString& fileName);
 QString ClubCodeKey(const QString& code);
 
 // The key by which a club's name is recognised in a line typed or edited by hand (an
-// orderform's "Club Name:"): a name given in capitals, with a blank doubled or with blanks
-// around it still reads as that club's, so letter case, whitespace at the ends and runs of
-// blanks inside do not count.
+// orderform's "Club Name:"): a name given in capitals (a letter that is two in capitals, as "ß"
+// is "SS", included), with a blank doubled, a tab for a blank or with blanks around it still
+// reads as that club's, so letter case, whitespace at the ends and runs of any white space
+// inside do not count.
 QString ClubNameKey(const QString& name);
 
 // True for the name the game master gives a club's squad sheet: the club code followed by

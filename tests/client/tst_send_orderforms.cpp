@@ -287,6 +287,9 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent_data() {
     QTest::newRow("a copy naming the club in small letters, with blanks around and within")
         << "ASHV"
         << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{} << " \tash   vale  ";
+    QTest::newRow("a file manager's copy naming the club in capitals with a tab")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"OKC (copy).txt"} << QStringList{} << "ASH\tVALE";
 }
 
 void TestSendOrderforms::secondFormOfAClubIsNotSent() {

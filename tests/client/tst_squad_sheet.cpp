@@ -51,6 +51,8 @@ private slots:
     void orderformThatCannotBeRead();
     void clubCode_data();
     void clubCode();
+    void clubNamesTypedByHand_data();
+    void clubNamesTypedByHand();
     void sheetsFoundWithoutRegardToCase();
     void sheetsOfOneCodeAreCounted_data();
     void sheetsOfOneCodeAreCounted();
@@ -771,6 +773,36 @@ void TestSquadSheet::clubCode() {
     QFETCH(QString, fileName);
     QFETCH(QString, code);
     QCOMPARE(SquadSheetClubCode(fileName), code);
+}
+
+void TestSquadSheet::clubNamesTypedByHand_data() {
+    QTest::addColumn<QString>("club");   // as its squad sheet names it
+    QTest::addColumn<QString>("typed");  // as a line typed by hand names it
+    QTest::addColumn<bool>("same");
+    QTest::newRow("in capitals") << "Oakham Celtic"
+                                 << "OAKHAM CELTIC" << true;
+    QTest::newRow("a tab for the blank") << "Oakham Celtic"
+                                         << "OAKHAM\tCELTIC" << true;
+    QTest::newRow("a blank that does not break") << "Oakham Celtic"
+                                                 << "Oakham\u00A0Celtic" << true;
+    QTest::newRow("blanks and tabs around and within") << "Oakham Celtic "
+                                                       << "\t oakham \t celtic\t" << true;
+    // A letter that is two in capitals: German writes "ß" as "SS" there.
+    QTest::newRow("a sharp s in capitals") << "Stra\u00DFe FC"
+                                           << "STRASSE FC" << true;
+    QTest::newRow("a sharp s in small letters") << "STRASSE FC"
+                                                << "stra\u00DFe fc" << true;
+    QTest::newRow("another club") << "Oakham Celtic"
+                                  << "Oakham Rovers" << false;
+    QTest::newRow("no blank between the words") << "Oakham Celtic"
+                                                << "OakhamCeltic" << false;
+}
+
+void TestSquadSheet::clubNamesTypedByHand() {
+    QFETCH(QString, club);
+    QFETCH(QString, typed);
+    QFETCH(bool, same);
+    QCOMPARE(ClubNameKey(club) == ClubNameKey(typed), same);
 }
 
 void TestSquadSheet::sheetsFoundWithoutRegardToCase() {
