@@ -285,8 +285,9 @@ bool is(QStringView key, const char16_t (&text)[N]) {
 
 class OrderformReaderImpl {
 public:
-    OrderformReaderImpl(ClubRec& club, const platform::TextLines& lines)
-        : club_(club), in_(lines) {}
+    OrderformReaderImpl(ClubRec& club, const platform::TextLines& lines,
+                        QList<OrderOfPlayerGone>* gone)
+        : club_(club), in_(lines), gone_(gone) {}
 
     void run() {
         while (const std::optional<QStringView> key = in_.line()) {
@@ -295,6 +296,16 @@ public:
     }
 
 private:
+    // `found`, the squad's player named `name` as the order's kind of order takes him: a name
+    // given that the squad does not list at all is an order of a player gone.
+    QString ofSquad(const QString& name, QString found, const QString& order) {
+        if (gone_ && found.isEmpty() && !name.trimmed().isEmpty() &&
+            SquadPlayerName(name, club_).isEmpty()) {
+            gone_->append({order, name.trimmed()});
+        }
+        return found;
+    }
+
     // The fixture that fixture keys fill now, or none.
     FixtureRec* fixture() {
         if (f_ < 1 || f_ > club_.FixtureCount || f_ > static_cast<int>(club_.Fixtures.size())) {
@@ -343,7 +354,10 @@ private:
         } else if (is(key, u"PhysioPts:")) {
             physioPoints();
         } else if (is(key, u"OneToOnePlayer:")) {
-            readLine([&](const QString& v) { club_.OneToOnePlayer = SquadPlayerName(v, club_); });
+            readLine([&](const QString& v) {
+                club_.OneToOnePlayer =
+                    ofSquad(v, SquadPlayerName(v, club_), QStringLiteral("the one-to-one"));
+            });
         } else if (is(key, u"One to One Instruction:")) {
             readNumber<Integer>([&](Integer v) {
                 club_.OneToOneOrder = club_.OneToOnePlayer.isEmpty() && v != 11 ? 0 : v;
@@ -385,7 +399,9 @@ private:
                 if (ActionRec* a = move()) {
                     const bool ownPlayer =
                         a->Kind >= ActionSellToCrap && a->Kind <= ActionSellToClub;
-                    a->Player = ownPlayer ? SquadPlayerName(v, club_) : v;
+                    a->Player = ownPlayer ? ofSquad(v, SquadPlayerName(v, club_),
+                                                    QStringLiteral("a player move"))
+                                          : v;
                 }
             });
         } else if (is(key, u"PlayerClubMovement:")) {
@@ -460,8 +476,10 @@ private:
             const qsizetype at = 2 + 6 * (k - 1);
             PitchSlot& slot = fx->slot(k);
             const QStringView name = in_.peek(at + 1);
-            slot.Label =
-                name.trimmed().isEmpty() ? QString() : AvailablePlayerName(name.toString(), club_);
+            slot.Label = name.trimmed().isEmpty()
+                             ? QString()
+                             : ofSquad(name.toString(), AvailablePlayerName(name.toString(), club_),
+                                       QStringLiteral("the team sheet of fixture %1").arg(f_));
             if (k < 2 || k > 11) {
                 continue;
             }
@@ -483,7 +501,8 @@ private:
             return;  // the key and value that follow are met by the main loop
         }
         CoachingOrder& entry = club_.Coaching[static_cast<std::size_t>(c_ - 1)];
-        entry.Player = UninjuredPlayerName(player->toString(), club_);
+        entry.Player = ofSquad(player->toString(), UninjuredPlayerName(player->toString(), club_),
+                               QStringLiteral("a coaching order"));
         in_.line();
         readNumber<Integer>([&](Integer v) { entry.Skill = v; });
         if (entry.Player.isEmpty()) {
@@ -502,7 +521,8 @@ private:
         ++p_;
         readLine([&](const QString& v) {
             if (physioInRange()) {
-                club_.PhysioPlayer[p_ - 1] = SquadPlayerName(v, club_);
+                club_.PhysioPlayer[p_ - 1] =
+                    ofSquad(v, SquadPlayerName(v, club_), QStringLiteral("the physio's treatment"));
             }
         });
     }
@@ -553,23 +573,25 @@ private:
     int s_ = 0;
     int m_ = 0;
     int f_ = 0;
+    QList<OrderOfPlayerGone>* gone_;
 };
 
 }  // namespace
 
-void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines) {
-    OrderformReaderImpl(club, lines).run();
+void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines,
+                        QList<OrderOfPlayerGone>* gone) {
+    OrderformReaderImpl(club, lines, gone).run();
 }
 
-void ReadOrderformLines(ClubRec& club, const QStringList& lines) {
-    ReadOrderformLines(club, platform::TextLines(lines));
+void ReadOrderformLines(ClubRec& club, const QStringList& lines, QList<OrderOfPlayerGone>* gone) {
+    ReadOrderformLines(club, platform::TextLines(lines), gone);
 }
 
-bool ReadOrderform(ClubRec& club, const QString& path) {
+bool ReadOrderform(ClubRec& club, const QString& path, QList<OrderOfPlayerGone>* gone) {
     const std::optional<platform::TextLines> lines = platform::readTextLines(path);
     if (!lines) {
         return false;
     }
-    ReadOrderformLines(club, *lines);
+    ReadOrderformLines(club, *lines, gone);
     return true;
 }

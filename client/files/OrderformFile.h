@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,12 +40,23 @@ QStringList OrderformLines(const ClubRec& club);
 // caption, nothing for an empty marker.
 QString SlotPlayerName(const QString& label);
 
+// An order of a club's orderform that named a player whom the club's squad no longer lists at
+// all (a game master's corrected sheet may drop one): what the order was, and the player.
+struct OrderOfPlayerGone {
+    QString order;  // "the team sheet of fixture 2", "a coaching order", "a player move"...
+                    // (a player is named "in" it)
+    QString player;
+};
+
 // Puts the orders saved in a club's orderform back into the club record being built from its
 // squad sheet. Players of the club's own squad who have left it, or who are no longer available
-// for their kind of order, are dropped. Entries the reader cannot make sense of are passed over;
-// the rest of the file is still read. False when the file cannot be opened.
-bool ReadOrderform(ClubRec& club, const QString& path);
+// for their kind of order, are dropped; those dropped because the squad no longer lists them are
+// added to `gone` when it is given. Entries the reader cannot make sense of are passed over; the
+// rest of the file is still read. False when the file cannot be opened.
+bool ReadOrderform(ClubRec& club, const QString& path, QList<OrderOfPlayerGone>* gone = nullptr);
 
 // The same for the file's lines.
-void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines);
-void ReadOrderformLines(ClubRec& club, const QStringList& lines);
+void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines,
+                        QList<OrderOfPlayerGone>* gone = nullptr);
+void ReadOrderformLines(ClubRec& club, const QStringList& lines,
+                        QList<OrderOfPlayerGone>* gone = nullptr);

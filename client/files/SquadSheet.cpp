@@ -568,8 +568,9 @@ std::optional<TurnWeek> ReadTurnWeek(QStringView text) {
 }
 
 std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId) {
-    const QString id = turnId.trimmed();
-    return id.isEmpty() ? std::nullopt : turnWeekAt(id, 0);
+    // The identifier of a turn line shorter than 22 characters holds some of what leads to the
+    // turn, the stars before it.
+    return ReadTurnWeek(turnId);
 }
 
 WeekOrder CompareWeeks(const TurnWeek& week, const TurnWeek& other) {

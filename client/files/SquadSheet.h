@@ -36,8 +36,8 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines
 // follows the date does not count. None when it holds no date.
 std::optional<TurnWeek> ReadTurnWeek(QStringView text);
 
-// The week a turn identifier names, which begins with its date: blanks around it aside, as
-// ReadTurnWeek reads it from there. None when it does not begin with a date.
+// The week a turn identifier names, as ReadTurnWeek reads it: the identifier begins with its
+// date, but that of a short turn line holds stars before it. None when it holds no date.
 std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId);
 
 // How the week `other` stands to `week`. Where both carry a turn number, the same number dated

@@ -325,17 +325,22 @@ void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformP
         s.Week = read.sheet->week;
     }
     ClubRec& club = read.sheet->club;
+    QList<OrderOfPlayerGone> gone;
     if (ordersGiven) {
-        ReadOrderformLines(club, *ordersGiven);
-        s.ManagedClubs.push_back(std::move(club));
-        return;
+        ReadOrderformLines(club, *ordersGiven, &gone);
+    } else {
+        const QString orderform = orderformPath();
+        // Read at once rather than tested first: only a form that cannot be read is asked about,
+        // and one that is there but unreadable leaves the fixtures as the sheet gave them, as
+        // the test before reading did.
+        if (!ReadOrderform(club, orderform, &gone) && !FileExists(orderform)) {
+            SetDefaultPitchPositions(club);
+        }
     }
-    const QString orderform = orderformPath();
-    // Read at once rather than tested first: only a form that cannot be read is asked about,
-    // and one that is there but unreadable leaves the fixtures as the sheet gave them, as the
-    // test before reading did.
-    if (!ReadOrderform(club, orderform) && !FileExists(orderform)) {
-        SetDefaultPitchPositions(club);
+    for (const OrderOfPlayerGone& order : gone) {
+        s.OrdersOfPlayersGone.append(QStringLiteral("- ") + platform::quoted(club.Name.trimmed()) +
+                                     QStringLiteral(": ") + platform::quoted(order.player) +
+                                     QStringLiteral(" in ") + order.order);
     }
     s.ManagedClubs.push_back(std::move(club));
 }
@@ -503,6 +508,7 @@ int LoadSquadSheets(NotSheets notSheets, const QHash<QString, QStringList>& orde
     // (nothing is written there while the sheets are read).
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
     QList<SquadSheetNotLoaded> passedOver;
+    state().OrdersOfPlayersGone.clear();
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (ofOneCode.leftOut[static_cast<std::size_t>(i)]) {
             continue;

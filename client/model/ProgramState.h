@@ -48,6 +48,10 @@ struct ProgramState {
     // The clubs, by name, whose orders not yet saved the last load could not carry through a
     // Load Turn of the week loaded, sent again: the archives held no squad sheet of theirs.
     QStringList OrdersNotCarried;
+    // The orders of the orderforms the last load read that named players their clubs' squad
+    // sheets no longer list, which it left out: one line each, naming the club, the order and
+    // the player.
+    QStringList OrdersOfPlayersGone;
     Integer InjuryLimit = 10;
     Integer SuspLimit = 1;
     QString TickerText;

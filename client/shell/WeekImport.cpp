@@ -24,7 +24,6 @@
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
-#include "client/orders/OrdersOfPlayersGone.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
@@ -826,25 +825,25 @@ QString keptOrdersText(const QString& paragraph) {
         }
         text += paragraph +
                 (clubs.size() == 1
-                     ? QStringLiteral("The orders not yet saved of this club are not kept: the "
-                                      "archives hold no squad sheet of it, so it is no longer "
-                                      "loaded:\r\n")
-                     : QStringLiteral("The orders not yet saved of these clubs are not kept: the "
-                                      "archives hold no squad sheets of them, so they are no "
-                                      "longer loaded:\r\n")) +
+                     ? QStringLiteral("The orders not yet saved of this club are not kept, as "
+                                      "the club is no longer loaded (see below):\r\n")
+                     : QStringLiteral("The orders not yet saved of these clubs are not kept, as "
+                                      "the clubs are no longer loaded (see below):\r\n")) +
                 joined(lines);
     }
-    if (const QStringList gone = OrdersNamingPlayersGone(); !gone.isEmpty()) {
+    if (const QStringList& gone = s.OrdersOfPlayersGone; !gone.isEmpty()) {
         text += paragraph +
                 (gone.size() == 1
-                     ? QStringLiteral("This order kept names a player whom the club's squad "
-                                      "sheet no longer lists:\r\n")
-                     : QStringLiteral("These orders kept name players whom their clubs' squad "
-                                      "sheets no longer list:\r\n")) +
+                     ? QStringLiteral("This order given for the turn names a player whom the "
+                                      "club's squad sheet no longer lists, and has been left "
+                                      "out:\r\n")
+                     : QStringLiteral("These orders given for the turn name players whom their "
+                                      "clubs' squad sheets no longer list, and have been left "
+                                      "out:\r\n")) +
                 joined(gone) +
                 QStringLiteral(
-                    "\r\nPlease look at them before you send the "
-                    "orderforms.");
+                    "\r\nPlease give them again as the sheets now "
+                    "stand.");
     }
     return text;
 }

@@ -177,12 +177,17 @@ bool weekStored(platform::SqlDatabase& db, const QDate& week) {
 }
 
 // True when a refresh stored `week` from the files of the turn loaded now: its rows are this
-// turn's own, and a refresh replaces them without asking.
+// turn's own, and a refresh replaces them without asking. The week loaded, sent again spelt or
+// dated otherwise within it, is still the turn it stored from, as the load judged it.
 bool storedByThisTurn(platform::SqlDatabase& db, const QDate& week) {
     platform::SqlStatement query =
         db.run(QStringLiteral("SELECT TurnId FROM RefreshedWeeks WHERE Date = ?"),
                {week.toString(Qt::ISODate)});
-    return query.ok() && query.next() && query.value(0).toString() == state().TurnId;
+    if (!query.ok() || !query.next()) {
+        return false;
+    }
+    const QString stored = query.value(0).toString();
+    return stored == state().TurnId || RecordedTurnNamesWeek(stored, state().sheetsTurn());
 }
 
 // A week dated like one already stored, or before it (a game master's tool that writes a fixed

@@ -423,6 +423,25 @@ void TestOrderform::readerRules_data() {
                        "Captain: ",     " 7 ", " Captain:", " 8 ", "Captain:", " 9 "}
         << "captains"
         << "9|0|0";
+    // The orders left out because the squad no longer lists their player are told; those left
+    // out because he is injured or suspended, or that name another club's player, are not.
+    QTest::newRow("gone: the physio's and a listing's departed player")
+        << physio("Karl Jensen", 1) + physio("Long Gone", 2) + move(4, "Long Gone") +
+               move(1, "Far Away", "Kingsmoor Rovers")
+        << "gone"
+        << "the physio's treatment/Long Gone|a player move/Long Gone";
+    QTest::newRow("gone: team sheets and coaching")
+        << match1 + teamSheetLines({{}, {"Dale Whitcombe", "C3", ""}, {"Long Gone", "C3", ""}}) +
+               QStringList{"Coach Player:", "Long Gone",      "CoachSkill:", " 3 ",
+                           "Coach Player:", "Dale Whitcombe", "CoachSkill:", " 3 "}
+        << "gone"
+        << "the team sheet of fixture 1/Long Gone|a coaching order/Long Gone";
+    QTest::newRow("gone: a name in other letters is no player of the squad")
+        << match1 + teamSheetLines({{}, {"karl jensen", "C3", ""}}) << "gone"
+        << "the team sheet of fixture 1/karl jensen";
+    QTest::newRow("gone: the one-to-one")
+        << QStringList{"OneToOnePlayer:", "Long Gone", "One to One Instruction:", " 4 "} << "gone"
+        << "the one-to-one/Long Gone";
     QTest::newRow("league replaces the sheet's")
         << QStringList{"League Number", "First Division"} << "league"
         << "First Division";
@@ -434,7 +453,16 @@ void TestOrderform::readerRules() {
     QFETCH(QString, expected);
     ClubRec club = demoAshVale();
     QCOMPARE(club.FixtureCount, 3);
-    ReadOrderformLines(club, lines);
+    QList<OrderOfPlayerGone> gone;
+    ReadOrderformLines(club, lines, &gone);
+    if (field == u"gone") {
+        QStringList orders;
+        for (const OrderOfPlayerGone& order : gone) {
+            orders << order.order + u'/' + order.player;
+        }
+        QCOMPARE(orders.join(u'|'), expected);
+        return;
+    }
     QCOMPARE(describeField(club, field), expected);
 }
 

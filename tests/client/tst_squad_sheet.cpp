@@ -641,6 +641,9 @@ void TestSquadSheet::recordedTurnNamesTheWeek_data() {
     QTest::newRow("no numbers, the same date") << "19/06/2026 Season5 W24"
                                                << "19/06/2026 Season 5 week 24" << true;
     QTest::newRow("no date in the sheets") << week2 << "Turn 24" << false;
+    // The identifier of a turn shorter than its 22 characters begins with stars.
+    QTest::newRow("a short turn recorded, the week sent again spelt longer")
+        << "* 19/06/26 Turn 24 VDL" << week2 << true;
 }
 
 // The week recorded as seen is the week of the sheets in place when the identifier is theirs,

@@ -16,6 +16,8 @@
 #include <map>
 #include <optional>
 
+#include "client/files/HeldOrders.h"
+#include "client/files/OrderformFile.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
@@ -25,6 +27,7 @@
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
 #include "client/orders/OrderformWriter.h"
+#include "client/orders/OrdersHeldAside.h"
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/screens/forms/ExitRoutine.h"
@@ -131,6 +134,37 @@ QByteArray aSheet() {
            "\r\n";
 }
 
+// The turn line of a squad sheet reading `turn`.
+QByteArray turnLine(const QByteArray& turn) {
+    return QByteArray(40, '*') + ' ' + turn;
+}
+
+// The turn identifier a sheet whose turn line reads `turn` carries: the line's last 22
+// characters, blanks after it aside.
+QString turnIdOf(const QByteArray& turn) {
+    return QString::fromLatin1(turnLine(turn)).trimmed().right(22);
+}
+
+// The squad sheet `sheet` with its turn line reading `turn` in place of `was`; empty when it has
+// no such line.
+QByteArray respelt(QByteArray sheet, const QByteArray& was, const QByteArray& turn) {
+    const QByteArray line = turnLine(was) + "\r\n";
+    const qsizetype at = sheet.indexOf(line);
+    return at < 0 ? QByteArray() : sheet.replace(at, line.size(), turnLine(turn) + "\r\n");
+}
+
+// Every squad sheet of `folder` with its turn line reading `turn` in place of `was`.
+bool respellSheetsIn(const QString& folder, const QByteArray& was, const QByteArray& turn) {
+    const QStringList sheets = QDir(folder).entryList({"*SQUA*.TXT"}, QDir::Files);
+    for (const QString& name : sheets) {
+        const QByteArray bytes = respelt(readTestFile(folder + u'/' + name), was, turn);
+        if (bytes.isEmpty() || !writeTestFile(folder + u'/' + name, bytes)) {
+            return false;
+        }
+    }
+    return !sheets.isEmpty();
+}
+
 }  // namespace
 
 class TestWeekImport : public QObject {
@@ -157,6 +191,17 @@ private slots:
     void sheetsTheLoadWouldNotTakeStopTheTurn();
     void archivesOfTheWeekLoaded_data();
     void archivesOfTheWeekLoaded();
+    void turnsSpeltOtherwise_data();
+    void turnsSpeltOtherwise();
+    void datesAndNumbersThatDisagree_data();
+    void datesAndNumbersThatDisagree();
+    void weekSentAgainSpeltOtherwise_data();
+    void weekSentAgainSpeltOtherwise();
+    void unsavedOrdersOutliveTheWeekLoadedAgain_data();
+    void unsavedOrdersOutliveTheWeekLoadedAgain();
+    void ordersHeldInTheWeekAreOfferedAfterItIsSentAgain();
+    void turnRecordedByTheReleaseBefore();
+    void keptOrdersOfAPlayerGoneAreNamed();
     void failedMoveTakesEverythingBack_data();
     void failedMoveTakesEverythingBack();
     void cutSwapIsPutRightAtTheNextStart_data();
@@ -190,8 +235,12 @@ private slots:
 
 private:
     // The demo game in `game` (the test's folder when empty) with its first week loaded and the
-    // dialog open.
-    void openDemoGame(const QString& game = {});
+    // dialog open; its squad sheets' turn lines reading `week1`, as the game master may write
+    // them, unless that is empty.
+    void openDemoGame(const QString& game = {}, const QByteArray& week1 = {});
+    // Load Turn of the archives chosen, with the game master's week 2 as `week2` spells it (the
+    // demo's own spelling when empty); the week then loaded is week 2.
+    void loadSecondWeek(const QByteArray& week2 = {});
     void chooseDemoArchives(const QString& game = {});
     // Both, then both folders backed up or overwritten, the orderforms written and `retTurn`
     // saved as the preference that keeps them or not.
@@ -660,6 +709,22 @@ QByteArray zipEntry(const QString& zip, const char* name) {
     return {};
 }
 
+// Every squad sheet of the archive `zip` with its turn line reading `turn` in place of `was`.
+bool respellArchive(const QString& zip, const QByteArray& was, const QByteArray& turn) {
+    QList<ZipMember> members = zipMembers(zip);
+    int sheets = 0;
+    for (ZipMember& member : members) {
+        if (member.path.contains("SQUA") && member.path != "CLUBSQUA.TXT") {
+            member.content = respelt(member.content, was, turn);
+            if (member.content.isEmpty()) {
+                return false;
+            }
+            ++sheets;
+        }
+    }
+    return sheets > 0 && makeZip(zip, members);
+}
+
 // The files of the game folder `game` the week's reports add to: the clubs' coaching histories
 // and the scout history.
 QMap<QString, QByteArray> historiesIn(const QString& game) {
@@ -938,7 +1003,7 @@ void TestWeekImport::look(const platform::ShownMessage& told, const QString& nam
         box.grab().save(testOutputFolder() + u'/' + name + u'_' + tag + ".png");
         RealMessageBoxes::pressKey(box, Qt::Key_Return);
     }});
-    platform::messageBox(told.text, platform::Buttons::Ok, told.icon, told.title);
+    platform::messageBox(told.text, told.buttons, told.icon, told.title);
     QCOMPARE(real.titles(), QStringList{told.title});
 }
 
@@ -1056,6 +1121,537 @@ void TestWeekImport::archivesOfTheWeekLoaded() {
     QCOMPARE(state().TurnId, turn);
     QCOMPARE(TurnSeenInPreferencesFile(), turn);
     QCOMPARE(state().ManagedClubs[0].ScoutPlayer, scouted);
+}
+
+void TestWeekImport::loadSecondWeek(const QByteArray& week2) {
+    if (!week2.isEmpty()) {
+        QVERIFY(respellArchive(folder_->file(demo::demoSquadZipPath()),
+                               demo::demoSecondTurnId().toLatin1(), week2));
+    }
+    platform::MessageBoxHook().clear();
+    click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
+    QCOMPARE(shownTitles(), QStringList{"New turn loaded !"});
+    QCOMPARE(state().TurnId,
+             turnIdOf(week2.isEmpty() ? demo::demoSecondTurnId().toLatin1() : week2));
+    platform::MessageBoxHook().clear();
+    click(child<QPushButton>(MainMenu::instance(), "BtnLoadTurn"));
+}
+
+void TestWeekImport::turnsSpeltOtherwise_data() {
+    // The turn lines of the demo's two weeks as the game master writes them.
+    QTest::addColumn<QByteArray>("week1");
+    QTest::addColumn<QByteArray>("week2");
+    QTest::addColumn<int>("loaded");    // the week loaded before: 1 or 2
+    QTest::addColumn<int>("archives");  // the week of the archives chosen then
+    // Ash Vale's sheet in week 2's archive is last week's, the others this week's.
+    QTest::addColumn<bool>("lastWeeksSheet");
+    // The box that ends Load Turn: its text, "%1" standing for the squad archive. When the week
+    // is loaded, "New turn loaded OK" alone.
+    QTest::addColumn<QString>("told");
+    const QString refused =
+        "The squad sheets of the Squadsheet file %1 are of the turn \"%2\", earlier than the "
+        "turn loaded now, \"%3\": these are the archives of a week gone by.\r\n\r\nNothing has "
+        "been changed: last week's files are where they were.\r\n\r\nPlease save the new week's "
+        "attachments from the game master's mail over the old archives, then load the new turn "
+        "again.";
+    const QString notOneWeek =
+        "The squad sheets of the Squadsheet file %1 are not all of one week:\r\n- "
+        "\"ASHVSQUA.TXT\": turn \"%2\"\r\nThe other 2 squad sheets carry the turn \"%3\".\r\n\r\n"
+        "The week is taken in from its squad sheets once: a club would be loaded from another "
+        "week's sheet, and the week's reports would be lost.\r\n\r\nNothing has been changed: "
+        "last week's files are where they were.\r\n\r\nPlease ask the game master for a "
+        "corrected archive.";
+    const QString loaded = "New turn loaded OK";
+    // Whatever follows the date is the game master's; a year of two digits is of this century.
+    const std::pair<const char*, std::pair<QByteArray, QByteArray>> spellings[] = {
+        {"no Turn and number", {"12/06/2026 Season5 W23", "19/06/2026 Season5 W24"}},
+        {"years of two digits", {"12/06/26 Turn 23 VDL", "19/06/26 Turn 24 VDL"}},
+        {"a round, years of two digits", {"12/06/26 Round 23", "19/06/26 Round 24"}},
+    };
+    for (const auto& [name, weeks] : spellings) {
+        const auto& [week1, week2] = weeks;
+        const QString id1 = turnIdOf(week1);
+        const QString id2 = turnIdOf(week2);
+        QTest::addRow("%s: week 2 after week 1", name)
+            << week1 << week2 << 1 << 2 << false << loaded;
+        QTest::addRow("%s: week 1's archives on week 2", name)
+            << week1 << week2 << 2 << 1 << false << refused.arg("%1", id1, id2);
+        QTest::addRow("%s: week 2 with Ash Vale's sheet of week 1", name)
+            << week1 << week2 << 1 << 2 << true << notOneWeek.arg("%1", id1, id2);
+    }
+}
+
+// The game master's program writes the turn line its own way: the week is the date it begins
+// with, whatever follows. A new week loads with nothing said of its sheets and its history
+// records dated as the plain demo's; last week's archives, or a sheet of last week among this
+// week's, are refused with nothing changed.
+void TestWeekImport::turnsSpeltOtherwise() {
+    QFETCH(QByteArray, week1);
+    QFETCH(QByteArray, week2);
+    QFETCH(int, loaded);
+    QFETCH(int, archives);
+    QFETCH(bool, lastWeeksSheet);
+    QFETCH(QString, told);
+    const QMap<QString, QByteArray> secondWeek =
+        told == u"New turn loaded OK" ? secondWeekHistories() : QMap<QString, QByteArray>();
+    openDemoGame({}, week1);
+    const QString week1Zip = folder_->file("Archives/week1-squads.zip");
+    const QString week1Weekly = folder_->file("Archives/week1-weekly.zip");
+    QVERIFY(demo::writeArchiveOfFolder(week1Zip, folder_->file("Squadsheets")));
+    QVERIFY(demo::writeArchiveOfFolder(week1Weekly, folder_->file("Weekly")));
+    const QByteArray ashWeek1 = readTestFile(folder_->file("Squadsheets/ASHVSQUA.TXT"));
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    QString squadZip = folder_->file(demo::demoSquadZipPath());
+    if (loaded == 2) {
+        loadSecondWeek(week2);
+    } else {
+        QVERIFY(respellArchive(squadZip, demo::demoSecondTurnId().toLatin1(), week2));
+    }
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    if (archives == 1) {
+        squadZip = week1Zip;
+        platform::FileDialogHook().setNextAnswer(week1Zip);
+        click(child<QPushButton>(dialog, "btnSquad"));
+        platform::FileDialogHook().setNextAnswer(week1Weekly);
+        click(child<QPushButton>(dialog, "btnWeek"));
+    }
+    if (lastWeeksSheet) {
+        QVERIFY(makeZip(squadZip, {{"ASHVSQUA.TXT", ashWeek1}}, ZipOpen::Existing));
+    }
+    ClubRec& ash = state().ManagedClubs[0];
+    giveEveryOrder(ash);
+    QVERIFY(WriteOrderforms());
+    const QString turn = state().TurnId;
+    const auto before = folderSnapshot(folder_->path());
+    platform::MessageBoxHook().clear();
+
+    click(child<QPushButton>(dialog, "OKButton"));
+    QCOMPARE(shown().size(), 1);
+    const platform::ShownMessage box = shown().first();
+    look(box, QStringLiteral("turns_spelt_otherwise"));
+    if (told == u"New turn loaded OK") {
+        QCOMPARE(box.title, QString("New turn loaded !"));
+        QCOMPARE(box.text, told);
+        QCOMPARE(state().TurnId, turnIdOf(week2));
+        QCOMPARE(TurnSeenInPreferencesFile(), turnIdOf(week2));
+        QCOMPARE(state().ClubCount(), 3);
+        // Dated 20260619, as the plain demo's week.
+        QCOMPARE(historiesIn(folder_->path()), secondWeek);
+        return;
+    }
+    QCOMPARE(box.title, QString("New turn not loaded"));
+    QCOMPARE(box.text, told.arg(squadZip));
+    QCOMPARE(folderSnapshot(folder_->path()), before);
+    QCOMPARE(state().TurnId, turn);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestWeekImport::datesAndNumbersThatDisagree_data() {
+    QTest::addColumn<QByteArray>("week1");  // week 1's turn lines, and the turn recorded
+    // How the manager answers the question: Yes or No through the hook; or on the real box,
+    // Enter, Escape or its window's close.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("why");  // what the question says of the two weeks
+    const QByteArray misdated = "12/07/2026 Turn 23 VDL";
+    const QString earlierDate =
+        "By their date they are of a week earlier than the week loaded, but by their turn "
+        "number of a later one: one of the two weeks may be misdated.";
+    QTest::newRow("week 1 misdated a month on, Yes") << misdated << "Yes" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, No") << misdated << "No" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, Enter") << misdated << "Enter" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, Escape") << misdated << "Escape" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, closed") << misdated << "close" << earlierDate;
+    QTest::newRow("week 1 numbered after week 2, Yes")
+        << QByteArray("12/06/2026 Turn 25 VDL") << "Yes"
+        << "By their date they are of a week later than the week loaded, but by their turn "
+           "number of an earlier one: one of the two weeks may be misdated, or these may be the "
+           "archives of a week gone by.";
+    QTest::newRow("week 1 numbered as week 2, No")
+        << QByteArray("12/06/2026 Turn 24 VDL") << "No"
+        << "They carry the turn number of the week loaded, but are dated 7 days after it.";
+}
+
+// Where the archives' date and their turn number say different things of their week, Load Turn
+// asks before anything moves, naming both turns: Yes takes the archives in as the new week, and
+// No (the default, which Enter, Escape and the window's close give too) changes nothing and says
+// nothing more.
+void TestWeekImport::datesAndNumbersThatDisagree() {
+    QFETCH(QByteArray, week1);
+    QFETCH(QString, answer);
+    QFETCH(QString, why);
+    openDemoGame({}, week1);
+    chooseDemoArchives();
+    const auto before = folderSnapshot(folder_->path());
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    const QString question =
+        QString(
+            "The squad sheets of the Squadsheet file %1 carry the turn \"%2\", and the turn "
+            "loaded now is \"%3\". %4\r\n\r\nYes takes the archives in as the new week: last "
+            "week's files are put aside, and last week's orders cleared as at every new "
+            "turn.\r\nNo changes nothing: last week's files stay where they are.\r\n\r\nTake "
+            "these archives in as the new week?")
+            .arg(zip, demo::demoSecondTurnId(), turnIdOf(week1), why);
+    platform::MessageBoxHook().clear();
+    LoadTurn& dialog = LoadTurn::instance();
+    const bool yes = answer == u"Yes";
+    if (answer == u"Yes" || answer == u"No") {
+        platform::MessageBoxHook().setNextAnswer(yes ? platform::Answer::Yes
+                                                     : platform::Answer::No);
+        click(child<QPushButton>(dialog, "OKButton"));
+        QVERIFY(!shown().isEmpty());
+        const platform::ShownMessage asked = shown().first();
+        QCOMPARE(asked.title, QString("New week?"));
+        QCOMPARE(asked.buttons, platform::Buttons::YesNoSafeNo);
+        QCOMPARE(asked.text, question);
+        QCOMPARE(shownTitles(),
+                 yes ? QStringList({"New week?", "New turn loaded !"}) : QStringList{"New week?"});
+        look(asked, QStringLiteral("dates_and_numbers"));
+    } else {
+        QString text;
+        RealMessageBoxes real({[&](QMessageBox& box) {
+            text = box.text();
+            QCOMPARE(box.defaultButton(), box.button(QMessageBox::No));
+            if (answer == u"close") {
+                RealMessageBoxes::closeWindow(box);
+            } else {
+                RealMessageBoxes::pressKey(box,
+                                           answer == u"Enter" ? Qt::Key_Return : Qt::Key_Escape);
+            }
+        }});
+        click(child<QPushButton>(dialog, "OKButton"));
+        QCOMPARE(real.titles(), QStringList{"New week?"});
+        QCOMPARE(text, QString(question).replace("\r\n", "\n"));
+    }
+    if (yes) {
+        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+        QCOMPARE(TurnSeenInPreferencesFile(), demo::demoSecondTurnId());
+        QCOMPARE(state().ClubCount(), 3);
+        QVERIFY(!dialog.isVisible());
+        return;
+    }
+    QCOMPARE(folderSnapshot(folder_->path()), before);
+    QCOMPARE(state().TurnId, turnIdOf(week1));
+    QVERIFY(dialog.isVisible());
+}
+
+void TestWeekImport::weekSentAgainSpeltOtherwise_data() {
+    QTest::addColumn<QByteArray>("first");  // week 2's turn lines when it was loaded
+    QTest::addColumn<QByteArray>("again");  // and as the game master sends the week again
+    const QByteArray plain = demo::demoSecondTurnId().toLatin1();
+    QTest::newRow("corrected a day later") << plain << QByteArray("20/06/2026 Turn 24 VDL");
+    QTest::newRow("corrected six days later") << plain << QByteArray("25/06/2026 Turn 24 VDL");
+    QTest::newRow("a blank doubled, sent again plainly")
+        << QByteArray("19/06/2026  Turn 24 VDL") << plain;
+    QTest::newRow("turn 124, sent again with a month of one digit")
+        << QByteArray("19/06/2026 Turn 124 VDL") << QByteArray("19/6/2026 Turn 124 VDL");
+    QTest::newRow("a year of two digits, sent again with four")
+        << QByteArray("19/06/26 Turn 24 VDL") << plain;
+    QTest::newRow("no Turn and number, sent again as it was")
+        << QByteArray("19/06/2026 Season5 W24") << QByteArray("19/06/2026 Season5 W24");
+}
+
+// The week loaded, sent again however the game master spells or dates its turn within the week,
+// is the week loaded again: every orderform, history file and the administration entries stay
+// byte for byte, the box names both turns where they differ, and the turn recorded is the
+// archives'.
+void TestWeekImport::weekSentAgainSpeltOtherwise() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, again);
+    openDemoGame();
+    chooseDemoArchives();
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    const QList<ZipMember> plain = zipMembers(zip);
+    loadSecondWeek(first);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString turn = state().TurnId;
+    QCOMPARE(TurnSeenInPreferencesFile(), turn);
+    giveEveryOrder(state().ManagedClubs[0]);
+    QVERIFY(WriteOrderforms());
+    QVERIFY(writeTestFile(folder_->file("adm.vlm"),
+                          readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/adm_vlm/adm.vlm"))));
+    QVERIFY(makeZip(zip, plain));
+    QVERIFY(respellArchive(zip, demo::demoSecondTurnId().toLatin1(), again));
+    const auto kept = [this] {
+        QMap<QString, QByteArray> files = historiesIn(folder_->path());
+        for (auto [name, bytes] : folderSnapshot(folder_->path()).asKeyValueRange()) {
+            if (name.startsWith(u"Orderform/") || name == u"adm.vlm") {
+                files.insert(name, bytes);
+            }
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> before = kept();
+    QVERIFY(before.contains("adm.vlm") && before.contains("Orderform/ASHV.txt"));
+    platform::MessageBoxHook().clear();
+
+    click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
+    QCOMPARE(shownTitles(), QStringList{"Turn loaded again"});
+    const platform::ShownMessage told = shown().first();
+    look(told, QStringLiteral("week_sent_again"));
+    const QString id = turnIdOf(again);
+    QCOMPARE(told.text, turn == id
+                            ? QString("The turn \"%1\" was already loaded: its files have been "
+                                      "loaded again from the archives, and the orders given for it "
+                                      "are kept.")
+                                  .arg(id)
+                            : QString("The archives are of the turn loaded now, \"%1\", sent again "
+                                      "as the turn \"%2\": its files have been loaded again from "
+                                      "them, and the orders given for it are kept.")
+                                  .arg(turn, id));
+    QCOMPARE(kept(), before);
+    QCOMPARE(state().TurnId, id);
+    QCOMPARE(TurnSeenInPreferencesFile(), id);
+    QCOMPARE(state().ClubCount(), 3);
+    QVERIFY(!state().OrdersChanged);
+    // The statistics a refresh stored from the week are still this turn's own: a refresh on
+    // demand replaces them without asking.
+    platform::MessageBoxHook().clear();
+    click(child<QPushButton>(MainMenu::instance(), "btnLoadStats"));
+    QVERIFY2(!shownTitles().contains("Week dated like an earlier one"),
+             qPrintable(shownTitles().join(", ")));
+    // The start after finds the week it recorded, and takes nothing in again.
+    resetProgram();
+    platform::MessageBoxHook().clear();
+    QVERIFY(MainMenu::instance().StartUp());
+    QVERIFY(state().SameTurn);
+    QCOMPARE(kept(), before);
+}
+
+void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain_data() {
+    QTest::addColumn<int>("retTurn");  // 1: the preferences keep no orderform into a new week
+    QTest::addColumn<int>("club");     // whose bet the manager moves: 0 Ash Vale, 1 Kingsmoor
+    // Kingsmoor Rovers' sheet is not in the archives sent again.
+    QTest::addColumn<bool>("kingsmoorGone");
+    QTest::newRow("orderforms kept into a new week") << 0 << 0 << false;
+    QTest::newRow("orderforms not kept into a new week") << 1 << 0 << false;
+    QTest::newRow("Kingsmoor's bet, its sheet gone from the archives") << 0 << 1 << true;
+}
+
+// The manager moves a bet and does not save it, then loads the week already loaded again (the
+// game master's corrected archive, or OK by mistake): the moved bet is still there and still
+// unsaved, and the box says so; "Exit Program" asks "Save Changes ?" and Yes writes it. A club
+// whose sheet the archives no longer hold is no longer loaded: the box says its unsaved orders
+// are not kept, and the exit has nothing to ask.
+void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
+    QFETCH(int, retTurn);
+    QFETCH(int, club);
+    QFETCH(bool, kingsmoorGone);
+    openDemoGame();
+    chooseDemoArchives();
+    loadSecondWeek();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    Prefs().RetTurn = static_cast<Integer>(retTurn);
+    QVERIFY(SavePreferences());
+    giveEveryOrder(state().ManagedClubs[0]);
+    QVERIFY(WriteOrderforms());
+    if (kingsmoorGone) {
+        const QString zip = folder_->file(demo::demoSquadZipPath());
+        QList<ZipMember> members = zipMembers(zip);
+        QVERIFY(members.removeIf([](const ZipMember& m) { return m.path == "KMRSQUAD.TXT"; }) == 1);
+        QVERIFY(makeZip(zip, members));
+    }
+    MainMenu& menu = MainMenu::instance();
+    menu.show();
+    auto* clubs = child<QComboBox>(menu, "TeamList");
+    clubs->setCurrentIndex(club);
+    auto* bet = child<QComboBox>(menu, "ComboBet");
+    const QString was = bet->currentText();
+    bet->setFocus();
+    QTest::keyClick(bet, bet->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    const QString moved = bet->currentText();
+    QVERIFY(moved != was && state().OrdersChanged);
+    const QString code = state().ManagedClubs[club].Code;
+    const QString orderform = folder_->file("Orderform/" + code + ".txt");
+    const QByteArray saved = readTestFile(orderform);
+    platform::MessageBoxHook().clear();
+
+    click(child<QPushButton>(menu, "BtnLoadTurn"));
+    click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
+    QCOMPARE(shownTitles(), QStringList{"Turn loaded again"});
+    const QString text = shown().first().text;
+    look(shown().first(), QStringLiteral("unsaved_orders_kept"));
+    QCOMPARE(readTestFile(orderform), saved);
+    int ended = 0;
+    EndProgramHook() = [&ended] { ++ended; };
+    platform::MessageBoxHook().clear();
+    if (kingsmoorGone) {
+        QVERIFY2(text.endsWith("The orders not yet saved of this club are not kept, as the club is "
+                               "no longer loaded (see below):\r\n- \"Kingsmoor "
+                               "Rovers\"\r\n\r\nThis club has no squad sheet in the "
+                               "archive, and is no longer loaded:\r\n- \"Kingsmoor Rovers\", "
+                               "code \"KMR\"\r\nPlease ask the game master for its squad sheet."),
+                 qPrintable(text));
+        QVERIFY(!state().OrdersChanged);
+        click(child<QPushButton>(menu, "btnQuit"));
+        QCOMPARE(shownTitles(), QStringList());
+        QCOMPARE(readTestFile(orderform), saved);
+        QCOMPARE(ended, 1);
+        return;
+    }
+    QVERIFY2(text.endsWith("and the orders given for it are kept.\r\n\r\nThe orders not yet saved "
+                           "are kept too, and are still to be saved."),
+             qPrintable(text));
+    QCOMPARE(bet->currentText(), moved);
+    QVERIFY(state().OrdersChanged);
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    click(child<QPushButton>(menu, "btnQuit"));
+    QCOMPARE(shownTitles(), QStringList{"Save Changes ?"});
+    QCOMPARE(ended, 1);
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, orderform));
+    QCOMPARE(read.BettingOrder, moved);
+    // The rest of the week's orders were kept as saved.
+    QVERIFY(read.action(1).Kind != ActionFree && !read.ScoutPlayer[0].isEmpty());
+}
+
+// Orders held aside at an end from outside in the week loaded, left waiting at the start, are
+// still of that week once the game master sends it again spelt otherwise: the load after Load
+// Turn offers them, and Yes makes them the orderforms.
+void TestWeekImport::ordersHeldInTheWeekAreOfferedAfterItIsSentAgain() {
+    openDemoGame();
+    chooseDemoArchives();
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    const QList<ZipMember> plain = zipMembers(zip);
+    // Turn 124: the identifier, the line's last 22 characters, loses the day's first digit.
+    loadSecondWeek("19/06/2026 Turn 124 VDL");
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(state().TurnId, QString("9/06/2026 Turn 124 VDL"));
+    ClubRec& ash = state().ManagedClubs[0];
+    ash.BettingOrder = QStringLiteral("Bet all on a win");
+    state().OrdersChanged = true;
+    QVERIFY(HoldOrdersAside());
+    // The start's question is closed without an answer: the orders wait.
+    resetProgram();
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::None);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    QVERIFY(QFileInfo::exists(folder_->file(QLatin1StringView(HeldOrders::kFileName))));
+    QVERIFY(state().ManagedClubs[0].BettingOrder != u"Bet all on a win");
+
+    QVERIFY(makeZip(zip, plain));
+    QVERIFY(respellArchive(zip, demo::demoSecondTurnId().toLatin1(), "19/6/2026 Turn 124 VDL"));
+    platform::MessageBoxHook().clear();
+    click(child<QPushButton>(MainMenu::instance(), "BtnLoadTurn"));
+    click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
+    QCOMPARE(shownTitles(), QStringList({"Unsaved orders", "Turn loaded again"}));
+    QVERIFY2(shown().first().text.contains("\"Ash Vale\""), qPrintable(shown().first().text));
+    QVERIFY(!QFileInfo::exists(folder_->file(QLatin1StringView(HeldOrders::kFileName))));
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, folder_->file("Orderform/ASHV.txt")));
+    QCOMPARE(read.BettingOrder, QString("Bet all on a win"));
+    QCOMPARE(state().ManagedClubs[0].BettingOrder, QString("Bet all on a win"));
+}
+
+// The release before cut the turn identifier from the line with the blanks after it, and
+// recorded it so: the first start of this one finds the week it recorded, takes nothing of it in
+// again (its administration entries, orderforms and history files as they were), records the
+// turn as the sheets carry it, and offers the orders held aside in that week.
+void TestWeekImport::turnRecordedByTheReleaseBefore() {
+    openDemoGame();
+    chooseDemoArchives();
+    const QByteArray plain = demo::demoSecondTurnId().toLatin1();
+    loadSecondWeek(plain + "  ");
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(state().TurnId, demo::demoSecondTurnId());
+    giveEveryOrder(state().ManagedClubs[0]);
+    QVERIFY(WriteOrderforms());
+    QVERIFY(writeTestFile(folder_->file("adm.vlm"),
+                          readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/adm_vlm/adm.vlm"))));
+    const QString recorded = "/06/2026 Turn 24 VDL  ";
+    // Orders held aside in that week by the release before, its turn cut the same way.
+    ClubRec& ash = state().ManagedClubs[0];
+    ash.BettingOrder = QStringLiteral("Bet all on a win");
+    state().OrdersChanged = true;
+    state().TurnId = recorded;
+    QVERIFY(HoldOrdersAside());
+    Prefs().LastTurnId = recorded;
+    QVERIFY(SavePreferences());
+    const auto files = [this] {
+        QMap<QString, QByteArray> kept = historiesIn(folder_->path());
+        for (auto [name, bytes] : folderSnapshot(folder_->path()).asKeyValueRange()) {
+            if (name.startsWith(u"Orderform/") || name == u"adm.vlm") {
+                kept.insert(name, bytes);
+            }
+        }
+        return kept;
+    };
+    QMap<QString, QByteArray> before = files();
+
+    resetProgram();
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    QVERIFY(state().SameTurn);
+    QCOMPARE(TurnSeenInPreferencesFile(), demo::demoSecondTurnId());
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, folder_->file("Orderform/ASHV.txt")));
+    QCOMPARE(read.BettingOrder, QString("Bet all on a win"));
+    // Yes wrote Ash Vale's orderform; nothing else moved.
+    const QMap<QString, QByteArray> after = files();
+    before.insert("Orderform/ASHV.txt", after.value("Orderform/ASHV.txt"));
+    QCOMPARE(after, before);
+}
+
+// The game master's corrected sheet drops a player whom orders given for the week loaded again
+// still name: the load leaves them out, as it leaves out any order of a player the squad no
+// longer lists, and the box that ends it names each.
+void TestWeekImport::keptOrdersOfAPlayerGoneAreNamed() {
+    openDemoGame();
+    chooseDemoArchives();
+    loadSecondWeek();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    ClubRec& ash = state().ManagedClubs[0];
+    ash.action(1) = ActionRec{ActionTransferList, QStringLiteral("Karl Jensen"), {}, 0, 0, 0};
+    ash.Coaching[CoachMidSenior] = CoachingOrder{QStringLiteral("Karl Jensen"), 2};
+    QVERIFY(WriteOrderforms());
+    // His rows go from every table of Ash Vale's sheet; the week's report still names him.
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    QList<ZipMember> members = zipMembers(zip);
+    for (ZipMember& member : members) {
+        if (member.path == "ASHVSQUA.TXT") {
+            QList<QByteArray> lines = member.content.split('\n');
+            const qsizetype turn =
+                lines.indexOf(turnLine(demo::demoSecondTurnId().toLatin1()) + '\r');
+            QVERIFY(turn > 0);
+            QList<QByteArray> squad = lines.first(turn);
+            QCOMPARE(squad.removeIf(
+                         [](const QByteArray& line) { return line.startsWith("Karl Jensen "); }),
+                     6);
+            member.content = (squad + lines.sliced(turn)).join('\n');
+        }
+    }
+    QVERIFY(makeZip(zip, members));
+    platform::MessageBoxHook().clear();
+
+    click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
+    QCOMPARE(shownTitles(), QStringList{"Turn loaded again"});
+    const platform::ShownMessage told = shown().first();
+    look(told, QStringLiteral("orders_of_a_player_gone"));
+    QVERIFY2(
+        told.text.endsWith(
+            "and the orders given for it are kept.\r\n\r\nThese orders given for the turn name "
+            "players whom their clubs' squad sheets no longer list, and have been left "
+            "out:\r\n- \"Ash Vale\": \"Karl Jensen\" in the team sheet of fixture 1\r\n- "
+            "\"Ash Vale\": \"Karl Jensen\" in a coaching order\r\n- \"Ash Vale\": \"Karl "
+            "Jensen\" in a player move\r\nPlease give them again as the "
+            "sheets now stand."),
+        qPrintable(told.text));
+    QCOMPARE(state().ManagedClubs[0].action(1).Kind, Integer(ActionFree));
 }
 
 QMap<QString, QByteArray> TestWeekImport::secondWeekHistories() {
@@ -2121,12 +2717,16 @@ void TestWeekImport::takeBackWithNoLastWeekTouchesNothing() {
     QCOMPARE(stored.LastTurnId, turnSeen);
 }
 
-void TestWeekImport::openDemoGame(const QString& game) {
-    QVERIFY(placeDemoGame(game.isEmpty() ? folder_->path() : game));
+void TestWeekImport::openDemoGame(const QString& game, const QByteArray& week1) {
+    const QString folder = game.isEmpty() ? folder_->path() : game;
+    QVERIFY(placeDemoGame(folder));
+    if (!week1.isEmpty()) {
+        QVERIFY(respellSheetsIn(folder + "/Squadsheets", demo::demoTurnId().toLatin1(), week1));
+    }
     MainMenu& menu = MainMenu::instance();
     QVERIFY(menu.StartUp());
     QCOMPARE(state().ClubCount(), 3);
-    QCOMPARE(state().TurnId, demo::demoTurnId());
+    QCOMPARE(state().TurnId, turnIdOf(week1.isEmpty() ? demo::demoTurnId().toLatin1() : week1));
     platform::MessageBoxHook().clear();
     click(child<QPushButton>(menu, "BtnLoadTurn"));
     LoadTurn& dialog = LoadTurn::instance();

@@ -39,6 +39,13 @@ void TestMessageBox::escapeAndCloseGiveOnlyASafeAnswer_data() {
         << Buttons::AbortRetryIgnore << "escape" << true << QMessageBox::Retry << Answer::Retry;
     QTest::newRow("Abort Retry Ignore, close button")
         << Buttons::AbortRetryIgnore << "close" << true << QMessageBox::Ignore << Answer::Ignore;
+    // A question whose No changes nothing: No is the default, and what leaves the box gives it.
+    QTest::newRow("Yes No, No the safe side, Enter")
+        << Buttons::YesNoSafeNo << "enter" << false << none << Answer::No;
+    QTest::newRow("Yes No, No the safe side, Escape")
+        << Buttons::YesNoSafeNo << "escape" << false << none << Answer::No;
+    QTest::newRow("Yes No, No the safe side, close button")
+        << Buttons::YesNoSafeNo << "close" << false << none << Answer::No;
     QTest::newRow("Yes No Cancel, Escape")
         << Buttons::YesNoCancel << "escape" << false << none << Answer::Cancel;
     QTest::newRow("Yes No Cancel, close button")
