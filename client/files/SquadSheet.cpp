@@ -575,12 +575,16 @@ std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId) {
 
 WeekOrder CompareWeeks(const TurnWeek& week, const TurnWeek& other) {
     const qint64 days = week.date.daysTo(other.date);
+    // A game master's run that corrects a week may be dated a day or two after it; the turns of a
+    // game are a week apart.
+    constexpr qint64 kDaysOfAWeek = 6;
     if (!week.number || !other.number) {
+        // Without numbers, a date within the week is that week sent again as much as another.
+        if (days != 0 && std::abs(days) <= kDaysOfAWeek) {
+            return WeekOrder::Unsure;
+        }
         return days == 0 ? WeekOrder::Same : days > 0 ? WeekOrder::Later : WeekOrder::Earlier;
     }
-    // A game master's run that corrects a week may be dated a day or two after it; a week is
-    // seven days.
-    constexpr qint64 kDaysOfAWeek = 6;
     if (*other.number == *week.number) {
         return std::abs(days) <= kDaysOfAWeek ? WeekOrder::Same : WeekOrder::Unsure;
     }

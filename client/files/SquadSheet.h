@@ -44,7 +44,8 @@ std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId);
 // within six days is the same week (a game master's run that corrects it a day later); a later
 // number dated later or on the same day is a later week, an earlier number an earlier one; where
 // dates and numbers disagree (an earlier date with a later number, or the same number more than
-// six days away) the weeks are Unsure. Otherwise the dates alone tell.
+// six days away) the weeks are Unsure. Otherwise the dates alone tell, but for dates apart by
+// fewer than seven days, which are Unsure.
 WeekOrder CompareWeeks(const TurnWeek& week, const TurnWeek& other);
 // Both weeks known and the same by CompareWeeks.
 bool IsSameWeek(const std::optional<TurnWeek>& week, const std::optional<TurnWeek>& other);

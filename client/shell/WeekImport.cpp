@@ -334,6 +334,15 @@ QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& tu
 // `loaded` say, where they disagree (WeekOrder::Unsure).
 QString unsureWhy(const TurnWeek& loaded, const TurnWeek& week) {
     const qint64 days = loaded.date.daysTo(week.date);
+    if (!loaded.number || !week.number) {
+        return (days > 0 ? QStringLiteral("They are dated %1 days after the week loaded, within "
+                                          "a week of it, and no turn number tells whether they "
+                                          "are that week sent again or a new turn.")
+                         : QStringLiteral("They are dated %1 days before the week loaded, within "
+                                          "a week of it, and no turn number tells whether they "
+                                          "are that week sent again or an earlier turn."))
+            .arg(std::abs(days));
+    }
     if (loaded.number == week.number) {
         return (days > 0 ? QStringLiteral("They carry the turn number of the week loaded, but are "
                                           "dated %1 days after it.")

@@ -596,8 +596,13 @@ void TestSquadSheet::weeksCompared_data() {
                                               << "26/06/2026 Season5 W25" << later;
     QTest::newRow("no numbers, a week before") << "19/06/2026 Season5 W24"
                                                << "12/06/2026 Season5 W23" << earlier;
+    // Within a week, the date alone tells nothing: the week sent again, or another turn.
     QTest::newRow("no numbers, a day later") << "19/06/2026 Season5 W24"
-                                             << "20/06/2026 Season5 W24" << later;
+                                             << "20/06/2026 Season5 W24" << unsure;
+    QTest::newRow("no numbers, six days before") << "19/06/2026 Season5 W24"
+                                                 << "13/06/2026 Season5 W23" << unsure;
+    QTest::newRow("a number on one side only, two days later")
+        << week2 << "21/06/2026 Season5 W24" << unsure;
     QTest::newRow("a number on one side only") << week2 << "19/06/2026 Season5 W24" << same;
 }
 

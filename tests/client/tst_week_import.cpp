@@ -1269,6 +1269,10 @@ void TestWeekImport::datesAndNumbersThatDisagree_data() {
         << "By their date they are of a week later than the week loaded, but by their turn "
            "number of an earlier one: one of the two weeks may be misdated, or these may be the "
            "archives of a week gone by.";
+    QTest::newRow("week 1 without a number, five days before week 2, Yes")
+        << QByteArray("14/06/2026 Season5 W23") << "Yes"
+        << "They are dated 5 days after the week loaded, within a week of it, and no turn "
+           "number tells whether they are that week sent again or a new turn.";
     QTest::newRow("week 1 numbered as week 2, No")
         << QByteArray("12/06/2026 Turn 24 VDL") << "No"
         << "They carry the turn number of the week loaded, but are dated 7 days after it.";
