@@ -850,9 +850,7 @@ QString keptOrdersText(const QString& paragraph) {
                                       "clubs' squad sheets no longer list, and have been left "
                                       "out:\r\n")) +
                 joined(gone) +
-                QStringLiteral(
-                    "\r\nPlease give them again as the sheets now "
-                    "stand.");
+                QStringLiteral("\r\nPlease give them again as the sheets now stand.");
     }
     return text;
 }

@@ -739,6 +739,19 @@ QMap<QString, QByteArray> historiesIn(const QString& game) {
     return files;
 }
 
+// The files of the game folder `game` that hold what the week loaded brought and what the manager
+// gave for it, which the week loaded again leaves as they were: the history files, the orderforms
+// and the administration entries.
+QMap<QString, QByteArray> filesOfTheWeekLoaded(const QString& game) {
+    QMap<QString, QByteArray> files = historiesIn(game);
+    for (auto [name, bytes] : folderSnapshot(game).asKeyValueRange()) {
+        if (name.startsWith(u"Orderform/") || name == u"adm.vlm") {
+            files.insert(name, bytes);
+        }
+    }
+    return files;
+}
+
 }  // namespace
 
 void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
@@ -1380,15 +1393,7 @@ void TestWeekImport::weekSentAgainSpeltOtherwise() {
                           readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/adm_vlm/adm.vlm"))));
     QVERIFY(makeZip(zip, plain));
     QVERIFY(respellArchive(zip, demo::demoSecondTurnId().toLatin1(), again));
-    const auto kept = [this] {
-        QMap<QString, QByteArray> files = historiesIn(folder_->path());
-        for (auto [name, bytes] : folderSnapshot(folder_->path()).asKeyValueRange()) {
-            if (name.startsWith(u"Orderform/") || name == u"adm.vlm") {
-                files.insert(name, bytes);
-            }
-        }
-        return files;
-    };
+    const auto kept = [this] { return filesOfTheWeekLoaded(folder_->path()); };
     const QMap<QString, QByteArray> before = kept();
     QVERIFY(before.contains("adm.vlm") && before.contains("Orderform/ASHV.txt"));
     platform::MessageBoxHook().clear();
@@ -1582,15 +1587,7 @@ void TestWeekImport::turnRecordedByTheReleaseBefore() {
     QVERIFY(HoldOrdersAside());
     Prefs().LastTurnId = recorded;
     QVERIFY(SavePreferences());
-    const auto files = [this] {
-        QMap<QString, QByteArray> kept = historiesIn(folder_->path());
-        for (auto [name, bytes] : folderSnapshot(folder_->path()).asKeyValueRange()) {
-            if (name.startsWith(u"Orderform/") || name == u"adm.vlm") {
-                kept.insert(name, bytes);
-            }
-        }
-        return kept;
-    };
+    const auto files = [this] { return filesOfTheWeekLoaded(folder_->path()); };
     QMap<QString, QByteArray> before = files();
 
     resetProgram();
