@@ -229,7 +229,9 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     }
     // Before the sheets read the orderforms back. While a journal holds the week back the
     // folders may hold part of either week: orders held aside wait until it is dealt with.
-    OfferOrdersHeldAside(repair.holdsWeekBack());
+    // Those given in the week loaded, sent again, are of the sheets' week.
+    OfferOrdersHeldAside(repair.holdsWeekBack(),
+                         newTurnOwed && repair.weekAgain ? TurnSeenInPreferencesFile() : QString());
 
     model.StatusLines.clear();
     emit model.loadStarted();

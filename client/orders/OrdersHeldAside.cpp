@@ -103,6 +103,25 @@ struct LoadedTurn {
     bool isOf(const QString& turn) const { return RecordedTurnNamesWeek(turn, sheets); }
 };
 
+// The orders of `held` given in the turn `was` are given the turn `now`: true when any were.
+bool carryTurn(HeldOrdersRec& held, const QString& was, const QString& now) {
+    if (was.isEmpty()) {
+        return false;
+    }
+    bool carried = false;
+    for (HeldClubOrders& club : held.clubs) {
+        if (club.turn && club.turn->trimmed() == was) {
+            club.turn = now;
+            carried = true;
+        }
+    }
+    if (held.turn.trimmed() == was) {
+        held.turn = now;
+        carried = true;
+    }
+    return carried;
+}
+
 // Held clubs whose orders were given in one turn other than the one loaded now.
 struct ClubsOfATurn {
     QString turn;
@@ -534,7 +553,7 @@ void NoteOrdersAsLoaded(const QSet<QString>& givenSince) {
     }
 }
 
-void OfferOrdersHeldAside(bool weekHeldBack) {
+void OfferOrdersHeldAside(bool weekHeldBack, const QString& weekLoadedAgain) {
     std::optional<OrdersHeldWaiting>& waiting = state().HeldWaiting;
     waiting.reset();
     const QString path = HeldOrdersPath();
@@ -542,7 +561,7 @@ void OfferOrdersHeldAside(bool weekHeldBack) {
         return;
     }
     QString why;
-    const std::optional<HeldOrdersRec> held = ReadHeldOrders(path, &why);
+    std::optional<HeldOrdersRec> held = ReadHeldOrders(path, &why);
     // Orders left in the file wait for a later start; an end from outside before it keeps them.
     const auto wait = [&] { waiting = OrdersHeldWaiting{*held, {}}; };
     if (weekHeldBack) {
@@ -566,6 +585,13 @@ void OfferOrdersHeldAside(bool weekHeldBack) {
         // against, and none of their clubs would be loaded. They wait for a start that has one.
         wait();
         return;
+    }
+    // The turn recorded as seen may be cut from a line spelt otherwise than the sheets' now, and
+    // name no week of theirs; only Load Turn could tell. Written before the turn is recorded as
+    // the sheets carry it, so that orders kept for a later start are still of its week. A file
+    // that cannot be written offers them all the same.
+    if (carryTurn(*held, weekLoadedAgain.trimmed(), sheets.turnId)) {
+        WriteHeldOrders(path, *held);
     }
     HeldOrdersRec offered = *held;
     // An auto turn cut short in a week gone by left nothing to run again now.

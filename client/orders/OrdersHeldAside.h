@@ -43,7 +43,11 @@ void NoteOrdersAsLoaded(const QSet<QString>& givenSince = {});
 // the mark of an auto turn cut short in another turn goes without a word. Nothing held costs one
 // look. While `weekHeldBack` (a journal or a swap's hidden folder holds the week back) nothing is
 // offered or told. Orders the file keeps wait in the model, for a later end from outside to keep.
-void OfferOrdersHeldAside(bool weekHeldBack);
+// `weekLoadedAgain`, where Load Turn took the squad sheets in place as the week loaded, sent
+// again, is the turn recorded as seen for that week: orders given in it are of the sheets' week
+// however their turn reads, and from here on they carry the sheets' turn, in the file too, so
+// that they are still the week's once that turn is recorded as seen.
+void OfferOrdersHeldAside(bool weekHeldBack, const QString& weekLoadedAgain = {});
 
 // While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT
 // from the event loop before the signal ends the process, and an exit() that Qt's own code calls

@@ -4,11 +4,14 @@
 
 #include "client/files/HeldOrders.h"
 #include "client/files/OrderformFile.h"
+#include "client/files/PreferencesFile.h"
+#include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/OrdersHeldAside.h"
 #include "client/screens/forms/ExitRoutine.h"
+#include "client/shell/WeekImport.h"
 #include "client/shell/forms/MainMenu.h"
 #include "platform/FileMoves.h"
 #include "platform/ShortDate.h"
@@ -18,6 +21,7 @@
 #include "support/DemoGameFolder.h"
 #include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
+#include "tools/demo/DemoArchives.h"
 
 namespace {
 
@@ -70,6 +74,8 @@ private slots:
     void formsSavedAgainKeepTheirLastSave();
     void laterHoldKeepsTheOrdersThatWait_data();
     void laterHoldKeepsTheOrdersThatWait();
+    void weekLoadedAgainKeepsTheOrdersThatWait_data();
+    void weekLoadedAgainKeepsTheOrdersThatWait();
 };
 
 void TestHeldOrders::cleanup() {
@@ -973,6 +979,73 @@ void TestHeldOrders::laterHoldKeepsTheOrdersThatWait() {
         QVERIFY(ReadOrderform(read, kingsmoorForm));
         QCOMPARE(read.BettingOrder, kingsmoorBet);
     }
+    QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+void TestHeldOrders::weekLoadedAgainKeepsTheOrdersThatWait_data() {
+    // The turn line of the sheets in place when the orders were held ends so.
+    QTest::addColumn<QByteArray>("loaded");
+    // The question at the load after Load Turn goes unanswered too: the next start asks again.
+    QTest::addColumn<bool>("unansweredAtReload");
+    QTest::newRow("the turn loaded dated a day before")
+        << QByteArray("12/06/2026 Turn 23 VDL") << false;
+    // The turn recorded as seen, and the orders' turn, is the line's last 22 characters,
+    // "2/06/2026  Turn 23 VDL": as a turn it names a week eleven days before the archives'.
+    QTest::newRow("the turn loaded with a blank doubled")
+        << QByteArray("12/06/2026  Turn 23 VDL") << false;
+    QTest::newRow("the turn loaded with a blank doubled, the question unanswered at the reload")
+        << QByteArray("12/06/2026  Turn 23 VDL") << true;
+}
+
+// Orders held aside whose question went unanswered, then the week's archives sent again a day
+// later: Load Turn takes them as the week loaded, and the orders held are still of its week,
+// offered at the load after it (or at the next start, when that question goes unanswered too),
+// however the turn seen was cut from its line.
+void TestHeldOrders::weekLoadedAgainKeepsTheOrdersThatWait() {
+    QFETCH(QByteArray, loaded);
+    QFETCH(bool, unansweredAtReload);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoWithoutAshValesBet(folder));
+    // The week's archives as the game master sends them again, then the sheets in place as loaded.
+    const QByteArray stars = QByteArray(40, '*') + ' ';
+    const QByteArray sentAgain = stars + "13/06/2026 Turn 23 VDL";
+    const QString squadZip = folder.file("Archives/sent-again.zip");
+    const QString weeklyZip = folder.file("Archives/sent-again-weekly.zip");
+    QVERIFY(moveSquadSheetsTurn(folder.path(), stars + demo::demoTurnId().toLatin1(), sentAgain));
+    QVERIFY(demo::writeArchiveOfFolder(squadZip, folder.file("Squadsheets")));
+    QVERIFY(demo::writeArchiveOfFolder(weeklyZip, folder.file("Weekly")));
+    QVERIFY(moveSquadSheetsTurn(folder.path(), sentAgain, stars + loaded));
+
+    cleanup();
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(TurnSeenInPreferencesFile(), QString::fromLatin1(loaded.right(22)));
+    QVERIFY(manage({"ASHV=Bet this week"}));
+    QVERIFY(HoldOrdersAside());
+    cleanup();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::None);
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+
+    Prefs().SquadZip = squadZip;
+    Prefs().WeeklyZip = weeklyZip;
+    QVERIFY(SavePreferences());
+    const WeekImportOutcome outcome = UnpackNewWeek(WeekImportRequestOfPreferences());
+    QVERIFY2(outcome.ok && outcome.weekAgain, qPrintable(outcome.text));
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(unansweredAtReload ? platform::Answer::None
+                                                                : platform::Answer::Yes);
+    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    QCOMPARE(TurnSeenInPreferencesFile(), QString::fromLatin1(sentAgain.right(22)));
+    if (unansweredAtReload) {
+        cleanup();
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+        QVERIFY(MainMenu::instance().StartUp());
+        QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    }
+    ClubRec read;
+    QVERIFY(ReadOrderform(read, folder.file("Orderform/ASHV.txt")));
+    QCOMPARE(read.BettingOrder, QString("Bet this week"));
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
 }
 

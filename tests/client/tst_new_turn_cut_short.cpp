@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 
+#include "client/files/AdminRecord.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/loading/CutWeekSwap.h"
@@ -21,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/SqlDatabase.h"
 #include "platform/StepHook.h"
+#include "platform/Unzip.h"
 #include "platform/gui/MessageBox.h"
 #include "preferences_fixture.h"
 #include "support/DemoGameFolder.h"
@@ -211,20 +214,36 @@ QString cutAfterStep(const QString& cuts, int step) {
     return cuts + QStringLiteral("/cut-%1").arg(step);
 }
 
-// Load Turn of the demo's second week as its OK button makes it, in the game folder `game` and in
-// a process of its own, where no window answers. After each step of what the new turn does once
-// its swap is whole (step 1 the swap itself, while "New turn loaded OK" waits for the manager;
-// then each write of the load that follows) the game folder is copied as it stands to
+// Where Load Turn's request is made: from the game folder's preferences alone, or by a client
+// started there, as the manager's is. Only a started client knows the week of the sheets in place
+// as their whole turn lines name it: the request of the preferences alone gives the week as the
+// turn recorded as seen reads.
+enum class LoadTurnFrom { Files, StartedClient };
+
+// Load Turn of the archives the preferences choose as its OK button makes it, in the game folder
+// `game` and in a process of its own, where no window answers. After each step of what the new
+// turn does once its swap is whole (step 1 the swap itself, while "New turn loaded OK" waits for
+// the manager; then each write of the load that follows) the game folder is copied as it stands to
 // cutAfterStep(`cuts`, step): what a crash right after that step leaves, since each step is on
-// disk once it is done. The number of steps, or a negative number when the import failed or a
-// copy could not be made.
-int loadTurnCopiedAfterEveryStep(const QString& game, const QString& cuts) {
+// disk once it is done. The number of steps, or a negative number when the start or the import
+// failed or a copy could not be made.
+int loadTurnCopiedAfterEveryStep(const QString& game, const QString& cuts,
+                                 LoadTurnFrom from = LoadTurnFrom::Files) {
     resetProgram();
     if (!QDir::setCurrent(game)) {
         return -1;
     }
-    ReadPreferencesFile(Prefs());
+    if (from == LoadTurnFrom::Files) {
+        ReadPreferencesFile(Prefs());
+    } else if (!MainMenu::instance().StartUp()) {
+        return -1;
+    }
     const WeekImportRequest request = WeekImportRequestOfPreferences();
+    if (from == LoadTurnFrom::StartedClient) {
+        // No window goes into the process below: the pictures the start draws ahead for them are
+        // drawn by threads that a forked process has not, and it would wait for them for ever.
+        resetProgram();
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         int steps = 0;
@@ -249,6 +268,33 @@ int loadTurnCopiedAfterEveryStep(const QString& game, const QString& cuts) {
     return WEXITSTATUS(status);
 }
 
+// A squad sheet's turn line as the game master's program writes it.
+QByteArray turnLine(const QByteArray& turn) {
+    return QByteArray(40, '*') + ' ' + turn;
+}
+
+// The demo's second week's squad archive of the game folder `game`, written anew as `zip` with
+// every squad sheet's turn line carrying `turn`. False when a sheet does not carry the demo's
+// turn or the archive cannot be written.
+bool writeSquadArchiveOfTurn(const QString& game, const QString& zip, const QByteArray& turn) {
+    QTemporaryDir week;
+    cUnzip archive;
+    archive.setZipFile(game + u'/' + demo::demoSquadZipPath());
+    archive.setUnzipFolder(week.path());
+    if (!week.isValid() || archive.Unzip() == 0) {
+        return false;
+    }
+    const QByteArray plain = turnLine(demo::demoSecondTurnId().toLatin1());
+    for (const QString& name : demo::demoSquadSheetNames()) {
+        QByteArray sheet = readTestFile(week.filePath(name));
+        if (!sheet.contains(plain) ||
+            !writeTestFile(week.filePath(name), sheet.replace(plain, turnLine(turn)))) {
+            return false;
+        }
+    }
+    return demo::writeArchiveOfFolder(zip, week.path());
+}
+
 // Ash Vale's scouting, moves and bet are last week's no more.
 bool lastWeeksOrdersCleared(ClubRec club) {
     return club.ScoutPlayer[0].isEmpty() && club.action(1).Kind == ActionFree &&
@@ -264,6 +310,8 @@ private slots:
     void cleanup();
     void crashAfterEveryStepIsMadeGoodAtTheNextStart_data();
     void crashAfterEveryStepIsMadeGoodAtTheNextStart();
+    void weekSentAgainCutAfterEveryStepKeepsItsOrders_data();
+    void weekSentAgainCutAfterEveryStepKeepsItsOrders();
     void journalThatCannotGoIsTold();
     void journalFoundAgainClearsNothing_data();
     void journalFoundAgainClearsNothing();
@@ -303,6 +351,21 @@ private:
     // a step starts from a copy of that cut (copyGame), rather than loading the week again.
     const LoadTurnRun* loadTurnRun(int retTurn, bool sheetsElsewhere);
     void makeLoadTurnRun(int retTurn, bool sheetsElsewhere);
+
+    // Load Turn of the demo's second week sent again, the week loaded from sheets whose turn line
+    // doubles a blank and the week sent again dated a day later, run once from the week loaded.
+    struct WeekAgainRun {
+        QString cuts;  // cutAfterStep(cuts, N): the game folder as a crash after step N leaves it
+        int steps = 0;
+        // The files the week sent again leaves as they were (history files, Ash Vale's
+        // orderform, the administration entries), by name, as they were before it.
+        QMap<QString, QByteArray> kept;
+        GameState started;  // the whole run, then a start: every cut is made good to it
+    };
+    // Made the first time it is asked for in this run of the program; null, and the test failed,
+    // when it could not be made.
+    const WeekAgainRun* weekAgainRun();
+    void makeWeekAgainRun();
     // The manager loads the week's archives again, as a box advised: the new week taken in whole,
     // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left but
     // `leftBehind`, which holds what no swap put there.
@@ -322,6 +385,7 @@ private:
     QTemporaryDir games_;
     QString lastWeek_;
     std::map<std::pair<int, bool>, LoadTurnRun> loadTurnRuns_;
+    std::optional<WeekAgainRun> weekAgainRun_;
     QString cutSwapTemplate_;
     QMap<QString, QByteArray> cutSwapLastWeek_;  // its swap's folders before the swap
 };
@@ -509,6 +573,138 @@ void TestNewTurnCutShort::crashAfterEveryStepIsMadeGoodAtTheNextStart() {
             QVERIFY2(!boxes[0].text.contains("put back"), qPrintable(boxes[0].text));
         } else {
             QVERIFY2(titles.isEmpty(), qPrintable(titles.join(", ")));
+        }
+        QVERIFY(removeGame(game));
+    }
+}
+
+namespace {
+
+// The week loaded, as the turn recorded reads when its sheets' turn line doubles a blank: the last
+// 22 characters of the line, which lose the date's first digit.
+const QString kDoubledBlankTurn = QStringLiteral("9/06/2026  Turn 24 VDL");
+// The same week sent again a day later: eleven days from the turn recorded as it reads.
+const QString kResentTurn = QStringLiteral("20/06/2026 Turn 24 VDL");
+
+}  // namespace
+
+const TestNewTurnCutShort::WeekAgainRun* TestNewTurnCutShort::weekAgainRun() {
+    if (!weekAgainRun_) {
+        makeWeekAgainRun();
+    }
+    return weekAgainRun_ ? &*weekAgainRun_ : nullptr;
+}
+
+void TestNewTurnCutShort::makeWeekAgainRun() {
+    const QString cuts = games_.filePath(QStringLiteral("made-once-week-again"));
+    const QString game = cuts + QStringLiteral("/whole");
+    QDir(cuts).removeRecursively();  // what a failed attempt of an earlier row left
+    QVERIFY(QDir().mkpath(game));
+    QVERIFY(placeDemoGame(game));
+    const QString doubled = game + QStringLiteral("/Archives/blank-doubled.zip");
+    const QString resent = game + QStringLiteral("/Archives/sent-again.zip");
+    QVERIFY(writeSquadArchiveOfTurn(game, doubled, "19/06/2026  Turn 24 VDL"));
+    QVERIFY(writeSquadArchiveOfTurn(game, resent, kResentTurn.toLatin1()));
+
+    // The second week loaded from the archive whose turn lines double a blank.
+    QCOMPARE(startIn(game).size(), 0);
+    PrefsRec& prefs = Prefs();
+    prefs.SquadZip = doubled;
+    prefs.WeeklyZip = game + u'/' + demo::demoWeeklyZipPath();
+    prefs.SqBackup = 0;
+    prefs.WkBackup = 1;
+    prefs.RetTurn = 0;
+    QVERIFY(SavePreferences());
+    QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
+    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+    QCOMPARE(TurnSeenInPreferencesFile(), kDoubledBlankTurn);
+    // The week's orders given and saved, and its administration entries stored.
+    giveEveryOrder(state().ManagedClubs[0]);
+    QVERIFY(WriteOrderforms());
+    QVERIFY(writeTestFile(game + u'/' + AdminFile::kFileName,
+                          readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/adm_vlm/adm.vlm"))));
+    // The game master sends the week again.
+    Prefs().SquadZip = resent;
+    QVERIFY(SavePreferences());
+
+    WeekAgainRun run;
+    run.cuts = cuts;
+    run.kept = historyFiles(game);
+    for (const QString& name :
+         {QStringLiteral("Orderform/ASHV.txt"), QString::fromLatin1(AdminFile::kFileName)}) {
+        run.kept.insert(name, readTestFile(game + u'/' + name));
+        QVERIFY2(!run.kept[name].isEmpty(), qPrintable(name));
+    }
+    QVERIFY(run.kept.size() > 3);
+    run.steps = loadTurnCopiedAfterEveryStep(game, cuts, LoadTurnFrom::StartedClient);
+    QVERIFY2(run.steps > 2 && run.steps < kStopped, qPrintable(QString::number(run.steps)));
+
+    // The week sent again as a Load Turn that nothing cut short leaves it, and the client started
+    // again.
+    QCOMPARE(startIn(game).size(), 0);
+    QCOMPARE(state().TurnId, kResentTurn);
+    QCOMPARE(TurnSeenInPreferencesFile(), kResentTurn);
+    QVERIFY(!lastWeeksOrdersCleared(state().ManagedClubs[0]));
+    for (auto [name, bytes] : run.kept.asKeyValueRange()) {
+        QVERIFY2(readTestFile(game + u'/' + name) == bytes, qPrintable(name));
+    }
+    run.started = gameState();
+    QVERIFY(!run.started.files.contains(WeekSwapJournal::kFileName));
+    weekAgainRun_ = std::move(run);
+}
+
+void TestNewTurnCutShort::weekSentAgainCutAfterEveryStepKeepsItsOrders_data() {
+    // The steps cut after, each half a row of its own so that the program's parts share them.
+    QTest::addColumn<int>("parity");
+    QTest::newRow("odd steps") << 1;
+    QTest::newRow("even steps") << 0;
+}
+
+// Load Turn of the week loaded, sent again a day later, ended by a crash after any step of what
+// follows its swap, then a start. The turn recorded, cut from a turn line that doubles a blank,
+// reads as a week eleven days earlier, so only Load Turn's judgement tells the week: the start
+// leaves the game as a whole run does, Ash Vale's orders, the administration entries and the
+// history files as they were, and records the turn as the archives carry it; until the turn is
+// recorded the manager is told that the start finished loading the week sent again.
+void TestNewTurnCutShort::weekSentAgainCutAfterEveryStepKeepsItsOrders() {
+    QFETCH(int, parity);
+    const WeekAgainRun* run = weekAgainRun();
+    if (!run) {
+        return;
+    }
+    for (int stop = parity == 1 ? 1 : 2; stop <= run->steps; stop += 2) {
+        const QString where =
+            QStringLiteral("stopped after step %1 of %2").arg(stop).arg(run->steps);
+        const QString game = games_.filePath(QStringLiteral("again-cut-%1").arg(stop));
+        QVERIFY(copyGame(cutAfterStep(run->cuts, stop), game));
+        const QList<platform::ShownMessage> boxes = startIn(game);
+        QCOMPARE(state().TurnId, kResentTurn);
+        const GameState now = gameState();
+        QVERIFY2(now == run->started, qPrintable(where + u'\n' + differences(now, run->started)));
+        QVERIFY2(!lastWeeksOrdersCleared(state().ManagedClubs[0]), qPrintable(where));
+        for (auto [name, bytes] : run->kept.asKeyValueRange()) {
+            QVERIFY2(readTestFile(game + u'/' + name) == bytes, qPrintable(where + ": " + name));
+        }
+        QCOMPARE(TurnSeenInPreferencesFile(), kResentTurn);
+        // Until the turn is recorded as seen (the step before the last, the journal's removal),
+        // the start says what it finished. After, the journal only goes.
+        const QStringList titles = titlesOf(boxes);
+        if (stop < run->steps - 1) {
+            QVERIFY2(titles == QStringList{"New turn loaded"},
+                     qPrintable(where + ": " + titles.join(", ")));
+            const QString& text = boxes[0].text;
+            QVERIFY2(text.startsWith("Loading the new turn was cut short: "), qPrintable(text));
+            QVERIFY2(text.contains("The archives were of the turn already loaded, sent again. "
+                                   "Every file of them was already in its place, so they are "
+                                   "kept"),
+                     qPrintable(text));
+            QVERIFY2(text.contains("What was left of loading it has now been done: the turn is "
+                                   "recorded as loaded. The orders given for it are as they were "
+                                   "saved, and none of its reports has been added to the history "
+                                   "files a second time."),
+                     qPrintable(text));
+        } else {
+            QVERIFY2(titles.isEmpty(), qPrintable(where + ": " + titles.join(", ")));
         }
         QVERIFY(removeGame(game));
     }
