@@ -21,7 +21,8 @@
 // presses "Load Turn" and OK in its dialog, whose archives (chosen in the preferences) are of the
 // week loaded; each box that comes up is said on stdout ("box", its title, "|" and its text, line
 // ends written as \n) and answered OK, and the program says "ready" and the bet the main menu
-// shows once the reload is done.
+// shows once the reload is done; with --at-load-box too, the first box is left waiting, and the
+// program says "ready" and the bet it moved once that box is up.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -230,20 +231,29 @@ int main(int argc, char* argv[]) {
         }
         sayReady();
     } else if (arguments.contains(QStringLiteral("--load-turn-again"))) {
-        const EachBox::Step answer = [](QMessageBox& box) {
+        const auto tell = [](QMessageBox& box) {
             QString text = box.text();
             text.replace(u'\n', QStringLiteral("\\n"));
             std::printf("box %s|%s\n", box.windowTitle().toUtf8().constData(),
                         text.toUtf8().constData());
             std::fflush(stdout);
+        };
+        // More than the load shows.
+        QList<EachBox::Step> steps(8, [tell](QMessageBox& box) {
+            tell(box);
             if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
                 ok->click();
             } else {
                 box.buttons().first()->click();
             }
-        };
-        // More than the load shows.
-        const EachBox boxes(QList<EachBox::Step>(8, answer));
+        });
+        if (arguments.contains(QStringLiteral("--at-load-box"))) {
+            steps[0] = [tell, sayReady](QMessageBox& box) {
+                tell(box);
+                sayReady();
+            };
+        }
+        const EachBox boxes(steps);
         if (!click(MainMenu::instance(), "BtnLoadTurn") ||
             !click(LoadTurn::instance(), "OKButton")) {
             return 2;

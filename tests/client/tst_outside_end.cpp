@@ -42,9 +42,10 @@ public:
     // warning that he is from a managed team waits), "held back, club N changed" (the start's box
     // that says the week is held back answered, and the bet of club N, 1 or 2, changed), "an
     // arrow added after a save" (the bet unchanged, "Save Orderform" pressed, then an arrow given
-    // on the pitch grid: Sam Pryor's, to B3), or "changed, the week loaded again" (the bet
-    // changed, then "Load Turn" and OK pressed with the archives the preferences name, every box
-    // of it answered OK: boxes() tells them).
+    // on the pitch grid: Sam Pryor's, to B3), "changed, the week loaded again" (the bet changed,
+    // then "Load Turn" and OK pressed with the archives the preferences name, every box of it
+    // answered OK: boxes() tells them), or "changed, at a box of the week loaded again" (the
+    // same, its first box left waiting).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -65,6 +66,7 @@ public:
             {"held back, club 1 changed", {"--week-held-back"}},
             {"held back, club 2 changed", {"--week-held-back", "--second-club"}},
             {"changed, the week loaded again", {"--load-turn-again"}},
+            {"changed, at a box of the week loaded again", {"--load-turn-again", "--at-load-box"}},
         };
         process_.setArguments(arguments.value(how));
         process_.setProcessEnvironment(environment);
@@ -127,11 +129,20 @@ private:
 
 // Load Turn's archives in the preferences of the game folder `folder` (the working directory)
 // are made of its own sheets and weekly files: the week loaded, as a game master sends it again.
-bool chooseArchivesOfTheWeekLoaded(const ProgramFolderFixture& folder) {
+// With `clubSquadsSpoilt` the other clubs' squads (CLUBSQUA.TXT) in the weekly archive are not as
+// the load reads them, and its box says so while it rebuilds the clubs.
+bool chooseArchivesOfTheWeekLoaded(const ProgramFolderFixture& folder, bool clubSquadsSpoilt) {
     const QString squadZip = folder.file(QStringLiteral("Archives/week1-squads.zip"));
     const QString weeklyZip = folder.file(QStringLiteral("Archives/week1-weekly.zip"));
-    if (!demo::writeArchiveOfFolder(squadZip, folder.file(QStringLiteral("Squadsheets"))) ||
-        !demo::writeArchiveOfFolder(weeklyZip, folder.file(QStringLiteral("Weekly")))) {
+    const QString clubSquads = folder.file(QStringLiteral("Weekly/CLUBSQUA.TXT"));
+    const QByteArray inPlace = readTestFile(clubSquads);
+    if (inPlace.isEmpty() || (clubSquadsSpoilt && !writeTestFile(clubSquads, "spoilt\r\n"))) {
+        return false;
+    }
+    const bool written =
+        demo::writeArchiveOfFolder(squadZip, folder.file(QStringLiteral("Squadsheets"))) &&
+        demo::writeArchiveOfFolder(weeklyZip, folder.file(QStringLiteral("Weekly")));
+    if (!writeTestFile(clubSquads, inPlace) || !written) {
         return false;
     }
     ReadPreferencesFile(Prefs());
@@ -261,6 +272,11 @@ void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
         << QList<int>{SIGTERM} << "changed, the week loaded again" << platform::Answer::Yes;
     QTest::newRow("SIGTERM after the week loaded again, No")
         << QList<int>{SIGTERM} << "changed, the week loaded again" << platform::Answer::No;
+    // The other clubs' squads of the archives cannot be read: the log-out comes while the box
+    // that says so waits, with the clubs half rebuilt.
+    QTest::newRow("SIGTERM at a box of the week loading again, Yes")
+        << QList<int>{SIGTERM} << "changed, at a box of the week loaded again"
+        << platform::Answer::Yes;
 }
 
 // The manager changes the bet (or gives an arrow after a save, or loads the week again from the
@@ -275,11 +291,12 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
     QFETCH(platform::Answer, answer);
     const bool changed = how != u"unchanged";
     const bool arrow = how == u"an arrow added after a save";
-    const bool loadedAgain = how == u"changed, the week loaded again";
+    const bool loadedAgain = how.endsWith(u"the week loaded again");
+    const bool atLoadBox = how == u"changed, at a box of the week loaded again";
     ProgramFolderFixture folder;
     QVERIFY(placeDemoGame(folder.path()));
     if (loadedAgain) {
-        QVERIFY(chooseArchivesOfTheWeekLoaded(folder));
+        QVERIFY(chooseArchivesOfTheWeekLoaded(folder, atLoadBox));
     }
     const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
     const QString held = folder.file(QLatin1StringView(HeldOrders::kFileName));
@@ -290,7 +307,11 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
     const std::optional<QString> bet = client.ready();
     QVERIFY(bet);
     QCOMPARE(bet->isEmpty(), !changed || arrow);
-    if (loadedAgain) {
+    if (atLoadBox) {
+        QCOMPARE(client.boxes().size(), 1);
+        QVERIFY2(client.boxes().first().startsWith(QStringLiteral("Club squads not loaded|")),
+                 qPrintable(client.boxes().first()));
+    } else if (loadedAgain) {
         QCOMPARE(client.boxes(),
                  QStringList{QStringLiteral("Turn loaded again|The turn \"%1\" was already "
                                             "loaded: its files have been loaded again from the "
@@ -313,12 +334,18 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
         QCOMPARE(shownTitles(), QStringList());
         return;
     }
-    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    // The club squads of the archives are in place: the start says again that they cannot be
+    // read.
+    const QStringList titles = atLoadBox ? QStringList{"Unsaved orders", "Club squads not loaded"}
+                                         : QStringList{"Unsaved orders"};
+    QCOMPARE(shownTitles(), titles);
     const platform::ShownMessage question = shown().first();
     QCOMPARE(question.buttons, platform::Buttons::YesNo);
-    QVERIFY2(question.text.contains(QStringLiteral("\"Ash Vale\" (\"ASHV\"), \"Kingsmoor "
-                                                   "Rovers\"")),
-             qPrintable(question.text));
+    // Held while the clubs were rebuilt, the orders the load carried: Ash Vale's among them.
+    const QString named = atLoadBox
+                              ? QStringLiteral("\"Ash Vale\" (\"ASHV\")")
+                              : QStringLiteral("\"Ash Vale\" (\"ASHV\"), \"Kingsmoor Rovers\"");
+    QVERIFY2(question.text.contains(named), qPrintable(question.text));
     ClubRec read;
     QVERIFY(ReadOrderform(read, orderform));
     if (answer == platform::Answer::Yes) {
