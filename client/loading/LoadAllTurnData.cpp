@@ -93,11 +93,15 @@ void removeLeftoversOfCutSaves() {
     }
 }
 
-// The clubs are rebuilt from the files for the whole of a load, however it ends.
+// The clubs are rebuilt from the files for the whole of a load, however it ends; orders it
+// carries through are back in them by then.
 class RebuildingScope {
 public:
     RebuildingScope() { state().Rebuilding = true; }
-    ~RebuildingScope() { state().Rebuilding = false; }
+    ~RebuildingScope() {
+        state().Rebuilding = false;
+        state().OrdersCarried.reset();
+    }
     RebuildingScope(const RebuildingScope&) = delete;
     RebuildingScope& operator=(const RebuildingScope&) = delete;
 };
@@ -226,6 +230,15 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     QHash<QString, QStringList> ordersGiven;
     for (const ClubOrdersNotSaved& club : notSaved) {
         ordersGiven.insert(ClubCodeKey(club.code), club.lines);
+    }
+    // Until the clubs hold them again, they are what an end from outside keeps: a box of the load
+    // may wait for an answer at a log-out.
+    if (!notSaved.isEmpty()) {
+        HeldOrdersRec& carried = s.OrdersCarried.emplace();
+        carried.turn = s.TurnId;
+        for (const ClubOrdersNotSaved& club : notSaved) {
+            carried.clubs.append({club.code, club.name, club.lines});
+        }
     }
     // Before the sheets read the orderforms back. While a journal holds the week back the
     // folders may hold part of either week: orders held aside wait until it is dealt with.

@@ -36,6 +36,10 @@ struct ProgramState {
     // A load of the week's files is under way: the clubs are being rebuilt, and what they hold
     // is not the manager's orders.
     bool Rebuilding = false;
+    // While such a load carries orders not yet saved through the rebuild (Load Turn of the week
+    // loaded, sent again), the clubs whose orders those are, with their orderform lines and the
+    // turn they were given in: the manager's orders until the load has put them back.
+    std::optional<HeldOrdersRec> OrdersCarried;
     bool SaveAsked = false;  // the save question answered at an exit that went ahead
     bool SameTurn = true;
     QString TurnId;

@@ -480,10 +480,36 @@ void holdAtExit() {
     }
 }
 
+// While a load rebuilds the clubs, the orders not yet saved that it carries through are the
+// manager's. Orders that wait from an earlier end stay beside them: the load's own offer of them
+// has put them out of the model while its question waits, but not yet out of their file.
+bool holdOrdersCarried(const HeldOrdersRec& carried) {
+    const ProgramState& s = state();
+    HeldOrdersRec held = carried;
+    held.heldAt = QDateTime::currentDateTime();
+    for (HeldClubOrders& club : held.clubs) {
+        club.formDigest = formDigest(OrderformPath(club.code));
+    }
+    const QString path = HeldOrdersPath();
+    if (s.HeldWaiting) {
+        keepWaitingOrders(held, *s.HeldWaiting);
+    } else if (platform::entryExists(path)) {
+        const std::optional<HeldOrdersRec> earlier = ReadHeldOrders(path);
+        if (!earlier) {
+            return false;  // the start names what is wrong with it
+        }
+        keepWaitingOrders(held, OrdersHeldWaiting{*earlier, {}});
+    }
+    return WriteHeldOrders(path, held);
+}
+
 }  // namespace
 
 bool HoldOrdersAside() {
     const ProgramState& s = state();
+    if (s.Rebuilding && s.OrdersCarried) {
+        return holdOrdersCarried(*s.OrdersCarried);
+    }
     // A run of the auto turn is whole or not at all: while one goes, the clubs as it found them
     // are the orders, and the file says that it was cut short, even with nothing else to keep.
     const std::optional<AutoTurnStart>& run = autoTurnSettings().RunStart;

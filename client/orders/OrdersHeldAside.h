@@ -10,11 +10,13 @@
 
 // Writes the orders held now aside (`.unsaved-orders` in the game folder, whole or not at all)
 // when there is anything unsaved to keep: orders changed since they were last written, clubs,
-// and no load rebuilding the clubs at this moment. While an auto turn runs, the clubs as the run
-// found them are held, marked as of a run cut short, and that mark is written alone when nothing
-// was unsaved before the run. Orders held at an earlier end that still wait to be offered are
-// kept for each club whose orders this run left as they were, and their marks with them, of
-// whichever turn they were given in. Calls no window. True when written.
+// and no load rebuilding the clubs at this moment. While a load carries orders not yet saved
+// through its rebuild, those clubs' orders are held, beside the orders that wait from an earlier
+// end. While an auto turn runs, the clubs as the run found them are held, marked as of a run cut
+// short, and that mark is written alone when nothing was unsaved before the run. Orders held at an
+// earlier end that still wait to be offered are kept for each club whose orders this run left as
+// they were, and their marks with them, of whichever turn they were given in. Calls no window. True
+// when written.
 bool HoldOrdersAside();
 
 // The program saved or removed the orderforms of the clubs `codes`: orders held aside for them

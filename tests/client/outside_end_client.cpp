@@ -17,7 +17,12 @@
 // --second-club the manager chooses the second club before he moves its bet. With
 // --arrow-after-save he opens "Fixtures", presses "Save Orderform" and "View Pitch Grid", and gives
 // Sam Pryor (marker 3, slot 4) a movement arrow to B3: a right click on his marker, "Add Movement
-// Arrow" and a click on the pitch; the program then says "ready".
+// Arrow" and a click on the pitch; the program then says "ready". With --load-turn-again he
+// presses "Load Turn" and OK in its dialog, whose archives (chosen in the preferences) are of the
+// week loaded; each box that comes up is said on stdout ("box", its title, "|" and its text, line
+// ends written as \n) and answered OK, and the program says "ready" and the bet the main menu
+// shows once the reload is done; with --at-load-box too, the first box is left waiting, and the
+// program says "ready" and the bet it moved once that box is up.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +45,7 @@
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrdersHeldAside.h"
+#include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/forms/Scout.h"
 #include "client/squad/forms/SearchResults.h"
@@ -184,7 +190,7 @@ int main(int argc, char* argv[]) {
     }
     // Another program's hold on the statistics database, kept to the end once taken.
     std::unique_ptr<DatabaseHold> hold;
-    const auto sayReady = [bet] {
+    const auto sayReady = [&bet] {
         std::printf("ready %s\n", bet.toUtf8().constData());
         std::fflush(stdout);
     };
@@ -223,6 +229,36 @@ int main(int argc, char* argv[]) {
         if (!arrowAfterSave(3, QPoint(280, 256))) {
             return 2;
         }
+        sayReady();
+    } else if (arguments.contains(QStringLiteral("--load-turn-again"))) {
+        const auto tell = [](QMessageBox& box) {
+            QString text = box.text();
+            text.replace(u'\n', QStringLiteral("\\n"));
+            std::printf("box %s|%s\n", box.windowTitle().toUtf8().constData(),
+                        text.toUtf8().constData());
+            std::fflush(stdout);
+        };
+        // More than the load shows.
+        QList<EachBox::Step> steps(8, [tell](QMessageBox& box) {
+            tell(box);
+            if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+                ok->click();
+            } else {
+                box.buttons().first()->click();
+            }
+        });
+        if (arguments.contains(QStringLiteral("--at-load-box"))) {
+            steps[0] = [tell, sayReady](QMessageBox& box) {
+                tell(box);
+                sayReady();
+            };
+        }
+        const EachBox boxes(steps);
+        if (!click(MainMenu::instance(), "BtnLoadTurn") ||
+            !click(LoadTurn::instance(), "OKButton")) {
+            return 2;
+        }
+        bet = MainMenu::instance().findChild<QComboBox*>(QStringLiteral("ComboBet"))->currentText();
         sayReady();
     } else if (arguments.contains(QStringLiteral("--in-auto-turn"))) {
         const QString question = QStringLiteral("Contract Renewal Warning");

@@ -76,6 +76,8 @@ private slots:
     void laterHoldKeepsTheOrdersThatWait();
     void weekLoadedAgainKeepsTheOrdersThatWait_data();
     void weekLoadedAgainKeepsTheOrdersThatWait();
+    void holdWhileALoadRebuildsKeepsWhatItCarries_data();
+    void holdWhileALoadRebuildsKeepsWhatItCarries();
 };
 
 void TestHeldOrders::cleanup() {
@@ -1047,6 +1049,62 @@ void TestHeldOrders::weekLoadedAgainKeepsTheOrdersThatWait() {
     QVERIFY(ReadOrderform(read, folder.file("Orderform/ASHV.txt")));
     QCOMPARE(read.BettingOrder, QString("Bet this week"));
     QVERIFY(!QFileInfo::exists(HeldOrdersPath()));
+}
+
+void TestHeldOrders::holdWhileALoadRebuildsKeepsWhatItCarries_data() {
+    QTest::addColumn<QString>("waiting");  // where Kingsmoor's orders of an earlier end wait
+    QTest::newRow("nothing waits") << "";
+    QTest::newRow("Kingsmoor's waiting in the model") << "model";
+    // The load's own offer asks of them: it has taken them out of the model, not out of the file.
+    QTest::newRow("Kingsmoor's waiting in the file alone") << "file";
+}
+
+// An end from outside while a load rebuilds the clubs (a box of it waiting) holds the orders not
+// yet saved that the load carries through, not what the half-rebuilt clubs hold, and keeps the
+// orders that wait from an earlier end beside them.
+void TestHeldOrders::holdWhileALoadRebuildsKeepsWhatItCarries() {
+    QFETCH(QString, waiting);
+    ProgramFolderFixture folder;
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    const QString turn = state().TurnId;
+    HeldOrdersRec earlier;
+    earlier.turn = turn;
+    earlier.heldAt = QDateTime::currentDateTime().addSecs(-3600);
+    earlier.clubs.append({QStringLiteral("KMR"),
+                          QStringLiteral("Kingsmoor Rovers"),
+                          {QStringLiteral("Betting:"), QStringLiteral("held earlier")}});
+    if (!waiting.isEmpty()) {
+        QVERIFY(WriteHeldOrders(HeldOrdersPath(), earlier));
+    }
+    if (waiting == u"model") {
+        state().HeldWaiting = OrdersHeldWaiting{earlier, {}};
+    }
+    ClubRec& vale = state().ManagedClubs[0];
+    vale.BettingOrder = QStringLiteral("Bet carried");
+    HeldOrdersRec carried;
+    carried.turn = turn;
+    carried.clubs.append({vale.Code, vale.Name, OrderformLines(vale)});
+    vale.BettingOrder = QStringLiteral("Bet of the half-read sheet");
+    state().OrdersChanged = false;
+    state().Rebuilding = true;
+    state().OrdersCarried = carried;
+    const bool held = HoldOrdersAside();
+    state().Rebuilding = false;
+    QVERIFY(held);
+
+    const std::optional<HeldOrdersRec> read = ReadHeldOrders(HeldOrdersPath());
+    QVERIFY(read);
+    QCOMPARE(read->turn, turn);
+    QList<QStringList> clubs;
+    for (const HeldClubOrders& club : read->clubs) {
+        clubs << (QStringList{club.code} + club.lines);
+    }
+    QList<QStringList> expected{QStringList{vale.Code} + carried.clubs[0].lines};
+    if (!waiting.isEmpty()) {
+        expected << QStringList{"KMR", "Betting:", "held earlier"};
+    }
+    QCOMPARE(clubs, expected);
 }
 
 QTEST_MAIN(TestHeldOrders)

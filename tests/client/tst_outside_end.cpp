@@ -8,7 +8,9 @@
 
 #include "client/files/HeldOrders.h"
 #include "client/files/OrderformFile.h"
+#include "client/files/PreferencesFile.h"
 #include "client/model/ClientModel.h"
+#include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/screens/forms/ExitRoutine.h"
@@ -19,6 +21,7 @@
 #include "support/DemoGameFolder.h"
 #include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
+#include "tools/demo/DemoArchives.h"
 
 namespace {
 
@@ -37,9 +40,12 @@ public:
     // orders not yet written), "at a bid's warning" / "at a loan's warning" (nothing else changed,
     // a bid or a loan approach for a managed club's player given from the player search: its
     // warning that he is from a managed team waits), "held back, club N changed" (the start's box
-    // that says the week is held back answered, and the bet of club N, 1 or 2, changed), or "an
+    // that says the week is held back answered, and the bet of club N, 1 or 2, changed), "an
     // arrow added after a save" (the bet unchanged, "Save Orderform" pressed, then an arrow given
-    // on the pitch grid: Sam Pryor's, to B3).
+    // on the pitch grid: Sam Pryor's, to B3), "changed, the week loaded again" (the bet changed,
+    // then "Load Turn" and OK pressed with the archives the preferences name, every box of it
+    // answered OK: boxes() tells them), or "changed, at a box of the week loaded again" (the
+    // same, its first box left waiting).
     OutsideEndClient(
         const QString& folder, const QString& how,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -59,6 +65,8 @@ public:
             {"changed, stopped by its database", {"--database-held-in-auto-turn"}},
             {"held back, club 1 changed", {"--week-held-back"}},
             {"held back, club 2 changed", {"--week-held-back", "--second-club"}},
+            {"changed, the week loaded again", {"--load-turn-again"}},
+            {"changed, at a box of the week loaded again", {"--load-turn-again", "--at-load-box"}},
         };
         process_.setArguments(arguments.value(how));
         process_.setProcessEnvironment(environment);
@@ -82,19 +90,27 @@ public:
     OutsideEndClient& operator=(const OutsideEndClient&) = delete;
 
     // The bet chosen once the client said it is ready (empty when unchanged); none when it ended
-    // or said nothing.
+    // or said something else. The boxes it told of before are kept for boxes().
     std::optional<QString> ready() {
-        while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(kOutcomeCeilingMs)) {
+        for (;;) {
+            while (!process_.canReadLine()) {
+                if (!process_.waitForReadyRead(kOutcomeCeilingMs)) {
+                    return std::nullopt;
+                }
+            }
+            QString line = QString::fromUtf8(process_.readLine()).chopped(1);
+            if (line.startsWith(QStringLiteral("ready"))) {
+                return line.mid(6);
+            }
+            if (!line.startsWith(QStringLiteral("box "))) {
                 return std::nullopt;
             }
+            boxes_.append(line.mid(4).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
         }
-        const QString line = QString::fromUtf8(process_.readLine()).chopped(1);
-        if (!line.startsWith(QStringLiteral("ready"))) {
-            return std::nullopt;
-        }
-        return line.mid(6);
     }
+    // Each box the client answered before it said it is ready: its title, "|" and its text as the
+    // box shows it (a line ends in "\n").
+    const QStringList& boxes() const { return boxes_; }
     qint64 pid() const { return process_.processId(); }
     bool ended() { return process_.waitForFinished(kOutcomeCeilingMs); }
     // True when the process ended by one of the signals `numbers`, as one ended by its default
@@ -108,7 +124,32 @@ public:
 
 private:
     QProcess process_;
+    QStringList boxes_;
 };
+
+// Load Turn's archives in the preferences of the game folder `folder` (the working directory)
+// are made of its own sheets and weekly files: the week loaded, as a game master sends it again.
+// With `clubSquadsSpoilt` the other clubs' squads (CLUBSQUA.TXT) in the weekly archive are not as
+// the load reads them, and its box says so while it rebuilds the clubs.
+bool chooseArchivesOfTheWeekLoaded(const ProgramFolderFixture& folder, bool clubSquadsSpoilt) {
+    const QString squadZip = folder.file(QStringLiteral("Archives/week1-squads.zip"));
+    const QString weeklyZip = folder.file(QStringLiteral("Archives/week1-weekly.zip"));
+    const QString clubSquads = folder.file(QStringLiteral("Weekly/CLUBSQUA.TXT"));
+    const QByteArray inPlace = readTestFile(clubSquads);
+    if (inPlace.isEmpty() || (clubSquadsSpoilt && !writeTestFile(clubSquads, "spoilt\r\n"))) {
+        return false;
+    }
+    const bool written =
+        demo::writeArchiveOfFolder(squadZip, folder.file(QStringLiteral("Squadsheets"))) &&
+        demo::writeArchiveOfFolder(weeklyZip, folder.file(QStringLiteral("Weekly")));
+    if (!writeTestFile(clubSquads, inPlace) || !written) {
+        return false;
+    }
+    ReadPreferencesFile(Prefs());
+    Prefs().SquadZip = squadZip;
+    Prefs().WeeklyZip = weeklyZip;
+    return SavePreferences();
+}
 
 // The arrow the client gives after a save: Sam Pryor's (slot 4) in the first fixture, to B3.
 // Gives the "Field Area 2:" the orderform at `path` writes for him.
@@ -226,21 +267,37 @@ void TestOutsideEnd::signalHoldsTheOrdersAside_data() {
     // An arrow is an order like the bet: given after a save, it is all that is unsaved.
     QTest::newRow("SIGTERM after an arrow added since a save, Yes")
         << QList<int>{SIGTERM} << "an arrow added after a save" << platform::Answer::Yes;
+    // The reload of the week sent again carries the orders not yet saved: still unsaved.
+    QTest::newRow("SIGTERM after the week loaded again, Yes")
+        << QList<int>{SIGTERM} << "changed, the week loaded again" << platform::Answer::Yes;
+    QTest::newRow("SIGTERM after the week loaded again, No")
+        << QList<int>{SIGTERM} << "changed, the week loaded again" << platform::Answer::No;
+    // The other clubs' squads of the archives cannot be read: the log-out comes while the box
+    // that says so waits, with the clubs half rebuilt.
+    QTest::newRow("SIGTERM at a box of the week loading again, Yes")
+        << QList<int>{SIGTERM} << "changed, at a box of the week loaded again"
+        << platform::Answer::Yes;
 }
 
-// The manager changes the bet (or gives an arrow after a save) and the client is sent a signal:
-// it ends by that signal, the orderform as it was and the orders held aside; the next start asks
-// once. Yes makes them the orderforms, No removes them, no answer keeps them and the start after
-// asks again. Signals sent with no pause end it by the one it took in first, which is the system's
-// choice: both may be pending when it next runs.
+// The manager changes the bet (or gives an arrow after a save, or loads the week again from the
+// archives sent anew after the bet changed) and the client is sent a signal: it ends by that
+// signal, the orderform as it was and the orders held aside; the next start asks once. Yes makes
+// them the orderforms, No removes them, no answer keeps them and the start after asks again.
+// Signals sent with no pause end it by the one it took in first, which is the system's choice: both
+// may be pending when it next runs.
 void TestOutsideEnd::signalHoldsTheOrdersAside() {
     QFETCH(QList<int>, sent);
     QFETCH(QString, how);
     QFETCH(platform::Answer, answer);
     const bool changed = how != u"unchanged";
     const bool arrow = how == u"an arrow added after a save";
+    const bool loadedAgain = how.endsWith(u"the week loaded again");
+    const bool atLoadBox = how == u"changed, at a box of the week loaded again";
     ProgramFolderFixture folder;
     QVERIFY(placeDemoGame(folder.path()));
+    if (loadedAgain) {
+        QVERIFY(chooseArchivesOfTheWeekLoaded(folder, atLoadBox));
+    }
     const QString orderform = folder.file(QStringLiteral("Orderform/ASHV.txt"));
     const QString held = folder.file(QLatin1StringView(HeldOrders::kFileName));
     const QByteArray before = readTestFile(orderform);
@@ -250,6 +307,19 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
     const std::optional<QString> bet = client.ready();
     QVERIFY(bet);
     QCOMPARE(bet->isEmpty(), !changed || arrow);
+    if (atLoadBox) {
+        QCOMPARE(client.boxes().size(), 1);
+        QVERIFY2(client.boxes().first().startsWith(QStringLiteral("Club squads not loaded|")),
+                 qPrintable(client.boxes().first()));
+    } else if (loadedAgain) {
+        QCOMPARE(client.boxes(),
+                 QStringList{QStringLiteral("Turn loaded again|The turn \"%1\" was already "
+                                            "loaded: its files have been loaded again from the "
+                                            "archives, and the orders given for it are kept.\n"
+                                            "\nThe orders not yet saved are kept too, and are "
+                                            "still to be saved.")
+                                 .arg(demo::demoTurnId())});
+    }
     // The orderform as the client's save wrote it, without the arrow given after it.
     const QByteArray saved = arrow ? readTestFile(orderform) : before;
     for (const int signal : sent) {
@@ -264,12 +334,18 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
         QCOMPARE(shownTitles(), QStringList());
         return;
     }
-    QCOMPARE(shownTitles(), QStringList{"Unsaved orders"});
+    // The club squads of the archives are in place: the start says again that they cannot be
+    // read.
+    const QStringList titles = atLoadBox ? QStringList{"Unsaved orders", "Club squads not loaded"}
+                                         : QStringList{"Unsaved orders"};
+    QCOMPARE(shownTitles(), titles);
     const platform::ShownMessage question = shown().first();
     QCOMPARE(question.buttons, platform::Buttons::YesNo);
-    QVERIFY2(question.text.contains(QStringLiteral("\"Ash Vale\" (\"ASHV\"), \"Kingsmoor "
-                                                   "Rovers\"")),
-             qPrintable(question.text));
+    // Held while the clubs were rebuilt, the orders the load carried: Ash Vale's among them.
+    const QString named = atLoadBox
+                              ? QStringLiteral("\"Ash Vale\" (\"ASHV\")")
+                              : QStringLiteral("\"Ash Vale\" (\"ASHV\"), \"Kingsmoor Rovers\"");
+    QVERIFY2(question.text.contains(named), qPrintable(question.text));
     ClubRec read;
     QVERIFY(ReadOrderform(read, orderform));
     if (answer == platform::Answer::Yes) {
