@@ -335,6 +335,7 @@ void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformP
         // the test before reading did.
         if (!ReadOrderform(club, orderform, &gone) && !FileExists(orderform)) {
             SetDefaultPitchPositions(club);
+            s.ClubsLoadedWithoutOrderform.insert(ClubCodeKey(club.Code), club);
         }
     }
     for (const OrderOfPlayerGone& order : gone) {
@@ -509,6 +510,7 @@ int LoadSquadSheets(NotSheets notSheets, const QHash<QString, QStringList>& orde
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
     QList<SquadSheetNotLoaded> passedOver;
     state().OrdersOfPlayersGone.clear();
+    state().ClubsLoadedWithoutOrderform.clear();
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (ofOneCode.leftOut[static_cast<std::size_t>(i)]) {
             continue;

@@ -27,6 +27,7 @@
 #include "client/orders/ClubSwitching.h"
 #include "client/orders/NewWeekOrders.h"
 #include "client/orders/OrdersHeldAside.h"
+#include "client/orders/WeeklyChoices.h"
 #include "client/squad/ScoutHistoryTable.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/AtomicFile.h"
@@ -70,14 +71,42 @@ struct ClubOrdersNotSaved {
     QStringList lines;
 };
 
-// The managed clubs whose orders differ from their saved orderforms (or have none saved).
+// Whether the orders of `club`, whose orderform lines are `lines`, are those its saved orderform
+// gives, or those the load gave it when it found none. The form is compared as the program reads
+// it, not by its bytes: a form of another hand, or the demo's, leaves a weekly choice blank that
+// the program shows and writes as its first entry. A form of fewer or more lines than the program
+// writes for the club may not give every order, and counts as another.
+bool ordersAsSaved(const ClubRec& club, const QStringList& lines) {
+    ClubRec now = club;
+    ApplyWeeklyChoiceRules(now);
+    const std::optional<platform::TextLines> form =
+        platform::readTextLines(OrderformPath(club.Code));
+    if (!form) {
+        // No form saved: the orders are those the load gave the club, unless given since.
+        const auto loaded = state().ClubsLoadedWithoutOrderform.constFind(ClubCodeKey(club.Code));
+        if (loaded == state().ClubsLoadedWithoutOrderform.cend()) {
+            return false;
+        }
+        ClubRec asLoaded = *loaded;
+        ApplyWeeklyChoiceRules(asLoaded);
+        return OrderformLines(asLoaded) == OrderformLines(now);
+    }
+    if (form->size() != lines.size()) {
+        return false;
+    }
+    ClubRec saved = club;
+    ReadOrderformLines(saved, *form);
+    ApplyWeeklyChoiceRules(saved);
+    return OrderformLines(saved) == OrderformLines(now);
+}
+
+// The managed clubs whose orders are not those their saved orderforms give, or that have none
+// saved.
 QList<ClubOrdersNotSaved> ordersNotSaved() {
     QList<ClubOrdersNotSaved> clubs;
     for (const ClubRec& club : state().ManagedClubs) {
         QStringList lines = OrderformLines(club);
-        const std::optional<platform::TextLines> saved =
-            platform::readTextLines(OrderformPath(club.Code));
-        if (!saved || saved->toStringList() != lines) {
+        if (!ordersAsSaved(club, lines)) {
             clubs.append({club.Code, club.Name.trimmed(), std::move(lines)});
         }
     }

@@ -49,6 +49,9 @@ struct ProgramState {
     // be read.
     std::optional<TurnWeek> Week;
     std::optional<OrdersHeldWaiting> HeldWaiting;
+    // The clubs the last load found no orderform for, as it loaded them (their orders the
+    // sheet's defaults), by ClubCodeKey: what they hold until orders are given.
+    QHash<QString, ClubRec> ClubsLoadedWithoutOrderform;
     // The clubs, by name, whose orders not yet saved the last load could not carry through a
     // Load Turn of the week loaded, sent again: the archives held no squad sheet of theirs.
     QStringList OrdersNotCarried;

@@ -341,11 +341,15 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
     QCOMPARE(shownTitles(), titles);
     const platform::ShownMessage question = shown().first();
     QCOMPARE(question.buttons, platform::Buttons::YesNo);
-    // Held while the clubs were rebuilt, the orders the load carried: Ash Vale's among them.
+    // Held while the clubs were rebuilt, the orders the load carried: Ash Vale's.
     const QString named = atLoadBox
                               ? QStringLiteral("\"Ash Vale\" (\"ASHV\")")
                               : QStringLiteral("\"Ash Vale\" (\"ASHV\"), \"Kingsmoor Rovers\"");
     QVERIFY2(question.text.contains(named), qPrintable(question.text));
+    // Only the club whose orders moved: the others' are as their forms give them, read as the
+    // program reads them, whatever their bytes.
+    QVERIFY2(!atLoadBox || !question.text.contains(QStringLiteral("Kingsmoor")),
+             qPrintable(question.text));
     ClubRec read;
     QVERIFY(ReadOrderform(read, orderform));
     if (answer == platform::Answer::Yes) {

@@ -1436,9 +1436,14 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain_data() {
     QTest::addColumn<int>("club");     // whose bet the manager moves: 0 Ash Vale, 1 Kingsmoor
     // Kingsmoor Rovers' sheet is not in the archives sent again.
     QTest::addColumn<bool>("kingsmoorGone");
-    QTest::newRow("orderforms kept into a new week") << 0 << 0 << false;
-    QTest::newRow("orderforms not kept into a new week") << 1 << 0 << false;
-    QTest::newRow("Kingsmoor's bet, its sheet gone from the archives") << 0 << 1 << true;
+    // The week's orders given and saved before the bet moves; else the orderforms are the demo
+    // game's own, which leave a weekly choice blank that the program writes in full.
+    QTest::addColumn<bool>("givenAndSaved");
+    QTest::newRow("orderforms kept into a new week") << 0 << 0 << false << true;
+    QTest::newRow("orderforms not kept into a new week") << 1 << 0 << false << true;
+    QTest::newRow("Kingsmoor's bet, its sheet gone from the archives") << 0 << 1 << true << true;
+    QTest::newRow("Ash Vale's bet, Kingsmoor's sheet gone, the demo's forms")
+        << 0 << 0 << true << false;
 }
 
 // The manager moves a bet and does not save it, then loads the week already loaded again (the
@@ -1450,16 +1455,25 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
     QFETCH(int, retTurn);
     QFETCH(int, club);
     QFETCH(bool, kingsmoorGone);
+    QFETCH(bool, givenAndSaved);
     openDemoGame();
     chooseDemoArchives();
-    loadSecondWeek();
-    if (QTest::currentTestFailed()) {
-        return;
+    if (givenAndSaved) {
+        loadSecondWeek();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        giveEveryOrder(state().ManagedClubs[0]);
+        QVERIFY(WriteOrderforms());
+    } else {
+        // The week loaded again is the demo's first, with the forms it comes with.
+        QVERIFY(demo::writeArchiveOfFolder(folder_->file(demo::demoSquadZipPath()),
+                                           folder_->file("Squadsheets")));
+        QVERIFY(demo::writeArchiveOfFolder(folder_->file(demo::demoWeeklyZipPath()),
+                                           folder_->file("Weekly")));
     }
     Prefs().RetTurn = static_cast<Integer>(retTurn);
     QVERIFY(SavePreferences());
-    giveEveryOrder(state().ManagedClubs[0]);
-    QVERIFY(WriteOrderforms());
     if (kingsmoorGone) {
         const QString zip = folder_->file(demo::demoSquadZipPath());
         QList<ZipMember> members = zipMembers(zip);
@@ -1490,7 +1504,7 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
     int ended = 0;
     EndProgramHook() = [&ended] { ++ended; };
     platform::MessageBoxHook().clear();
-    if (kingsmoorGone) {
+    if (kingsmoorGone && club == 1) {
         QVERIFY2(text.endsWith("The orders not yet saved of this club are not kept, as the club is "
                                "no longer loaded (see below):\r\n- \"Kingsmoor "
                                "Rovers\"\r\n\r\nThis club has no squad sheet in the "
@@ -1504,8 +1518,17 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
         QCOMPARE(ended, 1);
         return;
     }
-    QVERIFY2(text.endsWith("and the orders given for it are kept.\r\n\r\nThe orders not yet saved "
-                           "are kept too, and are still to be saved."),
+    // Kingsmoor Rovers' orders were as its form gives them: nothing of them is said lost.
+    QVERIFY2(text.endsWith(kingsmoorGone
+                               ? QString("and the orders given for it are kept.\r\n\r\nThe "
+                                         "orders not yet saved are kept too, and are still to be "
+                                         "saved.\r\n\r\nThis club has no squad sheet in the "
+                                         "archive, and is no longer loaded:\r\n- \"Kingsmoor "
+                                         "Rovers\", code \"KMR\"\r\nPlease ask the game master "
+                                         "for its squad sheet.")
+                               : QString("and the orders given for it are kept.\r\n\r\nThe "
+                                         "orders not yet saved are kept too, and are still to be "
+                                         "saved.")),
              qPrintable(text));
     QCOMPARE(bet->currentText(), moved);
     QVERIFY(state().OrdersChanged);
@@ -1517,7 +1540,8 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
     QVERIFY(ReadOrderform(read, orderform));
     QCOMPARE(read.BettingOrder, moved);
     // The rest of the week's orders were kept as saved.
-    QVERIFY(read.action(1).Kind != ActionFree && !read.ScoutPlayer[0].isEmpty());
+    QVERIFY(!givenAndSaved ||
+            (read.action(1).Kind != ActionFree && !read.ScoutPlayer[0].isEmpty()));
 }
 
 // Orders held aside at an end from outside in the week loaded, left waiting at the start, are
