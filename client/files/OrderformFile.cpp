@@ -297,11 +297,13 @@ public:
 
 private:
     // `found`, the squad's player named `name` as the order's kind of order takes him: a name
-    // given that the squad does not list at all is an order of a player gone.
-    QString ofSquad(const QString& name, QString found, const QString& order) {
+    // given that the squad does not list at all is an order of a player gone, which `order`
+    // describes.
+    template <typename Describe>
+    QString ofSquad(const QString& name, QString found, Describe order) {
         if (gone_ && found.isEmpty() && !name.trimmed().isEmpty() &&
             SquadPlayerName(name, club_).isEmpty()) {
-            gone_->append({order, name.trimmed()});
+            gone_->append({order(), name.trimmed()});
         }
         return found;
     }
@@ -355,8 +357,8 @@ private:
             physioPoints();
         } else if (is(key, u"OneToOnePlayer:")) {
             readLine([&](const QString& v) {
-                club_.OneToOnePlayer =
-                    ofSquad(v, SquadPlayerName(v, club_), QStringLiteral("the one-to-one"));
+                club_.OneToOnePlayer = ofSquad(v, SquadPlayerName(v, club_),
+                                               [] { return QStringLiteral("the one-to-one"); });
             });
         } else if (is(key, u"One to One Instruction:")) {
             readNumber<Integer>([&](Integer v) {
@@ -400,7 +402,7 @@ private:
                     const bool ownPlayer =
                         a->Kind >= ActionSellToCrap && a->Kind <= ActionSellToClub;
                     a->Player = ownPlayer ? ofSquad(v, SquadPlayerName(v, club_),
-                                                    QStringLiteral("a player move"))
+                                                    [] { return QStringLiteral("a player move"); })
                                           : v;
                 }
             });
@@ -476,10 +478,12 @@ private:
             const qsizetype at = 2 + 6 * (k - 1);
             PitchSlot& slot = fx->slot(k);
             const QStringView name = in_.peek(at + 1);
-            slot.Label = name.trimmed().isEmpty()
-                             ? QString()
-                             : ofSquad(name.toString(), AvailablePlayerName(name.toString(), club_),
-                                       QStringLiteral("the team sheet of fixture %1").arg(f_));
+            slot.Label =
+                name.trimmed().isEmpty()
+                    ? QString()
+                    : ofSquad(name.toString(), AvailablePlayerName(name.toString(), club_), [this] {
+                          return QStringLiteral("the team sheet of fixture %1").arg(f_);
+                      });
             if (k < 2 || k > 11) {
                 continue;
             }
@@ -502,7 +506,7 @@ private:
         }
         CoachingOrder& entry = club_.Coaching[static_cast<std::size_t>(c_ - 1)];
         entry.Player = ofSquad(player->toString(), UninjuredPlayerName(player->toString(), club_),
-                               QStringLiteral("a coaching order"));
+                               [] { return QStringLiteral("a coaching order"); });
         in_.line();
         readNumber<Integer>([&](Integer v) { entry.Skill = v; });
         if (entry.Player.isEmpty()) {
@@ -521,8 +525,9 @@ private:
         ++p_;
         readLine([&](const QString& v) {
             if (physioInRange()) {
-                club_.PhysioPlayer[p_ - 1] =
-                    ofSquad(v, SquadPlayerName(v, club_), QStringLiteral("the physio's treatment"));
+                club_.PhysioPlayer[p_ - 1] = ofSquad(v, SquadPlayerName(v, club_), [] {
+                    return QStringLiteral("the physio's treatment");
+                });
             }
         });
     }

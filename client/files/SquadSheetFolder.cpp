@@ -335,7 +335,10 @@ void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformP
         // the test before reading did.
         if (!ReadOrderform(club, orderform, &gone) && !FileExists(orderform)) {
             SetDefaultPitchPositions(club);
+            // Its orders, without the squad, which orders name but do not hold.
+            std::vector<PlayerRec> players = std::move(club.Players);
             s.ClubsLoadedWithoutOrderform.insert(ClubCodeKey(club.Code), club);
+            club.Players = std::move(players);
         }
     }
     for (const OrderOfPlayerGone& order : gone) {

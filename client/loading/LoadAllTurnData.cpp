@@ -88,6 +88,7 @@ bool ordersAsSaved(const ClubRec& club, const QStringList& lines) {
             return false;
         }
         ClubRec asLoaded = *loaded;
+        asLoaded.Players = club.Players;
         ApplyWeeklyChoiceRules(asLoaded);
         return OrderformLines(asLoaded) == OrderformLines(now);
     }

@@ -50,7 +50,8 @@ struct ProgramState {
     std::optional<TurnWeek> Week;
     std::optional<OrdersHeldWaiting> HeldWaiting;
     // The clubs the last load found no orderform for, as it loaded them (their orders the
-    // sheet's defaults), by ClubCodeKey: what they hold until orders are given.
+    // sheet's defaults), by ClubCodeKey: what they hold until orders are given. Their players are
+    // left out.
     QHash<QString, ClubRec> ClubsLoadedWithoutOrderform;
     // The clubs, by name, whose orders not yet saved the last load could not carry through a
     // Load Turn of the week loaded, sent again: the archives held no squad sheet of theirs.
