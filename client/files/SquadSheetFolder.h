@@ -85,6 +85,8 @@ struct SquadSheetsCheck {
     std::optional<TurnWeek> week;  // the week of `turnId`, when it can be read
     QString lineEnd;               // the end of the turn line of `turnId` as it stands
     CheckedSquadSheets sheets;
+
+    SheetsTurn turn() const { return {turnId, lineEnd, week}; }
 };
 SquadSheetsCheck CheckSquadSheets(const QString& folder, CheckedSquadSheets readAhead = {});
 

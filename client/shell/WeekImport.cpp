@@ -420,9 +420,8 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check,
     const QString week = check.turnId.trimmed();
     // The archives' week against the week loaded, as the start judges the week seen against the
     // sheets in place: the same identifier, or one that names the same week, is the week loaded.
-    const SheetsTurn archives{check.turnId, check.lineEnd, check.week};
     const bool again = !loaded.isEmpty() && !week.isEmpty() &&
-                       (RecordedTurnNamesWeek(request.loadedTurn, archives) ||
+                       (RecordedTurnNamesWeek(request.loadedTurn, check.turn()) ||
                         IsSameWeek(request.loadedWeek, check.week));
     const std::optional<WeekOrder> order =
         check.week && request.loadedWeek && !again

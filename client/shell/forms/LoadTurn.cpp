@@ -296,10 +296,13 @@ void LoadTurn::OKButton_Click() {
     }
     // The reload's final selection of club 0 counts as a change of club.
     state().LastClub = -1;
-    // The week loaded again is told of once the reload has kept its orders: the box says which.
-    if (!outcome.weekAgain) {
+    const auto tellDone = [&outcome] {
         platform::messageBox(LoadTurnDoneText(outcome), platform::Buttons::Ok,
                              platform::Icon::Information, LoadTurnDoneTitle(outcome));
+    };
+    // The week loaded again is told of once the reload has kept its orders: the box says which.
+    if (!outcome.weekAgain) {
+        tellDone();
     }
     hide();
     TickerForm::instance().StopTicker();
@@ -309,8 +312,7 @@ void LoadTurn::OKButton_Click() {
         return;  // game.ini has gone: the program is ending
     }
     if (outcome.weekAgain) {
-        platform::messageBox(LoadTurnDoneText(outcome), platform::Buttons::Ok,
-                             platform::Icon::Information, LoadTurnDoneTitle(outcome));
+        tellDone();
     }
     showNewWeek();
 }
