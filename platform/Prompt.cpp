@@ -16,6 +16,8 @@ Answer defaultAnswer(Buttons buttons) {
             return Answer::Yes;
         case Buttons::YesNoSafeNo:
             return Answer::No;
+        case Buttons::YesNoSafeCancel:
+            return Answer::Cancel;
         case Buttons::RetryCancel:
             return Answer::Retry;
         case Buttons::AbortRetryIgnore:

@@ -15,8 +15,18 @@ namespace platform {
 
 enum class Icon { None, Information, Warning, Critical, Question };
 // YesNoSafeNo: Yes and No where No is the side that changes nothing: No is the default button,
-// and Escape and the window's close answer No.
-enum class Buttons { Ok, OkCancel, YesNo, YesNoSafeNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+// and Escape and the window's close answer No. YesNoSafeCancel: Yes, No and Cancel where only
+// Cancel changes nothing: Cancel is the default button, and Escape and the close answer it.
+enum class Buttons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoSafeNo,
+    YesNoCancel,
+    YesNoSafeCancel,
+    RetryCancel,
+    AbortRetryIgnore
+};
 // `None`: the box went without any of its buttons being chosen. Whoever reads the answer takes
 // it as the side that changes nothing.
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, None };

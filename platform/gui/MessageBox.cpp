@@ -22,6 +22,7 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons) {
         case Buttons::YesNoSafeNo:
             return QMessageBox::Yes | QMessageBox::No;
         case Buttons::YesNoCancel:
+        case Buttons::YesNoSafeCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case Buttons::RetryCancel:
             return QMessageBox::Retry | QMessageBox::Cancel;
@@ -120,6 +121,9 @@ Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString
     if (buttons == Buttons::YesNoSafeNo) {
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == Buttons::YesNoSafeCancel) {
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
     }
     return toAnswer(box.exec());
 }
