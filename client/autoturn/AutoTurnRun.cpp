@@ -88,6 +88,10 @@ public:
     explicit RunScope(AutoTurnSettings& settings) : settings_(settings) {
         settings_.RunStart = AutoTurnStart{state().ManagedClubs, state().OrdersChanged};
         settings_.Running = true;
+        // The run changes the orders of any club it runs for, the current one or not.
+        for (int club = 0; club < state().ClubCount(); ++club) {
+            state().touchOrders(club);
+        }
     }
     ~RunScope() {
         if (!kept_) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "client/files/SquadSheet.h"
+#include "client/files/TurnWeek.h"
 #include "platform/AtomicFile.h"
 #include "platform/OwnJsonFile.h"
 #include "platform/Paths.h"
@@ -27,6 +28,8 @@ const QString kAutoTurnKey = QStringLiteral("autoTurnCutShort");
 // A club's own time and turn, added the same way: written only where they are not the file's.
 const QString kHeldKey = QStringLiteral("held");
 const QString kTurnKey = QStringLiteral("turn");
+// The week of a turn, beside it, where the orders were held with one.
+const QString kWeekKey = QStringLiteral("week");
 constexpr qsizetype kDigestBytes = 32;
 
 // An orderform is some 8 kilobytes; a manager keeps a handful of clubs. Nothing near these is
@@ -49,6 +52,15 @@ std::optional<QString> readTurn(const QJsonValue& value) {
         return std::nullopt;
     }
     return value.toString();
+}
+
+// The week beside a turn, as the writer writes it: `kept` is false where there is none, or one a
+// later release wrote otherwise, as a reader of a release before this one passes over the key.
+void readWeek(const QJsonValue& value, std::optional<TurnWeek>& week, bool& kept) {
+    kept = value.isString() && ReadWeekText(value.toString(), week);
+    if (!kept) {
+        week.reset();
+    }
 }
 
 // A time as the file holds it: with its offset from UTC, which a local time leaves out.
@@ -113,6 +125,9 @@ public:
             // A release before the club's own turn passed over the key: a club whose turn is
             // not a turn's text is still taken, as of the file's turn.
             orders.turn = readTurn(club.value(kTurnKey));
+            if (orders.turn) {
+                readWeek(club.value(kWeekKey), orders.week, orders.weekKept);
+            }
             const QJsonValue lines = club.value(QStringLiteral("lines"));
             if (!lines.isArray()) {
                 return refuse(QStringLiteral("the club %1 has no orderform lines")
@@ -210,8 +225,13 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
         if (HeldAt(record, club) != record.heldAt) {
             object.insert(kHeldKey, timeText(club.heldAt));
         }
-        if (HeldTurn(record, club) != record.turn) {
-            object.insert(kTurnKey, *club.turn);
+        const RecordedTurn turn = HeldTurnRecord(record, club);
+        if (turn.id != record.turn || turn.weekKept != record.weekKept ||
+            turn.week != record.week) {
+            object.insert(kTurnKey, turn.id);
+            if (turn.weekKept) {
+                object.insert(kWeekKey, WeekText(turn.week));
+            }
         }
         clubs.append(object);
     }
@@ -223,6 +243,9 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
     object.insert(QStringLiteral("version"),
                   record.formsRecorded ? kVersion : kVersionWithoutDigests);
     object.insert(kTurnKey, record.turn);
+    if (record.weekKept) {
+        object.insert(kWeekKey, WeekText(record.week));
+    }
     object.insert(kHeldKey, timeText(record.heldAt));
     object.insert(QStringLiteral("clubs"), clubs);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -234,6 +257,25 @@ QDateTime HeldAt(const HeldOrdersRec& record, const HeldClubOrders& club) {
 
 QString HeldTurn(const HeldOrdersRec& record, const HeldClubOrders& club) {
     return club.turn.value_or(record.turn);
+}
+
+RecordedTurn HeldTurnRecord(const HeldOrdersRec& record, const HeldClubOrders& club) {
+    if (club.turn) {
+        return {*club.turn, club.week, club.weekKept};
+    }
+    return {record.turn, record.week, record.weekKept};
+}
+
+void SetHeldTurn(HeldClubOrders& club, const RecordedTurn& turn) {
+    club.turn = turn.id;
+    club.week = turn.week;
+    club.weekKept = turn.weekKept;
+}
+
+void SetHeldTurn(HeldOrdersRec& record, const RecordedTurn& turn) {
+    record.turn = turn.id;
+    record.week = turn.week;
+    record.weekKept = turn.weekKept;
 }
 
 bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* error) {
@@ -267,6 +309,7 @@ std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error)
         return refused();
     }
     record.turn = *turn;
+    readWeek(object.value(kWeekKey), record.week, record.weekKept);
     record.heldAt = QDateTime::fromString(object.value(kHeldKey).toString(), Qt::ISODate);
     if (!record.heldAt.isValid()) {
         why = QStringLiteral("it does not say when the orders were held");

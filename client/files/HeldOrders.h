@@ -18,7 +18,8 @@
 // nothing was unsaved before it), and, per club, that the program saved or removed the club's
 // orderform after the orders were held. A club whose orders were held at an earlier end than the
 // file's time (a later end kept them, as they still waited to be offered) carries that time, and
-// the turn they were given in where it is not the file's.
+// the turn they were given in where it is not the file's. Each turn stands with the week its load
+// read ("week", as client/files/TurnWeek writes it), which a release before this one left out.
 namespace HeldOrders {
 inline constexpr const char* kFileName = ".unsaved-orders";
 }  // namespace HeldOrders
@@ -39,6 +40,11 @@ QDateTime HeldAt(const HeldOrdersRec& record, const HeldClubOrders& club);
 
 // The turn the orders of `club` in `record` were given in.
 QString HeldTurn(const HeldOrdersRec& record, const HeldClubOrders& club);
+// The same with its week, where the file keeps one.
+RecordedTurn HeldTurnRecord(const HeldOrdersRec& record, const HeldClubOrders& club);
+// Gives the orders of `club`, or the file's, the turn `turn` with its week.
+void SetHeldTurn(HeldClubOrders& club, const RecordedTurn& turn);
+void SetHeldTurn(HeldOrdersRec& record, const RecordedTurn& turn);
 
 // Writes the file at `path` whole or not at all; false with the system's reason.
 bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* error = nullptr);

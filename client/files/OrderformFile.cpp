@@ -600,3 +600,86 @@ bool ReadOrderform(ClubRec& club, const QString& path, QList<OrderOfPlayerGone>*
     ReadOrderformLines(club, *lines, gone);
     return true;
 }
+
+namespace {
+
+bool sameText(const QString& text, const QString& other) {
+    return text.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+bool IsSameMatch(const FixtureRec& fixture, const FixtureRec& other) {
+    return sameText(fixture.Venue, other.Venue) &&
+           sameText(fixture.Competition, other.Competition) &&
+           sameText(fixture.Opponent, other.Opponent);
+}
+
+bool HoldsFixtureOrders(const FixtureRec& fixture) {
+    FixtureRec plain = fixture;
+    for (const FixtureNumberKey& key : FixtureNumberKeys()) {
+        if (key.field(plain) != 0) {
+            return true;
+        }
+    }
+    return std::any_of(fixture.Slots.begin(), fixture.Slots.end(),
+                       [](const PitchSlot& slot) { return !slot.Label.trimmed().isEmpty(); });
+}
+
+QString SheetFixtureLine(const FixtureRec& fixture) {
+    const QString venue = fixture.Venue == u"H"   ? QStringLiteral("Home")
+                          : fixture.Venue == u"A" ? QStringLiteral("Away")
+                                                  : QStringLiteral("Neutral");
+    return venue + QStringLiteral(" versus ") + fixture.Opponent.trimmed() +
+           QStringLiteral(" in the ") + fixture.Competition.trimmed();
+}
+
+void SetDefaultFixturePositions(FixtureRec& fixture) {
+    for (int s = 2; s <= 11; ++s) {
+        const QPoint at = PlayerPicPosition(s - 1);
+        fixture.slot(s).X1 = at.x();
+        fixture.slot(s).Y1 = at.y();
+    }
+}
+
+std::vector<FixtureRec> FollowFixtures(const std::vector<FixtureRec>& given,
+                                       const std::vector<FixtureRec>& now,
+                                       std::vector<FixtureRec>* notKept) {
+    std::vector<bool> taken(given.size(), false);
+    std::vector<FixtureRec> followed;
+    followed.reserve(now.size());
+    for (const FixtureRec& fixture : now) {
+        // Two fixtures of one match (a replay, say) take the orders in the order given.
+        qsizetype match = -1;
+        for (size_t i = 0; i < given.size() && match < 0; ++i) {
+            if (!taken[i] && IsSameMatch(given[i], fixture)) {
+                match = qsizetype(i);
+            }
+        }
+        if (match < 0) {
+            FixtureRec fresh = fixture;
+            SetDefaultFixturePositions(fresh);
+            followed.push_back(std::move(fresh));
+            continue;
+        }
+        taken[size_t(match)] = true;
+        FixtureRec moved = given[size_t(match)];
+        // The match as the sheet now spells it.
+        moved.Venue = fixture.Venue;
+        moved.Competition = fixture.Competition;
+        moved.Opponent = fixture.Opponent;
+        followed.push_back(std::move(moved));
+    }
+    if (notKept) {
+        for (size_t i = 0; i < given.size(); ++i) {
+            if (!taken[i] && HoldsFixtureOrders(given[i])) {
+                notKept->push_back(given[i]);
+            }
+        }
+    }
+    return followed;
+}
+
+bool SameFixtureList(const std::vector<FixtureRec>& given, const std::vector<FixtureRec>& now) {
+    return std::equal(given.begin(), given.end(), now.begin(), now.end(), IsSameMatch);
+}

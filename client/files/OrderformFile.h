@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 #include "client/model/ClubRecords.h"
 #include "platform/TextFile.h"
@@ -60,3 +61,32 @@ void ReadOrderformLines(ClubRec& club, const platform::TextLines& lines,
                         QList<OrderOfPlayerGone>* gone = nullptr);
 void ReadOrderformLines(ClubRec& club, const QStringList& lines,
                         QList<OrderOfPlayerGone>* gone = nullptr);
+
+// Places the outfield slots 2 to 11 of a fixture where the pitch grid's markers stand now, as a
+// fixture without orders is placed.
+void SetDefaultFixturePositions(FixtureRec& fixture);
+
+// Whether two fixtures are one match: the same venue, competition and opponent, blanks around
+// them and letter case aside.
+bool IsSameMatch(const FixtureRec& fixture, const FixtureRec& other);
+
+// Whether a fixture holds orders given for it: a player on its team sheet or any of its choices
+// made. Positions alone are none: every fixture gets them.
+bool HoldsFixtureOrders(const FixtureRec& fixture);
+
+// A fixture as the squad sheet lists it: "Away versus Northbridge United in the Premier
+// Division".
+QString SheetFixtureLine(const FixtureRec& fixture);
+
+// The orders of the fixtures `given` (a club's fixtures as its orders were given, each with them)
+// moved onto the fixtures `now` (the club's fixtures as a squad sheet sent again lists them): each
+// fixture of `now` takes the orders of the fixture of `given` of the same match, or, with none,
+// stays as the sheet gives it, placed as a fixture without orders is. The fixtures of `given`
+// whose match `now` no longer lists and that held orders go into `notKept` when it is given.
+std::vector<FixtureRec> FollowFixtures(const std::vector<FixtureRec>& given,
+                                       const std::vector<FixtureRec>& now,
+                                       std::vector<FixtureRec>* notKept = nullptr);
+
+// Whether `now` lists the matches of `given` in the same order, so that orders given by fixture
+// number stay on their matches.
+bool SameFixtureList(const std::vector<FixtureRec>& given, const std::vector<FixtureRec>& now);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "client/files/TurnWeek.h"
 #include "client/model/ClientModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/Numbers.h"
@@ -144,6 +145,9 @@ QStringList PreferencesFileLines(const PrefsRec& prefs) {
         }
     }
     lines.append(QString::fromLatin1(PreferencesFile::kRelativePathsMark));
+    if (prefs.LastTurnWeekKept) {
+        lines.append(QLatin1String(PreferencesFile::kTurnWeekKey) + WeekText(prefs.LastTurnWeek));
+    }
     return lines;
 }
 
@@ -159,6 +163,8 @@ void SetPreferenceDefaults(PrefsRec& prefs) {
     fresh.PrefPicFile = prefs.PrefPicFile;
     fresh.AutoPicFile = prefs.AutoPicFile;
     fresh.LastTurnId = prefs.LastTurnId;
+    fresh.LastTurnWeek = prefs.LastTurnWeek;
+    fresh.LastTurnWeekKept = prefs.LastTurnWeekKept;
     // The current club's pictures are not preferences of the file at all.
     fresh.ShirtPic = prefs.ShirtPic;
     fresh.BadgePic = prefs.BadgePic;
@@ -187,12 +193,26 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
             line.number(prefs) = static_cast<Integer>(value);
         }
     }
+    // The week belongs to the turn the same file records: a file of an earlier version, which
+    // keeps none, leaves it to be read from the turn.
+    prefs.LastTurnWeek.reset();
+    prefs.LastTurnWeekKept = false;
+    const qsizetype weekLine = PreferencesFile::kLineCount + 1;
+    const QLatin1String key(PreferencesFile::kTurnWeekKey);
+    if (lines.size() > weekLine && lines[weekLine].startsWith(key)) {
+        prefs.LastTurnWeekKept =
+            ReadWeekText(QStringView(lines[weekLine]).mid(key.size()), prefs.LastTurnWeek);
+    }
 }
 
 QString TurnSeenInPreferencesFile() {
+    return RecordedTurnInPreferencesFile().id;
+}
+
+RecordedTurn RecordedTurnInPreferencesFile() {
     PrefsRec stored;
     ReadPreferencesFile(stored);
-    return stored.LastTurnId;
+    return RecordedTurnOf(stored);
 }
 
 StoredPreferencePaths ReadPreferencesFile(PrefsRec& p) {

@@ -8,7 +8,8 @@
 #include "client/model/PrefsRec.h"
 
 // valmora.ini: 49 lines with no keys, each value known only by its line number, then a mark
-// (line 50, which earlier versions neither read nor write). Numbers are in print form, texts stand
+// (line 50, which earlier versions neither read nor write) and the week of the turn recorded
+// (line 51, which only this version writes). Numbers are in print form, texts stand
 // as they are, but for paths: one that lies inside the game folder is written relative to it and
 // read back against the folder the program runs in, so that a copy of the folder keeps to its own
 // files. A relative path read from the file is taken from the game folder; one that climbs out of
@@ -19,6 +20,9 @@ inline constexpr int kLineCount = 49;
 // Line 50: the paths into the game folder are written relative to it. Without it the file is
 // an earlier version's, which wrote every path absolute.
 inline constexpr const char* kRelativePathsMark = "relative paths";
+// Line 51, when the turn of line 25 was recorded with its week: this key and the week as
+// client/files/TurnWeek writes it ("week 2026-06-19 turn 24", "week none").
+inline constexpr const char* kTurnWeekKey = "week ";
 }  // namespace PreferencesFile
 
 // Whether an absolute path read from valmora.ini is one the manager chose.
@@ -40,7 +44,8 @@ QStringList PreferencesFileLines(const PrefsRec& prefs);
 // last turn's identifier keep their values: they have no default of their own.
 void SetPreferenceDefaults(PrefsRec& prefs);
 
-// Stores line n of `lines` into the field of line n, for the lines there are (at most 49).
+// Stores line n of `lines` into the field of line n, for the lines there are (at most 49), and
+// the week of the turn recorded from line 51 (not kept when the lines hold none).
 // A number line that holds no number gives 0; a value the screens offer no option for, and an
 // injury threshold outside 1 to 10, gives the field's default.
 void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);
@@ -52,6 +57,8 @@ StoredPreferencePaths ReadPreferencesFile(PrefsRec& prefs);
 // The turn valmora.ini records as the one last seen, read from the file without touching the
 // preferences loaded: what a start holds a new week's files against before its load reads them.
 QString TurnSeenInPreferencesFile();
+// The same with the week it was recorded with.
+RecordedTurn RecordedTurnInPreferencesFile();
 
 // Rewrites valmora.ini whole from Prefs(); the preferences screen shows the two stored paths
 // again. A file that cannot be written is reported once until a save succeeds again; false

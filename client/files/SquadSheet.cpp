@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "client/files/OrderformFile.h"
 #include "client/files/TextHelpers.h"
 #include "client/model/MarkerPositions.h"
 #include "platform/Numbers.h"
@@ -425,14 +426,14 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines
         readHeader(in, sheet.club);
         readSquad(in, sheet.club, shared);
         // Blanks after the turn are no part of it: the identifier keeps its usual last 22
-        // characters, and the week is read from the whole line.
+        // characters, and the week is read from the line where the identifier begins.
         QStringView turnLine = lines[in.lineNumber() - 1];
         sheet.turnLineEnd = turnLine.right(22).toString();
         while (!turnLine.isEmpty() && turnLine.back().isSpace()) {
             turnLine.chop(1);
         }
         sheet.turnId = (turnLine.size() > 22 ? turnLine.right(22) : turnLine).toString();
-        sheet.week = ReadTurnWeek(turnLine);
+        sheet.week = ReadTurnLineWeek(turnLine);
         readFixtures(in, sheet.club);
     } catch (const SheetFault& fault) {
         if (error) {
@@ -450,172 +451,8 @@ std::optional<ParsedSquadSheet> ParseSquadSheet(const QStringList& lines, const 
 
 void SetDefaultPitchPositions(ClubRec& club) {
     for (FixtureRec& fixture : club.Fixtures) {
-        for (int s = 2; s <= 11; ++s) {
-            const QPoint at = PlayerPicPosition(s - 1);
-            fixture.slot(s).X1 = at.x();
-            fixture.slot(s).Y1 = at.y();
-        }
+        SetDefaultFixturePositions(fixture);
     }
-}
-
-namespace {
-
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
-
-// Reads from `least` to `most` digits at `at` into `value`, and moves `at` past them; how many
-// were read in `read` when given.
-bool digits(QStringView text, qsizetype& at, int least, int most, int& value, int* read = nullptr) {
-    value = 0;
-    int count = 0;
-    while (count < most && at < text.size() && isDigit(text[at])) {
-        value = value * 10 + (text[at].unicode() - u'0');
-        ++at;
-        ++count;
-    }
-    if (read) {
-        *read = count;
-    }
-    return count >= least;
-}
-
-// The date that begins at `at`: day/month/year, one or two digits for day and month, four for
-// the year or two meaning 20YY; `at` moves past it.
-std::optional<QDate> dateAt(QStringView text, qsizetype& at) {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    int yearDigits = 0;
-    const auto slash = [&] { return at < text.size() && text[at++] == u'/'; };
-    if (!digits(text, at, 1, 2, day) || !slash() || !digits(text, at, 1, 2, month) || !slash() ||
-        !digits(text, at, 2, 4, year, &yearDigits) || yearDigits == 3 ||
-        (at < text.size() && isDigit(text[at]))) {
-        return std::nullopt;
-    }
-    const QDate date(yearDigits == 2 ? 2000 + year : year, month, day);
-    return date.isValid() ? std::optional(date) : std::nullopt;
-}
-
-// The number of the first "Turn" from `at` on that is followed by one, blanks and letter case
-// aside: a word of its own ("Return 7" holds none).
-std::optional<int> turnNumberFrom(QStringView text, qsizetype at) {
-    constexpr QStringView kTurn = u"turn";
-    for (qsizetype found = text.indexOf(kTurn, at, Qt::CaseInsensitive); found >= 0;
-         found = text.indexOf(kTurn, found + 1, Qt::CaseInsensitive)) {
-        if (found > 0 && text[found - 1].isLetterOrNumber()) {
-            continue;
-        }
-        qsizetype next = found + kTurn.size();
-        while (next < text.size() && isBlank(text[next])) {
-            ++next;
-        }
-        // Nine digits hold any turn a game reaches, and cannot overflow.
-        int number = 0;
-        if (digits(text, next, 1, 9, number) && (next >= text.size() || !isDigit(text[next]))) {
-            return number;
-        }
-    }
-    return std::nullopt;
-}
-
-// The week of a turn that begins at `at` with its date.
-std::optional<TurnWeek> turnWeekAt(QStringView text, qsizetype at) {
-    const std::optional<QDate> date = dateAt(text, at);
-    if (!date) {
-        return std::nullopt;
-    }
-    return TurnWeek{*date, turnNumberFrom(text, at)};
-}
-
-// The turn identifier `recorded`, cut from its line at 22 characters, may have lost the first
-// digits of its date ("9/06/2026 Turn 124 VDL" of "19/06/2026 Turn 124 VDL", or
-// "/06/2026 Turn 24 VDL  " where blanks after the turn were kept). Where the day `week` begins
-// with ends in what is left, the identifier read with that day in full; none otherwise.
-std::optional<TurnWeek> cutTurnIdWeek(const QString& recorded, const TurnWeek& week) {
-    constexpr qsizetype kCut = 22;
-    if (recorded.size() != kCut) {
-        return std::nullopt;
-    }
-    const QString day = QString::number(week.date.day());
-    QString whole;
-    if (recorded.startsWith(u'/')) {
-        whole = day + recorded;
-    } else if (recorded.size() > 1 && isDigit(recorded[0]) && recorded[1] == u'/' &&
-               day.size() == 2 && day[1] == recorded[0]) {
-        whole = day[0] + recorded;
-    } else {
-        return std::nullopt;
-    }
-    return turnWeekAt(whole, 0);
-}
-
-}  // namespace
-
-std::optional<TurnWeek> ReadTurnWeek(QStringView text) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (isDigit(text[at]) && (at == 0 || !isDigit(text[at - 1]))) {
-            if (std::optional<TurnWeek> week = turnWeekAt(text, at)) {
-                return week;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId) {
-    // The identifier of a turn line shorter than 22 characters holds some of what leads to the
-    // turn, the stars before it.
-    return ReadTurnWeek(turnId);
-}
-
-WeekOrder CompareWeeks(const TurnWeek& week, const TurnWeek& other) {
-    const qint64 days = week.date.daysTo(other.date);
-    // A game master's run that corrects a week may be dated a day or two after it; the turns of a
-    // game are a week apart.
-    constexpr qint64 kDaysOfAWeek = 6;
-    if (!week.number || !other.number) {
-        // Without numbers, a date within the week is that week sent again as much as another.
-        if (days != 0 && std::abs(days) <= kDaysOfAWeek) {
-            return WeekOrder::Unsure;
-        }
-        return days == 0 ? WeekOrder::Same : days > 0 ? WeekOrder::Later : WeekOrder::Earlier;
-    }
-    if (*other.number == *week.number) {
-        return std::abs(days) <= kDaysOfAWeek ? WeekOrder::Same : WeekOrder::Unsure;
-    }
-    if (*other.number > *week.number) {
-        return days >= 0 ? WeekOrder::Later : WeekOrder::Unsure;
-    }
-    return days <= 0 ? WeekOrder::Earlier : WeekOrder::Unsure;
-}
-
-bool IsSameWeek(const std::optional<TurnWeek>& week, const std::optional<TurnWeek>& other) {
-    return week && other && CompareWeeks(*week, *other) == WeekOrder::Same;
-}
-
-bool RecordedTurnNamesWeek(const QString& recorded, const SheetsTurn& sheets) {
-    const QString seen = recorded.trimmed();
-    if (seen.isEmpty()) {
-        return false;
-    }
-    if (seen == sheets.id.trimmed() || recorded == sheets.lineEnd) {
-        return true;
-    }
-    if (!sheets.week) {
-        return false;
-    }
-    if (IsSameWeek(ReadTurnIdWeek(seen), sheets.week)) {
-        return true;
-    }
-    // Only where both carry a turn number: with the number alike, a day cut short cannot be
-    // another week's.
-    const std::optional<TurnWeek> whole = cutTurnIdWeek(recorded, *sheets.week);
-    return sheets.week->number && whole && whole->number && IsSameWeek(whole, sheets.week);
 }
 
 QString SquadSheetClubCode(const QString& fileName) {

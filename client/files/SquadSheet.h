@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "client/files/TurnWeek.h"
 #include "client/model/ClubRecords.h"
 #include "client/model/SquadSheetRecords.h"
 #include "platform/TextFile.h"
@@ -29,34 +30,6 @@ using SquadSheetTexts = platform::fieldtext::KnownTexts<char16_t, platform::fiel
 std::optional<ParsedSquadSheet> ParseSquadSheet(const platform::TextLines& lines,
                                                 const QString& code, SquadSheetError* error,
                                                 SquadSheetTexts& shared);
-
-// The week a turn line or a turn identifier names: the first date in it (day/month/year, one or
-// two digits for day and month, a year of four digits or of two meaning 20YY) and the number of
-// the first "Turn" after it that is followed by one, blanks and letter case aside; whatever else
-// follows the date does not count. None when it holds no date.
-std::optional<TurnWeek> ReadTurnWeek(QStringView text);
-
-// The week a turn identifier names, as ReadTurnWeek reads it: the identifier begins with its
-// date, but that of a short turn line holds stars before it. None when it holds no date.
-std::optional<TurnWeek> ReadTurnIdWeek(const QString& turnId);
-
-// How the week `other` stands to `week`. Where both carry a turn number, the same number dated
-// within six days is the same week (a game master's run that corrects it a day later); a later
-// number dated later or on the same day is a later week, an earlier number an earlier one; where
-// dates and numbers disagree (an earlier date with a later number, or the same number more than
-// six days away) the weeks are Unsure. Otherwise the dates alone tell, but for dates apart by
-// fewer than seven days, which are Unsure.
-WeekOrder CompareWeeks(const TurnWeek& week, const TurnWeek& other);
-// Both weeks known and the same by CompareWeeks.
-bool IsSameWeek(const std::optional<TurnWeek>& week, const std::optional<TurnWeek>& other);
-
-// Whether the turn identifier `recorded`, as the preferences record the turn last loaded or the
-// orders held aside the turn they were given in, names the week of the squad sheets' turn
-// `sheets`: the same identifier, blanks around it aside; the end of their turn line as an earlier
-// release cut it, blanks after it kept; an identifier whose week is the same (CompareWeeks); or,
-// where both carry a turn number, one whose date lost its first digits to the cut at 22
-// characters and that reads as the same week with the day of the sheets' date.
-bool RecordedTurnNamesWeek(const QString& recorded, const SheetsTurn& sheets);
 
 // Places the outfield slots 2 to 11 of every fixture where the pitch grid's markers stand now;
 // the keeper, the substitutes, the labels and the arrows are left as they are.

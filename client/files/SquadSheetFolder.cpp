@@ -316,7 +316,7 @@ bool takesTheTurn(const QString& id, const std::optional<TurnWeek>& week,
 // orderform, asked for once the sheet is read.
 template <typename OrderformPath>
 void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformPath,
-             const QStringList* ordersGiven) {
+             const OrdersGiven* ordersGiven) {
     weeklyData().SheetsRead.insert(path, std::move(*read.lines));
     ProgramState& s = state();
     if (takesTheTurn(s.TurnId, s.Week, *read.sheet)) {
@@ -326,8 +326,23 @@ void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformP
     }
     ClubRec& club = read.sheet->club;
     QList<OrderOfPlayerGone> gone;
-    if (ordersGiven) {
-        ReadOrderformLines(club, *ordersGiven, &gone);
+    if (ordersGiven && SameFixtureList(ordersGiven->fixtures, club.Fixtures)) {
+        ReadOrderformLines(club, ordersGiven->lines, &gone);
+    } else if (ordersGiven) {
+        // The sheet sent again lists other fixtures: each fixture's orders stay on its match.
+        std::vector<FixtureRec> now = std::move(club.Fixtures);
+        club.Fixtures.clear();
+        for (const FixtureRec& fixture : ordersGiven->fixtures) {
+            club.Fixtures.push_back({fixture.Venue, fixture.Competition, fixture.Opponent});
+        }
+        club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
+        ReadOrderformLines(club, ordersGiven->lines, &gone);
+        std::vector<FixtureRec> notKept;
+        club.Fixtures = FollowFixtures(club.Fixtures, now, &notKept);
+        club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
+        for (const FixtureRec& fixture : notKept) {
+            s.FixtureOrdersNotKept.append(FixtureOrdersNotKeptLine(club.Name, fixture));
+        }
     } else {
         const QString orderform = orderformPath();
         // Read at once rather than tested first: only a form that cannot be read is asked about,
@@ -350,6 +365,21 @@ void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformP
 }
 
 }  // namespace
+
+QString FixtureOrdersNotKeptLine(const QString& clubName, const FixtureRec& fixture) {
+    return QStringLiteral("- ") + platform::quoted(clubName.trimmed()) + QStringLiteral(": ") +
+           platform::quoted(SheetFixtureLine(fixture));
+}
+
+QString FixtureOrdersNotKeptText(const QStringList& lines) {
+    return (lines.size() == 1
+                ? QStringLiteral("The orders given for this match are not kept, as the squad "
+                                 "sheets sent again no longer list it:\r\n")
+                : QStringLiteral("The orders given for these matches are not kept, as the squad "
+                                 "sheets sent again no longer list them:\r\n")) +
+           platform::firstFew(lines, 10, QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nThe orders of the other matches stay with their matches.");
+}
 
 QString NotSquadSheetsText(const QStringList& lines) {
     return (lines.size() == 1
@@ -503,7 +533,7 @@ SquadSheetsCheck CheckSquadSheets(const QString& folder, CheckedSquadSheets read
     return check;
 }
 
-int LoadSquadSheets(NotSheets notSheets, const QHash<QString, QStringList>& ordersGiven) {
+int LoadSquadSheets(NotSheets notSheets, const QHash<QString, OrdersGiven>& ordersGiven) {
     int loaded = 0;
     CheckedSquadSheets& checked = weeklyData().SheetsChecked;
     SheetFolder sheets(platform::programPath(QStringLiteral("Squadsheets")), &checked);
@@ -513,6 +543,7 @@ int LoadSquadSheets(NotSheets notSheets, const QHash<QString, QStringList>& orde
     platform::FolderNames orderforms(platform::programPath(QStringLiteral("Orderform")));
     QList<SquadSheetNotLoaded> passedOver;
     state().OrdersOfPlayersGone.clear();
+    state().FixtureOrdersNotKept.clear();
     state().ClubsLoadedWithoutOrderform.clear();
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         if (ofOneCode.leftOut[static_cast<std::size_t>(i)]) {

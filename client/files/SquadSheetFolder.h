@@ -16,6 +16,13 @@
 // The folder Squadsheets as the load takes it: which of its files are the managed clubs' sheets,
 // the load of every club from its sheet, and Load Turn's check of the new week's sheets.
 
+// Orders given and not saved that a load carries through: a club's orderform lines, and the
+// fixtures they were given for.
+struct OrdersGiven {
+    QStringList lines;
+    std::vector<FixtureRec> fixtures;
+};
+
 // Whether the load names the files it passed over as no squad sheets.
 enum class NotSheets { Named, AlreadyNamed };
 
@@ -30,10 +37,17 @@ enum class NotSheets { Named, AlreadyNamed };
 // read where they are still the same files, and then let go. Sheets whose club codes are one by
 // ClubCodeKey would share the club's files: of such a group only the first listed is read (none
 // when it cannot be), and none at all when the sheets that can be read name more than one club; one
-// message names them all. A club of `ordersGiven` (orderform lines by ClubCodeKey: orders given
-// and not saved, carried through a load) takes those orders in place of its saved orderform's.
+// message names them all. A club of `ordersGiven` (by ClubCodeKey: orders given and not saved,
+// carried through a load) takes those orders in place of its saved orderform's, each fixture's on
+// its match where the sheet now lists other fixtures; the orders of a match it no longer lists
+// are named in ProgramState::FixtureOrdersNotKept.
 int LoadSquadSheets(NotSheets notSheets = NotSheets::Named,
-                    const QHash<QString, QStringList>& ordersGiven = {});
+                    const QHash<QString, OrdersGiven>& ordersGiven = {});
+
+// A fixture's orders not kept, as a box names them: the club and the match.
+QString FixtureOrdersNotKeptLine(const QString& clubName, const FixtureRec& fixture);
+// The paragraph of a box that names fixtures' orders not kept, one line each.
+QString FixtureOrdersNotKeptText(const QStringList& lines);
 
 // The message that names files of Squadsheets that are no squad sheets, one line each.
 QString NotSquadSheetsText(const QStringList& lines);

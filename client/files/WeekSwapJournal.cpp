@@ -36,6 +36,9 @@ constexpr qsizetype kLongestTurn = 100;
 const QString kSquadsheets = QStringLiteral("Squadsheets");
 const QString kWeekly = QStringLiteral("Weekly");
 const QString kOrderform = QStringLiteral("Orderform");
+const QString kOrdersNotKeptKey = QStringLiteral("ordersNotKept");
+// A line naming a club and a match: their names are a few dozen characters.
+constexpr qsizetype kLongestLine = 1000;
 
 // A folder of the swap by its name, as the swap names the folders it makes.
 enum class FolderKind { Staging, Dropped, Backup, Other };
@@ -93,6 +96,9 @@ public:
             return refuse(QStringLiteral("its mark \"weekAgain\" is not true or false"));
         }
         record_.weekAgain = again.toBool();
+        if (!readOrdersNotKept()) {
+            return std::nullopt;
+        }
         if (!readFolders() || !readMoves() || !readUnpacked() || !foldersAreFolders()) {
             return std::nullopt;
         }
@@ -113,6 +119,31 @@ private:
     std::nullopt_t refuse(const QString& why) {
         why_ = why;
         return std::nullopt;
+    }
+
+    // The lines naming orders not kept, when the journal has them: short texts, no more than a
+    // swap has clubs' fixtures.
+    bool readOrdersNotKept() {
+        const QJsonValue value = object_.value(kOrdersNotKeptKey);
+        if (value.isUndefined()) {
+            return true;
+        }
+        const QJsonArray lines = value.toArray();
+        if (!value.isArray() || lines.size() > WeekSwapJournal::kMostMoves) {
+            refuse(
+                QStringLiteral("its list \"%1\" is not a list of orders").arg(kOrdersNotKeptKey));
+            return false;
+        }
+        for (const QJsonValue& line : lines) {
+            if (!line.isString() || line.toString().size() > kLongestLine ||
+                line.toString().contains(u'\n') || line.toString().contains(u'\r')) {
+                refuse(QStringLiteral("its list \"%1\" holds something other than a line of text")
+                           .arg(kOrdersNotKeptKey));
+                return false;
+            }
+            record_.ordersNotKept.append(line.toString());
+        }
+        return true;
     }
 
     // The count `key` of files, when the journal has it: at most as many as a swap moves.
@@ -185,10 +216,12 @@ private:
             }
             const FolderKind kind = folderKind(parts->at(1));
             // The new week is unpacked only into the sheets' and weekly folders, and only they are
-            // backed up; the orderforms are only ever put aside to be deleted.
+            // backed up; the orderforms are put aside to be deleted, and only the week loaded, sent
+            // again, writes some anew (its sheets listing other fixtures).
             const bool allowed =
                 std::find(kinds.begin(), kinds.end(), kind) != kinds.end() &&
-                (kind == FolderKind::Dropped || !isNamed(parts->at(0), kOrderform));
+                (kind == FolderKind::Dropped || !isNamed(parts->at(0), kOrderform) ||
+                 (kind == FolderKind::Staging && record_.weekAgain));
             if (!allowed) {
                 refuse(QStringLiteral("its list \"%1\" names the folder %2, which no swap makes")
                            .arg(key, platform::quoted(folder)));
@@ -580,6 +613,9 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
     }
     if (record.weekAgain) {
         object.insert(QStringLiteral("weekAgain"), true);
+    }
+    if (!record.ordersNotKept.isEmpty()) {
+        object.insert(kOrdersNotKeptKey, QJsonArray::fromStringList(record.ordersNotKept));
     }
     if (!inside) {
         if (error) {

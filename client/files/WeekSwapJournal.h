@@ -89,6 +89,10 @@ struct WeekSwapRecord {
     // keep its orders and take none of its reports in again, whatever the turn recorded as seen
     // says. Written only when true; a journal of an earlier version says a new week.
     bool weekAgain = false;
+    // The week loaded, sent again, whose squad sheets list other fixtures: the orders of matches
+    // they no longer list, which the orderforms written again for them do not keep, one line each
+    // as a box names them. Written only when there are any.
+    QStringList ordersNotKept;
 };
 
 namespace WeekSwapJournal {

@@ -1,5 +1,6 @@
 #include "client/files/WeeklyReports.h"
 
+#include <QFileInfo>
 #include <QStringView>
 
 #include <vector>
@@ -128,8 +129,13 @@ QString MemoDepartment(ReportLine kind) {
     }
 }
 
-QString TurnDate(const QString& turnId) {
-    return turnId.mid(6, 4) + turnId.mid(3, 2) + turnId.mid(0, 2);
+std::optional<QDate> WeeklyFilesDate() {
+    // Taken from the file system: no date text in a locale's format is read back.
+    const QFileInfo codes(platform::programPath(QStringLiteral("Weekly/CODES.TXT")));
+    if (!codes.isFile()) {
+        return std::nullopt;
+    }
+    return codes.lastModified().date();
 }
 
 std::vector<HistRec> CoachingRecords(const QString& line, const QString& date) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,9 @@ ReportLine classifyReportLine(const QString& line);
 // The department a memo of this kind comes from; empty for lines that give no memo.
 QString MemoDepartment(ReportLine kind);
 
-// The history records' date, yyyyMMdd, from the turn identifier that starts dd/MM/yyyy.
-QString TurnDate(const QString& turnId);
+// The day the weekly files were written, as the statistics date the week: the day the club codes
+// file Weekly/CODES.TXT was last changed. None when there is no such file.
+std::optional<QDate> WeeklyFilesDate();
 
 // The coaching history records of a coaching line: the failure record first, then the success
 // record. A line without the brackets around the position code gives no record.

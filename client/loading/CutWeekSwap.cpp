@@ -86,9 +86,17 @@ SquadSheetTurn squadSheetsTurn() {
     return SquadSheetsTurn(platform::programPath(QStringLiteral("Squadsheets")));
 }
 
-// Whether the turn the preferences record as seen is the week of the squad sheets' turn.
-bool turnSeen(const SquadSheetTurn& sheets) {
-    return RecordedTurnNamesWeek(TurnSeenInPreferencesFile(), sheets.turn());
+// Whether the new turn of the whole swap `record` (none without a journal) was taken in, as the
+// preferences record the turn seen: its week that of the squad sheets' turn. The week loaded, sent
+// again, was seen before its swap: it was taken in once the turn recorded is the one it carries,
+// spelt and read as it is.
+bool turnSeen(const WeekSwapRecord* record, const SquadSheetTurn& sheets) {
+    const RecordedTurn seen = RecordedTurnInPreferencesFile();
+    if (record && record->weekAgain) {
+        return seen.id.trimmed() == sheets.turnId.trimmed() &&
+               (!seen.weekKept || seen.week == sheets.week);
+    }
+    return RecordedTurnIsWeek(seen, sheets.turn());
 }
 
 // A start without a journal. Load Turn writes its journal before it unpacks anything, so hidden
@@ -129,7 +137,7 @@ void checkForOrphans(CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Orphaned;
     repair.orphans = orphans;
     repair.orphansLeftBehind = leftBehind;
-    repair.turnNotSeen = !turnSeen(squadSheetsTurn());
+    repair.turnNotSeen = !turnSeen(nullptr, squadSheetsTurn());
     repair.orphansHoldWeek = lastWeekAside || (swapFiles && repair.turnNotSeen);
 }
 
@@ -273,6 +281,7 @@ bool everyNewFileInPlace(const WeekSwapRecord& record) {
 void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Finished;
     repair.weekAgain = record.weekAgain;
+    repair.ordersNotKept = record.ordersNotKept;
     QStringList there;
     for (const QString& folder : record.dropped) {
         if (platform::entryExists(folder)) {
@@ -474,11 +483,15 @@ QString loadedText(const CutWeekSwapRepair& repair, const NewTurnSteps& steps) {
         return text + kCrLf + kCrLf + QStringLiteral("Nothing else was left to do.");
     }
     if (repair.weekAgain) {
-        return text + kCrLf + kCrLf +
-               QStringLiteral(
-                   "What was left of loading it has now been done: the turn is recorded as "
-                   "loaded. The orders given for it are as they were saved, and none of its "
-                   "reports has been added to the history files a second time.");
+        text += kCrLf + kCrLf +
+                QStringLiteral(
+                    "What was left of loading it has now been done: the turn is recorded as "
+                    "loaded. The orders given for it are as they were saved, and none of its "
+                    "reports has been added to the history files a second time.");
+        if (!repair.ordersNotKept.isEmpty()) {
+            text += kCrLf + kCrLf + FixtureOrdersNotKeptText(repair.ordersNotKept);
+        }
+        return text;
     }
     text += kCrLf + kCrLf + QStringLiteral("What was left of loading it has now been done:");
     text += kCrLf +
@@ -533,7 +546,7 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
                                  .arg(platform::quoted(journalTurn), platform::quoted(sheetsTurn));
             return repair;
         }
-        if (!sheetsTurn.isEmpty() && turnSeen(folderTurn)) {
+        if (!sheetsTurn.isEmpty() && turnSeen(&*record, folderTurn)) {
             // Its new turn was taken in whole: what its hidden folders still hold, a crash on the
             // way out left.
             repair.kind = CutWeekSwapRepair::Kind::Outlived;

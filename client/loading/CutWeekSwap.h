@@ -32,6 +32,9 @@ struct CutWeekSwapRepair {
     // Finished: Load Turn took the archives in as the week loaded, sent again; its last steps
     // keep the week's orders and take nothing of its reports in again.
     bool weekAgain = false;
+    // Finished, weekAgain: the orders of matches the sheets sent again no longer list, which the
+    // swap's orderforms written again do not keep, one line each.
+    QStringList ordersNotKept;
     QList<StuckEntry> stuck;  // TakenBack: what could not be put back
     bool inTheWay = false;    // TakenBack: something not of the swap's stood where it moved
     // TakenBack, Finished, Outlived: what the swap's hidden folders hold that the swap did not

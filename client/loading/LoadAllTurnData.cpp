@@ -12,6 +12,7 @@
 
 #include "client/files/ClubExports.h"
 #include "client/files/GameSettings.h"
+#include "client/files/HeldOrders.h"
 #include "client/files/NewsAndManagers.h"
 #include "client/files/NotepadFile.h"
 #include "client/files/OrderformFile.h"
@@ -49,16 +50,22 @@ const QString kCrLf = QStringLiteral("\r\n");
 void newWeekTest(std::optional<bool> judged) {
     ProgramState& s = state();
     s.OrdersChanged = false;
-    s.SameTurn = judged ? *judged : RecordedTurnNamesWeek(Prefs().LastTurnId, s.sheetsTurn());
+    s.SameTurn = judged ? *judged : RecordedTurnIsWeek(RecordedTurnOf(Prefs()), s.sheetsTurn());
 }
 
 // Everything the new turn brought is done: from now on it is the turn already seen. The week
 // seen spelt otherwise by the sheets in place (a game master's corrected archive) is recorded as
-// they spell it, so that what is recorded is what they carry.
+// they spell it, so that what is recorded is what they carry, and with the week this load read
+// from their turn line: every later judgement of the week loaded takes that week, never one read
+// again from the identifier.
 void recordTurnSeen() {
     ProgramState& s = state();
-    if (!s.SameTurn || (!s.TurnId.isEmpty() && Prefs().LastTurnId != s.TurnId)) {
-        Prefs().LastTurnId = s.TurnId;
+    PrefsRec& p = Prefs();
+    if (!s.SameTurn || (!s.TurnId.isEmpty() && (p.LastTurnId != s.TurnId || !p.LastTurnWeekKept ||
+                                                p.LastTurnWeek != s.Week))) {
+        p.LastTurnId = s.TurnId;
+        p.LastTurnWeek = s.Week;
+        p.LastTurnWeekKept = true;
         SavePreferences();
         platform::stepDone(QStringLiteral("turn recorded as seen"));
     }
@@ -69,6 +76,7 @@ struct ClubOrdersNotSaved {
     QString code;
     QString name;
     QStringList lines;
+    std::vector<FixtureRec> fixtures;  // those the orders were given for
 };
 
 // Whether the orders of `club`, whose orderform lines are `lines`, are those its saved orderform
@@ -102,13 +110,19 @@ bool ordersAsSaved(const ClubRec& club, const QStringList& lines) {
 }
 
 // The managed clubs whose orders are not those their saved orderforms give, or that have none
-// saved.
+// saved. Only a club whose orders were handed out for change since they were loaded or saved can
+// be one.
 QList<ClubOrdersNotSaved> ordersNotSaved() {
     QList<ClubOrdersNotSaved> clubs;
-    for (const ClubRec& club : state().ManagedClubs) {
+    const ProgramState& s = state();
+    for (int i = 0; i < s.ClubCount(); ++i) {
+        if (!s.ordersTouched(i)) {
+            continue;
+        }
+        const ClubRec& club = s.ManagedClubs[size_t(i)];
         QStringList lines = OrderformLines(club);
         if (!ordersAsSaved(club, lines)) {
-            clubs.append({club.Code, club.Name.trimmed(), std::move(lines)});
+            clubs.append({club.Code, club.Name.trimmed(), std::move(lines), club.Fixtures});
         }
     }
     return clubs;
@@ -257,15 +271,15 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
         afterLoadTurn && newTurnOwed && repair.weekAgain && s.OrdersChanged
             ? ordersNotSaved()
             : QList<ClubOrdersNotSaved>();
-    QHash<QString, QStringList> ordersGiven;
+    QHash<QString, OrdersGiven> ordersGiven;
     for (const ClubOrdersNotSaved& club : notSaved) {
-        ordersGiven.insert(ClubCodeKey(club.code), club.lines);
+        ordersGiven.insert(ClubCodeKey(club.code), {club.lines, club.fixtures});
     }
     // Until the clubs hold them again, they are what an end from outside keeps: a box of the load
     // may wait for an answer at a log-out.
     if (!notSaved.isEmpty()) {
         HeldOrdersRec& carried = s.OrdersCarried.emplace();
-        carried.turn = s.TurnId;
+        SetHeldTurn(carried, {s.TurnId, s.Week, true});
         for (const ClubOrdersNotSaved& club : notSaved) {
             carried.clubs.append({club.code, club.name, club.lines});
         }
@@ -273,8 +287,9 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     // Before the sheets read the orderforms back. While a journal holds the week back the
     // folders may hold part of either week: orders held aside wait until it is dealt with.
     // Those given in the week loaded, sent again, are of the sheets' week.
-    OfferOrdersHeldAside(repair.holdsWeekBack(),
-                         newTurnOwed && repair.weekAgain ? TurnSeenInPreferencesFile() : QString());
+    OfferOrdersHeldAside(repair.holdsWeekBack(), newTurnOwed && repair.weekAgain
+                                                     ? RecordedTurnInPreferencesFile()
+                                                     : RecordedTurn{});
 
     model.StatusLines.clear();
     emit model.loadStarted();
@@ -328,6 +343,13 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     // must not outlive the load.
     s.Filling = false;
     NoteOrdersAsLoaded(carried);
+    // The orders as loaded are those of the orderforms, but for those carried through the load.
+    s.OrdersTouched.assign(s.ManagedClubs.size(), false);
+    for (int i = 0; i < s.ClubCount(); ++i) {
+        if (i == s.CurClub || carried.contains(ClubCodeKey(s.ManagedClubs[size_t(i)].Code))) {
+            s.touchOrders(i);
+        }
+    }
     // Orders carried through the load are still to be saved: the exit asks, and an end from
     // outside holds them.
     s.OrdersChanged = !carried.isEmpty();

@@ -117,9 +117,10 @@ WeeklyReportsOutcome ProcessWeeklyReports() {
     data.Memos.clear();
     data.MemoShown = 1;
     s.TickerText = QString(kTickerLead, u' ');
-    // The date of the week the sheets' turn lines name, however they spell it.
-    const QString date =
-        s.Week ? s.Week->date.toString(QStringLiteral("yyyyMMdd")) : TurnDate(s.TurnId);
+    // The date of the week the sheets' turn lines name, however they spell it; where they name
+    // none, the date the statistics give the week.
+    const QDate week = s.Week ? s.Week->date : WeeklyFilesDate().value_or(QDate::currentDate());
+    const QString date = week.toString(QStringLiteral("yyyyMMdd"));
     // The sheets the load read are scanned as read; a sheet it did not read is read now.
     QHash<QString, platform::TextLines> sheetsRead;
     sheetsRead.swap(data.SheetsRead);

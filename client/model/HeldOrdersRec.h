@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "client/model/SquadSheetRecords.h"
+
 // The orders held aside at an end from outside, as the program holds them: client/files/HeldOrders
 // reads and writes them.
 
@@ -27,10 +29,17 @@ struct HeldClubOrders {
     // outside while a journal held the week back may have held orders of two turns. None
     // otherwise.
     std::optional<QString> turn = {};
+    // With `turn`: the week its load read, where the turn was held with one (weekKept).
+    std::optional<TurnWeek> week = {};
+    bool weekKept = false;
 };
 
 struct HeldOrdersRec {
-    QString turn;      // the turn the orders were given in, as far as a club says no other
+    QString turn;  // the turn the orders were given in, as far as a club says no other
+    // The week the load of that turn read, where the file keeps it (weekKept): orders held by a
+    // release before this one carry none.
+    std::optional<TurnWeek> week;
+    bool weekKept = false;
     QDateTime heldAt;  // when the orders were held, as far as a club says no other time
     QList<HeldClubOrders> clubs;
     // Whether the clubs' form digests were taken: a file of version 1, written by an earlier

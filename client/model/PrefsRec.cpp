@@ -13,3 +13,7 @@ QString DefaultScoutFile() {
 QString DefaultStatsDbPath() {
     return platform::programFolder() + QStringLiteral("/main.mdb");
 }
+
+RecordedTurn RecordedTurnOf(const PrefsRec& prefs) {
+    return {prefs.LastTurnId, prefs.LastTurnWeek, prefs.LastTurnWeekKept};
+}

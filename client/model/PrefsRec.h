@@ -5,6 +5,7 @@
 #include <array>
 
 #include "client/model/ClubRecords.h"
+#include "client/model/SquadSheetRecords.h"
 
 // What an alert list shows, and stores, when no club is chosen.
 inline const QString kNoClubSelected = QStringLiteral("No Club Selected");
@@ -47,6 +48,11 @@ struct PrefsRec {
     Integer WkBackup = 1;
     QString ReplayProgram = DefaultReplayProgram();
     QString LastTurnId;
+    // The week the load that recorded LastTurnId read from the sheets' turn line; kept after the
+    // file's mark, where earlier versions neither read nor write. Not kept: recorded by one of
+    // them, and read from LastTurnId.
+    std::optional<TurnWeek> LastTurnWeek;
+    bool LastTurnWeekKept = false;
     std::array<Integer, 12> VidiWatch{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // 1 watched
     // A club name, or "No Club Selected".
     std::array<QString, 5> VidiAlert{kNoClubSelected, kNoClubSelected, kNoClubSelected,
@@ -59,3 +65,6 @@ struct PrefsRec {
 // The one record of the running program. It holds the defaults above from its first use, so
 // that whatever saves it before the preferences file was ever read writes sound values.
 PrefsRec& Prefs();
+
+// The turn the preferences record as loaded, with its week.
+RecordedTurn RecordedTurnOf(const PrefsRec& prefs);

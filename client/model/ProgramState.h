@@ -60,6 +60,9 @@ struct ProgramState {
     // sheets no longer list, which it left out: one line each, naming the club, the order and
     // the player.
     QStringList OrdersOfPlayersGone;
+    // The orders of fixtures whose match a squad sheet sent again no longer lists, which the last
+    // load could not keep: one line each, naming the club and the match.
+    QStringList FixtureOrdersNotKept;
     Integer InjuryLimit = 10;
     Integer SuspLimit = 1;
     QString TickerText;
@@ -79,10 +82,35 @@ struct ProgramState {
     // 4 contract offer.
     Integer ActMode = 0;
 
+    // By club index, the clubs whose orders may differ from their orderforms: those handed out
+    // for change since the load or the last save wrote them. Screens change only the current
+    // club's orders, which they reach through currentClub(); an auto turn marks the clubs it runs
+    // for.
+    std::vector<bool> OrdersTouched;
+
     SheetsTurn sheetsTurn() const { return {TurnId, TurnLineEnd, Week}; }
     int ClubCount() const { return static_cast<int>(ManagedClubs.size()); }
     bool hasCurrentClub() const { return CurClub >= 0 && CurClub < ClubCount(); }
-    ClubRec& currentClub() { return ManagedClubs.at(CurClub); }
+    ClubRec& currentClub() {
+        ClubRec& club = ManagedClubs.at(CurClub);
+        touchOrders(CurClub);
+        return club;
+    }
+    void touchOrders(int club) {
+        if (club >= 0 && club < ClubCount()) {
+            OrdersTouched.resize(ManagedClubs.size());
+            OrdersTouched[size_t(club)] = true;
+        }
+    }
+    bool ordersTouched(int club) const {
+        return club >= 0 && size_t(club) < OrdersTouched.size() && OrdersTouched[size_t(club)];
+    }
+    // The orders of every club are as their orderforms hold them, but those of the current club,
+    // which a screen may hold.
+    void ordersWritten() {
+        OrdersTouched.assign(ManagedClubs.size(), false);
+        touchOrders(CurClub);
+    }
     // The current fixture of the current club, or nothing when the club has no such fixture.
     FixtureRec* currentFixture();
 };

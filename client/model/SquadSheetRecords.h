@@ -29,12 +29,22 @@ struct TurnWeek {
     bool operator==(const TurnWeek&) const = default;
 };
 
-// How one week stands to another (client/files/SquadSheet's CompareWeeks).
+// How one week stands to another (client/files/TurnWeek's CompareWeeks).
 enum class WeekOrder {
     Same,  // one week, however each is spelt or dated within it
     Later,
     Earlier,
-    Unsure,  // the dates and the turn numbers say different things
+    Unsure,   // the dates and the turn numbers say different things
+    Unknown,  // one of the two names no week that can be read
+};
+
+// A turn as the program records it once loaded: its identifier, and the week its load read from
+// the sheets' turn line (none where the line named none). A release before this one recorded no
+// week: `weekKept` is false then, and the week is read from the identifier.
+struct RecordedTurn {
+    QString id;
+    std::optional<TurnWeek> week = {};
+    bool weekKept = false;
 };
 
 // The turn squad sheets carry, as a load or a check takes it from the sheet that gives a load

@@ -82,6 +82,9 @@ bool WriteOrderforms(QStringList* written, UnsavedOrders unsaved) {
             }
             saved.append(club.Code);
             platform::stepDone(QStringLiteral("orderform ") + club.Code);
+            if (i != s.CurClub && size_t(i) < s.OrdersTouched.size()) {
+                s.OrdersTouched[size_t(i)] = false;
+            }
         }
     }
     NoteOrderformsSavedSince(saved);

@@ -15,6 +15,7 @@
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
+#include "client/files/TurnWeek.h"
 #include "client/model/AutoTurnSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
@@ -98,25 +99,33 @@ struct LoadedTurn {
     QString id;  // blanks around it aside
     SheetsTurn sheets;
 
-    // As the start judges the week seen against the sheets: a turn spelt otherwise, or cut
-    // otherwise from its line, is still the week's.
-    bool isOf(const QString& turn) const { return RecordedTurnNamesWeek(turn, sheets); }
+    // As the start judges the week seen against the sheets: by the week its load read, and a turn
+    // held by a release that kept no week spelt or cut otherwise from its line is still the
+    // week's.
+    bool isOf(const RecordedTurn& turn) const { return RecordedTurnIsWeek(turn, sheets); }
 };
 
+// Whether the turn `turn` of held orders is the turn recorded `was`: the same identifier, blanks
+// around it aside, and the same week where both kept one.
+bool isTurn(const RecordedTurn& turn, const RecordedTurn& was) {
+    return turn.id.trimmed() == was.id.trimmed() &&
+           (!turn.weekKept || !was.weekKept || turn.week == was.week);
+}
+
 // The orders of `held` given in the turn `was` are given the turn `now`: true when any were.
-bool carryTurn(HeldOrdersRec& held, const QString& was, const QString& now) {
-    if (was.isEmpty()) {
+bool carryTurn(HeldOrdersRec& held, const RecordedTurn& was, const RecordedTurn& now) {
+    if (was.id.trimmed().isEmpty()) {
         return false;
     }
     bool carried = false;
     for (HeldClubOrders& club : held.clubs) {
-        if (club.turn && club.turn->trimmed() == was) {
-            club.turn = now;
+        if (club.turn && isTurn(HeldTurnRecord(held, club), was)) {
+            SetHeldTurn(club, now);
             carried = true;
         }
     }
-    if (held.turn.trimmed() == was) {
-        held.turn = now;
+    if (isTurn({held.turn, held.week, held.weekKept}, was)) {
+        SetHeldTurn(held, now);
         carried = true;
     }
     return carried;
@@ -137,7 +146,7 @@ QList<ClubsOfATurn> clubsOfOtherTurns(const HeldOrdersRec& held, const LoadedTur
     QList<ClubsOfATurn> others;
     std::optional<QString> seen;
     for (const HeldClubOrders& club : held.clubs) {
-        if (loaded.isOf(HeldTurn(held, club))) {
+        if (loaded.isOf(HeldTurnRecord(held, club))) {
             continue;
         }
         const QString turn = HeldTurn(held, club).trimmed();
@@ -212,7 +221,7 @@ std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, const Lo
     sorted.loaded = loaded.id;
     sorted.otherTurns = otherTurns;
     for (const HeldClubOrders& club : held.clubs) {
-        if (!loaded.isOf(HeldTurn(held, club))) {
+        if (!loaded.isOf(HeldTurnRecord(held, club))) {
             continue;
         }
         const QString key = ClubCodeKey(club.code);
@@ -413,9 +422,10 @@ QStringList writeOrderforms(const QList<ClubToWrite>& clubs) {
 // has not taken in, and only the start that offers them can tell which week is this week's.
 void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     const HeldOrdersRec& earlier = waiting.held;
+    const RecordedTurn heldTurn{held.turn, held.week, held.weekKept};
     for (HeldClubOrders& club : held.clubs) {
         club.heldAt = held.heldAt;
-        club.turn = held.turn;
+        SetHeldTurn(club, heldTurn);
     }
     bool kept = false;
     for (const HeldClubOrders& club : earlier.clubs) {
@@ -429,7 +439,7 @@ void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
         }
         HeldClubOrders keep = club;
         keep.heldAt = HeldAt(earlier, club);
-        keep.turn = HeldTurn(earlier, club);
+        SetHeldTurn(keep, HeldTurnRecord(earlier, club));
         if (now != held.clubs.end()) {
             *now = std::move(keep);
         } else {
@@ -444,14 +454,15 @@ void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     if (earlier.autoTurnCutShort && !held.autoTurnCutShort) {
         held.autoTurnCutShort = true;
         held.heldAt = earlier.heldAt;
-        if (earlier.turn.trimmed() != held.turn.trimmed()) {
-            held.turn = earlier.turn;
+        if (!isTurn(heldTurn, {earlier.turn, earlier.week, earlier.weekKept})) {
+            SetHeldTurn(held, {earlier.turn, earlier.week, earlier.weekKept});
         }
     }
     // Turns that differ only in the blanks around them are one turn, as the start reads them.
     for (HeldClubOrders& club : held.clubs) {
-        if (club.turn && club.turn->trimmed() == held.turn.trimmed()) {
-            club.turn = held.turn;
+        if (club.turn &&
+            isTurn(HeldTurnRecord(held, club), {held.turn, held.week, held.weekKept})) {
+            SetHeldTurn(club, {held.turn, held.week, held.weekKept});
         }
     }
 }
@@ -518,7 +529,7 @@ bool HoldOrdersAside() {
         return false;
     }
     HeldOrdersRec held;
-    held.turn = s.TurnId;
+    SetHeldTurn(held, {s.TurnId, s.Week, true});
     held.heldAt = QDateTime::currentDateTime();
     held.autoTurnCutShort = run.has_value();
     if (changed) {
@@ -579,7 +590,7 @@ void NoteOrdersAsLoaded(const QSet<QString>& givenSince) {
     }
 }
 
-void OfferOrdersHeldAside(bool weekHeldBack, const QString& weekLoadedAgain) {
+void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain) {
     std::optional<OrdersHeldWaiting>& waiting = state().HeldWaiting;
     waiting.reset();
     const QString path = HeldOrdersPath();
@@ -616,12 +627,13 @@ void OfferOrdersHeldAside(bool weekHeldBack, const QString& weekLoadedAgain) {
     // name no week of theirs; only Load Turn could tell. Written before the turn is recorded as
     // the sheets carry it, so that orders kept for a later start are still of its week. A file
     // that cannot be written offers them all the same.
-    if (carryTurn(*held, weekLoadedAgain.trimmed(), sheets.turnId)) {
+    if (carryTurn(*held, weekLoadedAgain, {sheets.turnId, sheets.week, true})) {
         WriteHeldOrders(path, *held);
     }
     HeldOrdersRec offered = *held;
     // An auto turn cut short in a week gone by left nothing to run again now.
-    offered.autoTurnCutShort = held->autoTurnCutShort && loaded.isOf(held->turn);
+    offered.autoTurnCutShort =
+        held->autoTurnCutShort && loaded.isOf({held->turn, held->week, held->weekKept});
     const QList<ClubsOfATurn> otherTurns = clubsOfOtherTurns(offered, loaded);
     qsizetype ofOtherTurns = 0;
     for (const ClubsOfATurn& other : otherTurns) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "client/model/SquadSheetRecords.h"
+
 // Orders the program holds unsaved when it is ended from outside: a signal (a log-out without a
 // session manager, a shutdown, `kill`, a closed terminal, Ctrl+C) or the display going away. They
 // are written aside, never over the orderforms, and the next start offers them back.
@@ -46,10 +48,10 @@ void NoteOrdersAsLoaded(const QSet<QString>& givenSince = {});
 // look. While `weekHeldBack` (a journal or a swap's hidden folder holds the week back) nothing is
 // offered or told. Orders the file keeps wait in the model, for a later end from outside to keep.
 // `weekLoadedAgain`, where Load Turn took the squad sheets in place as the week loaded, sent
-// again, is the turn recorded as seen for that week: orders given in it are of the sheets' week
-// however their turn reads, and from here on they carry the sheets' turn, in the file too, so
-// that they are still the week's once that turn is recorded as seen.
-void OfferOrdersHeldAside(bool weekHeldBack, const QString& weekLoadedAgain = {});
+// again, is the turn recorded as seen for that week, with its week: orders given in it are of the
+// sheets' week however their turn reads, and from here on they carry the sheets' turn, in the file
+// too, so that they are still the week's once that turn is recorded as seen.
+void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain = {});
 
 // While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT
 // from the event loop before the signal ends the process, and an exit() that Qt's own code calls

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -17,8 +18,10 @@
 #include <memory>
 
 #include "client/files/GameSettings.h"
+#include "client/files/OrderformFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
+#include "client/files/TurnWeek.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
@@ -271,10 +274,16 @@ QString entryPath(const Side& side, const QString& file) {
     return file;
 }
 
+// A turn as a box names it: its identifier, and the week read from its line where one was.
+QString turnShown(const SquadSheetTurn& sheet) {
+    const QString turn = platform::quoted(sheet.turnId.trimmed());
+    return sheet.week ? turn + QStringLiteral(", read as ") + WeekShown(*sheet.week) : turn;
+}
+
 // A sheet named in a box with the turn it carries.
 QString sheetWithTurn(const Side& side, const SquadSheetTurn& sheet) {
     return QStringLiteral("- ") + platform::quoted(entryPath(side, sheet.file)) +
-           QStringLiteral(": turn ") + platform::quoted(sheet.turnId.trimmed());
+           QStringLiteral(": turn ") + turnShown(sheet);
 }
 
 // The sheets of more than one week, one line each with the turn it carries; none when they are
@@ -325,30 +334,45 @@ QStringList sheetsOfOtherWeeks(const Side& side, const QList<SquadSheetTurn>& tu
     lines = QStringList{platform::firstFew(lines, kListedInAMessage, QStringLiteral("\r\n"))};
     lines.append((rest.size() == 1 ? QStringLiteral("The other squad sheet carries the turn %1.")
                                    : QStringLiteral("The other %2 squad sheets carry the turn %1."))
-                     .arg(platform::quoted(rest.first()->turnId.trimmed()))
+                     .arg(turnShown(*rest.first()))
                      .arg(rest.size()));
     return lines;
 }
 
+// "1 day", "2 days".
+QString daysText(qint64 days) {
+    return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+}
+
 // What the dates and the turn numbers of the archives' week `week` and of the week loaded
-// `loaded` say, where they disagree (WeekOrder::Unsure).
+// `loaded` say, where they leave it open which week the archives are: they disagree
+// (WeekOrder::Unsure), or, without a number on both, the archives are dated before the week
+// loaded.
 QString unsureWhy(const TurnWeek& loaded, const TurnWeek& week) {
     const qint64 days = loaded.date.daysTo(week.date);
+    const QString apart = daysText(std::abs(days));
     if (!loaded.number || !week.number) {
-        return (days > 0 ? QStringLiteral("They are dated %1 days after the week loaded, within "
+        if (days < -6) {
+            return QStringLiteral(
+                       "They are dated %1 before the week loaded, and no turn number "
+                       "tells whether they are the archives of a week gone by or the "
+                       "week loaded was misdated.")
+                .arg(apart);
+        }
+        return (days > 0 ? QStringLiteral("They are dated %1 after the week loaded, within "
                                           "a week of it, and no turn number tells whether they "
                                           "are that week sent again or a new turn.")
-                         : QStringLiteral("They are dated %1 days before the week loaded, within "
+                         : QStringLiteral("They are dated %1 before the week loaded, within "
                                           "a week of it, and no turn number tells whether they "
                                           "are that week sent again or an earlier turn."))
-            .arg(std::abs(days));
+            .arg(apart);
     }
     if (loaded.number == week.number) {
         return (days > 0 ? QStringLiteral("They carry the turn number of the week loaded, but are "
-                                          "dated %1 days after it.")
+                                          "dated %1 after it.")
                          : QStringLiteral("They carry the turn number of the week loaded, but are "
-                                          "dated %1 days before it."))
-            .arg(std::abs(days));
+                                          "dated %1 before it."))
+            .arg(apart);
     }
     return days < 0 ? QStringLiteral(
                           "By their date they are of a week earlier than the week "
@@ -359,6 +383,63 @@ QString unsureWhy(const TurnWeek& loaded, const TurnWeek& week) {
                           "but by their turn number of an earlier one: one of the two "
                           "weeks may be misdated, or these may be the archives of a "
                           "week gone by.");
+}
+
+// Why no week tells the archives' turn from the turn loaded: the one or the other, or both, give
+// no date that can be read.
+QString unknownWhy(const std::optional<TurnWeek>& loaded, const std::optional<TurnWeek>& week) {
+    const QString rest = QStringLiteral(
+        " that can be read, so nothing tells whether they are a new week, the week loaded sent "
+        "again, or the archives of a week gone by.");
+    if (!loaded && !week) {
+        return QStringLiteral("Neither turn gives a date") + rest;
+    }
+    return (week ? QStringLiteral("The turn loaded now gives no date")
+                 : QStringLiteral("Their turn gives no date")) +
+           rest;
+}
+
+// What Yes to taking the archives in as a new week does, as a question says it.
+QString newWeekYes(bool keepOrderforms) {
+    return keepOrderforms
+               ? QStringLiteral(
+                     "Yes takes the archives in as the new week: last week's files are put aside, "
+                     "and, as at every new turn, last week's scouting orders, player moves, "
+                     "betting, facility, capacity and department choices and administration "
+                     "entries are cleared; the other orders stay in the orderforms, as the "
+                     "preferences say.")
+               : QStringLiteral(
+                     "Yes takes the archives in as the new week: last week's files are put aside, "
+                     "and, as at every new turn, last week's orderforms are removed with every "
+                     "order in them, as the preferences say, and so are its administration "
+                     "entries.");
+}
+
+// Whether the squad sheets unpacked into `staging` are those in `folder`, byte for byte: the same
+// names, in any letter case, and the same bytes.
+bool sameSquadSheets(const QString& staging, const QString& folder) {
+    const auto sheets = [](const QString& in) {
+        QMap<QString, QString> byName;
+        for (const QString& file : platform::filesDirectlyIn(in)) {
+            const QString name = QFileInfo(file).fileName();
+            if (IsListedAsSquadSheet(name)) {
+                byName.insert(name.toCaseFolded(), file);
+            }
+        }
+        return byName;
+    };
+    const QMap<QString, QString> unpacked = sheets(staging);
+    const QMap<QString, QString> inPlace = sheets(folder);
+    if (unpacked.isEmpty() || unpacked.keys() != inPlace.keys()) {
+        return false;
+    }
+    for (auto it = unpacked.cbegin(); it != unpacked.cend(); ++it) {
+        const std::optional<QByteArray> bytes = platform::readGameBytes(it.value());
+        if (!bytes || bytes != platform::readGameBytes(inPlace.value(it.key()))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The new week's squad sheets, unpacked into `staging` and checked there, as the load that follows
@@ -416,17 +497,17 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check,
                                    "archive.")
                         .arg(side.zip, otherWeeks.join(QStringLiteral("\r\n")), nothingChanged()));
     }
-    const QString loaded = request.loadedTurn.trimmed();
+    const QString loaded = request.loaded.id.trimmed();
     const QString week = check.turnId.trimmed();
-    // The archives' week against the week loaded, as the start judges the week seen against the
-    // sheets in place: the same identifier, or one that names the same week, is the week loaded.
-    const bool again = !loaded.isEmpty() && !week.isEmpty() &&
-                       (RecordedTurnNamesWeek(request.loadedTurn, check.turn()) ||
-                        IsSameWeek(request.loadedWeek, check.week));
-    const std::optional<WeekOrder> order =
-        check.week && request.loadedWeek && !again
-            ? std::optional(CompareWeeks(*request.loadedWeek, *check.week))
-            : std::nullopt;
+    // The archives' week against the week loaded, as its load read it: a first week has none.
+    WeekOrder order =
+        loaded.isEmpty() ? WeekOrder::Later : JudgeRecordedTurn(request.loaded, check.turn());
+    // Without a number on both, an earlier date may be that of a misdated week loaded.
+    const bool numbered =
+        request.loadedWeek && request.loadedWeek->number && check.week && check.week->number;
+    if (order == WeekOrder::Earlier && !numbered) {
+        order = WeekOrder::Unsure;
+    }
     if (order == WeekOrder::Earlier) {
         return fail(
             out, QStringLiteral("New turn not loaded"),
@@ -437,21 +518,48 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check,
                            "archives, then load the new turn again.")
                 .arg(side.zip, platform::quoted(week), platform::quoted(loaded), nothingChanged()));
     }
+    const QString turns =
+        QStringLiteral(
+            "The squad sheets of the Squadsheet file %1 carry the turn %2, and the turn "
+            "loaded now is %3. ")
+            .arg(side.zip, platform::quoted(week), platform::quoted(loaded));
     if (order == WeekOrder::Unsure &&
         AskFromAside(clientModel().prompter(),
-                     QStringLiteral("The squad sheets of the Squadsheet file %1 carry the turn "
-                                    "%2, and the turn loaded now is %3. %4\r\n\r\nYes takes "
-                                    "the archives in as the new week: last week's files are put "
-                                    "aside, and last week's orders cleared as at every new "
-                                    "turn.\r\nNo changes nothing: last week's files stay where "
-                                    "they are.\r\n\r\nTake these archives in as the new week?")
-                         .arg(side.zip, platform::quoted(week), platform::quoted(loaded),
-                              unsureWhy(*request.loadedWeek, *check.week)),
+                     turns + unsureWhy(*request.loadedWeek, *check.week) +
+                         QStringLiteral("\r\n\r\n") + newWeekYes(request.keepOrderforms) +
+                         QStringLiteral("\r\nNo changes nothing: last week's files stay where "
+                                        "they are.\r\n\r\nTake these archives in as the new "
+                                        "week?"),
                      platform::Buttons::YesNoSafeNo, platform::Icon::Question,
                      QStringLiteral("New week?")) != platform::Answer::Yes) {
         out.ok = false;
         out.declined = true;
         return false;
+    }
+    // No week tells them apart: only the very sheets in place are the week loaded without a
+    // question.
+    bool again = order == WeekOrder::Same;
+    if (order == WeekOrder::Unknown) {
+        again = sameSquadSheets(side.staging, side.folder);
+        if (!again) {
+            const platform::Answer answer = AskFromAside(
+                clientModel().prompter(),
+                turns + unknownWhy(request.loadedWeek, check.week) + QStringLiteral("\r\n\r\n") +
+                    newWeekYes(request.keepOrderforms) +
+                    QStringLiteral("\r\nNo takes them in as the turn loaded now, sent again: "
+                                   "its files are loaded again from them, and the orders given "
+                                   "for it are kept.\r\nCancel changes nothing: last week's "
+                                   "files stay where they are.\r\n\r\nTake these archives "
+                                   "in as the new week?"),
+                platform::Buttons::YesNoSafeCancel, platform::Icon::Question,
+                QStringLiteral("New week?"));
+            if (answer != platform::Answer::Yes && answer != platform::Answer::No) {
+                out.ok = false;
+                out.declined = true;
+                return false;
+            }
+            again = answer == platform::Answer::No;
+        }
     }
     // The week loaded now, sent again (a game master's corrected archive): it is taken in with
     // the orders given for it.
@@ -510,6 +618,22 @@ public:
             plan(file, aside + u'/' + name, {true, name, folder});
         }
     }
+
+    // The files `files` of `folder` are to be put aside, to be deleted once the whole import is
+    // in.
+    void putAsideFiles(const QString& folder, const QStringList& files) {
+        const QString aside = freeSwapFolder(folder, WeekSwapJournal::kDroppedPrefix);
+        record_.dropped.append(aside);
+        record_.folders.append(aside);
+        for (const QString& file : files) {
+            const QString name = QFileInfo(file).fileName();
+            plan(file, aside + u'/' + name, {true, name, folder});
+        }
+    }
+
+    // For the journal, and the start that finishes the swap: the orders its orderforms written
+    // again do not keep.
+    void setOrdersNotKept(const QStringList& lines) { record_.ordersNotKept = lines; }
 
     // The archive is to be unpacked into the hidden folder `staging`, as the files `unpacked`.
     void unpackInto(const QString& staging, const QStringList& unpacked) {
@@ -727,6 +851,84 @@ private:
     bool journalWritten_ = false;
 };
 
+// A club's saved orderform written again for the fixtures the week loaded, sent again, lists.
+struct FormFollowed {
+    QString path;  // the form in Orderform
+    QStringList lines;
+};
+
+// The sheet that `sheets` read for the club code `code`, when one was read.
+const ParsedSquadSheet* sheetOfClub(const CheckedSquadSheets& sheets, const QString& code) {
+    const QString key = ClubCodeKey(code);
+    for (const CheckedSquadSheets::Sheet& sheet : sheets.sheets) {
+        if (sheet.read.sheet && ClubCodeKey(sheet.read.sheet->club.Code) == key) {
+            return &*sheet.read.sheet;
+        }
+    }
+    return nullptr;
+}
+
+// The week loaded, sent again, may list other fixtures than the sheets in place (a game master's
+// corrected archive that drops or moves a match), and a saved orderform gives each fixture's
+// orders by its place in the list: each club's form whose fixtures changed is written again with
+// each fixture's orders on its match. The form is read as it was written, for the fixtures and
+// squad in place, so that what the load then leaves out of it, it names. The orders of matches
+// no longer listed are named in `notKept`.
+std::vector<FormFollowed> formsFollowingFixtures(const WeekImportRequest& request,
+                                                 const CheckedSquadSheets& sheets,
+                                                 QStringList& notKept) {
+    std::vector<FormFollowed> forms;
+    for (const ClubRec& loaded : request.loadedRecords) {
+        const ParsedSquadSheet* sheet = sheetOfClub(sheets, loaded.Code);
+        if (!sheet || SameFixtureList(loaded.Fixtures, sheet->club.Fixtures)) {
+            continue;
+        }
+        const QString path = OrderformPath(loaded.Code);
+        const std::optional<platform::TextLines> lines = platform::readTextLines(path);
+        if (!lines) {
+            continue;  // no orders saved
+        }
+        ClubRec form = sheet->club;
+        form.Players = loaded.Players;
+        form.Fixtures.clear();
+        for (const FixtureRec& fixture : loaded.Fixtures) {
+            form.Fixtures.push_back({fixture.Venue, fixture.Competition, fixture.Opponent});
+        }
+        form.FixtureCount = static_cast<Integer>(form.Fixtures.size());
+        ReadOrderformLines(form, *lines);
+        std::vector<FixtureRec> lost;
+        form.Fixtures = FollowFixtures(form.Fixtures, sheet->club.Fixtures, &lost);
+        form.FixtureCount = static_cast<Integer>(form.Fixtures.size());
+        for (const FixtureRec& fixture : lost) {
+            notKept.append(FixtureOrdersNotKeptLine(loaded.Name, fixture));
+        }
+        forms.push_back({path, OrderformLines(form)});
+    }
+    return forms;
+}
+
+// Writes the forms of `forms` into the hidden folder `staging` of Orderform, which the journal
+// names by then.
+bool writeFormsAside(const QString& staging, const std::vector<FormFollowed>& forms,
+                     WeekImportOutcome& out) {
+    if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) {
+        return fail(out, QStringLiteral("New turn not loaded"),
+                    QStringLiteral("Nothing can be written into the folder %1: %2.\r\n\r\n%3")
+                        .arg(QFileInfo(staging).path(), qt_error_string(errno), nothingChanged()));
+    }
+    for (const FormFollowed& form : forms) {
+        QString error;
+        if (!platform::writeLines(staging + u'/' + QFileInfo(form.path).fileName(), form.lines,
+                                  &error)) {
+            return fail(out, QStringLiteral("New turn not loaded"),
+                        QStringLiteral("The orderform %1 could not be written again for the "
+                                       "fixtures the squad sheets now list: %2.\r\n\r\n%3")
+                            .arg(QFileInfo(form.path).fileName(), error, nothingChanged()));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
@@ -780,24 +982,52 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
         swap.abandonUnpacking();
         return out;
     }
+    const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
+    const std::vector<FormFollowed> forms =
+        out.weekAgain ? formsFollowingFixtures(request, check.sheets, out.fixtureOrdersNotKept)
+                      : std::vector<FormFollowed>();
+    QString formsStaging;
+    QStringList formsReplaced;
+    if (!forms.empty()) {
+        formsStaging = freeSwapFolder(orderforms, WeekSwapJournal::kStagingPrefix);
+        QStringList written;
+        for (const FormFollowed& form : forms) {
+            formsReplaced.append(form.path);
+            written.append(formsStaging + u'/' + QFileInfo(form.path).fileName());
+        }
+        swap.unpackInto(formsStaging, written);
+        if (!swap.beginUnpacking()) {
+            return out;
+        }
+        if (!writeFormsAside(formsStaging, forms, out)) {
+            swap.abandonUnpacking();
+            return out;
+        }
+    }
     if (squad.backup) {
         out.squadBackup = NextBackupFolderName(squad.folder, BackupFolderBase(request.today));
     }
     if (weekly.backup) {
         out.weeklyBackup = NextBackupFolderName(weekly.folder, BackupFolderBase(request.today));
     }
-    const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
     // The week loaded again keeps its orders, whatever the preferences say of a new week's.
     const bool dropOrderforms =
         !request.keepOrderforms && !out.weekAgain && QFileInfo(orderforms).isDir();
     swap.setTurn(turn, out.weekAgain);
+    swap.setOrdersNotKept(out.fixtureOrdersNotKept);
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
     if (dropOrderforms) {
         swap.putAside(orderforms, QString());
     }
+    if (!formsReplaced.isEmpty()) {
+        swap.putAsideFiles(orderforms, formsReplaced);
+    }
     swap.moveIn(squad.staging, squad.folder);
     swap.moveIn(weekly.staging, weekly.folder);
+    if (!formsStaging.isEmpty()) {
+        swap.moveIn(formsStaging, orderforms);
+    }
     LetGoSheetsChangedSinceRead(check.sheets);
     if (!swap.run() || !swap.finish()) {
         return out;
@@ -818,9 +1048,18 @@ namespace {
 
 // What the load after Load Turn of the week loaded, sent again, kept of the orders given for it:
 // paragraphs, each led by `paragraph`.
-QString keptOrdersText(const QString& paragraph) {
+QString keptOrdersText(const WeekImportOutcome& outcome, const QString& paragraph) {
     const ProgramState& s = state();
     QString text;
+    QStringList matchesGone = outcome.fixtureOrdersNotKept;
+    for (const QString& line : s.FixtureOrdersNotKept) {
+        if (!matchesGone.contains(line)) {
+            matchesGone.append(line);
+        }
+    }
+    if (!matchesGone.isEmpty()) {
+        text += paragraph + FixtureOrdersNotKeptText(matchesGone);
+    }
     if (s.OrdersChanged) {
         text += paragraph + QStringLiteral(
                                 "The orders not yet saved are kept too, and are still "
@@ -874,7 +1113,7 @@ QString LoadTurnDoneText(const WeekImportOutcome& outcome) {
     }
     const QString paragraph = QStringLiteral("\r\n\r\n");
     if (outcome.weekAgain) {
-        text += keptOrdersText(paragraph);
+        text += keptOrdersText(outcome, paragraph);
     }
     if (const QStringList& sheets = outcome.turnsUnread; !sheets.isEmpty()) {
         text += paragraph +
@@ -918,15 +1157,19 @@ WeekImportRequest WeekImportRequestOfPreferences() {
     request.backupSquad = p.SqBackup == 0;
     request.backupWeekly = p.WkBackup == 0;
     request.keepOrderforms = p.RetTurn != 1;
-    request.loadedTurn = p.LastTurnId;
-    // The week of the sheets loaded now, as their turn lines name it, where they are of the turn
-    // recorded (as the load judged them); otherwise as the recorded turn reads.
+    request.loaded = RecordedTurnOf(p);
+    // A turn recorded by a release that kept no week is that of the sheets loaded now where they
+    // are of it (as the load judged them), as their turn lines name it; otherwise as it reads.
     const ProgramState& s = state();
-    request.loadedWeek = s.Week && RecordedTurnNamesWeek(p.LastTurnId, s.sheetsTurn())
-                             ? s.Week
-                             : ReadTurnIdWeek(p.LastTurnId);
+    if (!request.loaded.weekKept && s.Week && RecordedTurnNamesWeek(p.LastTurnId, s.sheetsTurn())) {
+        request.loaded.week = s.Week;
+        request.loaded.weekKept = true;
+    }
+    request.loadedWeek =
+        request.loaded.weekKept ? request.loaded.week : ReadTurnIdWeek(p.LastTurnId.trimmed());
     for (const ClubRec& club : s.ManagedClubs) {
         request.loadedClubs.append({club.Code, club.Name.trimmed()});
     }
+    request.loadedRecords = s.ManagedClubs;
     return request;
 }

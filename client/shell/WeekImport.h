@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "client/files/SquadSheetFolder.h"
+#include "client/model/ClubRecords.h"
 #include "client/model/SquadSheetRecords.h"
 
 class cUnzip;
@@ -40,10 +42,13 @@ struct WeekImportRequest {
     bool keepOrderforms = true;  // false: the orderforms are deleted before the reload
     QDate today = QDate::currentDate();
     // The week loaded now: the turn recorded as loaded (empty before a game's first week), the
-    // week it names when that can be read, and its managed clubs.
-    QString loadedTurn = {};
+    // week its load read when that can be read, and its managed clubs.
+    RecordedTurn loaded = {};
     std::optional<TurnWeek> loadedWeek = {};
     QList<SquadSheetClub> loadedClubs = {};
+    // The clubs loaded now as their sheets gave them: the fixtures and squads their saved
+    // orderforms were written for.
+    std::vector<ClubRec> loadedRecords = {};
 };
 
 // The two archives and the choices as the preferences hold them.
@@ -70,6 +75,9 @@ struct WeekImportOutcome {
     QStringList turnsUnread;
     // The clubs loaded now that have no squad sheet in the archive, one line each.
     QStringList clubsWithoutSheet;
+    // The week loaded, sent again, whose sheets list other fixtures: the saved orders of matches
+    // they no longer list, which the orderforms written again for them do not keep, one line each.
+    QStringList fixtureOrdersNotKept;
 };
 
 // The box that ends a Load Turn that went through: its title and its text. The week loaded, sent
@@ -88,7 +96,9 @@ QString LoadTurnDoneText(const WeekImportOutcome& outcome);
 // move made is taken back, so that the game folder holds either last week or the new week, whole.
 // The moves are written into the swap's journal before the first of them, for a start after a crash
 // to put them right; once they are all made the journal is marked whole and stays, for the load
-// that follows to make the new turn's last steps.
+// that follows to make the new turn's last steps. The week loaded, sent again, whose sheets list
+// other fixtures than those in place has each such club's saved orderform written anew, each
+// fixture's orders on its match, and swapped in with the sheets.
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request);
 
 // For tests: called after each step of the swap with the steps done and the last step's number:

@@ -3,6 +3,8 @@
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
+#include "client/files/TurnWeek.h"
+#include "client/files/WeeklyReports.h"
 #include "client/model/ClientModel.h"
 
 #include <QFileInfo>
@@ -178,7 +180,8 @@ bool weekStored(platform::SqlDatabase& db, const QDate& week) {
 
 // True when a refresh stored `week` from the files of the turn loaded now: its rows are this
 // turn's own, and a refresh replaces them without asking. The week loaded, sent again spelt or
-// dated otherwise within it, is still the turn it stored from, as the load judged it.
+// dated otherwise within it, is still the turn it stored from, as the loads read their weeks;
+// a turn of another week is not, however alike its identifier.
 bool storedByThisTurn(platform::SqlDatabase& db, const QDate& week) {
     platform::SqlStatement query =
         db.run(QStringLiteral("SELECT TurnId FROM RefreshedWeeks WHERE Date = ?"),
@@ -186,8 +189,10 @@ bool storedByThisTurn(platform::SqlDatabase& db, const QDate& week) {
     if (!query.ok() || !query.next()) {
         return false;
     }
-    const QString stored = query.value(0).toString();
-    return stored == state().TurnId || RecordedTurnNamesWeek(stored, state().sheetsTurn());
+    const RecordedTurn stored = ReadTurnWithWeekText(query.value(0).toString());
+    const ProgramState& s = state();
+    return (stored.id == s.TurnId && (!stored.weekKept || stored.week == s.Week)) ||
+           RecordedTurnIsWeek(stored, s.sheetsTurn());
 }
 
 // A week dated like one already stored, or before it (a game master's tool that writes a fixed
@@ -231,7 +236,7 @@ bool weekDateAccepted(platform::SqlDatabase& db, const QDate& week, StatsWeek wh
 bool recordRefreshedWeek(platform::SqlDatabase& db, const QDate& week, QString* error) {
     if (db.exec(
             QStringLiteral("INSERT OR REPLACE INTO RefreshedWeeks (Date, TurnId) VALUES (?, ?)"),
-            {week.toString(Qt::ISODate), state().TurnId})) {
+            {week.toString(Qt::ISODate), TurnWithWeekText(state().TurnId, state().Week)})) {
         return true;
     }
     *error = db.lastError();
@@ -256,16 +261,15 @@ StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week) {
     RunningFlag running;
     // InitCommentaryPhrases() of the match report loader goes here.
 
-    // The week date is the day the club codes file was written, taken from the file system:
-    // no date text in a locale's format is read back.
-    const QFileInfo codes(platform::programPath(QStringLiteral("Weekly/CODES.TXT")));
-    if (!codes.isFile()) {
+    // The week date is the day the club codes file was written.
+    const std::optional<QDate> written = WeeklyFilesDate();
+    if (!written) {
         notUpdatedBox(
             QStringLiteral("The club codes file CODES.TXT was not found in the Weekly "
                            "folder, so the date of this week is not known"));
         return result;
     }
-    clientModel().Stats.WeekDate = codes.lastModified().date();
+    clientModel().Stats.WeekDate = *written;
     result.weekDate = StatsWeekDate();
 
     PrefsRec& prefs = Prefs();

@@ -612,7 +612,9 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     const QString original = folder_->path();
     QVERIFY(placeDemoGame(original));
     QVERIFY(MainMenu::instance().StartUp());
-    const QStringList seen = withLines(defaultPreferenceLines(), {{25, demo::demoTurnId()}});
+    // The turn seen, and after the mark the week its load read from the sheets.
+    const QStringList seen = withLines(defaultPreferenceLines(), {{25, demo::demoTurnId()}}) +
+                             QStringList{"week 2026-06-12 turn 23"};
     QCOMPARE(readTestFile(original + "/valmora.ini"), crlfBytes(seen));
     if (earlierVersion) {
         const QStringList absolute = withLines(seen, {{24, original + "/Kickscope.exe"},
@@ -847,7 +849,7 @@ void TestDemoSecondWeek::secondWeekStoredUnasked() {
     QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
     QCOMPARE(statsRows("SELECT Date, TurnId FROM RefreshedWeeks"),
-             QStringList{"2026-06-12|" + demo::demoTurnId()});
+             QStringList{"2026-06-12|" + demo::demoTurnId() + " [week 2026-06-12 turn 23]"});
     for (const QString& sql : statements) {
         QCOMPARE(statsRows(sql), QStringList{});
     }
@@ -860,7 +862,7 @@ void TestDemoSecondWeek::secondWeekStoredUnasked() {
     QCOMPARE(statsRows("SELECT DISTINCT Date FROM Tables ORDER BY Date"),
              QStringList({"2026-06-12", "2026-06-19"}));
     QVERIFY(statsRows("SELECT Date, TurnId FROM RefreshedWeeks ORDER BY Date")
-                .contains("2026-06-19|" + demo::demoSecondTurnId()));
+                .contains("2026-06-19|" + demo::demoSecondTurnId() + " [week 2026-06-19 turn 24]"));
 }
 
 QTEST_MAIN(TestDemoSecondWeek)

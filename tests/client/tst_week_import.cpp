@@ -40,6 +40,7 @@
 #include "platform/Clock.h"
 #include "platform/FileLimits.h"
 #include "platform/Paths.h"
+#include "platform/ShortDate.h"
 #include "platform/Unzip.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
@@ -143,6 +144,21 @@ QByteArray turnLine(const QByteArray& turn) {
 // characters, blanks after it aside.
 QString turnIdOf(const QByteArray& turn) {
     return QString::fromLatin1(turnLine(turn)).trimmed().right(22);
+}
+
+// What Yes to taking archives in as a new week says it does, the orderforms kept as the
+// preferences keep them by default.
+const QString kNewWeekYes =
+    "Yes takes the archives in as the new week: last week's files are put aside, and, as at every "
+    "new turn, last week's scouting orders, player moves, betting, facility, capacity and "
+    "department choices and administration entries are cleared; the other orders stay in the "
+    "orderforms, as the preferences say.";
+
+// A week as the boxes name it: by its turn number, where it has one, and its date in the desktop's
+// short form.
+QString turnOfWeek(int number, const QDate& date) {
+    const QString week = "the week of " + platform::shortDate(date);
+    return number > 0 ? QString("turn %1 of ").arg(number) + week : week;
 }
 
 // The squad sheet `sheet` with its turn line reading `turn` in place of `was`; empty when it has
@@ -801,19 +817,22 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
     // Last week's sheet of a club beside this week's: the load would take its turn from the first
     // sheet, or the club from last week's.
     const QString oneWeek = " are not all of one week:\r\n- ";
+    // Each turn is named with the week read from it.
+    const QString week1 = ", read as " + turnOfWeek(23, QDate(2026, 6, 12));
+    const QString week2 = ", read as " + turnOfWeek(24, QDate(2026, 6, 19));
     QTest::newRow("last week's sheet of a club beside this week's")
         << "last week's sheet"
         << "The squad sheets of the Squadsheet file "
-        << oneWeek + "\"ASHVSQU.TXT\": turn \"" + demo::demoTurnId().trimmed() +
-               "\"\r\nThe other 3 squad sheets carry the turn \"" +
-               demo::demoSecondTurnId().trimmed() + "\"."
+        << oneWeek + "\"ASHVSQU.TXT\": turn \"" + demo::demoTurnId().trimmed() + "\"" + week1 +
+               "\r\nThe other 3 squad sheets carry the turn \"" +
+               demo::demoSecondTurnId().trimmed() + "\"" + week2 + "."
         << corrected;
     QTest::newRow("last week's sheet of a club in a folder listed first")
         << "last week's sheet in a folder"
         << "The squad sheets of the Squadsheet file "
-        << oneWeek + "\"old/ASHVSQUA.TXT\": turn \"" + demo::demoTurnId().trimmed() +
-               "\"\r\nThe other 2 squad sheets carry the turn \"" +
-               demo::demoSecondTurnId().trimmed() + "\"."
+        << oneWeek + "\"old/ASHVSQUA.TXT\": turn \"" + demo::demoTurnId().trimmed() + "\"" + week1 +
+               "\r\nThe other 2 squad sheets carry the turn \"" +
+               demo::demoSecondTurnId().trimmed() + "\"" + week2 + "."
         << corrected;
     // The game master's program may space or spell the turn another way: the week is read from
     // the turn line as a date and a number, and the turn is taken from a sheet that gives both.
@@ -841,16 +860,16 @@ void TestWeekImport::sheetsTheLoadWouldNotTakeStopTheTurn_data() {
     QTest::newRow("no sheet of one club, last week's of another")
         << "last week's sheet, another club's missing"
         << "The squad sheets of the Squadsheet file "
-        << oneWeek + "\"ASHVSQUA.TXT\": turn \"" + demo::demoTurnId() +
-               "\"\r\nThe other squad sheet carries the turn \"" + secondTurn + "\"."
+        << oneWeek + "\"ASHVSQUA.TXT\": turn \"" + demo::demoTurnId() + "\"" + week1 +
+               "\r\nThe other squad sheet carries the turn \"" + secondTurn + "\"" + week2 + "."
         << corrected;
     QTest::newRow("a sheet of the same date and the next turn")
         << "turn: next number"
         << "The squad sheets of the Squadsheet file "
-        << oneWeek + "\"ASHVSQUA.TXT\": turn \"" + secondTurn +
-               "\"\r\n- \"KMRSQUAD.TXT\": turn \"19/06/2026 Turn 25 VDL\"\r\n- "
-               "\"OKCSQUAD.TXT\": turn \"" +
-               secondTurn + "\"\r\n\r\nThe week is taken in"
+        << oneWeek + "\"ASHVSQUA.TXT\": turn \"" + secondTurn + "\"" + week2 +
+               "\r\n- \"KMRSQUAD.TXT\": turn \"19/06/2026 Turn 25 VDL\", read as " +
+               turnOfWeek(25, QDate(2026, 6, 19)) + "\r\n- \"OKCSQUAD.TXT\": turn \"" + secondTurn +
+               "\"" + week2 + "\r\n\r\nThe week is taken in"
         << corrected;
     // A folder of Squadsheets named as a sheet of the week keeps the sheet from its place.
     QTest::newRow("a folder of a sheet's name in Squadsheets")
@@ -1169,28 +1188,47 @@ void TestWeekImport::turnsSpeltOtherwise_data() {
         "again.";
     const QString notOneWeek =
         "The squad sheets of the Squadsheet file %1 are not all of one week:\r\n- "
-        "\"ASHVSQUA.TXT\": turn \"%2\"\r\nThe other 2 squad sheets carry the turn \"%3\".\r\n\r\n"
+        "\"ASHVSQUA.TXT\": turn \"%2\", read as %4\r\nThe other 2 squad sheets carry the turn "
+        "\"%3\", read as %5.\r\n\r\n"
         "The week is taken in from its squad sheets once: a club would be loaded from another "
         "week's sheet, and the week's reports would be lost.\r\n\r\nNothing has been changed: "
         "last week's files are where they were.\r\n\r\nPlease ask the game master for a "
         "corrected archive.";
+    // Without a number on both, an earlier date may be the week loaded misdated: Load Turn asks,
+    // and No, the default, changes nothing.
+    const QString asked =
+        "The squad sheets of the Squadsheet file %1 carry the turn \"%2\", and the turn loaded "
+        "now is \"%3\". They are dated 7 days before the week loaded, and no turn number tells "
+        "whether they are the archives of a week gone by or the week loaded was misdated.\r\n\r\n" +
+        kNewWeekYes +
+        "\r\nNo changes nothing: last week's files stay where they are.\r\n\r\nTake these "
+        "archives in as the new week?";
     const QString loaded = "New turn loaded OK";
     // Whatever follows the date is the game master's; a year of two digits is of this century.
-    const std::pair<const char*, std::pair<QByteArray, QByteArray>> spellings[] = {
-        {"no Turn and number", {"12/06/2026 Season5 W23", "19/06/2026 Season5 W24"}},
-        {"years of two digits", {"12/06/26 Turn 23 VDL", "19/06/26 Turn 24 VDL"}},
-        {"a round, years of two digits", {"12/06/26 Round 23", "19/06/26 Round 24"}},
+    struct Spelling {
+        const char* name;
+        QByteArray week1;
+        QByteArray week2;
+        int numbers[2];  // the turn numbers read, 0 for none
     };
-    for (const auto& [name, weeks] : spellings) {
-        const auto& [week1, week2] = weeks;
-        const QString id1 = turnIdOf(week1);
-        const QString id2 = turnIdOf(week2);
-        QTest::addRow("%s: week 2 after week 1", name)
-            << week1 << week2 << 1 << 2 << false << loaded;
-        QTest::addRow("%s: week 1's archives on week 2", name)
-            << week1 << week2 << 2 << 1 << false << refused.arg("%1", id1, id2);
-        QTest::addRow("%s: week 2 with Ash Vale's sheet of week 1", name)
-            << week1 << week2 << 1 << 2 << true << notOneWeek.arg("%1", id1, id2);
+    const Spelling spellings[] = {
+        {"no Turn and number", "12/06/2026 Season5 W23", "19/06/2026 Season5 W24", {0, 0}},
+        {"years of two digits", "12/06/26 Turn 23 VDL", "19/06/26 Turn 24 VDL", {23, 24}},
+        {"a round, years of two digits", "12/06/26 Round 23", "19/06/26 Round 24", {0, 0}},
+    };
+    for (const Spelling& spelt : spellings) {
+        const QString id1 = turnIdOf(spelt.week1);
+        const QString id2 = turnIdOf(spelt.week2);
+        const QString week1 = turnOfWeek(spelt.numbers[0], QDate(2026, 6, 12));
+        const QString week2 = turnOfWeek(spelt.numbers[1], QDate(2026, 6, 19));
+        QTest::addRow("%s: week 2 after week 1", spelt.name)
+            << spelt.week1 << spelt.week2 << 1 << 2 << false << loaded;
+        QTest::addRow("%s: week 1's archives on week 2", spelt.name)
+            << spelt.week1 << spelt.week2 << 2 << 1 << false
+            << (spelt.numbers[0] > 0 ? refused : asked).arg("%1", id1, id2);
+        QTest::addRow("%s: week 2 with Ash Vale's sheet of week 1", spelt.name)
+            << spelt.week1 << spelt.week2 << 1 << 2 << true
+            << notOneWeek.arg("%1", id1, id2, week1, week2);
     }
 }
 
@@ -1255,8 +1293,12 @@ void TestWeekImport::turnsSpeltOtherwise() {
         QCOMPARE(historiesIn(folder_->path()), secondWeek);
         return;
     }
-    QCOMPARE(box.title, QString("New turn not loaded"));
+    const bool asked = told.contains(u"Take these archives in as the new week?");
+    QCOMPARE(box.title, asked ? QString("New week?") : QString("New turn not loaded"));
     QCOMPARE(box.text, told.arg(squadZip));
+    if (asked) {
+        QCOMPARE(box.buttons, platform::Buttons::YesNoSafeNo);
+    }
     QCOMPARE(folderSnapshot(folder_->path()), before);
     QCOMPARE(state().TurnId, turn);
     QVERIFY(dialog.isVisible());
@@ -1264,6 +1306,7 @@ void TestWeekImport::turnsSpeltOtherwise() {
 
 void TestWeekImport::datesAndNumbersThatDisagree_data() {
     QTest::addColumn<QByteArray>("week1");  // week 1's turn lines, and the turn recorded
+    QTest::addColumn<QByteArray>("week2");  // the archives' turn lines; empty: the demo's
     // How the manager answers the question: Yes or No through the hook; or on the real box,
     // Enter, Escape or its window's close.
     QTest::addColumn<QString>("answer");
@@ -1272,23 +1315,44 @@ void TestWeekImport::datesAndNumbersThatDisagree_data() {
     const QString earlierDate =
         "By their date they are of a week earlier than the week loaded, but by their turn "
         "number of a later one: one of the two weeks may be misdated.";
-    QTest::newRow("week 1 misdated a month on, Yes") << misdated << "Yes" << earlierDate;
-    QTest::newRow("week 1 misdated a month on, No") << misdated << "No" << earlierDate;
-    QTest::newRow("week 1 misdated a month on, Enter") << misdated << "Enter" << earlierDate;
-    QTest::newRow("week 1 misdated a month on, Escape") << misdated << "Escape" << earlierDate;
-    QTest::newRow("week 1 misdated a month on, closed") << misdated << "close" << earlierDate;
+    const QByteArray demo;
+    QTest::newRow("week 1 misdated a month on, Yes") << misdated << demo << "Yes" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, No") << misdated << demo << "No" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, Enter")
+        << misdated << demo << "Enter" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, Escape")
+        << misdated << demo << "Escape" << earlierDate;
+    QTest::newRow("week 1 misdated a month on, closed")
+        << misdated << demo << "close" << earlierDate;
     QTest::newRow("week 1 numbered after week 2, Yes")
-        << QByteArray("12/06/2026 Turn 25 VDL") << "Yes"
+        << QByteArray("12/06/2026 Turn 25 VDL") << demo << "Yes"
         << "By their date they are of a week later than the week loaded, but by their turn "
            "number of an earlier one: one of the two weeks may be misdated, or these may be the "
            "archives of a week gone by.";
     QTest::newRow("week 1 without a number, five days before week 2, Yes")
-        << QByteArray("14/06/2026 Season5 W23") << "Yes"
+        << QByteArray("14/06/2026 Season5 W23") << demo << "Yes"
         << "They are dated 5 days after the week loaded, within a week of it, and no turn "
            "number tells whether they are that week sent again or a new turn.";
+    QTest::newRow("week 1 without a number, the day before week 2, No")
+        << QByteArray("18/06/2026 Season5 W23") << demo << "No"
+        << "They are dated 1 day after the week loaded, within a week of it, and no turn "
+           "number tells whether they are that week sent again or a new turn.";
     QTest::newRow("week 1 numbered as week 2, No")
-        << QByteArray("12/06/2026 Turn 24 VDL") << "No"
+        << QByteArray("12/06/2026 Turn 24 VDL") << demo << "No"
         << "They carry the turn number of the week loaded, but are dated 7 days after it.";
+    // Without a number on either side, a week loaded misdated later would refuse every right
+    // week after it: the archives dated before it are asked about.
+    const QString misdatedWithoutNumbers =
+        "They are dated 23 days before the week loaded, and no turn number tells whether they "
+        "are the archives of a week gone by or the week loaded was misdated.";
+    const QByteArray misdatedPlain = "12/07/2026 Season5 W23";
+    const QByteArray week2Plain = "19/06/2026 Season5 W24";
+    QTest::newRow("week 1 misdated a month on, no numbers, Yes")
+        << misdatedPlain << week2Plain << "Yes" << misdatedWithoutNumbers;
+    QTest::newRow("week 1 misdated a month on, no numbers, No")
+        << misdatedPlain << week2Plain << "No" << misdatedWithoutNumbers;
+    QTest::newRow("week 1 misdated a month on, no numbers, Enter")
+        << misdatedPlain << week2Plain << "Enter" << misdatedWithoutNumbers;
 }
 
 // Where the archives' date and their turn number say different things of their week, Load Turn
@@ -1297,20 +1361,25 @@ void TestWeekImport::datesAndNumbersThatDisagree_data() {
 // nothing more.
 void TestWeekImport::datesAndNumbersThatDisagree() {
     QFETCH(QByteArray, week1);
+    QFETCH(QByteArray, week2);
     QFETCH(QString, answer);
     QFETCH(QString, why);
     openDemoGame({}, week1);
     chooseDemoArchives();
-    const auto before = folderSnapshot(folder_->path());
     const QString zip = folder_->file(demo::demoSquadZipPath());
+    if (!week2.isEmpty()) {
+        QVERIFY(respellArchive(zip, demo::demoSecondTurnId().toLatin1(), week2));
+    }
+    const QString turn2 = week2.isEmpty() ? demo::demoSecondTurnId() : turnIdOf(week2);
+    const auto before = folderSnapshot(folder_->path());
     const QString question =
         QString(
             "The squad sheets of the Squadsheet file %1 carry the turn \"%2\", and the turn "
-            "loaded now is \"%3\". %4\r\n\r\nYes takes the archives in as the new week: last "
-            "week's files are put aside, and last week's orders cleared as at every new "
-            "turn.\r\nNo changes nothing: last week's files stay where they are.\r\n\r\nTake "
+            "loaded now is \"%3\". %4\r\n\r\n" +
+            kNewWeekYes +
+            "\r\nNo changes nothing: last week's files stay where they are.\r\n\r\nTake "
             "these archives in as the new week?")
-            .arg(zip, demo::demoSecondTurnId(), turnIdOf(week1), why);
+            .arg(zip, turn2, turnIdOf(week1), why);
     platform::MessageBoxHook().clear();
     LoadTurn& dialog = LoadTurn::instance();
     const bool yes = answer == u"Yes";
@@ -1343,8 +1412,8 @@ void TestWeekImport::datesAndNumbersThatDisagree() {
         QCOMPARE(text, QString(question).replace("\r\n", "\n"));
     }
     if (yes) {
-        QCOMPARE(state().TurnId, demo::demoSecondTurnId());
-        QCOMPARE(TurnSeenInPreferencesFile(), demo::demoSecondTurnId());
+        QCOMPARE(state().TurnId, turn2);
+        QCOMPARE(TurnSeenInPreferencesFile(), turn2);
         QCOMPARE(state().ClubCount(), 3);
         QVERIFY(!dialog.isVisible());
         return;
