@@ -35,6 +35,10 @@ private slots:
     void committedPack();
     void markerOnly();
     void dayFirstAndCommaDecimals();
+    void datesWrittenOtherwiseWithoutSummaries_data();
+    void datesWrittenOtherwiseWithoutSummaries();
+    void dateForms_data();
+    void dateForms();
     void longerLengthsPadded();
     void summaryKeptAsItsBytes_data();
     void summaryKeptAsItsBytes();
@@ -372,6 +376,95 @@ void TestPackImport::dayFirstAndCommaDecimals() {
     QCOMPARE(mains, rowsOf(iso, "MatchMain"));
     QCOMPARE(trades, QStringList({"'2025-08-03','Cal Trader','BRK','CRS',2,1500.5,0,1"}));
     QCOMPARE(mains, QStringList({"7,'2025-08-03',0,2,51,'ASH','BRK'"}));
+}
+
+// Dates written day first with one or two digits, or year-month-day, are the same dates; a pack
+// without summaries ends anywhere from its marker up to where its first summary record would
+// start, the bytes between written as zeros or not at all.
+void TestPackImport::datesWrittenOtherwiseWithoutSummaries_data() {
+    QTest::addColumn<qsizetype>("length");
+    QTest::newRow("zero bytes up to the first summary record") << qsizetype(10000);
+    QTest::newRow("zero bytes part of the way") << qsizetype(5000);
+    // Two blocks of 1 + 21 and 1 + 8 records, then the marker.
+    QTest::newRow("ends at its marker") << qsizetype(32 * 35);
+}
+
+void TestPackImport::datesWrittenOtherwiseWithoutSummaries() {
+    QFETCH(qsizetype, length);
+    const QByteArray whole =
+        readTestFile(TEST_SOURCE_DIR "/data/packs/dates_written_otherwise.tvp");
+    QCOMPARE(whole.size(), 10000);
+    QCOMPARE(whole.mid(31 * 35, 35), record("Summary"));
+    QCOMPARE(whole.mid(32 * 35), QByteArray(10000 - 32 * 35, '\0'));
+    StatsDbFolder f;
+    const PackImportResult result = importFile(f, whole.left(length));
+    QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
+    QCOMPARE(result.refusedMatches, 0);
+    QCOMPARE(result.rowsAfterTomorrow, 0);
+    QCOMPARE(rowsOf(f, "MatchMain"),
+             QStringList({"7,'2026-05-15',0,2,51,'ASH','BRK'", "8,'2026-05-05',0,2,51,'BRK','ASH'",
+                          "9,'2026-05-15',0,2,51,'CRS','ASH'"}));
+    QCOMPARE(rowsOf(f, "Trades"),
+             QStringList({"'2026-02-01','Cal Trader','BRK','ASH',2,1500.0,0,1"}));
+    QCOMPARE(rowsOf(f, "Summary"), QStringList());
+}
+
+// Day first, the day and the month in one or two digits and the year in four, or year-month-day
+// in full; nothing else is taken for a date, and a date month first is not turned round.
+void TestPackImport::dateForms_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("stored");  // empty: the pack is refused
+    QTest::newRow("one-digit day and month") << "5/5/2025"
+                                             << "2025-05-05";
+    QTest::newRow("one-digit day") << "1/12/2025"
+                                   << "2025-12-01";
+    QTest::newRow("leap day") << "29/2/2024"
+                              << "2024-02-29";
+    QTest::newRow("blanks after it") << "3/8/2025   "
+                                     << "2025-08-03";
+    QTest::newRow("month first") << "5/15/2025"
+                                 << "";
+    QTest::newRow("no leap day") << "29/2/2025"
+                                 << "";
+    QTest::newRow("day 0") << "0/5/2025"
+                           << "";
+    QTest::newRow("two-digit year") << "15/5/25"
+                                    << "";
+    QTest::newRow("five-digit year") << "15/5/20250"
+                                     << "";
+    QTest::newRow("three-digit day") << "015/5/2025"
+                                     << "";
+    QTest::newRow("three-digit month") << "15/005/2025"
+                                       << "";
+    QTest::newRow("no day") << "/5/2025"
+                            << "";
+    QTest::newRow("a part more") << "15/5/2025/1"
+                                 << "";
+    QTest::newRow("dashes") << "15-5-2025"
+                            << "";
+    QTest::newRow("dots") << "15.5.2025"
+                          << "";
+    QTest::newRow("blank before it") << " 15/5/2025"
+                                     << "";
+    QTest::newRow("year-month-day without zeros") << "2025-5-15"
+                                                  << "";
+}
+
+void TestPackImport::dateForms() {
+    QFETCH(QString, date);
+    QFETCH(QString, stored);
+    StatsDbFolder f;
+    const PackImportResult result =
+        importFile(f, PackBuilder().block("MatchMain", {matchMainRow("7", date)}).bytes());
+    if (stored.isEmpty()) {
+        QCOMPARE(result.outcome, PackImportResult::Outcome::BadPack);
+        QCOMPARE(result.error,
+                 "Record 3 (table MatchMain, column Date): \"" + date + "\" is not a date");
+        QCOMPARE(rowsOf(f, "MatchMain"), QStringList());
+    } else {
+        QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
+        QCOMPARE(rowsOf(f, "MatchMain"), QStringList({"7,'" + stored + "',0,2,51,'ASH','BRK'"}));
+    }
 }
 
 // A value or summary may declare more characters than its text has: it is the text followed
@@ -804,6 +897,13 @@ void TestPackImport::hostilePack_data() {
     QTest::newRow("not a date")
         << PackBuilder().block("MatchMain", {matchMainRow("5", "31/02/2025")}).bytes()
         << "Record 3 (table MatchMain, column Date): \"31/02/2025\" is not a date";
+    QTest::newRow("date month first")
+        << PackBuilder().block("MatchMain", {matchMainRow("5", "5/15/2026")}).bytes()
+        << "Record 3 (table MatchMain, column Date): \"5/15/2026\" is not a date";
+    QTest::newRow("part of a summary record after unread zero bytes")
+        << (readTestFile(TEST_SOURCE_DIR "/data/packs/dates_written_otherwise.tvp") +
+            QByteArray("0000000007") + zlibCompressed("seven"))
+        << "cut short inside record 3";
     QTest::newRow("whole number too big")
         << PackBuilder()
                .block("MatchMain", {{"5", "02/08/2025", "0", "2", "256", "ASH", "BRK"}})

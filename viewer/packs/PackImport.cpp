@@ -241,33 +241,33 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return std::nullopt;
 }
 
-// The date of a text written exactly dd/MM/yyyy, as packs write every date; an invalid date
-// for any other text. Read by hand: Qt's parser of a format costs more than storing the row.
+// The date of a text written day first, d/M/yyyy: one or two digits for the day and the month,
+// four for the year, as packs write every date and as many systems write their short date; an
+// invalid date for any other text. A text that is no date day first (5/15/2026) is not read
+// month first: which of the two its writer meant cannot be told. Read by hand: Qt's parser of a
+// format costs more than storing the row.
 QDate dayFirstDate(QStringView text) {
-    const auto digits = [&](qsizetype from, qsizetype count) {
-        int value = 0;
-        for (qsizetype i = from; i < from + count; ++i) {
-            if (text[i] < u'0' || text[i] > u'9') {
-                return -1;
-            }
-            value = value * 10 + (text[i].unicode() - u'0');
+    int values[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    for (const QChar c : text) {
+        if (c == u'/' && part < 2) {
+            ++part;
+        } else if (c >= u'0' && c <= u'9' && digits[part] < 4) {
+            values[part] = values[part] * 10 + (c.unicode() - u'0');
+            ++digits[part];
+        } else {
+            return QDate();
         }
-        return value;
-    };
-    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/') {
-        return QDate();
     }
-    const int day = digits(0, 2);
-    const int month = digits(3, 2);
-    const int year = digits(6, 4);
-    return day < 0 || month < 0 || year < 0 ? QDate() : QDate(year, month, day);
+    const bool dayFirst = part == 2 && digits[0] >= 1 && digits[0] <= 2 && digits[1] >= 1 &&
+                          digits[1] <= 2 && digits[2] == 4;
+    return dayFirst ? QDate(values[2], values[1], values[0]) : QDate();
 }
 
+// A date as packs write it, or as year-month-day.
 std::optional<QDate> dateValue(const QString& text) {
     QDate date = dayFirstDate(text);
-    if (!date.isValid()) {
-        date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-    }
     if (!date.isValid() && text.size() == 10) {
         date = QDate::fromString(text, Qt::ISODate);
     }
@@ -412,15 +412,13 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
             QStringLiteral("The file has no \"Summary\" record after its tables: it is cut short "
                            "or it is not a pack.")};
     }
-    // Past the marker the file ends at once or holds whole summary records.
-    const qint64 tableEnd = reader.markerRecord() * pack::kTableRecordLength;
+    // Past the marker the file ends before its first summary record (nothing reads the bytes
+    // up to it, whether they were written or not), or holds whole summary records.
     const qint64 summaryStart = (reader.firstSummary() - 1) * pack::kSummaryRecordLength;
-    if (bytes.size() != tableEnd && (bytes.size() <= summaryStart ||
-                                     (bytes.size() - summaryStart) % pack::kSummaryRecordLength)) {
-        throw BadPack{
-            QStringLiteral("The summary part of the file is cut short inside record %1.")
-                .arg(std::max(summaryStart, qint64(bytes.size())) / pack::kSummaryRecordLength +
-                     1)};
+    if (bytes.size() > summaryStart &&
+        (bytes.size() - summaryStart) % pack::kSummaryRecordLength != 0) {
+        throw BadPack{QStringLiteral("The summary part of the file is cut short inside record %1.")
+                          .arg(bytes.size() / pack::kSummaryRecordLength + 1)};
     }
 
     // The records as they stand in the file's bytes, which the reader has found whole.

@@ -92,3 +92,13 @@ broken[6] ^= 0x55
 put("broken.tvp",
     record(compressed("stray")) + record(b"Clubs") + bytes(broken) + record(b"Players") +
     record(b"summary") + record(b"  Summary  "))
+
+# Dates as other systems write them, day first with one or two digits, and year-month-day; no
+# summary row, and the unread bytes up to where the first summary record would start written
+# as zero bytes, so the file ends at that record.
+put("dates_written_otherwise.tvp", with_summaries(table_part([
+    ("MatchMain", ["7", "15/5/2026", "0", "2", "51", "ASH", "BRK",
+                   "8", "05/05/2026", "0", "2", "51", "BRK", "ASH",
+                   "9", "2026-05-15", "0", "2", "51", "CRS", "ASH"]),
+    ("Trades", ["1/2/2026", "Cal Trader", "BRK", "ASH", "2", "1500", "0", "1"]),
+]), []))
