@@ -1,5 +1,6 @@
 #include "client/files/VidiFiles.h"
 
+#include "client/files/LeagueTableFile.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -25,11 +26,6 @@ QString mid(const QString& text, qsizetype from, qsizetype length) {
     return text.mid(from - 1, length);
 }
 
-// Everything from position `from` on.
-QString midToEnd(const QString& text, qsizetype from) {
-    return mid(text, from, text.size());
-}
-
 // The number at the start of a field; a field without one counts 0.
 int figure(const QString& field) {
     return static_cast<int>(platform::leadingNumber<qint16>(field.trimmed()).value_or(0));
@@ -47,6 +43,91 @@ QString upper(const QString& text) {
 QString cutBefore(const QString& text, QChar c) {
     const qsizetype at = text.indexOf(c);
     return at < 0 ? text : text.left(at);
+}
+
+bool isFigure(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Figures, " - ", figures: where they stand in the text (from 0) and what they say.
+struct Score {
+    qsizetype start = 0;
+    qsizetype end = 0;  // just past the away figures
+    int home = 0;
+    int away = 0;
+};
+
+// The first score of `text` at or after `from`.
+std::optional<Score> findScore(const QString& text, qsizetype from = 0) {
+    const QString dash = QStringLiteral(" - ");
+    for (qsizetype at = text.indexOf(dash, from); at >= 0; at = text.indexOf(dash, at + 1)) {
+        qsizetype start = at;
+        while (start > from && isFigure(text[start - 1])) {
+            --start;
+        }
+        qsizetype end = at + dash.size();
+        while (end < text.size() && isFigure(text[end])) {
+            ++end;
+        }
+        if (start < at && end > at + dash.size()) {
+            return Score{start, end, figure(text.mid(start, at - start)),
+                         figure(text.mid(at + dash.size(), end - at - dash.size()))};
+        }
+    }
+    return std::nullopt;
+}
+
+// The attendance's bracket that ends a match line ("(8,250)", "(950)"): where it opens, or -1.
+qsizetype attendanceAt(const QString& line) {
+    qsizetype last = line.size() - 1;
+    while (last >= 0 && line[last].isSpace()) {
+        --last;
+    }
+    if (last < 0 || line[last] != u')') {
+        return -1;
+    }
+    const qsizetype open = line.lastIndexOf(u'(', last);
+    if (open < 0) {
+        return -1;
+    }
+    bool figures = false;
+    for (qsizetype i = open + 1; i < last; ++i) {
+        const QChar c = line[i];
+        if (isFigure(c)) {
+            figures = true;
+        } else if (c != u',' && c != u'.' && c != u' ') {
+            return -1;
+        }
+    }
+    return figures ? open : -1;
+}
+
+// The parts of a match line, from 0: the score and the attendance's bracket.
+struct MatchMarks {
+    Score score;
+    qsizetype attendance = 0;
+};
+
+std::optional<MatchMarks> matchMarks(const QString& line) {
+    const auto score = findScore(line);
+    if (!score) {
+        return std::nullopt;
+    }
+    const qsizetype attendance = attendanceAt(line);
+    if (attendance < score->end) {
+        return std::nullopt;
+    }
+    return MatchMarks{*score, attendance};
+}
+
+// A club's name as a match line writes it: upper case, without a bracket of its own or a
+// trailing "1".
+QString clubName(const QString& text) {
+    QString name = upper(cutBefore(text, u'(')).trimmed();
+    if (name.endsWith(u'1')) {
+        name = name.chopped(1).trimmed();
+    }
+    return name;
 }
 
 // The points and goal difference columns of a header line (1-based; 0 when the title is
@@ -83,6 +164,7 @@ VidiTable groupTable(const QStringList& lines, qsizetype first, const Columns& c
                      bool upperNames) {
     VidiTable table;
     table.Read = true;
+    table.RowCount = 4;
     for (int r = 1; r <= 4 && first + r - 1 < lines.size(); ++r) {
         const QString& line = lines[first + r - 1];
         const QString name = mid(line, 1, 25);
@@ -144,11 +226,21 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
     const Columns columns = columnsOf(lines[header]);
     VidiTable table;
     table.Read = true;
+    // A league has as many clubs as its rows: the table ends at the first line that is none
+    // (the blank line or the footnote below a short league).
     for (int r = 1; r <= kVidiMaxRows && header + 1 + r < lines.size(); ++r) {
         const QString& line = lines[header + 1 + r];
+        if (!LeagueTableRowPosition(line)) {
+            break;
+        }
         readRow(table.Rows[static_cast<size_t>(r)], mid(line, 6, 25), line, columns);
+        table.RowCount = r;
     }
     return table;
+}
+
+bool VidiSameClub(const QString& rowName, const QString& resultName) {
+    return rowName.compare(resultName, Qt::CaseInsensitive) == 0;
 }
 
 QList<VidiTable> ReadVidiClubGroups(const QStringList& lines) {
@@ -162,65 +254,54 @@ QList<VidiTable> ReadVidiInternationalGroups(const QStringList& lines) {
 }
 
 bool IsVidiMatchLine(const QString& line) {
-    return line.contains(u'(');
+    return matchMarks(line).has_value();
 }
 
 VidiMatchLine ParseVidiMatchLine(const QString& line) {
     VidiMatchLine match;
-    const qsizetype length = line.size();
-    // Home: up to the blank and the score before the first "-" after the first blank.
-    const qsizetype firstBlank = find(line, QStringLiteral(" "));
-    const qsizetype dash = find(line, QStringLiteral("-"), firstBlank);
-    match.Home = upper(mid(line, 1, dash - 3).trimmed());
+    const auto marks = matchMarks(line);
+    if (!marks) {
+        return match;
+    }
+    const Score& score = marks->score;
+    match.Home = clubName(line.left(score.start));
+    match.HomeGoals = score.home;
+    match.AwayGoals = score.away;
 
-    const qsizetype agg = find(upper(line), QStringLiteral(" AGG "));
-    if (agg > 0) {
-        const qsizetype q = find(line, QStringLiteral(" - "), agg);
-        if (q > 0) {
-            match.AggHome = figure(mid(line, q - 2, 2));
-            match.AggAway = figure(mid(line, q + 3, 2));
-            match.IsAgg = true;
+    // The half-time bracket follows the score; the away club stands after it. Without one the
+    // away club follows the score.
+    qsizetype away = score.end;
+    const qsizetype open = line.indexOf(u'(', score.end);
+    if (open >= 0 && open < marks->attendance) {
+        const qsizetype close = line.indexOf(u')', open);
+        const qsizetype end = close < 0 || close > marks->attendance ? marks->attendance : close;
+        const QString halfTime = line.mid(open, end - open);
+        const qsizetype agg = upper(halfTime).indexOf(QStringLiteral(" AGG "));
+        if (agg >= 0) {
+            if (const auto aggregate = findScore(halfTime, agg)) {
+                match.IsAgg = true;
+                match.AggHome = aggregate->home;
+                match.AggAway = aggregate->away;
+            }
         }
+        away = std::min(end + 1, marks->attendance);
     }
-
-    qsizetype close = 0;
-    if (match.Home.contains(u'(')) {
-        match.Home = cutBefore(match.Home, u'(');
-        close = find(line, QStringLiteral(")"), find(line, QStringLiteral(")")) + 1);
-    } else {
-        close = find(line, QStringLiteral(")"));
-    }
-    // The last 8 characters of the line are not part of the away name.
-    match.Away = cutBefore(upper(mid(line, close + 3, length - close - 10)), u'(');
-    if (match.Away.contains(u'-')) {
-        const qsizetype second =
-            find(line, QStringLiteral("-"), find(line, QStringLiteral("-")) + 1);
-        match.Away = cutBefore(upper(midToEnd(line, second + 5).trimmed()), u'(');
-    }
-    for (QString* name : {&match.Home, &match.Away}) {
-        const QString trimmed = name->trimmed();
-        if (trimmed.endsWith(u'1')) {
-            *name = trimmed.chopped(1);
-        }
-    }
-
-    const qsizetype score = find(line, QStringLiteral(" - "));
-    if (score > 0) {
-        match.HomeGoals = figure(mid(line, score - 2, 2));
-        match.AwayGoals = figure(mid(line, score + 3, 2));
-    }
+    match.Away = clubName(line.mid(away, marks->attendance - away));
     return match;
 }
 
 QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals) {
     QList<VidiGoalEntry> entries;
+    // The text before the first "\" is no goal; each goal runs to the next "\", the last one to
+    // the man of the match.
     const QStringList items = line.split(u'\\');
-    for (int n = 1; n <= std::min(goals, kVidiMaxGoals); ++n) {
-        // Everything after the n-th "\"; nothing when the line has fewer.
-        const QString piece = n < items.size() ? QStringList(items.mid(n)).join(u'\\') : QString();
-        const qsizetype next = find(piece, QStringLiteral("\\"));
-        // The last goal stands before the man of the match; without one it is no goal.
-        const qsizetype end = next > 0 ? next + 1 : find(piece, QStringLiteral("MOM"));
+    const qsizetype listed = std::min<qsizetype>(goals, items.size() - 1);
+    for (qsizetype n = 1; n <= listed; ++n) {
+        const QString& piece = items[n];
+        // The minute stands 4 and 3 places before `end`: the "M" of "MOM" for the last goal,
+        // one past the next goal's "\" (which ends the piece) for the others.
+        const qsizetype end =
+            n + 1 < items.size() ? piece.size() + 2 : find(piece, QStringLiteral("MOM"));
         VidiGoalEntry entry;
         entry.scorer = mid(piece, 1, end - 5).left(kVidiScorerWidth);
         entry.minute = end > 0 ? figure(mid(piece, end - 4, 2)) : 0;
@@ -230,7 +311,7 @@ QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals) {
 }
 
 void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiComp& comp,
-                     VidiTable* table, int tableRows) {
+                     VidiTable* table) {
     int m = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!IsVidiMatchLine(lines[i])) {
@@ -254,12 +335,12 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
         if (table) {
             // The table file already holds the match: take it out again, and let the two clubs
             // start it level. A club without a match this week gets no live point.
-            for (int r = 1; r <= tableRows; ++r) {
+            for (int r = 1; r <= table->RowCount; ++r) {
                 VidiRow& row = table->Rows[static_cast<size_t>(r)];
                 if (row.Name.isEmpty()) {
                     continue;
                 }
-                if (row.Name == result.Home) {
+                if (VidiSameClub(row.Name, result.Home)) {
                     row.LivePoints = 1;
                     row.LiveGD = 0;
                     if (h > a) {
@@ -271,7 +352,7 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
                         row.GD += a - h;
                     }
                 }
-                if (row.Name == result.Away) {
+                if (VidiSameClub(row.Name, result.Away)) {
                     row.LivePoints = 1;
                     row.LiveGD = 0;
                     if (h > a) {
@@ -292,17 +373,13 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
         const bool complete = i + 2 < lines.size();
         i += 2;
         if (complete) {
-            const QList<VidiGoalEntry> home = ParseVidiGoalsLine(homeGoals, h);
-            for (qsizetype g = 0; g < home.size(); ++g) {
-                result.HomeScorer[static_cast<size_t>(g + 1)] =
-                    VidiFixed(home[g].scorer, kVidiScorerWidth);
-                result.HomeMinute[static_cast<size_t>(g + 1)] = home[g].minute;
+            for (const VidiGoalEntry& goal : ParseVidiGoalsLine(homeGoals, h)) {
+                result.HomeScorer.append(VidiFixed(goal.scorer, kVidiScorerWidth));
+                result.HomeMinute.append(goal.minute);
             }
-            const QList<VidiGoalEntry> away = ParseVidiGoalsLine(awayGoals, a);
-            for (qsizetype g = 0; g < away.size(); ++g) {
-                result.AwayScorer[static_cast<size_t>(g + 1)] =
-                    VidiFixed(away[g].scorer, kVidiScorerWidth);
-                result.AwayMinute[static_cast<size_t>(g + 1)] = away[g].minute;
+            for (const VidiGoalEntry& goal : ParseVidiGoalsLine(awayGoals, a)) {
+                result.AwayScorer.append(VidiFixed(goal.scorer, kVidiScorerWidth));
+                result.AwayMinute.append(goal.minute);
             }
         }
         result.HomeScore = 0;

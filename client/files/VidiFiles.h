@@ -15,9 +15,8 @@
 
 inline constexpr int kVidiNameWidth = 20;
 inline constexpr int kVidiScorerWidth = 12;
-inline constexpr int kVidiMaxRows = 20;
+inline constexpr int kVidiMaxRows = 20;  // a full league
 inline constexpr int kVidiMaxMatches = 128;
-inline constexpr int kVidiMaxGoals = 7;
 inline constexpr int kVidiTableSlots = 51;  // indexed by competition number
 inline constexpr int kVidiCompSlots = 151;  // indexed by variant number
 
@@ -33,18 +32,23 @@ struct VidiRow {
 
 struct VidiTable {
     bool Read = false;                           // a table file filled it this run
-    std::array<VidiRow, kVidiMaxRows + 1> Rows;  // 1 to 20 (leagues) or 1 to 4 (groups) used
+    std::array<VidiRow, kVidiMaxRows + 1> Rows;  // 1 to RowCount used
+    int RowCount = 0;                            // the league's clubs (at most 20), or a group's 4
 };
 
-// One match. A goal slot whose scorer is empty holds no goal; a slot once shown keeps a scorer
-// (so that the slots after it are still looked at) and minute 0.
+// The same club in a table row and in a result: the table may write the name in any case.
+bool VidiSameClub(const QString& rowName, const QString& resultName);
+
+// One match. Its goals, one slot per goal of the score that the goals line lists, from index 0.
+// A slot whose scorer is empty holds no goal; a slot once shown keeps a scorer (so that the
+// slots after it are still looked at) and minute 0.
 struct VidiResult {
     QString Home;  // 20 characters, upper case; empty when no match
     QString Away;
-    std::array<int, kVidiMaxGoals + 1> HomeMinute{};    // slots 1 to 7
-    std::array<QString, kVidiMaxGoals + 1> HomeScorer;  // 12 characters once written
-    std::array<int, kVidiMaxGoals + 1> AwayMinute{};
-    std::array<QString, kVidiMaxGoals + 1> AwayScorer;
+    QList<int> HomeMinute;
+    QList<QString> HomeScorer;  // 12 characters each
+    QList<int> AwayMinute;
+    QList<QString> AwayScorer;
     int HomeScore = 0;  // counted up as the goals are shown
     int AwayScore = 0;
 };
@@ -79,8 +83,8 @@ using VidiComps = VidiRecords<VidiComp, kVidiCompSlots>;
 QString VidiFixed(const QString& text, int width);
 
 // A league table file: the header line holding "Mgd  Frm" places the points and goal
-// difference, the line after it is skipped, the next 20 lines are the rows. No value when the
-// file has no header.
+// difference, the line after it is skipped, and the rows follow up to the first line that is no
+// club's row (LeagueTableRowPosition), 20 at most. No value when the file has no header.
 std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines);
 
 // CL_TABLE.TXT: the groups 1 to 8, each after its "Group " line. The list holds the groups
@@ -92,7 +96,7 @@ QList<VidiTable> ReadVidiInternationalGroups(const QStringList& lines);
 
 // What a match line gives.
 struct VidiMatchLine {
-    QString Home;  // upper case, not yet cut to 20 characters
+    QString Home;  // upper case, trimmed, not yet cut to 20 characters
     QString Away;
     int HomeGoals = 0;
     int AwayGoals = 0;
@@ -100,12 +104,18 @@ struct VidiMatchLine {
     int AggHome = 0;  // the aggregate the line gives, this match included
     int AggAway = 0;
 };
-// Any line holding "(" is a match line.
+// A match line reads "HOME  2 - 1  (1-0, agg 3 - 3)  AWAY  (8,250)": the home club up to the
+// score (figures, " - ", figures), the half-time bracket (which may hold the aggregate), the
+// away club up to the attendance's bracket (figures) that ends the line. A club's name is cut
+// before a bracket of its own ("Nigeria (AFR)") and loses a trailing "1". The names are found
+// by these marks, not by columns, so a name of any length or holding blanks and hyphens is
+// read whole. A line without a score or without the attendance is no match line (a title).
 bool IsVidiMatchLine(const QString& line);
+// What a match line gives; all empty for a line that is none.
 VidiMatchLine ParseVidiMatchLine(const QString& line);
 
-// The first `goals` goals of a goals line ("text\scorer 12 \scorer 34  MOM ..."), at most 7:
-// scorer (as written, cut to 12 characters) and minute (0 when it is no number).
+// The first `goals` goals of a goals line ("text\scorer 12 \scorer 34  MOM ..."), as many as
+// the line lists: scorer (as written, cut to 12 characters) and minute (0 when it is no number).
 struct VidiGoalEntry {
     QString scorer;
     int minute = 0;
@@ -116,4 +126,4 @@ QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals);
 // goals lines that follow it. With `table`, each match is taken out of the table (which
 // already holds it) and its two clubs start the match level.
 void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiComp& comp,
-                     VidiTable* table, int tableRows);
+                     VidiTable* table);

@@ -15,6 +15,11 @@ std::optional<QStringList> weeklyFile(const QString& folder, const QString& name
     return platform::readLines(platform::resolvePath(folder, name));
 }
 
+// A goal slot past a side's goals, or one whose scorer is empty, holds no goal.
+bool slotEmpty(const QList<QString>& scorers, qsizetype slot) {
+    return slot >= scorers.size() || scorers[slot].isEmpty();
+}
+
 QString blanks(qsizetype count) {
     return QString(std::max<qsizetype>(count, 0), u' ');
 }
@@ -57,9 +62,9 @@ QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSetti
                 continue;
             }
             choices.append({variant.longName, variant.number});
-            const int rows = kind == 0 ? VidiTableRows(i) : 0;
-            VidiTable* table = rows > 0 && tables_->at(i).Read ? &tables_->at(i) : nullptr;
-            ReadVidiResults(*results, variant.shortName, comps_->at(variant.number), table, rows);
+            const bool keepsTable = kind == 0 && VidiTableRows(i) > 0;
+            VidiTable* table = keepsTable && tables_->at(i).Read ? &tables_->at(i) : nullptr;
+            ReadVidiResults(*results, variant.shortName, comps_->at(variant.number), table);
         }
     }
     return choices;
@@ -80,12 +85,15 @@ VidiTick Vidiprinter::tick(const VidiWatchers& watchers) {
             if (m > 1 && result.Home.isEmpty()) {
                 break;
             }
-            for (int g = 1; g <= kVidiMaxGoals; ++g) {
-                const auto slot = static_cast<size_t>(g);
+            for (qsizetype slot = 0;; ++slot) {
                 for (const bool home : {true, false}) {
-                    QString& scorer = home ? result.HomeScorer[slot] : result.AwayScorer[slot];
+                    QList<QString>& scorers = home ? result.HomeScorer : result.AwayScorer;
+                    if (slotEmpty(scorers, slot)) {
+                        continue;
+                    }
+                    QString& scorer = scorers[slot];
                     int& minute = home ? result.HomeMinute[slot] : result.AwayMinute[slot];
-                    if (scorer.isEmpty() || minute != CurMinute) {
+                    if (minute != CurMinute) {
                         continue;
                     }
                     ++(home ? result.HomeScore : result.AwayScore);
@@ -100,7 +108,7 @@ VidiTick Vidiprinter::tick(const VidiWatchers& watchers) {
                         return tick;
                     }
                 }
-                if (result.HomeScorer[slot].isEmpty() && result.AwayScorer[slot].isEmpty()) {
+                if (slotEmpty(result.HomeScorer, slot) && slotEmpty(result.AwayScorer, slot)) {
                     break;
                 }
             }
@@ -138,23 +146,23 @@ QStringList Vidiprinter::involving(const QString& line, const VidiWatchers& watc
 }
 
 void Vidiprinter::updateScores(int number, int match) {
-    const int rows = VidiTableRows(number);
-    if (rows == 0) {
+    if (VidiTableRows(number) == 0) {
         return;
     }
     const VidiResult& result = comps_->at(number).Results[static_cast<size_t>(match)];
     const int h = result.HomeScore;
     const int a = result.AwayScore;
-    for (int r = 1; r <= rows; ++r) {
-        VidiRow& row = tables_->at(number).Rows[static_cast<size_t>(r)];
+    VidiTable& table = tables_->at(number);
+    for (int r = 1; r <= table.RowCount; ++r) {
+        VidiRow& row = table.Rows[static_cast<size_t>(r)];
         if (row.Name.isEmpty()) {
             continue;
         }
-        if (row.Name == result.Home) {
+        if (VidiSameClub(row.Name, result.Home)) {
             row.LivePoints = h > a ? 3 : (h == a ? 1 : 0);
             row.LiveGD = h - a;
         }
-        if (row.Name == result.Away) {
+        if (VidiSameClub(row.Name, result.Away)) {
             row.LivePoints = a > h ? 3 : (h == a ? 1 : 0);
             row.LiveGD = a - h;
         }
@@ -162,18 +170,18 @@ void Vidiprinter::updateScores(int number, int match) {
 }
 
 std::optional<QStringList> Vidiprinter::tableLines(int number) const {
-    const int rows = VidiTableRows(number);
-    if (rows == 0 || !tables_->at(number).Read) {
+    if (VidiTableRows(number) == 0 || !tables_->at(number).Read) {
         return std::nullopt;
     }
+    const VidiTable& table = tables_->at(number);
     struct Place {
         QString name;
         int points;
         int goalDifference;
     };
     std::vector<Place> places;
-    for (int r = 1; r <= rows; ++r) {
-        const VidiRow& row = tables_->at(number).Rows[static_cast<size_t>(r)];
+    for (int r = 1; r <= table.RowCount; ++r) {
+        const VidiRow& row = table.Rows[static_cast<size_t>(r)];
         places.push_back({VidiFixed(row.Name, kVidiNameWidth), row.Points + row.LivePoints,
                           row.GD + row.LiveGD});
     }

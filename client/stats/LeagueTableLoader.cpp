@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/files/LeagueTableFile.h"
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Numbers.h"
@@ -10,8 +11,6 @@
 #include "shared/StatsCodeTables.h"
 
 namespace {
-constexpr int kPositionColumns = 4;
-
 // Upper case character by character, so that every column keeps its position ("ß" stays).
 QString upperInPlace(const QString& text) {
     QString upper = text;
@@ -46,8 +45,8 @@ StatsLine LeagueTableReader::readHeading(const QString& line) {
 }
 
 StatsLine LeagueTableReader::readRow(QStringView line) const {
-    const auto position = platform::leadingNumber<qint32>(line.left(kPositionColumns));
-    if (!position || *position <= 0) {
+    const auto position = LeagueTableRowPosition(line);
+    if (!position) {
         return StatsLine::skip();  // a rule, a blank line or a footnote
     }
     const auto played = platform::leadingNumber<quint8>(line.mid(played_, 2));

@@ -87,10 +87,15 @@ private slots:
     void popupNamesTheClub();
     void closingStopsTheClockAndThePopup();
     void startAgainForgetsTheLastRun();
+    void shortLeagueOnScreen();
 
 private:
-    // A game folder with the hand-made weekly files, and Vidi shown with Start pressed.
-    Vidi& startHandMade(std::array<Integer, kVidiWatchFlags> flags);
+    // A game folder with the hand-made weekly files, and Vidi shown with Start pressed: the
+    // fixtures named, each under its weekly name, or the Premier Division's and its League Cup's.
+    Vidi& startHandMade(std::array<Integer, kVidiWatchFlags> flags,
+                        const QMap<QString, QString>& files = {{"ENGTABS.TXT", "ENGTABS.TXT"},
+                                                               {"Eng.txt", "Eng.txt"},
+                                                               {"EngLC.txt", "EngLC.txt"}});
     void advanceTicks(int ticks) { clock_->advance(qint64(kTick) * ticks); }
 
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -116,11 +121,11 @@ void TestVidi::cleanup() {
     folder_.reset();
 }
 
-Vidi& TestVidi::startHandMade(std::array<Integer, kVidiWatchFlags> flags) {
+Vidi& TestVidi::startHandMade(std::array<Integer, kVidiWatchFlags> flags,
+                              const QMap<QString, QString>& files) {
     demo::writeGameIni(folder_->path(), demo::demoSettings());
-    for (const char* name : {"ENGTABS.TXT", "Eng.txt", "EngLC.txt"}) {
-        const QString file = QString::fromLatin1(name);
-        writeTestFile(folder_->file("Weekly/" + file), readTestFile(dataPath(file)));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        writeTestFile(folder_->file("Weekly/" + it.key()), readTestFile(dataPath(it.value())));
     }
     Prefs().VidiWatch = flags;
     Vidi& vidi = Vidi::instance();
@@ -372,6 +377,46 @@ void TestVidi::startAgainForgetsTheLastRun() {
              QString("ASH VALE              0  -  0  HARBOUR CITY        "));
     advanceTicks(12);
     QCOMPARE(scoreLines(vidi), QStringList{kYamada});
+}
+
+// A league of 18 clubs with a footnote below its table: 18 places on screen, moving with the
+// goals, the first match's eight goals printed one by one.
+void TestVidi::shortLeagueOnScreen() {
+    std::array<Integer, kVidiWatchFlags> flags{};
+    flags[1] = 1;  // the second league
+    Vidi& vidi = startHandMade(
+        flags, {{"ENG1TABS.TXT", "SHORT_LEAGUE_TABS.TXT"}, {"Eng1.txt", "SHORT_LEAGUE.txt"}});
+    QCOMPARE(chooserEntries(vidi), QString("First Division=2"));
+    child<QComboBox>(vidi, "CboCountry")->setCurrentIndex(0);
+    QStringList table = boxLines(vidi, "txtTable");
+    QCOMPARE(table.size(), 20);  // the heading, 18 places, the last line's end
+    QCOMPARE(table[1], QString("1.   HARBOUR TOWN                5           11"));
+    QCOMPARE(table[18], QString("18.  NETHERBY                    -6          2"));
+    QCOMPARE(table.last(), QString());
+    QCOMPARE(boxLines(vidi, "txtResult").size(), 4);
+    vidi.grab().save(testOutputFolder() + "/vidiprinter_short_league_kick_off.png");
+
+    advanceTicks(30 + 4);  // four goals printed by then, each taking a tick of its own
+    QCOMPARE(timeShown(vidi), QString("30 minutes"));
+    table = boxLines(vidi, "txtTable");
+    QCOMPARE(table.size(), 20);
+    QCOMPARE(table[1], QString("1.   OLD TOWN-ON-SEA             7           13"));
+    QCOMPARE(table[18], QString("18.  KINGSBRIDGE ATHLETIC        -5          1"));
+    QCOMPARE(scoreLines(vidi).first(),
+             QString("DIV1      harbour town          0   FOXLEY ALBION         1          "
+                     "M. Nash       (30)"));
+    vidi.grab().save(testOutputFolder() + "/vidiprinter_short_league_mid_run.png");
+
+    advanceTicks(100);
+    QCOMPARE(timeShown(vidi), QString("All Games Completed"));
+    QCOMPARE(scoreLines(vidi).size(), 8 + 2 + 2);
+    QCOMPARE(scoreLines(vidi).filter("KINGSBRIDGE").size(), 0);
+    QCOMPARE(scoreLines(vidi).filter("kingsbridge athletic").size(), 8);
+    table = boxLines(vidi, "txtTable");
+    QCOMPARE(table.size(), 20);
+    QCOMPARE(table[1], QString("1.   OLD TOWN-ON-SEA             12          13"));
+    QCOMPARE(table[18], QString("18.  KINGSBRIDGE ATHLETIC        -10         1"));
+    vidi.grab().save(testOutputFolder() + "/vidiprinter_short_league_completed.png");
 }
 
 QTEST_MAIN(TestVidi)

@@ -63,6 +63,8 @@ private slots:
     void groupTables();
     void resultsAndUnplaying();
     void liveTablesAtMinutes();
+    void shortAndMixedCaseLeagues_data();
+    void shortAndMixedCaseLeagues();
     void goalsOfOneMinuteAndTheLines();
     void startForgetsTheLastRun();
     void anyBytesNeverCrash();
@@ -158,6 +160,7 @@ void TestVidiFiles::watchFlags() {
 
 void TestVidiFiles::matchLine_data() {
     QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("isMatch");
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("away");
     QTest::addColumn<int>("homeGoals");
@@ -166,48 +169,63 @@ void TestVidiFiles::matchLine_data() {
     QTest::addColumn<int>("aggHome");
     QTest::addColumn<int>("aggAway");
     QTest::newRow("plain") << "Ash Vale             2 - 1  (1-0)  Harbour City          (8,250)"
-                           << "ASH VALE"
-                           << "HARBOUR CITY         " << 2 << 1 << false << 0 << 0;
+                           << true << "ASH VALE"
+                           << "HARBOUR CITY" << 2 << 1 << false << 0 << 0;
     QTest::newRow("aggregate")
-        << "HARBOUR TOWN         1 - 2  (0-1, agg 3 - 3)  FOXLEY ALBION         (1,500)"
+        << "HARBOUR TOWN         1 - 2  (0-1, agg 3 - 3)  FOXLEY ALBION         (1,500)" << true
         << "HARBOUR TOWN"
-        << "FOXLEY ALBION        " << 1 << 2 << true << 3 << 3;
+        << "FOXLEY ALBION" << 1 << 2 << true << 3 << 3;
     QTest::newRow("aggregate marker without figures")
-        << "HARBOUR TOWN         1 - 2  (0-1)  FOXLEY ALBION AGG none  (1,500)"
+        << "HARBOUR TOWN         1 - 2  (0-1)  FOXLEY ALBION AGG none  (1,500)" << true
         << "HARBOUR TOWN"
-        << "FOXLEY ALBION AGG NONE " << 1 << 2 << false << 0 << 0;
+        << "FOXLEY ALBION AGG NONE" << 1 << 2 << false << 0 << 0;
     QTest::newRow("bracketed names")
-        << "Nigeria (AFR)        3 - 0  (2-0)  Ghana (AFR)           (9,999)"
-        << "NIGERIA "
-        << "GHANA " << 3 << 0 << false << 0 << 0;
+        << "Nigeria (AFR)        3 - 0  (2-0)  Ghana (AFR)           (9,999)" << true << "NIGERIA"
+        << "GHANA" << 3 << 0 << false << 0 << 0;
     QTest::newRow("trailing 1 dropped")
-        << "KINGSMOOR ROVERS1    0 - 0  (0-0)  EASTGATE TOWN1        (8,250)"
+        << "KINGSMOOR ROVERS1    0 - 0  (0-0)  EASTGATE TOWN1        (8,250)" << true
         << "KINGSMOOR ROVERS"
         << "EASTGATE TOWN" << 0 << 0 << false << 0 << 0;
-    QTest::newRow("away name with a dash, taken to the end")
-        << "PORT VALE ROVERS     1 - 1  (1-0)  Worthington-Hale      (8,250)"
+    QTest::newRow("away name with a dash")
+        << "PORT VALE ROVERS     1 - 1  (1-0)  Worthington-Hale      (8,250)" << true
         << "PORT VALE ROVERS"
-        << "WORTHINGTON-HALE      " << 1 << 1 << false << 0 << 0;
-    // The home name reaches the score's first figure: a 1 there goes with the trailing 1.
+        << "WORTHINGTON-HALE" << 1 << 1 << false << 0 << 0;
+    QTest::newRow("home name with a blank before a dash")
+        << "OLD TOWN-ON-SEA      2 - 0  (1-0)  ASH VALE              (8,250)" << true
+        << "OLD TOWN-ON-SEA"
+        << "ASH VALE" << 2 << 0 << false << 0 << 0;
+    QTest::newRow("20-letter away club, crowd under 1,000")
+        << "ASH VALE             1 - 0  (0-0)  KINGSBRIDGE ATHLETIC  (950)" << true << "ASH VALE"
+        << "KINGSBRIDGE ATHLETIC" << 1 << 0 << false << 0 << 0;
+    QTest::newRow("20-letter home club, crowd of five figures")
+        << "KINGSBRIDGE ATHLETIC 0 - 1  (0-0)  ASH VALE              (12,040)" << true
+        << "KINGSBRIDGE ATHLETIC"
+        << "ASH VALE" << 0 << 1 << false << 0 << 0;
     QTest::newRow("two-figure scores")
-        << "ASH VALE            12 - 10 (5-5)  OLD TOWN              (8,250)"
-        << "ASH VALE            "
-        << "OLD TOWN             " << 12 << 10 << false << 0 << 0;
-    QTest::newRow("figures that are no numbers count 0")
-        << "ASH VALE             x - y  (1-0)  OLD TOWN              (8,250)"
-        << "ASH VALE"
-        << "OLD TOWN             " << 0 << 0 << false << 0 << 0;
-    QTest::newRow("no score, no blank, no bracket close") << "("
-                                                          << ""
+        << "ASH VALE            12 - 10 (5-5)  OLD TOWN              (8,250)" << true << "ASH VALE"
+        << "OLD TOWN" << 12 << 10 << false << 0 << 0;
+    QTest::newRow("no half-time bracket")
+        << "ASH VALE  3 - 2  OLD TOWN  (800)" << true << "ASH VALE"
+        << "OLD TOWN" << 3 << 2 << false << 0 << 0;
+    // A title, a count of games or a goals line is no match, whatever brackets it holds.
+    QTest::newRow("title with a bracket") << "Premier Division - results (week 4)" << false << ""
+                                          << "" << 0 << 0 << false << 0 << 0;
+    QTest::newRow("games count") << "Played 4 - drawn 2 (8,250)" << false << ""
+                                 << "" << 0 << 0 << false << 0 << 0;
+    QTest::newRow("figures that are no numbers")
+        << "ASH VALE             x - y  (1-0)  OLD TOWN              (8,250)" << false << ""
+        << "" << 0 << 0 << false << 0 << 0;
+    QTest::newRow("no attendance") << "ASH VALE  1 - 0  (1-0)  OLD TOWN" << false << ""
+                                   << "" << 0 << 0 << false << 0 << 0;
+    QTest::newRow("no score, no blank, no bracket close") << "(" << false << ""
                                                           << "" << 0 << 0 << false << 0 << 0;
-    QTest::newRow("short line") << "A (b) - c"
-                                << "A "
+    QTest::newRow("short line") << "A (b) - c" << false << ""
                                 << "" << 0 << 0 << false << 0 << 0;
 }
 
 void TestVidiFiles::matchLine() {
     QFETCH(QString, line);
-    QVERIFY(IsVidiMatchLine(line));
+    QTEST(IsVidiMatchLine(line), "isMatch");
     const VidiMatchLine m = ParseVidiMatchLine(line);
     QTEST(m.Home, "home");
     QTEST(m.Away, "away");
@@ -228,7 +246,7 @@ void TestVidiFiles::goalsLine_data() {
     QTest::newRow("only the score's count")
         << "Goals: \\J. Smith 23 \\K. Okafor 67  MOM J. Smith" << 1 << QStringList{"J. Smith |23"};
     QTest::newRow("fewer goals listed than scored")
-        << "Goals: \\J. Smith 23  MOM J. Smith" << 2 << QStringList{"J. Smith |23", "|0"};
+        << "Goals: \\J. Smith 23  MOM J. Smith" << 2 << QStringList{"J. Smith |23"};
     QTest::newRow("scorer cut to 12")
         << "\\Bartholomew Worthington-Hale 05  MOM" << 1 << QStringList{"Bartholomew |5"};
     QTest::newRow("a minute that is no number")
@@ -236,9 +254,9 @@ void TestVidiFiles::goalsLine_data() {
     QTest::newRow("last goal without a man of the match")
         << "\\J. Smith 23 \\K. Okafor 67" << 2 << QStringList{"J. Smith |23", "|0"};
     QTest::newRow("no goals: read and ignored") << "Goals:  MOM A. Haddad" << 0 << QStringList{};
-    QTest::newRow("never more than 7")
+    QTest::newRow("past seven, every goal listed")
         << "\\a 01 \\b 02 \\c 03 \\d 04 \\e 05 \\f 06 \\g 07 \\h 08  MOM" << 9
-        << QStringList{"a |1", "b |2", "c |3", "d |4", "e |5", "f |6", "g |7"};
+        << QStringList{"a |1", "b |2", "c |3", "d |4", "e |5", "f |6", "g |7", "h |8"};
 }
 
 void TestVidiFiles::goalsLine() {
@@ -256,6 +274,7 @@ void TestVidiFiles::leagueTableColumns() {
     const auto table = ReadVidiLeagueTable(dataLines("ENGTABS.TXT"));
     QVERIFY(table);
     QVERIFY(table->Read);
+    QCOMPARE(table->RowCount, 20);
     const QStringList rows = rowsOf(*table, 20);
     QCOMPARE(rows.first(), QString("ASH VALE            |30|12"));
     QCOMPARE(rows[2], QString("Old Town            |25|5"));  // as written
@@ -268,23 +287,46 @@ void TestVidiFiles::leagueTableColumns() {
 void TestVidiFiles::leagueTableEdges_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("rowCount");
     QTest::addColumn<QStringList>("rows");  // rows 1 to 3
     const QString header = "Pos  Club                     Mgd  Frm        GD PTS";
+    const QString ashVale = "  1. ASH VALE                 Yes  WDLWW        3  9";
+    const QString oldTown = "  2. Old Town                 No   WDLWW       -1  4";
     QTest::newRow("no header: no table") << QStringList{"Pos Club Mgd Frm GD PTS", "  1. A  3 4"}
-                                         << false << QStringList{"|0|0", "|0|0", "|0|0"};
+                                         << false << 0 << QStringList{"|0|0", "|0|0", "|0|0"};
     QTest::newRow("the file ends early: rows left unread")
-        << QStringList{header, "----", "  1. ASH VALE                 Yes  WDLWW        3  9"}
-        << true << QStringList{"ASH VALE            |9|3", "|0|0", "|0|0"};
+        << QStringList{header, "----", ashVale} << true << 1
+        << QStringList{"ASH VALE            |9|3", "|0|0", "|0|0"};
     QTest::newRow("short lines read as blanks")
-        << QStringList{header, "----", "  1. ASH", "",
+        << QStringList{header, "----", "  1. ASH", "  2.",
                        "  3. OLD TOWN                 No   x      ab cd"}
-        << true
+        << true << 3
         << QStringList{"ASH                 |0|0", "                    |0|0",
                        "OLD TOWN            |0|0"};
     QTest::newRow("titles missing: figures 0")
-        << QStringList{"Pos  Club                     Mgd  Frm", "----",
-                       "  1. ASH VALE                 Yes  WDLWW        3  9"}
-        << true << QStringList{"ASH VALE            |0|0", "|0|0", "|0|0"};
+        << QStringList{"Pos  Club                     Mgd  Frm", "----", ashVale} << true << 1
+        << QStringList{"ASH VALE            |0|0", "|0|0", "|0|0"};
+    // A short league: the blank line or the footnote below it ends the rows.
+    QTest::newRow("a blank line ends the rows")
+        << QStringList{header, "----", ashVale, oldTown, "", "Mgd = managed club"} << true << 2
+        << QStringList{"ASH VALE            |9|3", "Old Town            |4|-1", "|0|0"};
+    QTest::newRow("a footnote ends the rows")
+        << QStringList{header, "----", ashVale, "Mgd = managed club", oldTown} << true << 1
+        << QStringList{"ASH VALE            |9|3", "|0|0", "|0|0"};
+    QTest::newRow("position 0 is no row")
+        << QStringList{header, "----", ashVale, "  0. " + oldTown.mid(5)} << true << 1
+        << QStringList{"ASH VALE            |9|3", "|0|0", "|0|0"};
+    QStringList full = {header, "----"};
+    for (int r = 1; r <= 21; ++r) {
+        full << QStringLiteral("%1. CLUB %2").arg(r, 3).arg(r);
+    }
+    QTest::newRow("20 rows at most")
+        << full << true << 20
+        << QStringList{"CLUB 1              |0|0", "CLUB 2              |0|0",
+                       "CLUB 3              |0|0"};
+    QTest::newRow("the line after the header is skipped, whatever it holds")
+        << QStringList{header, ashVale, oldTown} << true << 1
+        << QStringList{"Old Town            |4|-1", "|0|0", "|0|0"};
 }
 
 void TestVidiFiles::leagueTableEdges() {
@@ -293,6 +335,7 @@ void TestVidiFiles::leagueTableEdges() {
     QFETCH(QStringList, rows);
     const auto table = ReadVidiLeagueTable(lines);
     QCOMPARE(bool(table), read);
+    QTEST(table.value_or(VidiTable{}).RowCount, "rowCount");
     QCOMPARE(rowsOf(table.value_or(VidiTable{}), 3), rows);
 }
 
@@ -319,45 +362,46 @@ void TestVidiFiles::groupTables() {
 void TestVidiFiles::resultsAndUnplaying() {
     VidiTable table = *ReadVidiLeagueTable(dataLines("ENGTABS.TXT"));
     VidiComp comp;
-    ReadVidiResults(dataLines("Eng.txt"), "PREM    ", comp, &table, 20);
+    ReadVidiResults(dataLines("Eng.txt"), "PREM    ", comp, &table);
     QCOMPARE(comp.ShortName, QString("PREM      "));
     QCOMPARE(comp.Results[1].Home, QString("ASH VALE            "));
     QCOMPARE(comp.Results[1].Away, QString("HARBOUR CITY        "));
-    QCOMPARE(comp.Results[1].HomeScorer[2], QString("K. Okafor   "));
-    QCOMPARE(comp.Results[1].HomeMinute[2], 67);
-    QCOMPARE(comp.Results[1].AwayMinute[1], 88);
-    QVERIFY(comp.Results[1].HomeScorer[3].isEmpty());
-    QCOMPARE(comp.Results[2].AwayMinute[3], 95);
+    QCOMPARE(comp.Results[1].HomeScorer, QStringList({"J. Smith    ", "K. Okafor   "}));
+    QCOMPARE(comp.Results[1].HomeMinute, QList<int>({23, 67}));
+    QCOMPARE(comp.Results[1].AwayMinute, QList<int>{88});
+    QVERIFY(comp.Results[2].HomeScorer.isEmpty());
+    QCOMPARE(comp.Results[2].AwayMinute, QList<int>({12, 12, 95}));
     QCOMPARE(comp.Results[3].Away, QString("WORTHINGTON-HALE    "));
     QCOMPARE(comp.Results[4].Home, QString("KINGSMOOR ROVERS    "));
     QVERIFY(comp.Results[5].Home.isEmpty());
     QCOMPARE(comp.Results[1].HomeScore, 0);
-    // Each match taken out of the table; the clubs playing start level, the others earn nothing.
+    // Each match taken out of the table, whatever the case of the table's names; the clubs
+    // playing start level, the others earn nothing.
     const QStringList rows = rowsOf(table, 8);
     QCOMPARE(rows, QStringList({"ASH VALE            |27|11", "HARBOUR CITY        |28|9",
-                                "Old Town            |25|5", "RIVERSIDE ATHLETIC  |19|0",
+                                "Old Town            |25|8", "RIVERSIDE ATHLETIC  |19|0",
                                 "WORTHINGTON-HALE    |21|2", "PORT VALE ROVERS    |19|1",
                                 "EASTBROOK           |20|0", "KINGSMOOR ROVERS    |17|-1"}));
     QCOMPARE(table.Rows[1].LivePoints, 1);
-    QCOMPARE(table.Rows[3].LivePoints, 0);  // "Old Town" is not "OLD TOWN"
+    QCOMPARE(table.Rows[3].LivePoints, 1);  // "Old Town" is "OLD TOWN"
     QCOMPARE(table.Rows[7].LivePoints, 0);  // no match this week
 
     // An aggregate keeps the tie as it stood before the match.
     VidiComp cup;
-    ReadVidiResults(dataLines("EngLC.txt"), "Eng L.C.", cup, nullptr, 0);
+    ReadVidiResults(dataLines("EngLC.txt"), "Eng L.C.", cup, nullptr);
     QVERIFY(cup.IsAgg[1]);
     QCOMPARE(cup.AggHome[1], 2);
     QCOMPARE(cup.AggAway[1], 1);
 
     // A match line without its two goals lines has no goals; a goals line is never a match.
     VidiComp cut;
-    ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "Goals: \\X 10  MOM"}, "X", cut, nullptr, 0);
+    ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "Goals: \\X 10  MOM"}, "X", cut, nullptr);
     QCOMPARE(cut.Results[1].Home, QString("A").leftJustified(20));
-    QVERIFY(cut.Results[1].HomeScorer[1].isEmpty());
+    QVERIFY(cut.Results[1].HomeScorer.isEmpty());
     VidiComp consumed;
     ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "(\\X 10  MOM", "(", "C  0 - 0  (0-0)  D  (1)"},
-                    "X", consumed, nullptr, 0);
-    QCOMPARE(consumed.Results[1].HomeMinute[1], 10);
+                    "X", consumed, nullptr);
+    QCOMPARE(consumed.Results[1].HomeMinute, QList<int>{10});
     QCOMPARE(consumed.Results[2].Home, QString("C").leftJustified(20));
     QVERIFY(consumed.Results[3].Home.isEmpty());
 
@@ -368,7 +412,7 @@ void TestVidiFiles::resultsAndUnplaying() {
              << "MOM";
     }
     VidiComp full;
-    ReadVidiResults(many, "X", full, nullptr, 0);
+    ReadVidiResults(many, "X", full, nullptr);
     QCOMPARE(full.Results[128].Home.trimmed(), QString("T128"));
 }
 
@@ -383,7 +427,7 @@ void TestVidiFiles::liveTablesAtMinutes() {
     QCOMPARE(vidi.tableLines(1)->mid(0, 4),
              QStringList({head, "1.   HARBOUR CITY                9           29",
                           "2.   ASH VALE                    11          28",
-                          "3.   Old Town                    5           25"}));
+                          "3.   Old Town                    8           26"}));
     VidiWatchers nobody;
     while (vidi.CurMinute < 30) {
         vidi.tick(nobody);
@@ -392,7 +436,7 @@ void TestVidiFiles::liveTablesAtMinutes() {
     QCOMPARE(vidi.tableLines(1)->mid(1, 6),
              QStringList({"1.   ASH VALE                    12          30",
                           "2.   HARBOUR CITY                8           28",
-                          "3.   Old Town                    5           25",
+                          "3.   Old Town                    6           25",
                           "4.   RIVERSIDE ATHLETIC          2           22",
                           "5.   WORTHINGTON-HALE            2           22",
                           "6.   PORT VALE ROVERS            1           20"}));
@@ -412,6 +456,69 @@ void TestVidiFiles::liveTablesAtMinutes() {
     }
     QCOMPARE(final[4], QString("4.   RIVERSIDE ATHLETIC          3           22"));
     QCOMPARE(final[10], QString("10.  EASTGATE TOWN               -3          15"));
+}
+
+// A league of 18 clubs with a footnote below its table, and one whose table writes the names in
+// mixed case, against results that name the clubs in capitals: a title with a bracket, a club
+// of 20 letters before a crowd under 1,000, a name with a blank before a hyphen, eight goals.
+void TestVidiFiles::shortAndMixedCaseLeagues_data() {
+    QTest::addColumn<QString>("tableFile");
+    QTest::newRow("18 clubs, a blank line and a footnote") << "SHORT_LEAGUE_TABS.TXT";
+    QTest::newRow("names in mixed case, the footnote right below") << "MIXED_CASE_TABS.TXT";
+}
+
+void TestVidiFiles::shortAndMixedCaseLeagues() {
+    QFETCH(QString, tableFile);
+    ProgramFolderFixture folder;
+    placeFixtures(folder.path(), {{"ENG1TABS.TXT", tableFile}, {"Eng1.txt", "SHORT_LEAGUE.txt"}});
+    Vidiprinter vidi;
+    QCOMPARE(vidi.load(folder.path(), demo::demoSettings()).size(), 1);
+    // The table's names as written, compared in capitals: both fixtures give the same places.
+    const auto shown = [&vidi] {
+        QStringList lines = *vidi.tableLines(2);
+        for (QString& line : lines) {
+            line = line.toUpper();
+        }
+        return lines;
+    };
+    QCOMPARE(vidi.resultLines(2),
+             QStringList({"OLD TOWN-ON-SEA       0  -  0  KINGSBRIDGE ATHLETIC",
+                          "HARBOUR TOWN          0  -  0  FOXLEY ALBION       ",
+                          "GLENFORD RANGERS      0  -  0  BRAMLEY UNITED      "}));
+    // Kick-off: the week's matches taken out, their clubs level.
+    QStringList table = shown();
+    QCOMPARE(table.size(), 19);
+    QCOMPARE(table.mid(1, 5), QStringList({"1.   HARBOUR TOWN                5           11",
+                                           "2.   OLD TOWN-ON-SEA             4           11",
+                                           "3.   ASHFORD PARK                3           10",
+                                           "4.   FOXLEY ALBION               2           9",
+                                           "5.   BRAMLEY UNITED              2           8"}));
+    QCOMPARE(table.last(), QString("18.  NETHERBY                    -6          2"));
+    VidiWatchers nobody;
+    while (vidi.CurMinute < 30) {
+        vidi.tick(nobody);
+    }
+    table = shown();
+    QCOMPARE(table.size(), 19);
+    QCOMPARE(table.mid(1, 3), QStringList({"1.   OLD TOWN-ON-SEA             7           13",
+                                           "2.   FOXLEY ALBION               3           11",
+                                           "3.   HARBOUR TOWN                4           10"}));
+    QCOMPARE(table.last(), QString("18.  KINGSBRIDGE ATHLETIC        -5          1"));
+    while (!vidi.tick(nobody).ended) {
+    }
+    // All eight goals of the first match replayed: the final table is the file's.
+    QCOMPARE(vidi.resultLines(2).first(),
+             QString("OLD TOWN-ON-SEA       8  -  0  KINGSBRIDGE ATHLETIC"));
+    const VidiTable file = *ReadVidiLeagueTable(dataLines(tableFile));
+    QCOMPARE(file.RowCount, 18);
+    table = *vidi.tableLines(2);
+    QCOMPARE(table.size(), 19);
+    for (int r = 1; r <= 18; ++r) {
+        const VidiRow& row = file.Rows[static_cast<size_t>(r)];
+        QCOMPARE(table[r], QStringLiteral("%1.").arg(r).leftJustified(5) + row.Name +
+                               QString(8, u' ') + QString::number(row.GD).leftJustified(12) +
+                               QString::number(row.Points));
+    }
 }
 
 void TestVidiFiles::goalsOfOneMinuteAndTheLines() {

@@ -208,8 +208,8 @@ QStringList statsLeagueTable(int league, int week, QList<LeagueRow> rows) {
         place(row, kPts, QStringLiteral("%1").arg(e.points(), 3));
         lines.append(row);
     }
-    // A legend after the rows, which the readers pass over: the statistics take only lines that
-    // begin with a position, the vidiprinter only the 20 lines of a full league.
+    // A legend after the rows, which the readers pass over: the statistics and the vidiprinter
+    // take only lines that begin with a position.
     lines.append(QString());
     lines.append(QStringLiteral("Mgd = managed club"));
     return lines;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringView>
+
+#include <optional>
+
+// The league table files of Weekly (ENGTABS.TXT to SPATABS.TXT), which the statistics refresh
+// stores and the vidiprinter plays live. Both take a club's row by the same rule, so that a
+// league of any size, and the footnotes below its table, read alike in both.
+
+// The table position a line begins with when the line is a club's row: a positive whole
+// number at the start of its first four columns. A rule, a blank line or a footnote has none.
+std::optional<qint32> LeagueTableRowPosition(QStringView line);
