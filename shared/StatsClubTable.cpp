@@ -8,16 +8,38 @@
 
 namespace {
 
-// The names are kept trimmed beside the rows as well: a lookup compares trimmed names, and an
-// unknown club is compared with every row.
+// One compared field of the rows (the name or the truncated name), indexed for the lookups: a
+// refresh looks up a club for nearly every line of thousands, and most of them name another club
+// than the line before.
+struct NameIndex {
+    explicit NameIndex(int w) : width(w) {}
+    int width;
+    // The first row of each name as the table keeps it, blanks at both ends removed: a name
+    // spelt exactly as a club is kept finds that club, as it always has.
+    QHash<QString, int> exact;
+    // The row of each kept name in folded case; 0 where more than one row folds to the same
+    // name, as no name then tells which of those clubs it means.
+    QHash<QString, int> folded;
+    // The last name looked up and the row it found (0 for none), forgotten whenever the table
+    // changes: consecutive lines of one club cost one comparison.
+    QString lastName;
+    int lastRow = -1;
+
+    void clear() {
+        exact.clear();
+        folded.clear();
+        forget();
+    }
+    void forget() {
+        lastName.clear();
+        lastRow = -1;
+    }
+};
+
 struct ClubTable {
     std::vector<StatsClubRec> rows = std::vector<StatsClubRec>(1);  // row 0 is never filled
-    std::vector<QString> names = std::vector<QString>(1);
-    std::vector<QString> truncatedNames = std::vector<QString>(1);
-    // The first row of each trimmed name: a refresh looks up a club for nearly every line of
-    // thousands, and most of them name another club than the line before.
-    QHash<QString, int> firstByName;
-    QHash<QString, int> firstByTruncatedName;
+    NameIndex names{kStatsClubNameWidth};
+    NameIndex truncatedNames{kStatsClubTruncatedWidth};
     int hit = 0;
 };
 
@@ -30,33 +52,44 @@ QString fixedWidth(const QString& value, int width) {
     return value.left(width).leftJustified(width, u' ');
 }
 
-QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedNames,
-               QHash<QString, int> ClubTable::*firstRows,
-               Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+// A name as the table would keep it: blanks at both ends removed, cut to the field's width,
+// then in folded case. The files write a long name in full, or cut where their column ends, and
+// some of them in capitals.
+QString foldedKey(QStringView name, int width) {
+    return TrimBlanksView(TrimBlanksView(name).left(width)).toString().toCaseFolded();
+}
+
+void addName(NameIndex& index, const QString& kept, int row) {
+    const QString trimmed = TrimBlanks(kept);
+    if (!index.exact.contains(trimmed)) {
+        index.exact.insert(trimmed, row);
+    }
+    const QString key = foldedKey(trimmed, index.width);
+    const auto found = index.folded.find(key);
+    if (found == index.folded.end()) {
+        index.folded.insert(key, row);
+    } else {
+        *found = 0;
+    }
+    index.forget();
+}
+
+QString lookUp(const QString& name, NameIndex& index) {
     ClubTable& t = table();
-    const std::vector<QString>& names = t.*trimmedNames;
-    const int count = static_cast<int>(t.rows.size()) - 1;
     const QString wanted = TrimBlanks(name);
-    const auto matches = [&](int row) {
-        return names[static_cast<size_t>(row)].compare(wanted, cs) == 0;
-    };
-    if (cs == Qt::CaseSensitive && (t.hit < 1 || t.hit > count || !matches(t.hit))) {
-        const QHash<QString, int>& first = t.*firstRows;
-        const auto found = first.constFind(wanted);
-        t.hit = found == first.constEnd() ? count + 1 : *found;
-        if (t.hit > count) {
-            return QString::fromUtf16(kUnknownClubCode);
+    if (index.lastRow < 0 || wanted != index.lastName) {
+        int row = index.exact.value(wanted, 0);
+        if (row == 0) {
+            row = index.folded.value(foldedKey(wanted, index.width), 0);
         }
+        index.lastName = wanted;
+        index.lastRow = row;
     }
-    if (t.hit < 1 || t.hit > count || !matches(t.hit)) {
-        t.hit = 1;
-        while (t.hit <= count && !matches(t.hit)) {
-            ++t.hit;
-        }
-        if (t.hit > count) {
-            return QString::fromUtf16(kUnknownClubCode);
-        }
+    if (index.lastRow == 0) {
+        t.hit = static_cast<int>(t.rows.size());
+        return QString::fromUtf16(kUnknownClubCode);
     }
+    t.hit = index.lastRow;
     return t.rows[static_cast<size_t>(t.hit)].Code;
 }
 
@@ -65,10 +98,8 @@ QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedName
 void ClearStatsClubTable() {
     ClubTable& t = table();
     t.rows.resize(1);
-    t.names.resize(1);
-    t.truncatedNames.resize(1);
-    t.firstByName.clear();
-    t.firstByTruncatedName.clear();
+    t.names.clear();
+    t.truncatedNames.clear();
 }
 
 bool AddStatsClub(const QString& code, const QString& name, const QString& truncated) {
@@ -78,15 +109,9 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
     }
     t.rows.push_back({fixedWidth(code, kStatsClubCodeWidth), fixedWidth(name, kStatsClubNameWidth),
                       fixedWidth(truncated, kStatsClubTruncatedWidth)});
-    t.names.push_back(TrimBlanks(t.rows.back().Name));
-    t.truncatedNames.push_back(TrimBlanks(t.rows.back().Truncated));
     const int row = static_cast<int>(t.rows.size()) - 1;
-    if (!t.firstByName.contains(t.names.back())) {
-        t.firstByName.insert(t.names.back(), row);
-    }
-    if (!t.firstByTruncatedName.contains(t.truncatedNames.back())) {
-        t.firstByTruncatedName.insert(t.truncatedNames.back(), row);
-    }
+    addName(t.names, t.rows.back().Name, row);
+    addName(t.truncatedNames, t.rows.back().Truncated, row);
     return true;
 }
 
@@ -103,13 +128,9 @@ int StatsClubHit() {
 }
 
 QString LookupClubCode(const QString& name) {
-    return lookUp(name, &ClubTable::names, &ClubTable::firstByName);
-}
-
-QString LookupClubCodeAnyCase(const QString& name) {
-    return lookUp(name, &ClubTable::names, &ClubTable::firstByName, Qt::CaseInsensitive);
+    return lookUp(name, table().names);
 }
 
 QString LookupClubCodeTruncated(const QString& name) {
-    return lookUp(name, &ClubTable::truncatedNames, &ClubTable::firstByTruncatedName);
+    return lookUp(name, table().truncatedNames);
 }

@@ -21,8 +21,7 @@ inline constexpr int kStatsClubRows = 20000;
 // What the lookups answer for a club the table does not hold.
 inline constexpr char16_t kUnknownClubCode[] = u"9999";
 
-// Empties the table: StatsClubCount() becomes 0. The row of the last hit is kept, as it is
-// compared by name before it is used.
+// Empties the table: StatsClubCount() becomes 0. StatsClubHit() keeps its value.
 void ClearStatsClubTable();
 
 // Adds the next row; false, and nothing added, when all kStatsClubRows rows are in use.
@@ -36,13 +35,14 @@ const StatsClubRec& StatsClub(int row);
 int StatsClubHit();
 
 // The code of the club called `name`, as stored (a shorter code padded with blanks to 5
-// characters), or "9999". Names are compared with their blanks at both ends removed and with
-// regard to case; a name longer than 20 characters never matches. The row of the previous hit is
-// tried first, so that consecutive lookups of one club cost one comparison.
+// characters), or "9999". Names are compared with their blanks at both ends removed. A name
+// spelt exactly as a row keeps it finds the first such row. Any other name is compared cut to the
+// 20 characters the table keeps and without regard to case: the weekly files and match reports
+// write a long name in full or cut to their column, and some of them in capitals. It then finds
+// the one row it fits, and none when it fits several (two clubs whose names begin with the same
+// 20 characters, or differ only in case): a guess would put one club's week under another.
+// Consecutive lookups of one name cost one comparison.
 QString LookupClubCode(const QString& name);
 
-// The same without regard to case: the league table files give the names in capitals.
-QString LookupClubCodeAnyCase(const QString& name);
-
-// The same on the first 15 characters of the clubs' names.
+// The same on the truncated names: 15 characters where the name is 20.
 QString LookupClubCodeTruncated(const QString& name);
