@@ -31,18 +31,19 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
 int StatsClubCount();
 const StatsClubRec& StatsClub(int row);
 
-// The row at which the last lookup stopped (StatsClubCount() + 1 after a failed search).
+// The row of the club that the last lookup found; StatsClubCount() + 1 when it found none.
 int StatsClubHit();
 
 // The code of the club called `name`, as stored (a shorter code padded with blanks to 5
 // characters), or "9999". Names are compared with their blanks at both ends removed. A name
-// spelt exactly as a row keeps it finds the first such row. Any other name is compared cut to the
-// 20 characters the table keeps and without regard to case: the weekly files and match reports
-// write a long name in full or cut to their column, and some of them in capitals. It then finds
-// the one row it fits, and none when it fits several (two clubs whose names begin with the same
-// 20 characters, or differ only in case): a guess would put one club's week under another.
-// Consecutive lookups of one name cost one comparison.
+// spelt exactly as the 20 characters the table keeps of a club's name finds the first such club,
+// and one spelt exactly as a club's whole name that club. Any other spelling is compared without
+// regard to case, first with the clubs' whole names and then cut to 20 characters: the weekly files
+// and match reports write a long name in full or cut to their column, and some of them in capitals.
+// It finds the one club it fits, and none when it fits several (two clubs whose names differ only
+// in case, or a cut name that begins two clubs' names): a guess would put one club's week under
+// another. Consecutive lookups of one name cost one comparison.
 QString LookupClubCode(const QString& name);
 
-// The same on the truncated names: 15 characters where the name is 20.
+// The same with the truncated names, 15 characters, in place of the 20 characters kept.
 QString LookupClubCodeTruncated(const QString& name);

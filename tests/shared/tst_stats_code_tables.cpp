@@ -387,7 +387,9 @@ void addClubs() {
                                "OT|Old Town",
                                "RCL|Real Club",
                                "RCL2|Real club",
-                               QStringLiteral(u"PEN|Pe\u00f1arol")};
+                               QStringLiteral(u"PEN|Pe\u00f1arol"),
+                               "OTA|Old Town Rovers Athletic Club",
+                               "OTR|Old Town Rovers"};
     for (const QString& club : clubs) {
         const QString name = club.section(u'|', 1);
         QVERIFY(AddStatsClub(club.section(u'|', 0, 0), name, name.left(kStatsClubTruncatedWidth)));
@@ -422,12 +424,23 @@ void TestStatsCodeTables::clubNamesLongOrInOtherCase_data() {
     QTest::newRow("other case beyond ASCII")
         << QStringList{QStringLiteral(u"PE\u00d1AROL"), QStringLiteral(u"pe\u00f1arol")}
         << QStringList{"PEN  ", "PEN  "};
-    // Two clubs whose first 20 characters are equal: only the name as kept still finds the
-    // first of them, as it always has; every other spelling could be either.
+    // Two clubs whose first 20 characters are equal: each whole name finds its club, the name
+    // as kept the first of them, as it always has; a cut name in other case could be either.
     QTest::newRow("two clubs alike in their first 20 characters")
-        << QStringList{"Harbourside Athletic Club", "Harbourside Athletic Reserves",
-                       "HARBOURSIDE ATHLETIC", "Harbourside Athletic"}
-        << QStringList{"9999", "9999", "9999", "HAC  "};
+        << QStringList{"Harbourside Athletic Club", "HARBOURSIDE ATHLETIC RESERVES",
+                       "Harbourside Athletic", "HARBOURSIDE ATHLETIC", "Harbourside Athletic FC"}
+        << QStringList{"HAC  ", "HAR  ", "HAC  ", "9999", "9999"};
+    // A club whose whole name begins another's: in other case that name is its own. Spelt as
+    // kept in the truncated names, it is still the first of the two; cut, it could be either.
+    QTest::newRow("a whole name that begins another")
+        << QStringList{"Old Town Rovers",
+                       "OLD TOWN ROVERS",
+                       "Old Town Rovers Athletic Club",
+                       "OLD TOWN ROVERS ATHLETIC",
+                       "t:OLD TOWN ROVERS",
+                       "t:Old Town Rovers",
+                       "t:Old Town Rovers At"}
+        << QStringList{"OTR  ", "OTR  ", "OTA  ", "OTA  ", "OTR  ", "OTA  ", "9999"};
     QTest::newRow("two clubs alike but for case")
         << QStringList{"Real Club", "Real club", "REAL CLUB", "real club"}
         << QStringList{"RCL  ", "RCL2 ", "9999", "9999"};
