@@ -8,17 +8,55 @@
 
 namespace {
 
-// The names are kept trimmed beside the rows as well: a lookup compares trimmed names, and an
-// unknown club is compared with every row.
+// Names indexed for the lookups: a refresh looks up a club for nearly every line of thousands,
+// and most of them name another club than the line before.
+struct NameIndex {
+    // The first row of each name, blanks at both ends removed.
+    QHash<QString, int> exact;
+    // The row of each name in folded case; 0 where more than one row has it.
+    QHash<QString, int> folded;
+
+    void add(const QString& trimmed, const QString& key, int row) {
+        exact.insert(trimmed, exact.value(trimmed, row));
+        const auto found = folded.find(key);
+        if (found == folded.end()) {
+            folded.insert(key, row);
+        } else {
+            *found = 0;
+        }
+    }
+    void clear() {
+        exact.clear();
+        folded.clear();
+    }
+};
+
+// One compared field of the rows (the name or the truncated name), its width and the last name
+// looked up in it with the row found (0 for none), forgotten whenever the table changes:
+// consecutive lines of one club cost one comparison.
+struct Field {
+    explicit Field(int w) : width(w) {}
+    int width;
+    NameIndex kept;  // as the field keeps the names, cut to its width
+    QString lastName;
+    int lastRow = -1;
+};
+
 struct ClubTable {
     std::vector<StatsClubRec> rows = std::vector<StatsClubRec>(1);  // row 0 is never filled
-    std::vector<QString> names = std::vector<QString>(1);
-    std::vector<QString> truncatedNames = std::vector<QString>(1);
-    // The first row of each trimmed name: a refresh looks up a club for nearly every line of
-    // thousands, and most of them name another club than the line before.
-    QHash<QString, int> firstByName;
-    QHash<QString, int> firstByTruncatedName;
+    // The clubs' names as given, whatever their length: what the match reports and most weekly
+    // files write, and what tells apart two clubs whose names begin alike.
+    NameIndex whole;
+    Field names{kStatsClubNameWidth};
+    Field truncatedNames{kStatsClubTruncatedWidth};
     int hit = 0;
+
+    void forget() {
+        for (Field* field : {&names, &truncatedNames}) {
+            field->lastName.clear();
+            field->lastRow = -1;
+        }
+    }
 };
 
 ClubTable& table() {
@@ -30,33 +68,43 @@ QString fixedWidth(const QString& value, int width) {
     return value.left(width).leftJustified(width, u' ');
 }
 
-QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedNames,
-               QHash<QString, int> ClubTable::*firstRows,
-               Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+// A name cut as the field cuts it, blanks at both ends removed, in folded case. The files write a
+// long name in full, or cut where their column ends, and some of them in capitals.
+QString foldedKey(QStringView trimmed, int width) {
+    return TrimBlanksView(trimmed.left(width)).toString().toCaseFolded();
+}
+
+// The row of `wanted` (blanks at both ends removed), or 0. A name spelt as the field keeps it
+// finds the first such club, as it always has, and one spelt as a club's whole name that club.
+// Any other spelling finds the one club it fits, case aside, by its whole name, or else cut to
+// the field's width; one that fits several clubs finds none: a guess would store one club's week
+// under another.
+int findRow(const ClubTable& t, const Field& field, const QString& wanted) {
+    if (const int row = field.kept.exact.value(wanted)) {
+        return row;
+    }
+    if (const int row = t.whole.exact.value(wanted)) {
+        return row;
+    }
+    const QString folded = wanted.toCaseFolded();
+    if (const int row = t.whole.folded.value(folded)) {
+        return row;
+    }
+    return field.kept.folded.value(foldedKey(wanted, field.width));
+}
+
+QString lookUp(const QString& name, Field& field) {
     ClubTable& t = table();
-    const std::vector<QString>& names = t.*trimmedNames;
-    const int count = static_cast<int>(t.rows.size()) - 1;
     const QString wanted = TrimBlanks(name);
-    const auto matches = [&](int row) {
-        return names[static_cast<size_t>(row)].compare(wanted, cs) == 0;
-    };
-    if (cs == Qt::CaseSensitive && (t.hit < 1 || t.hit > count || !matches(t.hit))) {
-        const QHash<QString, int>& first = t.*firstRows;
-        const auto found = first.constFind(wanted);
-        t.hit = found == first.constEnd() ? count + 1 : *found;
-        if (t.hit > count) {
-            return QString::fromUtf16(kUnknownClubCode);
-        }
+    if (field.lastRow < 0 || wanted != field.lastName) {
+        field.lastRow = findRow(t, field, wanted);
+        field.lastName = wanted;
     }
-    if (t.hit < 1 || t.hit > count || !matches(t.hit)) {
-        t.hit = 1;
-        while (t.hit <= count && !matches(t.hit)) {
-            ++t.hit;
-        }
-        if (t.hit > count) {
-            return QString::fromUtf16(kUnknownClubCode);
-        }
+    if (field.lastRow == 0) {
+        t.hit = static_cast<int>(t.rows.size());
+        return QString::fromUtf16(kUnknownClubCode);
     }
+    t.hit = field.lastRow;
     return t.rows[static_cast<size_t>(t.hit)].Code;
 }
 
@@ -65,10 +113,10 @@ QString lookUp(const QString& name, std::vector<QString> ClubTable::*trimmedName
 void ClearStatsClubTable() {
     ClubTable& t = table();
     t.rows.resize(1);
-    t.names.resize(1);
-    t.truncatedNames.resize(1);
-    t.firstByName.clear();
-    t.firstByTruncatedName.clear();
+    t.whole.clear();
+    t.names.kept.clear();
+    t.truncatedNames.kept.clear();
+    t.forget();
 }
 
 bool AddStatsClub(const QString& code, const QString& name, const QString& truncated) {
@@ -78,15 +126,16 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
     }
     t.rows.push_back({fixedWidth(code, kStatsClubCodeWidth), fixedWidth(name, kStatsClubNameWidth),
                       fixedWidth(truncated, kStatsClubTruncatedWidth)});
-    t.names.push_back(TrimBlanks(t.rows.back().Name));
-    t.truncatedNames.push_back(TrimBlanks(t.rows.back().Truncated));
     const int row = static_cast<int>(t.rows.size()) - 1;
-    if (!t.firstByName.contains(t.names.back())) {
-        t.firstByName.insert(t.names.back(), row);
-    }
-    if (!t.firstByTruncatedName.contains(t.truncatedNames.back())) {
-        t.firstByTruncatedName.insert(t.truncatedNames.back(), row);
-    }
+    const QString whole = TrimBlanks(name);
+    t.whole.add(whole, whole.toCaseFolded(), row);
+    const auto keep = [row](Field& field, const QString& kept) {
+        const QString trimmed = TrimBlanks(kept);
+        field.kept.add(trimmed, foldedKey(trimmed, field.width), row);
+    };
+    keep(t.names, t.rows.back().Name);
+    keep(t.truncatedNames, t.rows.back().Truncated);
+    t.forget();
     return true;
 }
 
@@ -103,13 +152,9 @@ int StatsClubHit() {
 }
 
 QString LookupClubCode(const QString& name) {
-    return lookUp(name, &ClubTable::names, &ClubTable::firstByName);
-}
-
-QString LookupClubCodeAnyCase(const QString& name) {
-    return lookUp(name, &ClubTable::names, &ClubTable::firstByName, Qt::CaseInsensitive);
+    return lookUp(name, table().names);
 }
 
 QString LookupClubCodeTruncated(const QString& name) {
-    return lookUp(name, &ClubTable::truncatedNames, &ClubTable::firstByTruncatedName);
+    return lookUp(name, table().truncatedNames);
 }

@@ -21,8 +21,7 @@ inline constexpr int kStatsClubRows = 20000;
 // What the lookups answer for a club the table does not hold.
 inline constexpr char16_t kUnknownClubCode[] = u"9999";
 
-// Empties the table: StatsClubCount() becomes 0. The row of the last hit is kept, as it is
-// compared by name before it is used.
+// Empties the table: StatsClubCount() becomes 0. StatsClubHit() keeps its value.
 void ClearStatsClubTable();
 
 // Adds the next row; false, and nothing added, when all kStatsClubRows rows are in use.
@@ -32,17 +31,19 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
 int StatsClubCount();
 const StatsClubRec& StatsClub(int row);
 
-// The row at which the last lookup stopped (StatsClubCount() + 1 after a failed search).
+// The row of the club that the last lookup found; StatsClubCount() + 1 when it found none.
 int StatsClubHit();
 
 // The code of the club called `name`, as stored (a shorter code padded with blanks to 5
-// characters), or "9999". Names are compared with their blanks at both ends removed and with
-// regard to case; a name longer than 20 characters never matches. The row of the previous hit is
-// tried first, so that consecutive lookups of one club cost one comparison.
+// characters), or "9999". Names are compared with their blanks at both ends removed. A name
+// spelt exactly as the 20 characters the table keeps of a club's name finds the first such club,
+// and one spelt exactly as a club's whole name that club. Any other spelling is compared without
+// regard to case, first with the clubs' whole names and then cut to 20 characters: the weekly files
+// and match reports write a long name in full or cut to their column, and some of them in capitals.
+// It finds the one club it fits, and none when it fits several (two clubs whose names differ only
+// in case, or a cut name that begins two clubs' names): a guess would put one club's week under
+// another. Consecutive lookups of one name cost one comparison.
 QString LookupClubCode(const QString& name);
 
-// The same without regard to case: the league table files give the names in capitals.
-QString LookupClubCodeAnyCase(const QString& name);
-
-// The same on the first 15 characters of the clubs' names.
+// The same with the truncated names, 15 characters, in place of the 20 characters kept.
 QString LookupClubCodeTruncated(const QString& name);

@@ -62,7 +62,7 @@ StatsLine LeagueTableReader::readRow(QStringView line) const {
         return StatsLine::refused(QStringLiteral("the points are out of range"));
     }
     const QString club =
-        LookupClubCodeAnyCase(TrimBlanksView(line.mid(kNameColumn, kNameColumns)).toString());
+        LookupClubCode(TrimBlanksView(line.mid(kNameColumn, kNameColumns)).toString());
     return StatsLine::row({league_, static_cast<double>(*position), club, static_cast<int>(*played),
                            static_cast<int>(*goalDifference),
                            static_cast<double>(std::max(*points, 0))});

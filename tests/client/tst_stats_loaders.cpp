@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "client/files/MatchReport.h"
 #include "client/stats/ClubCodesLoader.h"
 #include "client/stats/CoachingLoader.h"
 #include "client/stats/LeagueTableLoader.h"
@@ -31,6 +32,8 @@ private slots:
     void tradeLine();
     void squadReportLine_data();
     void squadReportLine();
+    void matchReportTitle_data();
+    void matchReportTitle();
     void leadingValuesFirst_data();
     void leadingValuesFirst();
     void nameNullOrEmpty_data();
@@ -66,6 +69,8 @@ void TestStatsLoaders::init() {
     AddStatsClub("OT", "Old Town", "Old Town");
     AddStatsClub("KBA", "Kingsbridge Athletic", "Kingsbridge Ath");
     AddStatsClub("STM", "St. Mary's", "St. Mary's");
+    // Longer than the 20 characters the club table keeps of a name.
+    AddStatsClub("HAC", "Harbourside Athletic Club", "Harbourside Ath");
 }
 
 void TestStatsLoaders::clubCodeLine_data() {
@@ -115,6 +120,11 @@ void TestStatsLoaders::coachingLine_data() {
                                         << "J. Smith|RCL  |5|12|1";
     QTest::newRow("name of 15") << "A. Worthington-Kingsbridge Athletic PA 9"
                                 << "A. Worthington-|KBA  |1|9|1";
+    QTest::newRow("club named over 20 characters")
+        << "J. Smith       Harbourside Athletic Club SH 12"
+        << "J. Smith|HAC  |5|12|1";
+    QTest::newRow("club in capitals") << "J. Smith       HARBOURSIDE ATHLETIC CLUB SH 12"
+                                      << "J. Smith|HAC  |5|12|1";
     QTest::newRow("legend PA") << "PA = Passing"
                                << "skip";
     QTest::newRow("legend DR") << "DR = Dribbling"
@@ -156,9 +166,14 @@ void TestStatsLoaders::coachingLinesOneAfterAnother_data() {
         << QStringList{"J. Smith       Far Away FC DR 0", "B. Jones       Far Away FC DR 1",
                        "C. Hill        Old Town PA 4"}
         << "J. Smith|9999|6|0|1 / B. Jones|9999|6|1|1 / C. Hill|OT   |1|4|1";
-    QTest::newRow("the same name in other case is another club")
+    QTest::newRow("the same name in other case is the same club")
         << QStringList{"J. Smith       Real Club SH 12", "B. Jones       Real club DE 3"}
-        << "J. Smith|RCL  |5|12|1 / B. Jones|9999|7|3|1";
+        << "J. Smith|RCL  |5|12|1 / B. Jones|RCL  |7|3|1";
+    QTest::newRow("a long name in full, in capitals, then cut")
+        << QStringList{"J. Smith       Harbourside Athletic Club SH 12",
+                       "B. Jones       HARBOURSIDE ATHLETIC CLUB DE 3",
+                       "C. Hill        Harbourside Athletic PA 4"}
+        << "J. Smith|HAC  |5|12|1 / B. Jones|HAC  |7|3|1 / C. Hill|HAC  |1|4|1";
     QTest::newRow("the same name after more blanks")
         << QStringList{"J. Smith       Real Club SH 12", "B. Jones          Real Club DE 3"}
         << "J. Smith|RCL  |5|12|1 / B. Jones|RCL  |7|3|1";
@@ -209,6 +224,14 @@ void TestStatsLoaders::skillNewsLine_data() {
     QTest::newRow("no value") << "Old Town - B. Jones (MIDC) has improved by one point in Flair, "
                                  "new value is unknown"
                               << 2 << "B. Jones|OT   |11|0|2";
+    QTest::newRow("club named over 20 characters")
+        << "Harbourside Athletic Club - Tom Hardy (DEFC) has gone down by one point in Tackling, "
+           "new value is 9."
+        << 3 << "Tom Hardy|HAC  |3|9|3";
+    QTest::newRow("club in capitals")
+        << "HARBOURSIDE ATHLETIC CLUB - Tom Hardy (DEFC) has improved by one point in Tackling, "
+           "new value is 10."
+        << 2 << "Tom Hardy|HAC  |3|10|2";
     QTest::newRow("title") << "News - skill increases" << 2 << "skip";
     QTest::newRow("blank") << "" << 2 << "skip";
     QTest::newRow("value too big") << "Old Town - B. Jones (MIDC) has improved by one point in "
@@ -262,6 +285,10 @@ void TestStatsLoaders::leagueTable_data() {
         << QStringList{"stop"} << QString();
     QTest::newRow("no heading") << QStringList{"English Premier", "  1. Real Club"}
                                 << QStringList{"skip", "skip"} << "no table heading";
+    // The column is 20 characters wide: a longer name is cut where it ends.
+    QTest::newRow("long name in capitals, cut to the column")
+        << QStringList{h, leagueTableRow(h, "1.", "HARBOURSIDE ATHLETIC CLUB", 5, 10, 15)}
+        << QStringList{"skip", "1|1|HAC  |5|10|15"} << QString();
     QTest::newRow("played out of range")
         << QStringList{h, leagueTableRow(h, "1.", "Real Club", 5, 10, 15).replace(38, 2, "-1")}
         << QStringList{"skip", "refused"} << QString();
@@ -298,6 +325,10 @@ void TestStatsLoaders::tradeLine_data() {
     QTest::newRow("full name is no truncated name")
         << tradeFileLine("B. Jones", "Kingsbridge Athletic", "Old Town", " 6", "0 + 0") << 1
         << "B. Jones|OT   |KBA  |6|0|0|1";
+    // The columns are 15 characters wide: a longer name is cut where they end.
+    QTest::newRow("long names, in capitals")
+        << tradeFileLine("J. Smith", "HARBOURSIDE ATHLETIC CLUB", "OLD TOWN", "24", "900 + 100")
+        << 1 << "J. Smith|OT   |HAC  |24|900|100|1";
     QTest::newRow("unknown clubs")
         << tradeFileLine("B. Jones", "Far Away", "Nowhere", "6", "1,000 + 5") << 1
         << "B. Jones|9999|9999|6|1|5|1";
@@ -327,6 +358,10 @@ void TestStatsLoaders::squadReportLine_data() {
     QTest::newRow("apostrophe") << "B. Jones        joins St. Mary's from Kingsbridge Athletic "
                                    "because he asked"
                                 << "B. Jones|KBA  |STM  |0|0|0|3";
+    QTest::newRow("club named over 20 characters, in capitals")
+        << "J. Smith        joins HARBOURSIDE ATHLETIC CLUB from Harbourside Athletic Club "
+           "because of a dispute."
+        << "J. Smith|HAC  |HAC  |0|0|0|3";
     QTest::newRow("no markers") << "Some other sentence"
                                 << "Some other sent|9999|9999|0|0|0|3";
     QTest::newRow("title") << "Transfers - squad report"
@@ -339,6 +374,32 @@ void TestStatsLoaders::squadReportLine() {
     QFETCH(QString, line);
     QFETCH(QString, result);
     QCOMPARE(describe(readSquadReportLine(line)), result);
+}
+
+void TestStatsLoaders::matchReportTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("codes");
+    QTest::newRow("club named over 20 characters") << "Harbourside Athletic Club v Old Town"
+                                                   << "HAC  |OT   ";
+    QTest::newRow("both clubs in capitals") << "REAL CLUB v HARBOURSIDE ATHLETIC CLUB"
+                                            << "RCL  |HAC  ";
+    QTest::newRow("an unknown club") << "Harbourside Athletic Club v Far Away FC"
+                                     << "HAC  |9999";
+}
+
+// The club codes a match takes from its title line, for every row of the match.
+void TestStatsLoaders::matchReportTitle() {
+    QFETCH(QString, title);
+    QFETCH(QString, codes);
+    // The five header lines after the title are taken without a test of what they hold; no two
+    // alike, as a file is read from the line before its second line's next copy. A match ends
+    // complete at the end of the file once its final whistle is read.
+    const stats::MatchReport report = stats::parseMatchReport(
+        {title, "English Premier Match 7 played at Harbour Park", "The attendance was 12500 with",
+         "the formations", "the tactics", "the blends", "REFEREE BLOWS FOR FULL TIME"});
+    QCOMPARE(report.matches.size(), size_t(1));
+    const stats::ParsedMatch& match = report.matches[0];
+    QCOMPARE(match.sides[1].code + u'|' + match.sides[2].code, codes);
 }
 
 void TestStatsLoaders::leadingValuesFirst_data() {

@@ -4,6 +4,7 @@
 #include "client/model/ClientModel.h"
 #include "client/stats/StatsRefresh.h"
 #include "platform/SqlDatabase.h"
+#include "platform/TextFile.h"
 #include "platform/gui/MessageBox.h"
 #include "shared/StatsClubTable.h"
 #include "stats_week_fixture.h"
@@ -19,6 +20,7 @@ class TestStatsRefresh : public QObject {
     Q_OBJECT
 private slots:
     void handMadeWeekGivesExactRows();
+    void clubNamedLongOrInCapitalsKeepsItsWeek();
     void sameWeekTwiceAddsNothingTwice();
     void refusedRowUndoesItsFileOnly();
     void refusedRowLeavesTheNextFileOfItsTable();
@@ -136,6 +138,69 @@ void TestStatsRefresh::handMadeWeekGivesExactRows() {
                           kDate + "|J. Smith|RCL|KBA|24|900|100|1"}));
     // The padded code of a short club is stored without its blanks, and found in any case.
     QCOMPARE(f.rows("SELECT count(*) FROM Tables WHERE Club = 'ot'"), QStringList{"1"});
+}
+
+// A club whose name is longer than the 20 characters the club table keeps, named in full by
+// the files that write it so, cut by those whose column is narrower, and in capitals by some.
+void TestStatsRefresh::clubNamedLongOrInCapitalsKeepsItsWeek() {
+    StatsWeekFolder f;
+    const QString club = QStringLiteral("Harbourside Athletic Club");
+    const QString capitals = club.toUpper();
+    f.writeWeekly(QStringLiteral("CODES.TXT"),
+                  {"Club codes", club + " - HAC", "Old Town - OT", "Real Club - RCL"});
+    f.writeWeekly(QStringLiteral("EMAILS.TXT"),
+                  {"Managers", "", club + " - hw@example.com (Hana Ward)"});
+    f.writeWeekly(QStringLiteral("COACHING.TXT"),
+                  {"Coaching results", "J. Smith       " + club + " SH 12",
+                   "B. Jones       " + capitals + " DE 3", "C. Hill        Old Town PA 4"});
+    f.writeWeekly(
+        QStringLiteral("NEWSINC.TXT"),
+        {"News - skill increases", capitals + " - Bo Kent (STRC) has improved by one point in "
+                                              "Passing, new value is 13."});
+    f.writeWeekly(QStringLiteral("NEWSDEC.TXT"),
+                  {"News - skill decreases",
+                   club + " - Al Brown (DEFC) has gone down by one point in Tackling, new value "
+                          "is 9."});
+    f.writeWeekly(QStringLiteral("ENGTABS.TXT"),
+                  {"English Premier", kLeagueHeading, QString(72, u'-'),
+                   leagueTableRow(kLeagueHeading, "1.", capitals, 5, 10, 15),
+                   leagueTableRow(kLeagueHeading, "2.", "Old Town", 5, -10, 4)});
+    f.writeWeekly(QStringLiteral("TRANSFER.TXT"),
+                  {"Transfers - players transfered this week",
+                   tradeFileLine("Gus Hill", capitals, "Old Town", "24", "900 + 100"),
+                   tradeFileLine("Cy Dean", "Old Town", club, "12", "500 + 0")});
+    f.writeWeekly(QStringLiteral("SQUADREP.TXT"),
+                  {"Pat Quin        joins " + capitals + " from Real Club because of a dispute."});
+    const auto report = platform::readLines(
+        QStringLiteral(TEST_SOURCE_DIR "/data/match_report_long_club_names.txt"));
+    QVERIFY(report);
+    QDir().mkpath(f.file(QStringLiteral("Squadsheets")));
+    QVERIFY(platform::writeLines(f.file(QStringLiteral("Squadsheets/HAC#LEAGUE.TXT")), *report));
+    f.dateCodes(kWeek);
+
+    const StatsRefreshResult result = RunStatsRefresh(0);
+    QVERIFY(result.ran);
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+
+    QCOMPARE(f.rows("SELECT Club, ClubName, Truncated FROM Clubs WHERE Club = 'HAC'"),
+             QStringList{"HAC|" + club + "|Harbourside Ath"});
+    QCOMPARE(f.rows("SELECT Club, Manager FROM Managers"), QStringList{"HAC|Hana Ward"});
+    QCOMPARE(f.rows("SELECT HomeSide, AwaySide FROM MatchMain ORDER BY MatchCode"),
+             QStringList({"HAC|OT", "RCL|HAC"}));
+    QCOMPARE(f.rows("SELECT Club, Venue FROM MatchTeam ORDER BY rowid"),
+             QStringList({"HAC|H", "OT|A", "RCL|H", "HAC|A"}));
+    QCOMPARE(f.rows("SELECT MatchCode, Club, count(*) FROM MatchPlayer GROUP BY MatchCode, Club "
+                    "ORDER BY MatchCode, Club"),
+             QStringList({"1|HAC|13", "1|OT|13", "2|HAC|13", "2|RCL|13"}));
+    QCOMPARE(f.rows("SELECT MatchCode, Club, Time FROM MatchGoal ORDER BY rowid"),
+             QStringList({"1|HAC|20", "2|HAC|60"}));
+    QCOMPARE(f.rows("SELECT TruncatedName, Club, Type FROM Coaching ORDER BY TruncatedName"),
+             QStringList({"Al Brown|HAC|3", "B. Jones|HAC|1", "Bo Kent|HAC|2", "C. Hill|OT|1",
+                          "J. Smith|HAC|1"}));
+    QCOMPARE(f.rows("SELECT Position, Club FROM Tables ORDER BY Position"),
+             QStringList({"1|HAC", "2|OT"}));
+    QCOMPARE(f.rows("SELECT TruncPlayer, FromClub, ToClub, Type FROM Trades ORDER BY TruncPlayer"),
+             QStringList({"Cy Dean|HAC|OT|1", "Gus Hill|OT|HAC|1", "Pat Quin|RCL|HAC|3"}));
 }
 
 void TestStatsRefresh::sameWeekTwiceAddsNothingTwice() {

@@ -23,6 +23,8 @@ private slots:
     void viewerTexts();
     void viewerTextsChangeTheLookups();
     void clubCodeLookup();
+    void clubNamesLongOrInOtherCase_data();
+    void clubNamesLongOrInOtherCase();
     void clubCodeCachedRowAfterRefill();
     void clubTableFull();
 };
@@ -362,14 +364,130 @@ void TestStatsCodeTables::clubCodeLookup() {
     // A short code comes back padded to five characters; the first of two namesakes wins.
     QCOMPARE(LookupClubCode(QStringLiteral("  Arsenal ")), QStringLiteral("ARS  "));
     QCOMPARE(StatsClubHit(), 1);
+    // In other case the name fits both namesakes: it finds neither.
     QCOMPARE(LookupClubCode(QStringLiteral("arsenal")), QStringLiteral("9999"));
     QCOMPARE(StatsClubHit(), 4);
-    // The full name is longer than the 20 characters the table keeps: it never matches.
-    QCOMPARE(LookupClubCode(QStringLiteral("Real Club de Lagos Norte")), QStringLiteral("9999"));
+    // The full name is longer than the 20 characters the table keeps: it finds the club by them.
+    QCOMPARE(LookupClubCode(QStringLiteral("Real Club de Lagos Norte")), QStringLiteral("RCL  "));
+    QCOMPARE(StatsClubHit(), 2);
     QCOMPARE(LookupClubCode(QStringLiteral("Real Club de Lagos N")), QStringLiteral("RCL  "));
     QCOMPARE(LookupClubCodeTruncated(QStringLiteral("Real Club de La")), QStringLiteral("RCL  "));
     QCOMPARE(LookupClubCodeTruncated(QStringLiteral("Real Club de Lagos N")),
-             QStringLiteral("9999"));
+             QStringLiteral("RCL  "));
+}
+
+namespace {
+
+// Clubs as the club codes loader adds them; some names longer than the 20 characters kept.
+void addClubs() {
+    const QStringList clubs = {"KAF|Kingsbridge Athletic Football Club",
+                               "CAR|Club Atletico Rosal Norte",
+                               "HAC|Harbourside Athletic Club",
+                               "HAR|Harbourside Athletic Reserves",
+                               "OT|Old Town",
+                               "RCL|Real Club",
+                               "RCL2|Real club",
+                               QStringLiteral(u"PEN|Pe\u00f1arol"),
+                               "OTA|Old Town Rovers Athletic Club",
+                               "OTR|Old Town Rovers"};
+    for (const QString& club : clubs) {
+        const QString name = club.section(u'|', 1);
+        QVERIFY(AddStatsClub(club.section(u'|', 0, 0), name, name.left(kStatsClubTruncatedWidth)));
+    }
+}
+
+// "t:" before a name asks the truncated names.
+QString lookUpEntry(const QString& entry) {
+    return entry.startsWith(u"t:") ? LookupClubCodeTruncated(entry.mid(2)) : LookupClubCode(entry);
+}
+
+}  // namespace
+
+void TestStatsCodeTables::clubNamesLongOrInOtherCase_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("longer than kept, in capitals, with blanks around")
+        << QStringList{"Kingsbridge Athletic Football Club", "KINGSBRIDGE ATHLETIC FOOTBALL CLUB",
+                       "  Kingsbridge Athletic Football Club  "}
+        << QStringList{"KAF  ", "KAF  ", "KAF  "};
+    QTest::newRow("cut where a column ends")
+        << QStringList{"Kingsbridge Athletic", "KINGSBRIDGE ATHLETIC", "Kingsbridge Athletic F"}
+        << QStringList{"KAF  ", "KAF  ", "KAF  "};
+    QTest::newRow("shorter than kept is no club")
+        << QStringList{"Kingsbridge Athleti", "Kingsbridge", "KINGSBRIDGE ATHLETI"}
+        << QStringList{"9999", "9999", "9999"};
+    QTest::newRow("kept name ends at a blank")
+        << QStringList{"Club Atletico Rosal Norte", "CLUB ATLETICO ROSAL", "club atletico rosal "}
+        << QStringList{"CAR  ", "CAR  ", "CAR  "};
+    QTest::newRow("other case") << QStringList{"OLD TOWN", "old town", "Old Town", "oLD tOWN"}
+                                << QStringList{"OT   ", "OT   ", "OT   ", "OT   "};
+    QTest::newRow("other case beyond ASCII")
+        << QStringList{QStringLiteral(u"PE\u00d1AROL"), QStringLiteral(u"pe\u00f1arol")}
+        << QStringList{"PEN  ", "PEN  "};
+    // Two clubs whose first 20 characters are equal: each whole name finds its club, the name
+    // as kept the first of them, as it always has; a cut name in other case could be either.
+    QTest::newRow("two clubs alike in their first 20 characters")
+        << QStringList{"Harbourside Athletic Club", "HARBOURSIDE ATHLETIC RESERVES",
+                       "Harbourside Athletic", "HARBOURSIDE ATHLETIC", "Harbourside Athletic FC"}
+        << QStringList{"HAC  ", "HAR  ", "HAC  ", "9999", "9999"};
+    // A club whose whole name begins another's: in other case that name is its own. Spelt as
+    // kept in the truncated names, it is still the first of the two; cut, it could be either.
+    QTest::newRow("a whole name that begins another")
+        << QStringList{"Old Town Rovers",
+                       "OLD TOWN ROVERS",
+                       "Old Town Rovers Athletic Club",
+                       "OLD TOWN ROVERS ATHLETIC",
+                       "t:OLD TOWN ROVERS",
+                       "t:Old Town Rovers",
+                       "t:Old Town Rovers At"}
+        << QStringList{"OTR  ", "OTR  ", "OTA  ", "OTA  ", "OTR  ", "OTA  ", "9999"};
+    QTest::newRow("two clubs alike but for case")
+        << QStringList{"Real Club", "Real club", "REAL CLUB", "real club"}
+        << QStringList{"RCL  ", "RCL2 ", "9999", "9999"};
+    QTest::newRow("truncated names")
+        << QStringList{"t:Kingsbridge Ath",
+                       "t:KINGSBRIDGE ATH",
+                       "t:Kingsbridge Athletic Football Club",
+                       "t:Harbourside Ath",
+                       "t:HARBOURSIDE ATH",
+                       "t:Real Club",
+                       "t:REAL CLUB"}
+        << QStringList{"KAF  ", "KAF  ", "KAF  ", "HAC  ", "9999", "RCL  ", "9999"};
+    QTest::newRow("unknown and empty") << QStringList{"Far Away FC", "", "   ", "t:Far Away"}
+                                       << QStringList{"9999", "9999", "9999", "9999"};
+    // The last name looked up answers only for itself, in the field it was looked up in.
+    QTest::newRow("one after another") << QStringList{"Old Town",
+                                                      "OLD TOWN",
+                                                      "Old Town",
+                                                      "Harbourside Athletic",
+                                                      "HARBOURSIDE ATHLETIC",
+                                                      "Harbourside Athletic",
+                                                      "t:Harbourside Athletic",
+                                                      "Harbourside Athletic",
+                                                      "t:Harbourside Ath"}
+                                       << QStringList{"OT   ", "OT   ", "OT   ", "HAC  ", "9999",
+                                                      "HAC  ", "9999",  "HAC  ", "HAC  "};
+}
+
+// Each name gives the same club one after another as on its own, and the hit row is the row of
+// that club, or the one after the last when there is none.
+void TestStatsCodeTables::clubNamesLongOrInOtherCase() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, codes);
+    addClubs();
+    QStringList inTurn;
+    for (const QString& name : names) {
+        inTurn << lookUpEntry(name);
+        const int hit = StatsClubHit();
+        QCOMPARE(hit == StatsClubCount() + 1 ? QStringLiteral("9999") : StatsClub(hit).Code,
+                 inTurn.last());
+    }
+    QCOMPARE(inTurn, codes);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        ClearStatsClubTable();
+        addClubs();
+        QCOMPARE(lookUpEntry(names[i]), codes[i]);
+    }
 }
 
 void TestStatsCodeTables::clubCodeCachedRowAfterRefill() {
