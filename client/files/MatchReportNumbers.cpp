@@ -20,7 +20,7 @@ bool isDigit(QChar c) {
 }
 
 // Where the number at the start of the text begins and ends: blanks before it skipped, then an
-// optional sign, digits and one decimal point (and, when `grouped`, the "," that group its whole
+// optional sign, digits and one decimal point (and, when `grouped`, any "," that groups its whole
 // digits), up to the first character that cannot belong to it.
 std::pair<qsizetype, qsizetype> leadingNumberSpan(QStringView text, bool grouped = false) {
     qsizetype i = 0;
