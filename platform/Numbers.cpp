@@ -111,7 +111,10 @@ std::optional<std::int64_t> wholeNumber(QStringView text, std::int64_t min, std:
     return digits.value(negative, min, max);
 }
 
-std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min, std::int64_t max) {
+namespace {
+
+std::optional<std::int64_t> readLeading(QStringView text, std::int64_t min, std::int64_t max,
+                                        bool grouped) {
     const auto skipped = [](QChar c) { return isBlank(c) || c == u'\n' || c == u'\r'; };
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -134,6 +137,8 @@ std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min, st
             inFraction ? digits.fractionDigit(c) : digits.wholeDigit(c);
         } else if (c == u'.' && !inFraction) {
             inFraction = true;
+        } else if (grouped && !inFraction && isDigitGroup(text, i)) {
+            continue;  // a "," grouping whole digits belongs to the number
         } else {
             break;
         }
@@ -142,6 +147,29 @@ std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min, st
         return (0 < min || 0 > max) ? std::nullopt : std::optional<std::int64_t>(0);
     }
     return digits.value(negative, min, max);
+}
+
+}  // namespace
+
+bool isDigitGroup(QStringView text, qsizetype at) {
+    if (at < 1 || at + 3 >= text.size() || text[at] != u',' || !isDigit(text[at - 1])) {
+        return false;
+    }
+    for (qsizetype k = at + 1; k <= at + 3; ++k) {
+        if (!isDigit(text[k])) {
+            return false;
+        }
+    }
+    return at + 4 == text.size() || !isDigit(text[at + 4]);
+}
+
+std::optional<std::int64_t> leadingNumber(QStringView text, std::int64_t min, std::int64_t max) {
+    return readLeading(text, min, max, false);
+}
+
+std::optional<std::int64_t> groupedLeadingNumber(QStringView text, std::int64_t min,
+                                                 std::int64_t max) {
+    return readLeading(text, min, max, true);
 }
 
 QString printForm(std::int64_t value) {

@@ -39,6 +39,24 @@ std::optional<T> leadingNumber(QStringView text) {
     return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;
 }
 
+// A leading number whose figure the game master may write with digit grouping ("21,480"): read
+// as above, except that a "," that groups digits (see isDigitGroup) belongs to the number, as in
+// a whole number. Any other "," ends it, so "1,5" and a list "3,4" still read as their first
+// figure; a fraction ends it too.
+std::optional<std::int64_t> groupedLeadingNumber(QStringView text, std::int64_t min,
+                                                 std::int64_t max);
+
+template <typename T>
+std::optional<T> groupedLeadingNumber(QStringView text) {
+    const auto v =
+        groupedLeadingNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;
+}
+
+// True when the character at `at` is a "," that groups the whole digits of a number: a digit
+// right before it and exactly three digits right after it.
+bool isDigitGroup(QStringView text, qsizetype at);
+
 // Print form: a blank for zero or a positive value, or a minus sign, then the digits and one
 // trailing blank (" 10 ", "-4 ").
 QString printForm(std::int64_t value);

@@ -212,7 +212,7 @@ bool ReportParser::readHeader() {
         match_.sides[1].venue = QStringLiteral("N");
         match_.sides[2].venue = QStringLiteral("N");
     }
-    match_.attendance = leadingAs<std::int32_t>(
+    match_.attendance = groupedLeadingAs<std::int32_t>(
         GetBetween(attendance, QStringLiteral("The attendance was "), QStringLiteral(" with")));
 
     const QString andMarker = QStringLiteral(" and ");

@@ -20,9 +20,9 @@ bool isDigit(QChar c) {
 }
 
 // Where the number at the start of the text begins and ends: blanks before it skipped, then an
-// optional sign, digits and one decimal point, up to the first character that cannot belong to
-// it.
-std::pair<qsizetype, qsizetype> leadingNumberSpan(QStringView text) {
+// optional sign, digits and one decimal point (and, when `grouped`, any "," that groups its whole
+// digits), up to the first character that cannot belong to it.
+std::pair<qsizetype, qsizetype> leadingNumberSpan(QStringView text, bool grouped = false) {
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i])) {
         ++i;
@@ -32,16 +32,29 @@ std::pair<qsizetype, qsizetype> leadingNumberSpan(QStringView text) {
         ++i;
     }
     bool point = false;
-    while (i < text.size() && (isDigit(text[i]) || (text[i] == u'.' && !point))) {
+    while (i < text.size() && (isDigit(text[i]) || (text[i] == u'.' && !point) ||
+                               (grouped && !point && platform::isDigitGroup(text, i)))) {
         point = point || text[i] == u'.';
         ++i;
     }
     return {start, i};
 }
 
-QStringView leadingNumberText(QStringView text) {
-    const auto [start, end] = leadingNumberSpan(text);
+QStringView leadingNumberText(QStringView text, bool grouped = false) {
+    const auto [start, end] = leadingNumberSpan(text, grouped);
     return text.mid(start, end - start);
+}
+
+std::int64_t wholeWithin(const QString& text, std::int64_t min, std::int64_t max, bool grouped) {
+    const QStringView number = leadingNumberText(text, grouped);
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+    const auto whole = grouped ? platform::groupedLeadingNumber(number, kLowest, kHighest)
+                               : platform::leadingNumber(number, kLowest, kHighest);
+    if (!whole) {
+        return number.startsWith(u'-') ? min : max;  // beyond 64 bits
+    }
+    return std::clamp(*whole, min, max);
 }
 
 // A number of whole digits, most of a report's figures, is its value without Qt's parser.
@@ -80,13 +93,11 @@ double leadingValue(QStringView text) {
 }
 
 std::int64_t leadingWhole(const QString& text, std::int64_t min, std::int64_t max) {
-    const QStringView number = leadingNumberText(text);
-    const auto whole = platform::leadingNumber(number, std::numeric_limits<std::int64_t>::min(),
-                                               std::numeric_limits<std::int64_t>::max());
-    if (!whole) {
-        return number.startsWith(u'-') ? min : max;  // beyond 64 bits
-    }
-    return std::clamp(*whole, min, max);
+    return wholeWithin(text, min, max, false);
+}
+
+std::int64_t groupedLeadingWhole(const QString& text, std::int64_t min, std::int64_t max) {
+    return wholeWithin(text, min, max, true);
 }
 
 bool startsWithNumber(const QString& text) {

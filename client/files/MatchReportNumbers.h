@@ -28,6 +28,16 @@ T leadingAs(const QString& text) {
         leadingWhole(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
+// The same for a figure the reports may write with digit grouping (an attendance, a support): a
+// "," between digits with exactly three digits after it belongs to the number ("21,480").
+std::int64_t groupedLeadingWhole(const QString& text, std::int64_t min, std::int64_t max);
+
+template <typename T>
+T groupedLeadingAs(const QString& text) {
+    return static_cast<T>(
+        groupedLeadingWhole(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
 // True when the text, after its leading blanks, begins with a number.
 bool startsWithNumber(const QString& text);
 

@@ -306,13 +306,7 @@ void readSquad(SheetCursor& in, ClubRec& club, SquadSheetTexts& shared) {
         p.Aggression = whole<Integer>(in, v[8], u"aggression");
         p.SeasonPerf = wholeOrNull<Integer>(in, v[9], u"season performance");
         p.Goals = whole<Integer>(in, v[10], u"goals");
-        // The value is read up to its first digit grouping separator.
-        QStringView value = v[11];
-        const qsizetype comma = value.indexOf(u',');
-        if (comma >= 0) {
-            value.truncate(comma);
-        }
-        const auto parsed = platform::leadingNumber<Long>(value);
+        const auto parsed = platform::groupedLeadingNumber<Long>(v[11]);
         if (!parsed) {
             in.fail(
                 QStringLiteral("value %1 is not a number").arg(platform::quoted(v[11].toString())));

@@ -68,11 +68,13 @@ struct NumberReader {
     }
 };
 
-// The leading number of a text as a floating-point value, without rounding.
-double leadingDouble(const QString& text) {
+// The leading number of a text as a floating-point value, without rounding. The figure may be
+// written with digit grouping ("1,650,000"), whose "," belong to it.
+double groupedLeadingDouble(const QString& text) {
     QString number;
     bool point = false;
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u' ' || c == u'\t') {
             continue;
         }
@@ -83,7 +85,7 @@ double leadingDouble(const QString& text) {
         } else if (c == u'.' && !point) {
             point = true;
             number.append(c);
-        } else {
+        } else if (point || !platform::isDigitGroup(text, i)) {
             break;
         }
     }
@@ -202,7 +204,7 @@ std::optional<ScoutRec> ScoutRecord(const QString& a, const QString& b, const QS
     rec.Goals = num.leading(c.mid(afterMarker(c, QStringLiteral(" GLS "))));
     rec.TL = num.leading(c.mid(afterMarker(c, QStringLiteral(" TL FIGURE "))));
     rec.Sign = num.leading(c.mid(afterMarker(c, QStringLiteral(" SIGNING FIGURE "))));
-    rec.Value = leadingDouble(c.mid(afterMarker(c, QStringLiteral(" VALUE "))));
+    rec.Value = groupedLeadingDouble(c.mid(afterMarker(c, QStringLiteral(" VALUE "))));
     rec.International = c.mid(afterMarker(c, QStringLiteral(" International? ")), 1);
     rec.Retiring = c.mid(afterMarker(c, QStringLiteral(" Retiring? ")), 1);
     rec.Flinging = c.mid(afterMarker(c, QStringLiteral(" Flinging? ")), 1);

@@ -16,6 +16,7 @@
 #include "shared/StatsCodeTables.h"
 #include "shared/TextBetween.h"
 
+using stats::reportnumbers::groupedLeadingAs;
 using stats::reportnumbers::leadingAs;
 using stats::reportnumbers::leadingValue;
 
@@ -200,9 +201,9 @@ bool SheetReader::resultLine(QString& line) {
     if (IndexOfMarker(line, u"Attendance -") >= 0 &&
         IndexOfMarker(line, u"Home support was") >= 0) {
         // The home figure is side 1's whatever the venue, as the sheet writes it.
-        own.support = leadingAs<std::int32_t>(
+        own.support = groupedLeadingAs<std::int32_t>(
             between(line, QStringLiteral("Home support was "), QStringLiteral(" ")));
-        other.support = leadingAs<std::int32_t>(
+        other.support = groupedLeadingAs<std::int32_t>(
             between(line, QStringLiteral("away support was "), QStringLiteral(" ")));
     }
 

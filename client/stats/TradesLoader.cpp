@@ -52,8 +52,8 @@ StatsLine readTradeLine(QStringView line, int type, const QVariantList& leading)
     if (!contract) {
         return StatsLine::refused(QStringLiteral("the contract is not a number from 0 to 255"));
     }
-    const auto value = platform::leadingNumber<qint64>(GetBetweenView(money, {}, kPlus));
-    const auto incentive = platform::leadingNumber<qint32>(GetBetweenView(money, kPlus, {}));
+    const auto value = platform::groupedLeadingNumber<qint64>(GetBetweenView(money, {}, kPlus));
+    const auto incentive = platform::groupedLeadingNumber<qint32>(GetBetweenView(money, kPlus, {}));
     if (!value || !incentive) {
         return StatsLine::refused(QStringLiteral("the fee or the incentive is out of range"));
     }

@@ -657,6 +657,9 @@ void TestMatchReport::headerValues_data() {
         << "50 27 20000 | 2 1 12 14 9 N | 1 2 10 11 13 N";
     QTest::newRow("cup round") << with(1, "EC Winners Cup Last 16 2nd Leg played at Rome")
                                << "23 17 20000 | 2 1 12 14 9 H | 1 2 10 11 13 A";
+    QTest::newRow("attendance with digit grouping")
+        << with(2, "The attendance was 21,480 with sunshine")
+        << "2 53 21480 | 2 1 12 14 9 H | 1 2 10 11 13 A";
     QTest::newRow("attendance without a number, blends out of range")
         << with(2, "The attendance was not counted with care")
                .replaceInStrings("blend of 12  14  9", "blend of 300  14  -2")

@@ -37,7 +37,8 @@ private slots:
     void blankLinesDoNotShiftRows();
     void contractFourthValue_data();
     void contractFourthValue();
-    void valueStopsAtGrouping();
+    void valueReadsItsGrouping_data();
+    void valueReadsItsGrouping();
     void turnLineGivesTheWeek_data();
     void turnLineGivesTheWeek();
     void turnIdFromTheFirstSheetOfAWeek();
@@ -458,12 +459,23 @@ void TestSquadSheet::contractFourthValue() {
     QCOMPARE(club.player(1).LoaningClub, loaningClub);
 }
 
-void TestSquadSheet::valueStopsAtGrouping() {
+void TestSquadSheet::valueReadsItsGrouping_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("read");
+    QTest::newRow("grouped") << "1,250,000" << 1250000;
+    QTest::newRow("plain") << "1250000" << 1250000;
+    // Not a grouping: the figure ends at the comma.
+    QTest::newRow("two digits after the comma") << "12,34" << 12;
+}
+
+void TestSquadSheet::valueReadsItsGrouping() {
+    QFETCH(QString, value);
+    QFETCH(int, read);
     QStringList lines = kingsmoorLines();
     const int row = lineOf(lines, "OTHER SQUAD DETAILS") + 8;
     lines[row - 1] = QStringLiteral("Gary Fenwick").leftJustified(26, u' ') +
-                     QStringLiteral("0 0 0 No No 0 0 0 1 7 0 1,250,000");
-    QCOMPARE(parse(lines).player(1).Value, 1);
+                     QStringLiteral("0 0 0 No No 0 0 0 1 7 0 ") + value;
+    QCOMPARE(parse(lines).player(1).Value, read);
 }
 
 void TestSquadSheet::turnLineGivesTheWeek_data() {

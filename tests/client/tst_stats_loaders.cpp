@@ -331,7 +331,10 @@ void TestStatsLoaders::tradeLine_data() {
         << 1 << "J. Smith|OT   |HAC  |24|900|100|1";
     QTest::newRow("unknown clubs")
         << tradeFileLine("B. Jones", "Far Away", "Nowhere", "6", "1,000 + 5") << 1
-        << "B. Jones|9999|9999|6|1|5|1";
+        << "B. Jones|9999|9999|6|1000|5|1";
+    QTest::newRow("grouped fee and incentive")
+        << tradeFileLine("J. Smith", "Kingsbridge Ath", "Real Club", "24", "95,000 + 4,700") << 1
+        << "J. Smith|RCL  |KBA  |24|95000|4700|1";
     QTest::newRow("transfer title") << "Transfers - players transfered this week" << 1 << "skip";
     QTest::newRow("loan title") << "  Loan deals organised this week" << 2 << "skip";
     QTest::newRow("blank") << "   " << 1 << "skip";

@@ -141,6 +141,8 @@ private slots:
     void coachingRecords_data();
     void coachingRecords();
     void scoutRecordFromDemoReport();
+    void scoutValueReadsItsGrouping_data();
+    void scoutValueReadsItsGrouping();
     void historyRecordsReadBackAsWritten();
     void scoutRecordRefused_data();
     void scoutRecordRefused();
@@ -317,6 +319,32 @@ void TestWeeklyReports::scoutRecordFromDemoReport() {
     QCOMPARE(rec->Retiring, QString("N"));
     QCOMPARE(rec->Flinging, QString("N"));
     QCOMPARE(encodeScoutRec(*rec), expectedScoutBytes());
+}
+
+void TestWeeklyReports::scoutValueReadsItsGrouping_data() {
+    QTest::addColumn<QString>("value");  // as the report writes it after " VALUE "
+    QTest::addColumn<double>("read");
+    QTest::newRow("grouped") << "1,650,000" << 1650000.0;
+    QTest::newRow("plain") << "1650000" << 1650000.0;
+    QTest::newRow("grouped with a fraction, not rounded") << "1,650,000.5" << 1650000.5;
+    // Not a grouping: the figure ends at the comma.
+    QTest::newRow("one digit after the comma") << "1,5" << 1.0;
+    QTest::newRow("two digits after the comma") << "12,34" << 12.0;
+    QTest::newRow("after the fraction") << "2.5,000" << 2.5;
+}
+
+void TestWeeklyReports::scoutValueReadsItsGrouping() {
+    QFETCH(QString, value);
+    QFETCH(double, read);
+    const auto rec =
+        ScoutRecord("S Varga (DEFL) Riverside Athletic was scouted and reported as follows",
+                    "Age 24  TS 045  ELEVEN MAIN SKILLS : 7 6 8 5 4 3 6 2 5 7 4",
+                    "POTENTIAL 72 PERF 65 GLS 3 TL FIGURE 4 SIGNING FIGURE 3 VALUE " + value +
+                        " International? Y Retiring? N Flinging? N",
+                    "20260612");
+    QVERIFY(rec);
+    QCOMPARE(rec->Value, read);
+    QCOMPARE(rec->Sign, Integer(3));
 }
 
 void TestWeeklyReports::historyRecordsReadBackAsWritten() {

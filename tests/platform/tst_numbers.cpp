@@ -12,6 +12,8 @@ private slots:
     void wholeNumber();
     void leadingNumber_data();
     void leadingNumber();
+    void groupedLeadingNumber_data();
+    void groupedLeadingNumber();
     void printForm_data();
     void printForm();
 };
@@ -134,6 +136,51 @@ void TestNumbers::leadingNumber() {
     QCOMPARE(result.has_value(), valid);
     if (valid) {
         QCOMPARE(qint64(*result), value);
+    }
+}
+
+// Figures the game master writes with digit grouping. The plain reading stays as it was; the
+// grouped one takes a "," with exactly three digits after it into the number.
+void TestNumbers::groupedLeadingNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("plain");
+    QTest::addColumn<bool>("valid");  // of the grouped reading
+    QTest::addColumn<qint64>("grouped");
+    QTest::newRow("one group") << "50,000" << 50LL << true << 50000LL;
+    QTest::newRow("two groups") << "1,650,000" << 1LL << true << 1650000LL;
+    QTest::newRow("text after the figure") << "21,480 with" << 21LL << true << 21480LL;
+    QTest::newRow("fee and incentive") << "95,000 + 4,700" << 95LL << true << 95000LL;
+    QTest::newRow("one digit after the comma") << "1,5" << 1LL << true << 1LL;
+    QTest::newRow("two digits after the comma") << "12,34" << 12LL << true << 12LL;
+    QTest::newRow("four digits after the comma") << "1,2345" << 1LL << true << 1LL;
+    QTest::newRow("a list") << "3,4" << 3LL << true << 3LL;
+    QTest::newRow("comma at the end") << "7," << 7LL << true << 7LL;
+    QTest::newRow("comma first") << ",500" << 0LL << true << 0LL;
+    QTest::newRow("blank before the comma") << "1 ,000" << 1LL << true << 1LL;
+    QTest::newRow("blank after the comma") << "1, 000" << 1LL << true << 1LL;
+    QTest::newRow("last group short") << "1,000,00" << 1LL << true << 1000LL;
+    QTest::newRow("group then a letter") << "2,500k" << 2LL << true << 2500LL;
+    QTest::newRow("negative") << "-1,000" << -1LL << true << -1000LL;
+    QTest::newRow("group then a fraction") << "1,234.5" << 1LL << true << 1234LL;
+    QTest::newRow("fraction ends the number") << "1.500,000" << 2LL << true << 2LL;
+    QTest::newRow("plain figure") << "16100" << 16100LL << true << 16100LL;
+    QTest::newRow("beyond 64 bits") << "9,223,372,036,854,775,808" << 9LL << false << 0LL;
+}
+
+void TestNumbers::groupedLeadingNumber() {
+    QFETCH(QString, text);
+    QFETCH(qint64, plain);
+    QFETCH(bool, valid);
+    QFETCH(qint64, grouped);
+    QCOMPARE(platform::leadingNumber<qint64>(text), std::optional<qint64>(plain));
+    const auto result = platform::groupedLeadingNumber<qint64>(text);
+    QCOMPARE(result.has_value(), valid);
+    if (valid) {
+        QCOMPARE(*result, grouped);
+    }
+    // A field too narrow for the grouped figure has no value, as for the figure without grouping.
+    if (valid && grouped > 32767) {
+        QVERIFY(!platform::groupedLeadingNumber<qint16>(text));
     }
 }
 
