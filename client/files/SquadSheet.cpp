@@ -95,6 +95,10 @@ QString pending(QStringView value, const QString& no, const QString& yes) {
     return value.toString();
 }
 
+// The club's figures fill the sheet's first lines; the player table starts right below them.
+constexpr int kHeaderLines = 27;
+const QStringView kPlayerTableEnd = u"OTHER SQUAD DETAILS";
+
 void readHeader(SheetCursor& in, ClubRec& club) {
     const QStringView header = u"the end of the club's figures";
     club.Name = in.next(header).mid(32).toString();
@@ -186,7 +190,7 @@ void readHeader(SheetCursor& in, ClubRec& club) {
     const QStringView l18 = in.next(header);
     club.Balance = cutWhole<Long>(in, l18, u"BALANCE - ", u" PLEASE NOTE");
 
-    for (int i = 19; i <= 27; ++i) {
+    for (int i = 19; i <= kHeaderLines; ++i) {
         in.next(header);
     }
 }
@@ -230,7 +234,7 @@ int readTable(SheetCursor& in, QStringView heading, IsEnd isEnd, Row row) {
         if (isEnd(line)) {
             return rows;
         }
-        if (line.trimmed().isEmpty()) {
+        if (IsBlankSheetLine(line)) {
             continue;
         }
         row(line, ++rows);
@@ -247,6 +251,24 @@ auto headingStart(QStringView heading) {
     return [heading](QStringView line) { return line.left(heading.size()) == heading; };
 }
 
+}  // namespace
+
+bool IsBlankSheetLine(QStringView line) {
+    return line.trimmed().isEmpty();
+}
+
+std::optional<SheetTableLines> FindPlayerTable(const QStringList& lines) {
+    const auto isEnd = headingLine(kPlayerTableEnd);
+    for (qsizetype i = kHeaderLines; i < lines.size(); ++i) {
+        if (isEnd(lines[i])) {
+            return SheetTableLines{kHeaderLines, i};
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 void skipLines(SheetCursor& in, int count, QStringView expected, bool quoted = true) {
     for (int i = 0; i < count; ++i) {
         in.next(expected, quoted);
@@ -260,8 +282,7 @@ void readSquad(SheetCursor& in, ClubRec& club, SquadSheetTexts& shared) {
         return shared.text({value.utf16(), value.size()});
     };
     RowValues values;  // the row being read
-    const QStringView other = u"OTHER SQUAD DETAILS";
-    readTable(in, other, headingLine(other), [&](QStringView line, int) {
+    readTable(in, kPlayerTableEnd, headingLine(kPlayerTableEnd), [&](QStringView line, int) {
         PlayerRec p;
         p.Name = line.left(20).trimmed().toString();
         const QStringView rest = line.mid(28).trimmed();
@@ -371,7 +392,8 @@ void readSquad(SheetCursor& in, ClubRec& club, SquadSheetTexts& shared) {
 }
 
 bool isFixtureLine(QStringView line) {
-    if (line.isEmpty()) {
+    // A report writer may pad the last line with blanks: such a line is no fixture.
+    if (IsBlankSheetLine(line)) {
         return false;
     }
     const QStringView head = line.left(10);

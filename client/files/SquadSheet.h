@@ -64,3 +64,17 @@ bool IsNeverASquadSheet(const QString& fileName);
 // True for a file name the load lists as a squad sheet's: one matching "*sq*.txt" in any letter
 // case that IsNeverASquadSheet does not pass over.
 bool IsListedAsSquadSheet(const QString& fileName);
+
+// A line that every table of a sheet, and its fixtures, pass over: empty or holding only blanks.
+bool IsBlankSheetLine(QStringView line);
+
+// The lines of a sheet's player table as ParseSquadSheet finds it, by their indexes from 0: from
+// `first`, the line right below the club's figures, up to `end`, the line that is "OTHER SQUAD
+// DETAILS" when trimmed. Each line between that IsBlankSheetLine does not pass over is the row
+// of the next player.
+struct SheetTableLines {
+    qsizetype first = 0;
+    qsizetype end = 0;
+};
+// None when no line ends the table: the sheet then has no player table the load could read.
+std::optional<SheetTableLines> FindPlayerTable(const QStringList& lines);

@@ -50,24 +50,14 @@ StatsLine readSkillsRow(QStringView line) {
     return StatsLine::row(values);
 }
 
-StatsLine SkillsSheetReader::read(QStringView line, int) {
-    switch (state_) {
-        case State::Searching:
-            if (IndexOfMarker(line, u" SU ") >= 0) {
-                state_ = State::BelowHeading;
-            }
-            return StatsLine::skip();
-        case State::BelowHeading:
-            state_ = State::InTable;
-            return StatsLine::skip();
-        case State::InTable:
-            if (TrimBlanksView(line).isEmpty()) {
-                state_ = State::Searching;
-                return StatsLine::skip();
-            }
-            return readSkillsRow(line);
+SkillsSheetReader::SkillsSheetReader(const QStringList& lines) : table_(FindPlayerTable(lines)) {}
+
+StatsLine SkillsSheetReader::read(QStringView line, int number) const {
+    const qsizetype index = number - 1;
+    if (!table_ || index < table_->first || index >= table_->end || IsBlankSheetLine(line)) {
+        return StatsLine::skip();
     }
-    return StatsLine::skip();
+    return readSkillsRow(line);
 }
 
 bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName,
@@ -87,18 +77,13 @@ bool LoadSquadSheetSkills(StatsSession& session, const QString& fileName,
     const QDate week = session.weekDate();
     // The club code as the file name spells it: the text before the first "SQU", in any case.
     const QString club = SquadSheetClubCode(fileName);
-    SkillsSheetReader reader;
-    StatsFileOptions options;
-    options.skipFirstLines = 1;  // the sheet's title line is never a table heading
-    return loadStatsLines(
-        session, fileName, lines, writer,
-        [&](QStringView text, int number) {
-            StatsLine line = reader.read(text, number);
-            if (line.kind == StatsLine::Kind::Row) {
-                line.values.insert(1, week);
-                line.values.insert(2, club);
-            }
-            return line;
-        },
-        options);
+    const SkillsSheetReader reader(lines);
+    return loadStatsLines(session, fileName, lines, writer, [&](QStringView text, int number) {
+        StatsLine line = reader.read(text, number);
+        if (line.kind == StatsLine::Kind::Row) {
+            line.values.insert(1, week);
+            line.values.insert(2, club);
+        }
+        return line;
+    });
 }

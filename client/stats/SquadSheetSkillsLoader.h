@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <optional>
+
+#include "client/files/SquadSheet.h"
 #include "client/stats/StatsFileLoad.h"
 
 class StatsSession;
@@ -13,16 +17,16 @@ class StatsSession;
 // SH, DR, DF, OF, FL, ST, CR), or a row without a position, an age and eleven skills.
 StatsLine readSkillsRow(QStringView line);
 
-// Reads a squad sheet line by line as the skills loader sees it: a player table starts below a
-// heading line holding " SU " (never the sheet's first line), one line under the heading is
-// passed over, and the table ends at the first blank line. Lines are numbered from 1.
+// Reads a squad sheet line by line as the skills loader sees it: the rows of its player table as
+// the club's load finds it (FindPlayerTable), so that every player the client shows has his row;
+// every other line is passed over. Lines are numbered from 1.
 class SkillsSheetReader {
 public:
-    StatsLine read(QStringView line, int number);
+    explicit SkillsSheetReader(const QStringList& lines);
+    StatsLine read(QStringView line, int number) const;
 
 private:
-    enum class State { Searching, BelowHeading, InTable };
-    State state_ = State::Searching;
+    std::optional<SheetTableLines> table_;
 };
 
 // `fileName` as the listing of Squadsheets gives it, `lines` the sheet's. True when the sheet was

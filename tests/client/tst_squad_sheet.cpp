@@ -34,6 +34,9 @@ private slots:
     void headerRules_data();
     void headerRules();
     void scheduleLinesAndFixtureTexts();
+    void handWrittenSheet();
+    void blankScheduleLines_data();
+    void blankScheduleLines();
     void blankLinesDoNotShiftRows();
     void contractFourthValue_data();
     void contractFourthValue();
@@ -92,6 +95,21 @@ ClubRec parse(const QStringList& lines) {
         return {};
     }
     return sheet->club;
+}
+
+// The sheet of tests/client/data/squad_sheet, written by hand: five players, two fixtures.
+QStringList handWrittenLines() {
+    return platform::readLines(QStringLiteral(TEST_SOURCE_DIR "/data/squad_sheet/HBTSQUAD.TXT"))
+        .value_or(QStringList{});
+}
+
+// Each fixture as "venue|opponent|competition".
+QStringList fixtureTexts(const ClubRec& club) {
+    QStringList texts;
+    for (const FixtureRec& f : club.Fixtures) {
+        texts << f.Venue + u'|' + f.Opponent + u'|' + f.Competition;
+    }
+    return texts;
 }
 
 int lineOf(const QStringList& lines, const QString& text) {
@@ -412,14 +430,65 @@ void TestSquadSheet::scheduleLinesAndFixtureTexts() {
           << "    "
           << "No scheduled matches for next week";
     const ClubRec club = parse(lines);
-    QCOMPARE(club.FixtureCount, 3);  // a line of blanks is a fixture line
+    QCOMPARE(club.FixtureCount, 2);  // a line of blanks is passed over as an empty one
     QCOMPARE(club.fixture(1).Venue, QStringLiteral("A"));
     QCOMPARE(club.fixture(1).Opponent, QStringLiteral("Ash Vale"));
     QCOMPARE(club.fixture(1).Competition, QStringLiteral("League Cup"));
-    QCOMPARE(club.fixture(2).Venue, QStringLiteral(" "));
-    QCOMPARE(club.fixture(3).Venue, QStringLiteral("N"));
-    QCOMPARE(club.fixture(3).Opponent, QString());
-    QCOMPARE(club.fixture(3).Competition, QString());
+    QCOMPARE(club.fixture(2).Venue, QStringLiteral("N"));
+    QCOMPARE(club.fixture(2).Opponent, QString());
+    QCOMPARE(club.fixture(2).Competition, QString());
+}
+
+// A sheet written by hand, its fixtures ending in a line of 40 blanks as a report writer pads it.
+void TestSquadSheet::handWrittenSheet() {
+    const QStringList lines = handWrittenLines();
+    QCOMPARE(lines.last(), QString(40, u' '));
+    const ClubRec club = parse(lines);
+    QStringList players;
+    for (const PlayerRec& p : club.Players) {
+        players << QStringLiteral("%1 %2 %3 %4").arg(p.Name, p.Position).arg(p.Age).arg(p.CR);
+    }
+    QCOMPARE(players,
+             QStringList({"Nat Okafor AGKP 24 1", "Lee Brandon DEFC 27 7", "Joe Marsh DEFL 21 6",
+                          "Tim Rowe MIDC 30 7", "Sam Pitt STRC 19 9"}));
+    QCOMPARE(club.player(3).LoaningClub, QStringLiteral("Quayside"));
+    QCOMPARE(club.player(4).ReserveWeeks, 2);
+    QCOMPARE(club.player(5).PortraitParts[7], 2057);
+    QCOMPARE(fixtureTexts(club),
+             QStringList({"A|Ash Vale|Second Division", "H|Kingsmoor Rovers|County Cup"}));
+}
+
+void TestSquadSheet::blankScheduleLines_data() {
+    QTest::addColumn<QStringList>("schedule");  // the lines after "SCHEDULED MATCHES FOR NEXT WEEK"
+    QTest::addColumn<QStringList>("fixtures");
+    const QString away = QStringLiteral("Away versus Ash Vale in the Second Division");
+    const QString home = QStringLiteral("Home versus Kingsmoor Rovers in the County Cup");
+    const QStringList both = {"A|Ash Vale|Second Division", "H|Kingsmoor Rovers|County Cup"};
+    QTest::newRow("trailing blank lines")
+        << QStringList{away, home, "", QString(40, u' '), "   ", ""} << both;
+    QTest::newRow("blank lines between fixtures")
+        << QStringList{"  ",   away, "", " ", "\t", "This team's matches are played on Saturday",
+                       "    ", home}
+        << both;
+    QTest::newRow("blank lines only") << QStringList{"", QString(40, u' '), " "} << QStringList{};
+    QTest::newRow("no matches, blanks after")
+        << QStringList{"", "No scheduled matches for next week", QString(40, u' ')}
+        << QStringList{"N||"};
+    // A line that only starts with blanks is still a fixture line.
+    QTest::newRow("fixture after leading blanks")
+        << QStringList{"  Away versus Ash Vale in the Second Division", "   "}
+        << QStringList{" |Ash Vale|Second Division"};
+}
+
+void TestSquadSheet::blankScheduleLines() {
+    QFETCH(QStringList, schedule);
+    QFETCH(QStringList, fixtures);
+    QStringList lines = handWrittenLines();
+    lines = lines.mid(0, lines.indexOf(QStringLiteral("SCHEDULED MATCHES FOR NEXT WEEK")) + 1);
+    lines << schedule;
+    const ClubRec club = parse(lines);
+    QCOMPARE(club.FixtureCount, Integer(fixtures.size()));
+    QCOMPARE(fixtureTexts(club), fixtures);
 }
 
 void TestSquadSheet::blankLinesDoNotShiftRows() {

@@ -36,6 +36,8 @@ private slots:
     void squadSheetClubCode();
     void squadSheetSkillsRows();
     void skillsRowRefusedIsReported();
+    void skillsRowsAreTheClientsPlayers_data();
+    void skillsRowsAreTheClientsPlayers();
     void resultBlocksRead_data();
     void resultBlocksRead();
     void resultBlockEdges();
@@ -58,6 +60,18 @@ QStringList handMadeReport() {
     const auto lines =
         platform::readLines(QStringLiteral(TEST_SOURCE_DIR "/data/match_report_two_matches.txt"));
     return lines.value_or(QStringList{});
+}
+
+// The squad sheet of tests/client/data/squad_sheet, written by hand: five players.
+QStringList handWrittenSheet() {
+    return platform::readLines(QStringLiteral(TEST_SOURCE_DIR "/data/squad_sheet/HBTSQUAD.TXT"))
+        .value_or(QStringList{});
+}
+
+// The lines of the hand-written sheet above its first player: the club's figures, the player
+// table's heading and its rule.
+QStringList sheetAbovePlayers() {
+    return handWrittenSheet().mid(0, 27);
 }
 
 void writeCodes(const StatsWeekFolder& f, const QDate& day = kWeek) {
@@ -574,19 +588,20 @@ void TestStatsMatchRows::squadSheetSkillsRows() {
     auto row = [](const QString& name, const QString& nationality, const QString& figures) {
         return name.leftJustified(28, u' ') + nationality + figures;
     };
-    const QString heading =
-        QStringLiteral("NAME    POS  AGE PA CO TA RU SH DR DF OF FL ST CR SK SU INJ");
-    writeSheet(f, QStringLiteral("abcsquad.txt"),
-               {heading,  // the first line is never a heading
-                "Some header line", heading,
-                row("Below Heading", "England       ", "AGKP 20 1 1 1 1 1 1 1 1 1 1 1"),
+    writeSheet(
+        f, QStringLiteral("abcsquad.txt"),
+        sheetAbovePlayers() +
+            QStringList{
                 row("Tom Harker", "England       ", "AGKP 17 1 6 11 16 1 6 11 16 1 6 11 9 0 0"),
                 row("Marco Vitti", "Italy         ", "DEFC 23 8 13 18 3 8 13 18 3 8 13 18"),
                 // Character 15 of the rest is a blank or a lower-case a: the code is at 18.
                 row("Zed Wide", "Netherlands      ", "MIDR 30 2 3 4 5 6 7 8 9 10 11 12"),
                 row("Al Lower", "Bosnia and Heaa  ", "STRC 19 12 11 10 9 8 7 6 5 4 3 2"),
                 row("Odd Position", "England       ", "DEFX 25 5 5 5 5 5 5 5 5 5 5 5"), "",
-                row("Not In A Table", "England       ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11"),
+                row("After A Gap", "England       ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11"), "",
+                "OTHER SQUAD DETAILS",
+                // Past the player table: no player's row, whatever it looks like.
+                row("Past The Table", "England       ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11"),
                 "Reserves  SU ", "----",
                 row("Second Table Man", "Wales         ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11")});
     const StatsRefreshResult result = refresh();
@@ -598,7 +613,7 @@ void TestStatsMatchRows::squadSheetSkillsRows() {
                           "Zed Wide|" + week + "|abc|7|30|2|3|4|5|6|7|8|9|10|11|12",
                           "Al Lower|" + week + "|abc|9|19|12|11|10|9|8|7|6|5|4|3|2",
                           "Odd Position|" + week + "|abc|0|25|5|5|5|5|5|5|5|5|5|5|5",
-                          "Second Table Man|" + week + "|abc|10|22|1|2|3|4|5|6|7|8|9|10|11"}));
+                          "After A Gap|" + week + "|abc|10|22|1|2|3|4|5|6|7|8|9|10|11"}));
     QCOMPARE(f.rows("SELECT typeof(Age), typeof(PA), typeof(Position) FROM Skills LIMIT 1"),
              QStringList{"integer|integer|real"});
     // The same week again adds no row twice.
@@ -609,18 +624,77 @@ void TestStatsMatchRows::squadSheetSkillsRows() {
 void TestStatsMatchRows::skillsRowRefusedIsReported() {
     StatsWeekFolder f;
     writeCodes(f);
-    writeSheet(f, QStringLiteral("XYZSQUAD.TXT"),
-               {"title", "NAME  SU INJ", "----",
-                QStringLiteral("Short Row").leftJustified(28) + "England       AGKP 20 1 2",
-                QStringLiteral("Letters").leftJustified(28) + "England       AGKP xx 1 2 3 4 5 "
-                                                              "6 7 8 9 10 11",
-                QStringLiteral("Good Row").leftJustified(28) + "England       AGKP 20 1 2 3 4 5 "
-                                                               "6 7 8 9 10 11"});
+    writeSheet(
+        f, QStringLiteral("XYZSQUAD.TXT"),
+        sheetAbovePlayers() +
+            QStringList{QStringLiteral("Short Row").leftJustified(28) + "England       AGKP 20 1 2",
+                        QStringLiteral("Letters").leftJustified(28) +
+                            "England       AGKP xx 1 2 3 4 5 6 7 8 9 10 11",
+                        QStringLiteral("Good Row").leftJustified(28) +
+                            "England       AGKP 20 1 2 3 4 5 6 7 8 9 10 11",
+                        "OTHER SQUAD DETAILS"});
     const StatsRefreshResult result = refresh();
     QCOMPARE(f.rows("SELECT PlayerName, Club FROM Skills"), QStringList{"Good Row|XYZ"});
     QCOMPARE(result.report.rowsRefused().size(), 2);
-    QCOMPARE(result.report.rowsRefused()[0].line, 4);
-    QCOMPARE(result.report.rowsRefused()[1].line, 5);
+    QCOMPARE(result.report.rowsRefused()[0].line, 28);
+    QCOMPARE(result.report.rowsRefused()[1].line, 29);
+}
+
+void TestStatsMatchRows::skillsRowsAreTheClientsPlayers_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("players");
+    const QStringList sheet = handWrittenSheet();
+    const int first = 28;  // the line of the first player
+    const int other = static_cast<int>(sheet.indexOf(QStringLiteral("OTHER SQUAD DETAILS"))) + 1;
+    auto inserted = [&sheet](int number, const QStringList& lines) {
+        QStringList changed = sheet;
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            changed.insert(number - 1, lines[i]);
+        }
+        return changed;
+    };
+    auto replaced = [&sheet](int number, const QString& line) {
+        QStringList changed = sheet;
+        changed[number - 1] = line;
+        return changed;
+    };
+    QTest::newRow("as written") << sheet << 5;
+    QTest::newRow("blank line in the middle") << inserted(first + 2, {""}) << 5;
+    QTest::newRow("line of blanks in the middle") << inserted(first + 3, {"      "}) << 5;
+    QTest::newRow("blank line before the first row") << inserted(first, {""}) << 5;
+    QTest::newRow("blank lines after the last row") << inserted(other, {"", "   ", "\t"}) << 5;
+    QTest::newRow("heading spelt otherwise")
+        << replaced(first - 2, QString(sheet[first - 3]).replace(QStringLiteral(" SU "), " SUS "))
+        << 5;
+    QTest::newRow("no heading") << replaced(first - 2, "PLAYERS") << 5;
+    QTest::newRow("end of the table with blanks around")
+        << replaced(other, "  OTHER SQUAD DETAILS \t") << 5;
+    // The report block is none of the client's tables.
+    const int report = static_cast<int>(sheet.indexOf(QStringLiteral("DEPARTMENT REPORTS"))) + 1;
+    QTest::newRow("a heading and a row in the report")
+        << inserted(report, {"NAME        SU INJ", "----", sheet[first - 1], sheet[first]}) << 5;
+    // A sheet whose player table never ends is no sheet the client reads: none of its rows.
+    QTest::newRow("no end of the table") << sheet.mid(0, other - 1) << 0;
+}
+
+// Every player the client shows from a squad sheet has his row of the week, and no one else.
+void TestStatsMatchRows::skillsRowsAreTheClientsPlayers() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, players);
+    QStringList clientPlayers;
+    if (const auto sheet = ParseSquadSheet(lines, QStringLiteral("HBT"))) {
+        for (const PlayerRec& p : sheet->club.Players) {
+            clientPlayers << p.Name;
+        }
+    }
+    QCOMPARE(clientPlayers.size(), players);
+    StatsWeekFolder f;
+    writeCodes(f);
+    writeSheet(f, QStringLiteral("HBTSQUAD.TXT"), lines);
+    const StatsRefreshResult result = refresh();
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    QCOMPARE(f.rows("SELECT PlayerName FROM Skills WHERE Club = 'HBT' ORDER BY rowid"),
+             clientPlayers);
 }
 
 void TestStatsMatchRows::resultBlocksRead_data() {
@@ -868,7 +942,7 @@ void TestStatsMatchRows::garbledSheetsNeverCrash() {
                 QVERIFY(b.sides[side].penalties >= 0 && b.sides[side].penalties <= 255);
             }
         }
-        SkillsSheetReader reader;
+        const SkillsSheetReader reader(lines);
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const StatsLine line = reader.read(lines[i], static_cast<int>(i + 1));
             QVERIFY(line.kind != StatsLine::Kind::Row || line.values.size() == 14);

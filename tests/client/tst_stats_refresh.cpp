@@ -369,7 +369,7 @@ void TestStatsRefresh::sheetNamesAreQuotedAndBounded_data() {
     QTest::addColumn<QStringList>("sheets");
     QTest::addColumn<QStringList>("listed");  // under "Lines not loaded:"
     const QString refused =
-        QStringLiteral(" line 4: a player row without a position, an age and eleven skills");
+        QStringLiteral(" line 28: a player row without a position, an age and eleven skills");
     // A squad archive names its entries as it likes: a name that would clear the screen of a
     // terminal, or turn the text after it around, is not shown.
     QTest::newRow("ESC") << QStringList{"AB\x1b[2JSQU.TXT"}
@@ -383,7 +383,7 @@ void TestStatsRefresh::sheetNamesAreQuotedAndBounded_data() {
     QTest::newRow("a quote in the name")
         << QStringList{"ZZ#Q\"uote.TXT"}
         << QStringList{
-               "\"ZZ#Q\"\"uote.TXT\" line 1: the match ends before the referee's final "
+               "\"ZZ#Q\"\"uote.TXT\" line 2: the match ends before the referee's final "
                "whistle, so it was not loaded"};
     QTest::newRow("a quote ending a sheet's name")
         << QStringList{"ZZSQU.TXT\""} << QStringList{"\"ZZSQU.TXT\"\"\"" + refused};
@@ -407,14 +407,15 @@ void TestStatsRefresh::sheetNamesAreQuotedAndBounded() {
     f.writeWeekly(QStringLiteral("CODES.TXT"), {"Real Club - RCL"});
     f.dateCodes(kWeek);
     QVERIFY(QDir().mkpath(f.file(QStringLiteral("Squadsheets"))));
-    // The skills table with one player's row cut short after his nationality.
-    const QByteArray sheet =
-        "Squad sheet\r\n"
-        "Name                        Nat  Pos SU Age PA CO TA RU SH DR DF OF "
-        "FL ST CR\r\n"
-        "--------------------------------------------------------------\r\n"
-        "J. Short                    ENG\r\n"
-        "\r\n";
+    // The player table, below the club's 27 lines, with one player's row cut short after his
+    // nationality.
+    const QByteArray sheet = "Squad sheet\r\n" + QByteArray("\r\n").repeated(24) +
+                             "Name                        Nat  Pos SU Age PA CO TA RU SH DR DF OF "
+                             "FL ST CR\r\n"
+                             "--------------------------------------------------------------\r\n"
+                             "J. Short                    ENG\r\n"
+                             "\r\n"
+                             "OTHER SQUAD DETAILS\r\n";
     for (const QString& name : sheets) {
         QVERIFY(writeTestFile(f.file(QStringLiteral("Squadsheets/") + name), sheet));
     }
