@@ -46,9 +46,10 @@ QString ClubCodeKey(const QString& code);
 
 // The key by which a club's name is recognised in a line typed or edited by hand (an
 // orderform's "Club Name:"): a name given in capitals (a letter that is two in capitals, as "ß"
-// is "SS", included), with a blank doubled, a tab for a blank or with blanks around it still
-// reads as that club's, so letter case, whitespace at the ends and runs of any white space
-// inside do not count.
+// and "ẞ" are "SS", included; "İ" is "I"), with a blank doubled, a tab for a blank or with blanks
+// around it, or with its accents typed as letters of their own or as marks after a letter, still
+// reads as that club's, so letter case, whitespace at the ends, runs of any white space inside
+// and the way an accent is written do not count. A key is its own key.
 QString ClubNameKey(const QString& name);
 
 // True for the name the game master gives a club's squad sheet: the club code followed by

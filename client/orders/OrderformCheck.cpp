@@ -4,6 +4,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "platform/Prompt.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -26,9 +27,12 @@ OrderformCheckReport CheckOrderforms() {
                 continue;
             }
             if (std::any_of(fixture.Slots.begin(), fixture.Slots.end(), emptySlot)) {
-                report += club.Name +
+                // Both names come from the squad sheet: quoted as every box quotes a text from a
+                // file, so that no tab, line break or character that turns the line around in
+                // them can pass for the name or for the warning's own words.
+                report += platform::quoted(club.Name.trimmed()) +
                           QStringLiteral(" do not have all players selected for game against ") +
-                          fixture.Opponent + QStringLiteral("\r\n");
+                          platform::quoted(fixture.Opponent.trimmed()) + QStringLiteral("\r\n");
             }
         }
     }

@@ -47,11 +47,15 @@ private slots:
     void demoOrderformsReachTheSink();
     void secondFormOfAClubIsNotSent_data();
     void secondFormOfAClubIsNotSent();
+    void copyNamingTheClubInTheGamesLettersIsNotSent_data();
+    void copyNamingTheClubInTheGamesLettersIsNotSent();
     void secondFormIsNamedWhenTheMailProgramFails_data();
     void secondFormIsNamedWhenTheMailProgramFails();
     void incompleteTeamSheetOnSend_data();
     void incompleteTeamSheetOnSend();
     void incompleteTeamSheetOnSaveInformsThenSends();
+    void incompleteTeamSheetQuotesTheSheetsNames_data();
+    void incompleteTeamSheetQuotesTheSheetsNames();
     void mailProgramFailureNamesTheFiles_data();
     void mailProgramFailureNamesTheFiles();
     void loudMailProgramIsShownInAFewLines();
@@ -68,6 +72,7 @@ private:
     bool placeSecondForms(const QString& sheetCode, const QString& ownForm,
                           const QStringList& strays, const QStringList& others,
                           const QString& strayClub = QString());
+    bool changeAshValesSheet(const QByteArray& from, const QByteArray& to);
     void changeBetAndSave();
     std::unique_ptr<ProgramFolderFixture> folder_;
 };
@@ -80,6 +85,7 @@ void TestSendOrderforms::init() {
 
 void TestSendOrderforms::cleanup() {
     platform::MailHook::reset();
+    platform::setGameCharset(0);
     folder_.reset();
     platform::FormRegistry::unloadAll();
 }
@@ -358,6 +364,65 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent() {
     }
 }
 
+// Ash Vale's squad sheet in the placed game with the bytes `from` made `to`.
+bool TestSendOrderforms::changeAshValesSheet(const QByteArray& from, const QByteArray& to) {
+    const QString path = folder_->file("Squadsheets/ASHVSQUA.TXT");
+    QByteArray sheet = readTestFile(path);
+    if (!sheet.contains(from)) {
+        return false;
+    }
+    return writeTestFile(path, sheet.replace(from, to));
+}
+
+void TestSendOrderforms::copyNamingTheClubInTheGamesLettersIsNotSent_data() {
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QByteArray>("sheetName");  // in the game's code page
+    QTest::addColumn<QString>("club");          // as the program reads it
+    QTest::addColumn<QByteArray>("typed");      // the copy's "Club Name:"
+    // A Turkish game: a keyboard without "İ" types "I".
+    QTest::newRow("a dotted capital I typed as I")
+        << 162 << QByteArray("\xDDstanbul Spor") << "\u0130stanbul Spor"
+        << QByteArray("ISTANBUL SPOR");
+    // A Vietnamese game: its code page writes an accent as a letter or as a mark after one.
+    QTest::newRow("an accent typed as a mark")
+        << 163 << QByteArray("Caf\xE9 Real") << "Caf\u00E9 Real" << QByteArray("CAFE\xEC REAL");
+}
+
+// The copy beside a club's form that names the club as a hand types it in the letters of the
+// game's code page is passed over, as one in capitals is.
+void TestSendOrderforms::copyNamingTheClubInTheGamesLettersIsNotSent() {
+    QFETCH(int, charset);
+    QFETCH(QByteArray, sheetName);
+    QFETCH(QString, club);
+    QFETCH(QByteArray, typed);
+    QVERIFY(placeDemoGame(folder_->path()));
+    LoadGameSettings();
+    GameSettingsRec settings = gameSettings();
+    settings.Charset = static_cast<Integer>(charset);
+    QVERIFY(writeTestFile(folder_->file("game.ini"), GameIniRecord(settings)));
+    QVERIFY(changeAshValesSheet("SQUAD SHEET Ash Vale ", "SQUAD SHEET " + sheetName + ' '));
+    QByteArray copy = readTestFile(folder_->file("Orderform/ASHV.txt"));
+    QVERIFY(copy.contains("Club Name:\r\nAsh Vale \r\n") && copy.contains("Betting:\r\n"));
+    copy.replace("Club Name:\r\nAsh Vale \r\n", "Club Name:\r\n" + typed + "\r\n");
+    copy.replace("Betting:\r\n", "Betting:\r\nStale bet\r\n");
+    QVERIFY(writeTestFile(folder_->file("Orderform/ZZZ.txt"), copy));
+    loadPlacedGame();
+    QCOMPARE(state().ManagedClubs[0].Name.trimmed(), club);
+    MailSinkFixture sink;
+    QVERIFY2(sink.started(), qPrintable(sink.error()));
+    sink.useForMail();
+    sendFromAScreen();
+
+    const QList<QByteArray> delivered = sink.messages(state().ClubCount());
+    QCOMPARE(delivered.size(), state().ClubCount());
+    for (const QByteArray& raw : delivered) {
+        QVERIFY(!decodeMail(raw).body.contains("Stale"));
+    }
+    QCOMPARE(shown().size(), 1);
+    const QString line = "\"ZZZ.txt\" (the orders of \"" + club + "\" are in \"ASHV.txt\")";
+    QVERIFY2(shown().last().text.contains(line), qPrintable(shown().last().text));
+}
+
 void TestSendOrderforms::secondFormIsNamedWhenTheMailProgramFails_data() {
     QTest::addColumn<bool>("installed");
     QTest::newRow("refused") << true;
@@ -416,8 +481,9 @@ void TestSendOrderforms::incompleteTeamSheetOnSend() {
     sendFromAScreen();
     const auto first = shown().first();
     QCOMPARE(first.title, QString("Warning of incomplete orderform"));
-    QCOMPARE(first.text, club.Name + " do not have all players selected for game against " +
-                             club.fixture(1).Opponent +
+    QCOMPARE(first.text, "\"" + club.Name.trimmed() +
+                             "\" do not have all players selected for game against \"" +
+                             club.fixture(1).Opponent + '"' +
                              "\r\n\r\nDo you still want to send this "
                              "orderform ?");
     QCOMPARE(first.icon, platform::Icon::Warning);
@@ -443,6 +509,51 @@ void TestSendOrderforms::incompleteTeamSheetOnSaveInformsThenSends() {
     QCOMPARE(shown().size(), 2);
     QVERIFY(shown().first().text.endsWith("\r\n\r\nYour orderform has been saved."));
     QCOMPARE(shown().last().text, QString("Orderform Sent OK"));
+}
+
+void TestSendOrderforms::incompleteTeamSheetQuotesTheSheetsNames_data() {
+    QTest::addColumn<QByteArray>("from");  // in Ash Vale's squad sheet
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("club");      // as the warning names the club
+    QTest::addColumn<QString>("opponent");  // and the opponent of its first fixture
+    const QByteArray name = "SQUAD SHEET Ash Vale ";
+    const QByteArray opponent = "versus Kingsmoor Rovers in";
+    QTest::newRow("plain names") << name << name << "\"Ash Vale\""
+                                 << "\"Kingsmoor Rovers\"";
+    // A name shows as every box shows a text from a file with a tab in it: by its length only.
+    QTest::newRow("a tab in the club's name")
+        << name << QByteArray("SQUAD SHEET Ash\tVale ") << "(a text of 8 characters, not shown)"
+        << "\"Kingsmoor Rovers\"";
+    QTest::newRow("a tab after the club's name")
+        << name << QByteArray("SQUAD SHEET Ash Vale\t") << "\"Ash Vale\""
+        << "\"Kingsmoor Rovers\"";
+    QTest::newRow("quotes in the club's name")
+        << name << QByteArray("SQUAD SHEET Ash \"Vale\" ") << "\"Ash \"\"Vale\"\"\""
+        << "\"Kingsmoor Rovers\"";
+    QTest::newRow("a tab in the opponent's name")
+        << opponent << QByteArray("versus Kingsmoor\tRovers in") << "\"Ash Vale\""
+        << "(a text of 16 characters, not shown)";
+}
+
+// The warning names a club and its opponent as its squad sheet gives them, each quoted, however
+// they are written there.
+void TestSendOrderforms::incompleteTeamSheetQuotesTheSheetsNames() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, club);
+    QFETCH(QString, opponent);
+    QVERIFY(placeDemoGame(folder_->path()));
+    QVERIFY(changeAshValesSheet(from, to));
+    loadPlacedGame();
+    Prefs().WarnInc = 1;
+    state().ManagedClubs[0].fixture(1).slot(5).Label.clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::No);
+    sendFromAScreen();
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QString("Warning of incomplete orderform"));
+    QCOMPARE(shown().first().text, club + " do not have all players selected for game against " +
+                                       opponent +
+                                       "\r\n\r\nDo you still want to send this orderform ?");
 }
 
 void TestSendOrderforms::mailProgramFailureNamesTheFiles_data() {

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -57,6 +58,8 @@ private slots:
     void clubCode();
     void clubNamesTypedByHand_data();
     void clubNamesTypedByHand();
+    void clubNameKeyHoldsOverGeneratedNames();
+    void everyCharacterKeyIsItsOwnKey();
     void sheetsFoundWithoutRegardToCase();
     void sheetsOfOneCodeAreCounted_data();
     void sheetsOfOneCodeAreCounted();
@@ -881,6 +884,31 @@ void TestSquadSheet::clubNamesTypedByHand_data() {
                                            << "STRASSE FC" << true;
     QTest::newRow("a sharp s in small letters") << "STRASSE FC"
                                                 << "stra\u00DFe fc" << true;
+    QTest::newRow("a capital sharp s") << "Stra\u00DFe FC"
+                                       << "STRA\u1E9EE FC" << true;
+    QTest::newRow("a capital sharp s against SS") << "STRASSE FC"
+                                                  << "Stra\u1E9Ee FC" << true;
+    // "İ" is Turkish's capital "i": without its dot it is the "I" of other languages.
+    QTest::newRow("a dotted capital I") << "Istanbul Spor"
+                                        << "\u0130STANBUL SPOR" << true;
+    QTest::newRow("a dotted capital I typed as I and a dot") << "\u0130stanbul Spor"
+                                                             << "I\u0307STANBUL SPOR" << true;
+    QTest::newRow("a dotted capital I in small letters") << "\u0130STANBUL SPOR"
+                                                         << "i\u0307stanbul spor" << true;
+    QTest::newRow("a dotless small i") << "ISTANBUL SPOR"
+                                       << "\u0131stanbul spor" << true;
+    QTest::newRow("a dotted capital I with a dot below") << "\u1ECAstanbul"
+                                                         << "\u0130\u0323STANBUL" << true;
+    QTest::newRow("an accent as a letter and as a mark") << "Caf\u00E9 Real"
+                                                         << "CAFE\u0301 REAL" << true;
+    QTest::newRow("two accents as marks in either order") << "Vi\u1EC7t FC"
+                                                          << "VIE\u0302\u0323T FC" << true;
+    QTest::newRow("a sign that is a letter") << "\u00C5rhus K"
+                                             << "\u212Brhus \u212A" << true;
+    QTest::newRow("an accent against none") << "Caf\u00E9 Real"
+                                            << "Cafe Real" << false;
+    QTest::newRow("a dot above on another letter") << "\u017Babki United"
+                                                   << "Zabki United" << false;
     QTest::newRow("another club") << "Oakham Celtic"
                                   << "Oakham Rovers" << false;
     QTest::newRow("no blank between the words") << "Oakham Celtic"
@@ -892,6 +920,170 @@ void TestSquadSheet::clubNamesTypedByHand() {
     QFETCH(QString, typed);
     QFETCH(bool, same);
     QCOMPARE(ClubNameKey(club) == ClubNameKey(typed), same);
+}
+
+namespace {
+
+// A letter of the model of club names: what it is, and every way it may be typed (letter case,
+// an accent as a letter of its own or as marks after it, a sign that is that letter).
+struct ModelLetter {
+    QString is;
+    QStringList typed;
+};
+
+const QList<ModelLetter>& modelLetters() {
+    static const QList<ModelLetter> letters{
+        {"a", {"a", "A"}},
+        {"s", {"s", "S"}},
+        {"ss", {"\u00DF", "\u1E9E", "ss", "SS", "Ss", "sS"}},
+        {"i", {"i", "I", "\u0131", "\u0130", "I\u0307", "i\u0307"}},
+        {"\u1ECB",
+         {"\u1ECB", "\u1ECA", "i\u0323", "I\u0323", "\u0130\u0323", "I\u0323\u0307",
+          "i\u0307\u0323", "\u1ECA\u0307"}},
+        {"j", {"j", "J"}},
+        {"\u01F0", {"\u01F0", "j\u030C", "J\u030C"}},
+        {"k", {"k", "K", "\u212A"}},
+        {"e", {"e", "E"}},
+        {"\u00E9", {"\u00E9", "\u00C9", "e\u0301", "E\u0301"}},
+        {"\u00E5", {"\u00E5", "\u00C5", "a\u030A", "A\u030A", "\u212B"}},
+        {"z", {"z", "Z"}},
+        {"\u017C", {"\u017C", "\u017B", "z\u0307", "Z\u0307"}},
+        {"\u03C3", {"\u03C3", "\u03A3", "\u03C2"}},
+        {"\u03AC", {"\u03AC", "\u0386", "\u03B1\u0301", "\u0391\u0301", "\u1F71"}},
+        {"\u0439", {"\u0439", "\u0419", "\u0438\u0306", "\u0418\u0306"}},
+        {"\u0434", {"\u0434", "\u0414"}},
+        {"\u4E2D", {"\u4E2D"}},
+        {"7", {"7"}},
+        {"'", {"'"}},
+    };
+    return letters;
+}
+
+// The white space between words and around a name, as a hand may type it.
+const QStringList kBlanks{" ", "  ", "\t", " \t", "\t\t ", "\u00A0", "\u3000"};
+const QStringList kEnds{"", "", " ", "\t", "  \u00A0"};
+
+// A name as the model sees it: letters, and -1 where words part.
+using ModelName = QList<int>;
+constexpr int kBreak = -1;
+
+ModelName randomModelName(QRandomGenerator& rng) {
+    ModelName name;
+    const int words = rng.bounded(1, 4);
+    for (int w = 0; w < words; ++w) {
+        if (w > 0) {
+            name << kBreak;
+        }
+        const int letters = rng.bounded(1, 7);
+        for (int l = 0; l < letters; ++l) {
+            name << rng.bounded(static_cast<int>(modelLetters().size()));
+        }
+    }
+    return name;
+}
+
+// The name changed in one place: a letter for another (perhaps itself), a letter or a word break
+// more or less.
+ModelName changedModelName(ModelName name, QRandomGenerator& rng) {
+    const int at = rng.bounded(static_cast<int>(name.size()));
+    const int letter = rng.bounded(static_cast<int>(modelLetters().size()));
+    switch (rng.bounded(3)) {
+        case 0:
+            name[at] = letter;
+            break;
+        case 1:
+            name.removeAt(at);
+            break;
+        default:
+            name.insert(at, rng.bounded(2) == 0 ? kBreak : letter);
+            break;
+    }
+    return name;
+}
+
+// The model's rules: a name is its letters, its words parted by one blank, nothing around it.
+QString modelKey(const ModelName& name) {
+    QStringList words{QString()};
+    for (const int letter : name) {
+        if (letter == kBreak) {
+            words << QString();
+        } else {
+            words.last() += modelLetters()[letter].is;
+        }
+    }
+    words.removeAll(QString());
+    return words.join(u' ');
+}
+
+QString typedAtRandom(const ModelName& name, QRandomGenerator& rng) {
+    const auto any = [&rng](const QStringList& ways) {
+        return ways[rng.bounded(static_cast<int>(ways.size()))];
+    };
+    QString typed = any(kEnds);
+    for (const int letter : name) {
+        typed += letter == kBreak ? any(kBlanks) : any(modelLetters()[letter].typed);
+    }
+    return typed + any(kEnds);
+}
+
+// A text with every character past plain ASCII written as its code, to name a failing case.
+QString spelledOut(const QString& text) {
+    QString out;
+    for (const char32_t c : text.toUcs4()) {
+        out += c >= 0x20 && c < 0x7F ? QString(QChar(c))
+                                     : QStringLiteral("<U+%1>").arg(c, 4, 16, QChar(u'0'));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Names drawn from letters that are two in capitals, capitals without a small letter of their
+// own, dotted and dotless i, accents in both writings, signs that are letters, other scripts and
+// every kind of blank: two names have one key exactly when the model says they are one name, and
+// a key is its own key.
+void TestSquadSheet::clubNameKeyHoldsOverGeneratedNames() {
+    QRandomGenerator rng(20260619);
+    int same = 0;
+    int other = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const ModelName name = randomModelName(rng);
+        const ModelName second = rng.bounded(2) == 0 ? name : changedModelName(name, rng);
+        const QString typed = typedAtRandom(name, rng);
+        const QString typedSecond = typedAtRandom(second, rng);
+        const bool oneName = modelKey(name) == modelKey(second);
+        const QString key = ClubNameKey(typed);
+        // The failure's words are built only for a failure: building them each time would cost
+        // more than the keys.
+        if ((key == ClubNameKey(typedSecond)) != oneName) {
+            QFAIL(qPrintable(spelledOut(typed) + (oneName ? " is " : " is not ") +
+                             spelledOut(typedSecond)));
+        }
+        if (ClubNameKey(key) != key) {
+            QFAIL(qPrintable(spelledOut(typed) + " has a key whose key is another"));
+        }
+        ++(oneName ? same : other);
+    }
+    // Both answers were asked for often.
+    QVERIFY(same > 1000);
+    QVERIFY(other > 1000);
+}
+
+// Every character of the first 65536 after an "a" and after an "i" whose marks it may join, in
+// runs of 32 (a key a character is many times slower).
+void TestSquadSheet::everyCharacterKeyIsItsOwnKey() {
+    for (char32_t first = 0; first <= 0xFFFF; first += 32) {
+        QString name;
+        for (char32_t c = first; c < first + 32; ++c) {
+            if (c != 0 && !QChar::isSurrogate(c)) {
+                name += u'a' + QString(QChar(c)) + u'i' + QChar(c);
+            }
+        }
+        const QString key = ClubNameKey(name);
+        QVERIFY2(ClubNameKey(key) == key, qPrintable(QStringLiteral("U+%1 to U+%2")
+                                                         .arg(first, 4, 16, QChar(u'0'))
+                                                         .arg(first + 31, 4, 16, QChar(u'0'))));
+    }
 }
 
 void TestSquadSheet::sheetsFoundWithoutRegardToCase() {
