@@ -27,14 +27,18 @@ bool hidesOrMoves(char32_t c) {
 }  // namespace
 
 QString quoted(const QString& text) {
+    // A tab hides nothing and moves nothing but the words after it along the line, and names
+    // from the game's files hold one now and then: it shows as the blank it stands for.
+    QString shown = text;
+    shown.replace(u'\t', u' ');
     // By character, not by UTF-16 unit: a character past U+FFFF is two units, and each of them
     // alone is only half of a surrogate pair, whatever the character.
     const bool plain =
-        text.size() <= kLongestQuoted && std::ranges::none_of(text.toUcs4(), hidesOrMoves);
+        shown.size() <= kLongestQuoted && std::ranges::none_of(shown.toUcs4(), hidesOrMoves);
     if (plain) {
         // A quote inside is doubled, as Basic writes one in a quoted text, so that the quotes
         // around still mark where the text ends.
-        return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        return u'"' + shown.replace(u'"', QStringLiteral("\"\"")) + u'"';
     }
     return QStringLiteral("(a text of %1 characters, not shown)").arg(text.size());
 }

@@ -520,9 +520,10 @@ void TestSendOrderforms::incompleteTeamSheetQuotesTheSheetsNames_data() {
     const QByteArray opponent = "versus Kingsmoor Rovers in";
     QTest::newRow("plain names") << name << name << "\"Ash Vale\""
                                  << "\"Kingsmoor Rovers\"";
-    // A name shows as every box shows a text from a file with a tab in it: by its length only.
+    // A name shows as every box shows a text from a file with a tab in it: quoted, the tab as a
+    // blank.
     QTest::newRow("a tab in the club's name")
-        << name << QByteArray("SQUAD SHEET Ash\tVale ") << "(a text of 8 characters, not shown)"
+        << name << QByteArray("SQUAD SHEET Ash\tVale ") << "\"Ash Vale\""
         << "\"Kingsmoor Rovers\"";
     QTest::newRow("a tab after the club's name")
         << name << QByteArray("SQUAD SHEET Ash Vale\t") << "\"Ash Vale\""
@@ -532,7 +533,7 @@ void TestSendOrderforms::incompleteTeamSheetQuotesTheSheetsNames_data() {
         << "\"Kingsmoor Rovers\"";
     QTest::newRow("a tab in the opponent's name")
         << opponent << QByteArray("versus Kingsmoor\tRovers in") << "\"Ash Vale\""
-        << "(a text of 16 characters, not shown)";
+        << "\"Kingsmoor Rovers\"";
 }
 
 // The warning names a club and its opponent as its squad sheet gives them, each quoted, however

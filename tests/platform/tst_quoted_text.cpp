@@ -38,8 +38,11 @@ void TestQuotedText::outsideTextAsAMessageShowsIt_data() {
     QTest::newRow("301 quotes") << QString(301, u'"') << "(a text of 301 characters, not shown)";
     QTest::newRow("a line break") << "A\r\nB"
                                   << "(a text of 4 characters, not shown)";
+    // A tab only moves the words after it along the line: it shows as a blank.
     QTest::newRow("a tab") << "A\tB"
-                           << "(a text of 3 characters, not shown)";
+                           << "\"A B\"";
+    QTest::newRow("a tab and a line break") << "A\tB\nC"
+                                            << "(a text of 5 characters, not shown)";
     QTest::newRow("ESC and a quote") << "\"\x1b[2J\""
                                      << "(a text of 6 characters, not shown)";
     QTest::newRow("U+202E") << QStringLiteral(u"AB\u202eTXT.EXE")
