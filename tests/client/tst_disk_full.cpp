@@ -161,6 +161,7 @@ void TestDiskFull::writeOnAFullDisk() {
             demo::makeStatsDatabase(folder_->file("main.mdb"), demo::ExistingDatabase::Replace));
     } else if (action == u"new week") {
         Prefs().LastTurnId = QStringLiteral("last week");
+        Prefs().LastTurnWeekKept = false;
         QVERIFY(SavePreferences());
         QVERIFY(
             demo::makeStatsDatabase(folder_->file("main.mdb"), demo::ExistingDatabase::Replace));

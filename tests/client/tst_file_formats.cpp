@@ -251,6 +251,8 @@ private slots:
     void preferencesFieldByField();
     void preferencesSavedBack_data();
     void preferencesSavedBack();
+    void preferencesKeepTheTurnsWeek_data();
+    void preferencesKeepTheTurnsWeek();
     void preferencePathsFollowTheGameFolder_data();
     void preferencePathsFollowTheGameFolder();
     void adminEntriesFieldByField();
@@ -513,6 +515,44 @@ void TestFileFormats::preferencesSavedBack_data() {
                                                             << "valmora_short_saved.ini";
     QTest::newRow("junk, numbers too big, values out of range") << "valmora_damaged.ini"
                                                                 << "valmora_damaged_saved.ini";
+    QTest::newRow("the turn's week kept") << "valmora_week.ini"
+                                          << "valmora_week.ini";
+    QTest::newRow("the turn's week kept with its number") << "valmora_week_numbered.ini"
+                                                          << "valmora_week_numbered.ini";
+    QTest::newRow("the turn kept as giving no week") << "valmora_week_none.ini"
+                                                     << "valmora_week_none.ini";
+    QTest::newRow("a week line that does not read") << "valmora_week_unread.ini"
+                                                    << "valmora.ini";
+}
+
+void TestFileFormats::preferencesKeepTheTurnsWeek_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QDate>("date");  // null for none
+    QTest::addColumn<int>("number");  // 0 for none
+    QTest::newRow("no week line") << "valmora.ini" << false << QDate() << 0;
+    QTest::newRow("a week") << "valmora_week.ini" << true << QDate(2026, 3, 14) << 0;
+    QTest::newRow("a week with its number")
+        << "valmora_week_numbered.ini" << true << QDate(2026, 3, 14) << 12;
+    QTest::newRow("no week") << "valmora_week_none.ini" << true << QDate() << 0;
+    QTest::newRow("a week that does not read")
+        << "valmora_week_unread.ini" << false << QDate() << 0;
+    QTest::newRow("an earlier version's 49 lines") << "valmora_short.ini" << false << QDate() << 0;
+}
+
+// The week of the turn recorded is read from line 51 as the program writes it, and only there.
+void TestFileFormats::preferencesKeepTheTurnsWeek() {
+    QFETCH(QString, file);
+    QFETCH(bool, kept);
+    QFETCH(QDate, date);
+    QFETCH(int, number);
+    QVERIFY(writeTestFile(folder_->file("valmora.ini"), dataBytes("valmora_ini/" + file)));
+    const RecordedTurn turn = RecordedTurnInPreferencesFile();
+    QCOMPARE(turn.weekKept, kept);
+    QCOMPARE(turn.week,
+             date.isValid()
+                 ? std::optional(TurnWeek{date, number > 0 ? std::optional(number) : std::nullopt})
+                 : std::nullopt);
 }
 
 // Loading reads the file and writes it straight back, repaired: the writer's whole output.

@@ -58,6 +58,7 @@ private slots:
     void cleanup();
     void readsAndWritesTheFile_data();
     void readsAndWritesTheFile();
+    void heldTurnsKeepTheirWeeks();
     void refusesWhatTheWriterNeverWrites_data();
     void refusesWhatTheWriterNeverWrites();
     void startRemovesAHostileFile_data();
@@ -121,6 +122,15 @@ void TestHeldOrders::readsAndWritesTheFile_data() {
         << "05/06/2026 Turn 22 VDL" << QString();
     // A release before the club's own turn passed over the key, whatever it held: a number, or
     // a text longer than any turn.
+    // Each turn with the week its load read; a week that does not read is no week kept, as a
+    // release before passed over the key.
+    QTest::newRow("the turns with their weeks")
+        << "club_week.json" << true << emptyForm << false << true << false << earlierEnd
+        << "05/06/2026 Turn 22 VDL" << QString();
+    QTest::newRow("a week that does not read")
+        << "week_unread.json" << true << emptyForm << false << true << false << earlierEnd
+        << "05/06/2026 Turn 22 VDL"
+        << "club_turn.json";
     QTest::newRow("a club's turn that is no turn")
         << "club_turn_no_turn.json" << true << emptyForm << false << true << false << QDateTime()
         << QString() << "good_v2.json";
@@ -167,6 +177,25 @@ void TestHeldOrders::readsAndWritesTheFile() {
     const QString written = dir.filePath(QStringLiteral("held"));
     QVERIFY(WriteHeldOrders(written, *held));
     QCOMPARE(readTestFile(written), readTestFile(fixture(writtenAs.isEmpty() ? file : writtenAs)));
+}
+
+// The orders held keep the week beside each turn, and the file's week is every club's that says
+// no other.
+void TestHeldOrders::heldTurnsKeepTheirWeeks() {
+    const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture("club_week.json"));
+    QVERIFY(held);
+    const RecordedTurn ashVale = HeldTurnRecord(*held, held->clubs[0]);
+    QCOMPARE(ashVale.id, QString("05/06/2026 Turn 22 VDL"));
+    QVERIFY(ashVale.weekKept);
+    QCOMPARE(ashVale.week, std::optional(TurnWeek{QDate(2026, 6, 5), 22}));
+    const RecordedTurn kingsmoor = HeldTurnRecord(*held, held->clubs[1]);
+    QCOMPARE(kingsmoor.id, QString("12/06/2026 Turn 23 VDL"));
+    QVERIFY(kingsmoor.weekKept);
+    QCOMPARE(kingsmoor.week, std::optional(TurnWeek{QDate(2026, 6, 12), 23}));
+    const std::optional<HeldOrdersRec> unread = ReadHeldOrders(fixture("week_unread.json"));
+    QVERIFY(unread);
+    QVERIFY(!HeldTurnRecord(*unread, unread->clubs[1]).weekKept);
+    QVERIFY(!HeldTurnRecord(*unread, unread->clubs[0]).weekKept);
 }
 
 void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {

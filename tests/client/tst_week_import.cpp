@@ -213,6 +213,10 @@ private slots:
     void datesAndNumbersThatDisagree();
     void weekSentAgainSpeltOtherwise_data();
     void weekSentAgainSpeltOtherwise();
+    void weekReadWhereTheIdentifierPutsIt_data();
+    void weekReadWhereTheIdentifierPutsIt();
+    void fixtureOrdersStayWithTheirMatch_data();
+    void fixtureOrdersStayWithTheirMatch();
     void unsavedOrdersOutliveTheWeekLoadedAgain_data();
     void unsavedOrdersOutliveTheWeekLoadedAgain();
     void ordersHeldInTheWeekAreOfferedAfterItIsSentAgain();
@@ -224,6 +228,8 @@ private slots:
     void cutSwapIsPutRightAtTheNextStart();
     void journalOfHandWrittenBytes_data();
     void journalOfHandWrittenBytes();
+    void journalOfTheWeekSentAgain_data();
+    void journalOfTheWeekSentAgain();
     void hostileJournalTouchesNothing_data();
     void hostileJournalTouchesNothing();
     void journalThroughALinkedFolder_data();
@@ -1423,6 +1429,309 @@ void TestWeekImport::datesAndNumbersThatDisagree() {
     QVERIFY(dialog.isVisible());
 }
 
+void TestWeekImport::weekReadWhereTheIdentifierPutsIt_data() {
+    QTest::addColumn<QByteArray>("week1");  // week 1's turn lines; empty: the demo's
+    QTest::addColumn<QByteArray>("week2");  // week 2's, in its archive
+    QTest::addColumn<QByteArray>("odd");    // Kingsmoor's turn line in week 2's; empty: week2
+    QTest::addColumn<int>("loaded");        // the week loaded before: 1 or 2
+    QTest::addColumn<int>("archives");      // the week of the archives chosen then
+    QTest::addColumn<QString>("answer");    // to the question, when one is asked
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("after");  // the week loaded afterwards: 1, 2, or 0 for unchanged
+    // The week taken in is dated 19 June 2026, by its turn or by its weekly files: its history
+    // records are the plain demo's.
+    QTest::addColumn<bool>("datedLikeTheDemo");
+    const QByteArray none;
+    const QStringList loaded{"New turn loaded !"};
+    const QStringList askedThenLoaded{"New week?", "New turn loaded !"};
+    // The identifier is the line's last 22 characters: the run's own date printed before it is
+    // no part of the week.
+    const QByteArray printed = "Printed 18/06/2026 19/06/2026 Season5 W24";
+    QTest::newRow("the run's date printed before the identifier")
+        << none << printed << none << 1 << 2 << "" << loaded << 2 << true;
+    QTest::newRow("one sheet printed a day later")
+        << none << printed << QByteArray("Printed 19/06/2026 19/06/2026 Season5 W24") << 1 << 2
+        << "" << loaded << 2 << true;
+    // The identifier holds a deadline after the date: the week is the date it begins with.
+    const QByteArray due1 = "12/06/2026 due 19/06/2026";
+    const QByteArray due2 = "19/06/2026 due 26/06/2026";
+    QTest::newRow("a deadline after the date: the next week")
+        << due1 << due2 << none << 1 << 2 << "" << loaded << 2 << true;
+    QTest::newRow("a deadline after the date: last week's archives again, No")
+        << due1 << due2 << none << 2 << 1 << "No" << QStringList{"New week?"} << 0 << false;
+    // Cut identifiers alike, of weeks apart.
+    QTest::newRow("a turn past 99 not moved on, ten days later, Yes")
+        << QByteArray("19/06/2026 Turn 124 VDL") << QByteArray("29/06/2026 Turn 124 VDL") << none
+        << 1 << 2 << "Yes" << askedThenLoaded << 2 << false;
+    QTest::newRow("a league's name pushes the date out of the identifier")
+        << QByteArray("12/06/2026 Turn 23 Valmora Premier League")
+        << QByteArray("19/06/2026 Turn 24 Valmora Premier League") << none << 1 << 2 << "" << loaded
+        << 2 << true;
+    QTest::newRow("Turn run against the date, the next turn of one date")
+        << QByteArray("19/06/2026Turn 23") << QByteArray("19/06/2026Turn 24") << none << 1 << 2
+        << "" << loaded << 2 << false;
+    // No week can be read: only the sheets in place are taken in again without a question.
+    const QByteArray dots1 = "12.06.2026 Turn 23";
+    const QByteArray dots2 = "19.06.2026 Turn 24";
+    QTest::newRow("dates with dots: last week's archives again, Cancel")
+        << dots1 << dots2 << none << 2 << 1 << "Cancel" << QStringList{"New week?"} << 0 << false;
+    QTest::newRow("dates with dots: the next week, Yes")
+        << dots1 << dots2 << none << 1 << 2 << "Yes" << askedThenLoaded << 2 << true;
+    QTest::newRow("dates with dots: the week loaded sent again as it is")
+        << dots1 << dots2 << none << 2 << 2 << "" << QStringList{"Turn loaded again"} << 2 << false;
+    QTest::newRow("year first: the next week, Yes")
+        << QByteArray("2026-06-12 Turn 23") << QByteArray("2026-06-19 Turn 24") << none << 1 << 2
+        << "Yes" << askedThenLoaded << 2 << true;
+    const QByteArray stars = "*";
+    QTest::newRow("stars only: the next week, Yes")
+        << stars << stars << none << 1 << 2 << "Yes" << askedThenLoaded << 2 << true;
+    QTest::newRow("stars only: the next week, No")
+        << stars << stars << none << 1 << 2 << "No" << QStringList{"New week?", "Turn loaded again"}
+        << 1 << false;
+    QTest::newRow("stars only: the next week, Enter")
+        << stars << stars << none << 1 << 2 << "Enter" << QStringList{"New week?"} << 0 << false;
+}
+
+// The week is the date the turn identifier begins with, however the game master's program fills
+// the rest of the line, and it is kept as the load read it; where no week can be read, Load Turn
+// asks (Yes a new week, No the week loaded sent again, Cancel, the default, nothing) unless the
+// sheets are those in place. A week taken in has its history records dated with a date.
+void TestWeekImport::weekReadWhereTheIdentifierPutsIt() {
+    QFETCH(QByteArray, week1);
+    QFETCH(QByteArray, week2);
+    QFETCH(QByteArray, odd);
+    QFETCH(int, loaded);
+    QFETCH(int, archives);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, titles);
+    QFETCH(int, after);
+    QFETCH(bool, datedLikeTheDemo);
+    openDemoGame({}, week1);
+    const QString week1Zip = folder_->file("Archives/week1-squads.zip");
+    const QString week1Weekly = folder_->file("Archives/week1-weekly.zip");
+    QVERIFY(demo::writeArchiveOfFolder(week1Zip, folder_->file("Squadsheets")));
+    QVERIFY(demo::writeArchiveOfFolder(week1Weekly, folder_->file("Weekly")));
+    chooseDemoArchives();
+    LoadTurn& dialog = LoadTurn::instance();
+    const QString squadZip = folder_->file(demo::demoSquadZipPath());
+    QVERIFY(respellArchive(squadZip, demo::demoSecondTurnId().toLatin1(), week2));
+    if (!odd.isEmpty()) {
+        const QByteArray kingsmoor = zipEntry(squadZip, "KMRSQUAD.TXT");
+        QVERIFY(makeZip(squadZip, {{"KMRSQUAD.TXT", respelt(kingsmoor, week2, odd)}},
+                        ZipOpen::Existing));
+    }
+    const auto answerWith = [](const QString& given) {
+        const platform::Answer a = given == u"Yes"      ? platform::Answer::Yes
+                                   : given == u"No"     ? platform::Answer::No
+                                   : given == u"Cancel" ? platform::Answer::Cancel
+                                                        : platform::Answer::None;
+        if (a != platform::Answer::None) {
+            platform::MessageBoxHook().setNextAnswer(a);
+        }
+    };
+    if (loaded == 2) {
+        platform::MessageBoxHook().clear();
+        answerWith("Yes");
+        click(child<QPushButton>(dialog, "OKButton"));
+        QCOMPARE(state().TurnId, turnIdOf(week2));
+        platform::MessageBoxHook().clear();
+        click(child<QPushButton>(MainMenu::instance(), "BtnLoadTurn"));
+    }
+    if (archives == 1) {
+        platform::FileDialogHook().setNextAnswer(week1Zip);
+        click(child<QPushButton>(dialog, "btnSquad"));
+        platform::FileDialogHook().setNextAnswer(week1Weekly);
+        click(child<QPushButton>(dialog, "btnWeek"));
+    }
+    giveEveryOrder(state().ManagedClubs[0]);
+    QVERIFY(WriteOrderforms());
+    const QString turnBefore = state().TurnId;
+    const auto before = folderSnapshot(folder_->path());
+    const QMap<QString, QByteArray> secondWeek =
+        datedLikeTheDemo ? secondWeekHistories() : QMap<QString, QByteArray>();
+    platform::MessageBoxHook().clear();
+    QString asked;
+    if (answer == u"Enter") {
+        RealMessageBoxes real({[&](QMessageBox& box) {
+            asked = box.text();
+            QCOMPARE(box.defaultButton(), box.button(QMessageBox::Cancel));
+            RealMessageBoxes::pressKey(box, Qt::Key_Return);
+        }});
+        click(child<QPushButton>(dialog, "OKButton"));
+        QCOMPARE(real.titles(), titles);
+        QVERIFY2(asked.contains("Cancel changes nothing"), qPrintable(asked));
+    } else {
+        answerWith(answer);
+        click(child<QPushButton>(dialog, "OKButton"));
+        QCOMPARE(shownTitles(), titles);
+        look(shown().last(), QStringLiteral("week_read_where_the_identifier_puts_it"));
+    }
+    if (after == 0) {
+        QCOMPARE(folderSnapshot(folder_->path()), before);
+        QCOMPARE(state().TurnId, turnBefore);
+        QVERIFY(dialog.isVisible());
+        return;
+    }
+    const QString turn =
+        turnIdOf(after == 1 ? (week1.isEmpty() ? demo::demoTurnId().toLatin1() : week1) : week2);
+    QCOMPARE(state().TurnId,
+             after == 2 && titles.last() == u"Turn loaded again" ? turnBefore : turn);
+    QCOMPARE(TurnSeenInPreferencesFile(), state().TurnId);
+    QCOMPARE(state().ClubCount(), 3);
+    if (titles.last() == u"Turn loaded again") {
+        // The orders given for the week loaded are kept: the sheets in place byte for byte, the
+        // orderform too; else each fixture's on its match, and last week's orders not cleared.
+        const QByteArray form = readTestFile(folder_->file("Orderform/ASHV.txt"));
+        if (loaded == archives) {
+            QCOMPARE(form, before.value("Orderform/ASHV.txt"));
+        }
+        QVERIFY(form.contains("Betting:\r\nBet 500 on a home win\r\n"));
+    }
+    if (!secondWeek.isEmpty()) {
+        // Dated 20260619, as the plain demo's week: by the turn where it names the week, and by
+        // the weekly files where it names none.
+        QCOMPARE(historiesIn(folder_->path()), secondWeek);
+    }
+    // Every history record is dated with a date.
+    for (auto [name, bytes] : historiesIn(folder_->path()).asKeyValueRange()) {
+        QVERIFY2(!bytes.contains("*") && !bytes.contains(".06."), qPrintable(name));
+    }
+}
+
+void TestWeekImport::fixtureOrdersStayWithTheirMatch_data() {
+    // How the game master corrects Ash Vale's sheet of the week loaded: the schedule's lines
+    // taken out, then those put before the rest.
+    QTest::addColumn<QByteArrayList>("dropped");
+    QTest::addColumn<QByteArrayList>("first");
+    QTest::addColumn<bool>("unsaved");  // a change to the Champions League orders not yet saved
+    const QByteArray league = "Away versus Northbridge United in the Premier Division";
+    const QByteArray cup = "Home versus Real Club in the Champions League";
+    QTest::newRow("the league match dropped")
+        << QByteArrayList{league} << QByteArrayList{} << false;
+    QTest::newRow("the league match dropped, orders not yet saved")
+        << QByteArrayList{league} << QByteArrayList{} << true;
+    QTest::newRow("the matches the other way round")
+        << QByteArrayList{} << QByteArrayList{cup} << false;
+    QTest::newRow("the matches the other way round, orders not yet saved")
+        << QByteArrayList{} << QByteArrayList{cup} << true;
+}
+
+namespace {
+
+// The lines of the orderform at `path`.
+QStringList fileLines(const QString& path) {
+    return QString::fromLatin1(readTestFile(path)).split(QStringLiteral("\r\n"));
+}
+
+// The fixture blocks of an orderform's lines, by the competition each names, from the line after
+// the block's number to the next block or the orders after the last.
+QMap<QString, QStringList> fixtureBlocks(const QStringList& lines) {
+    QMap<QString, QStringList> blocks;
+    QString competition;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] == u"Match Number:") {
+            competition.clear();
+            ++i;  // the number
+            continue;
+        }
+        if (lines[i].startsWith(u"Fixture - ")) {
+            competition = lines[i];
+        }
+        if (lines[i] == u"Coach Player:") {
+            competition.clear();
+        }
+        if (!competition.isEmpty()) {
+            blocks[competition].append(lines[i]);
+        }
+    }
+    return blocks;
+}
+
+}  // namespace
+
+// The week loaded, sent again with a fixture dropped or moved: every order given for a fixture
+// stays with its match, in the orderform swapped in with the sheets and in what is still to be
+// saved, and the orders of a match no longer listed are named as not kept.
+void TestWeekImport::fixtureOrdersStayWithTheirMatch() {
+    QFETCH(QByteArrayList, dropped);
+    QFETCH(QByteArrayList, first);
+    QFETCH(bool, unsaved);
+    openDemoGame();
+    chooseDemoArchives();
+    const QString zip = folder_->file(demo::demoSquadZipPath());
+    const QList<ZipMember> plain = zipMembers(zip);
+    loadSecondWeek();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    ClubRec& ash = state().ManagedClubs[0];
+    QCOMPARE(ash.FixtureCount, 2);
+    QCOMPARE(ash.fixture(1).Competition, QString("Premier Division"));
+    QCOMPARE(ash.fixture(2).Competition, QString("Champions League"));
+    giveEveryOrder(ash);
+    QVERIFY(WriteOrderforms());
+    const QMap<QString, QStringList> saved =
+        fixtureBlocks(fileLines(folder_->file("Orderform/ASHV.txt")));
+    const QString cupBlock = "Fixture - Champions League:";
+    const QString leagueBlock = "Fixture - Premier Division:";
+    QVERIFY(saved.contains(cupBlock) && saved.contains(leagueBlock));
+    // Given since it was saved, through the screens' way to the current club.
+    const Integer tactic = state().currentClub().fixture(2).Tactics == 5 ? 6 : 5;
+    if (unsaved) {
+        state().currentClub().fixture(2).Tactics = tactic;
+        state().OrdersChanged = true;
+    }
+    QByteArray sheet = zipEntry(zip, "ASHVSQUA.TXT");
+    for (const QByteArray& line : dropped) {
+        QVERIFY(sheet.contains(line + "\r\n"));
+        sheet.replace(line + "\r\n", "");
+    }
+    for (const QByteArray& line : first) {
+        const qsizetype heading = sheet.indexOf("SCHEDULED MATCHES FOR NEXT WEEK\r\n");
+        QVERIFY(heading >= 0 && sheet.contains(line + "\r\n"));
+        sheet.replace(line + "\r\n", "");
+        sheet.insert(heading + 33, line + "\r\n");
+    }
+    QVERIFY(makeZip(zip, plain));
+    QVERIFY(makeZip(zip, {{"ASHVSQUA.TXT", sheet}}, ZipOpen::Existing));
+    platform::MessageBoxHook().clear();
+
+    click(child<QPushButton>(LoadTurn::instance(), "OKButton"));
+    QCOMPARE(shownTitles(), QStringList{"Turn loaded again"});
+    const QString text = shown().first().text;
+    look(shown().first(), QStringLiteral("fixture_orders_stay_with_their_match"));
+    const QString notKept =
+        "The orders given for this match are not kept, as the squad sheets sent again no longer "
+        "list it:\r\n- \"Ash Vale\": \"Away versus Northbridge United in the Premier Division\"";
+    QCOMPARE(text.contains(notKept), !dropped.isEmpty());
+    QCOMPARE(state().OrdersChanged, unsaved);
+    ClubRec& now = state().ManagedClubs[0];
+    const int cup = first.isEmpty() ? (dropped.isEmpty() ? 2 : 1) : 1;
+    QCOMPARE(now.fixture(cup).Competition, QString("Champions League"));
+    QCOMPARE(now.FixtureCount, dropped.isEmpty() ? 2 : 1);
+    if (unsaved) {
+        QCOMPARE(now.fixture(cup).Tactics, tactic);
+    }
+    // The orderform in place holds each match's orders under its own block, as saved.
+    const QStringList form = fileLines(folder_->file("Orderform/ASHV.txt"));
+    QMap<QString, QStringList> blocks = fixtureBlocks(form);
+    QCOMPARE(blocks.value(cupBlock), saved.value(cupBlock));
+    QCOMPARE(blocks.contains(leagueBlock), dropped.isEmpty());
+    if (dropped.isEmpty()) {
+        QCOMPARE(blocks.value(leagueBlock), saved.value(leagueBlock));
+    }
+    // The save writes them so, the change not yet saved with them.
+    QVERIFY(WriteOrderforms());
+    blocks = fixtureBlocks(fileLines(folder_->file("Orderform/ASHV.txt")));
+    if (!unsaved) {
+        QCOMPARE(blocks.value(cupBlock), saved.value(cupBlock));
+    } else {
+        QVERIFY(blocks.value(cupBlock) != saved.value(cupBlock));
+    }
+    QCOMPARE(form.indexOf(cupBlock) < form.indexOf(leagueBlock) || !dropped.isEmpty(),
+             !first.isEmpty() || !dropped.isEmpty());
+}
+
 void TestWeekImport::weekSentAgainSpeltOtherwise_data() {
     QTest::addColumn<QByteArray>("first");  // week 2's turn lines when it was loaded
     QTest::addColumn<QByteArray>("again");  // and as the game master sends the week again
@@ -1972,6 +2281,84 @@ void TestWeekImport::journalOfHandWrittenBytes() {
                                         {"Weekly", "<dir>"},
                                         {"Weekly/CODES.TXT", "last week"},
                                         {"game.ini", before.value("game.ini")}}));
+}
+
+void TestWeekImport::journalOfTheWeekSentAgain_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<bool>("everyMove");   // every move made, else cut after the first two
+    QTest::addColumn<QString>("problem");  // why it is refused; empty when it is read
+    QTest::newRow("orderforms written anew, cut before they went in")
+        << "week_again_forms.json" << false << "";
+    QTest::newRow("orderforms written anew, every move made")
+        << "week_again_forms.json" << true << "";
+    QTest::newRow("orders not kept holding a line break")
+        << "orders_not_kept_line_break.json" << false
+        << "its list \"ordersNotKept\" holds something other than a line of text";
+    QTest::newRow("orders not kept that are no text")
+        << "orders_not_kept_not_text.json" << false
+        << "its list \"ordersNotKept\" holds something other than a line of text";
+    QTest::newRow("orderforms written anew by a new week's swap")
+        << "forms_written_anew_new_week.json" << true
+        << "its list \"staging\" names the folder \"Orderform/.new-week-Pq8Rs2\", which no swap "
+           "makes";
+}
+
+// The week loaded, sent again, swaps its orderforms written anew in with its sheets: a start after
+// a crash takes them back with the sheets, or, every move made, keeps them and says which orders
+// of matches no longer listed they do not keep. Only that swap writes orderforms anew.
+void TestWeekImport::journalOfTheWeekSentAgain() {
+    QFETCH(QString, journal);
+    QFETCH(bool, everyMove);
+    QFETCH(QString, problem);
+    const QString sheet = "Squadsheets/ASHVSQUA.TXT";
+    const QString form = "Orderform/ASHV.txt";
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/.last-week-Qr5sT0/ASHVSQUA.TXT"), "sent"));
+    QVERIFY(writeTestFile(folder_->file("Orderform/.last-week-Tu9Vw3/ASHV.txt"), "as saved"));
+    const QString newSheet = everyMove ? sheet : "Squadsheets/.new-week-Xy7Zq1/ASHVSQUA.TXT";
+    const QString newForm = everyMove ? form : "Orderform/.new-week-Pq8Rs2/ASHV.txt";
+    QVERIFY(writeTestFile(folder_->file(newSheet), "sent again"));
+    QVERIFY(writeTestFile(folder_->file(newForm), "on their matches"));
+    QVERIFY(QDir().mkpath(folder_->file("Squadsheets/.new-week-Xy7Zq1")));
+    QVERIFY(QDir().mkpath(folder_->file("Orderform/.new-week-Pq8Rs2")));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal,
+                        folder_->file(WeekSwapJournal::kFileName)));
+    const auto before = folderSnapshot(folder_->path());
+
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    if (!problem.isEmpty()) {
+        QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Unreadable);
+        QCOMPARE(repair.problem, problem);
+        QCOMPARE(folderSnapshot(folder_->path()), before);
+        return;
+    }
+    const QMap<QString, QByteArray> after = folderSnapshot(folder_->path());
+    if (!everyMove) {
+        QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::TakenBack);
+        QCOMPARE(after.value(sheet), QByteArray("sent"));
+        QCOMPARE(after.value(form), QByteArray("as saved"));
+    } else {
+        QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Finished);
+        QVERIFY(repair.weekAgain);
+        QCOMPARE(repair.ordersNotKept,
+                 QStringList{"- \"Ash Vale\": \"Away versus Northbridge United in the Premier "
+                             "Division\""});
+        QCOMPARE(after.value(sheet), QByteArray("sent again"));
+        QCOMPARE(after.value(form), QByteArray("on their matches"));
+        NewTurnSteps steps;
+        steps.clubs = true;
+        TellOfCutWeekSwap(repair, steps);
+        QCOMPARE(shown().size(), 1);
+        QVERIFY2(shown()[0].text.contains(
+                     "The orders given for this match are not kept, as the squad sheets sent "
+                     "again no longer list it:\r\n- \"Ash Vale\": \"Away versus Northbridge "
+                     "United in the Premier Division\"\r\nThe orders of the other matches stay "
+                     "with their matches."),
+                 qPrintable(shown()[0].text));
+    }
+    // Nothing of the swap is left behind.
+    for (const QString& name : after.keys()) {
+        QVERIFY2(!name.contains("/.new-week-") && !name.contains("/.last-week-"), qPrintable(name));
+    }
 }
 
 namespace {

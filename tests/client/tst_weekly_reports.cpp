@@ -178,6 +178,7 @@ void TestWeeklyReports::init() {
     ClientModel::instance().reset();
     // The week's records carry the date of the turn loaded.
     state().TurnId = demo::demoTurnId();
+    state().Week = TurnWeek{QDate(2026, 6, 12), 23};
     Prefs().LastTurnId = demo::demoTurnId();
     folder_ = std::make_unique<ProgramFolderFixture>();
     platform::MessageBoxHook().clear();

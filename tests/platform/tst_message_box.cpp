@@ -46,6 +46,13 @@ void TestMessageBox::escapeAndCloseGiveOnlyASafeAnswer_data() {
         << Buttons::YesNoSafeNo << "escape" << false << none << Answer::No;
     QTest::newRow("Yes No, No the safe side, close button")
         << Buttons::YesNoSafeNo << "close" << false << none << Answer::No;
+    // A question whose Cancel alone changes nothing: Cancel is the default.
+    QTest::newRow("Yes No Cancel, Cancel the safe side, Enter")
+        << Buttons::YesNoSafeCancel << "enter" << false << none << Answer::Cancel;
+    QTest::newRow("Yes No Cancel, Cancel the safe side, Escape")
+        << Buttons::YesNoSafeCancel << "escape" << false << none << Answer::Cancel;
+    QTest::newRow("Yes No Cancel, Cancel the safe side, close button")
+        << Buttons::YesNoSafeCancel << "close" << false << none << Answer::Cancel;
     QTest::newRow("Yes No Cancel, Escape")
         << Buttons::YesNoCancel << "escape" << false << none << Answer::Cancel;
     QTest::newRow("Yes No Cancel, close button")

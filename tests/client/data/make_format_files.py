@@ -247,6 +247,12 @@ PREFS = [" 2 ", PICS + "main menu.bmp", " 1 ", PICS + "squad.bmp", " 2 ", PICS +
 assert len(PREFS) == 49
 MARK = "relative paths"
 put("valmora_ini/valmora.ini", crlf(PREFS + [MARK]))
+# Line 51: the week the load that recorded the turn of line 25 read from the sheets' turn line.
+put("valmora_ini/valmora_week.ini", crlf(PREFS + [MARK, "week 2026-03-14"]))
+put("valmora_ini/valmora_week_numbered.ini", crlf(PREFS + [MARK, "week 2026-03-14 turn 12"]))
+put("valmora_ini/valmora_week_none.ini", crlf(PREFS + [MARK, "week none"]))
+# A week line that does not read is no week kept: saved back without it (as valmora.ini).
+put("valmora_ini/valmora_week_unread.ini", crlf(PREFS + [MARK, "week 14/03/2026"]))
 
 # Thirty lines, the last without its line end; saved back with the rest at their defaults.
 put("valmora_ini/valmora_short.ini", crlf(PREFS[:30])[:-2])
