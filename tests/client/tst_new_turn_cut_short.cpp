@@ -276,7 +276,13 @@ QByteArray turnLine(const QByteArray& turn) {
 // The demo's second week's squad archive of the game folder `game`, written anew as `zip` with
 // every squad sheet's turn line carrying `turn`. False when a sheet does not carry the demo's
 // turn or the archive cannot be written.
-bool writeSquadArchiveOfTurn(const QString& game, const QString& zip, const QByteArray& turn) {
+// Ash Vale's league match of the second week, as its squad sheet lists it.
+const QByteArray kLeagueMatch = "Away versus Northbridge United in the Premier Division";
+
+// The demo's second week's squad archive at `zip`, its turn lines reading `turn`, and Ash Vale's
+// schedule without the line `dropped` when one is given.
+bool writeSquadArchiveOfTurn(const QString& game, const QString& zip, const QByteArray& turn,
+                             const QByteArray& dropped = {}) {
     QTemporaryDir week;
     cUnzip archive;
     archive.setZipFile(game + u'/' + demo::demoSquadZipPath());
@@ -287,8 +293,17 @@ bool writeSquadArchiveOfTurn(const QString& game, const QString& zip, const QByt
     const QByteArray plain = turnLine(demo::demoSecondTurnId().toLatin1());
     for (const QString& name : demo::demoSquadSheetNames()) {
         QByteArray sheet = readTestFile(week.filePath(name));
-        if (!sheet.contains(plain) ||
-            !writeTestFile(week.filePath(name), sheet.replace(plain, turnLine(turn)))) {
+        if (!sheet.contains(plain)) {
+            return false;
+        }
+        sheet.replace(plain, turnLine(turn));
+        if (!dropped.isEmpty() && name == u"ASHVSQUA.TXT") {
+            if (!sheet.contains(dropped + "\r\n")) {
+                return false;
+            }
+            sheet.replace(dropped + "\r\n", "");
+        }
+        if (!writeTestFile(week.filePath(name), sheet)) {
             return false;
         }
     }
@@ -364,8 +379,9 @@ private:
     };
     // Made the first time it is asked for in this run of the program; null, and the test failed,
     // when it could not be made.
-    const WeekAgainRun* weekAgainRun();
-    void makeWeekAgainRun();
+    // `matchDropped`: the week sent again no longer lists Ash Vale's league match.
+    const WeekAgainRun* weekAgainRun(bool matchDropped);
+    void makeWeekAgainRun(bool matchDropped);
     // The manager loads the week's archives again, as a box advised: the new week taken in whole,
     // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left but
     // `leftBehind`, which holds what no swap put there.
@@ -385,7 +401,7 @@ private:
     QTemporaryDir games_;
     QString lastWeek_;
     std::map<std::pair<int, bool>, LoadTurnRun> loadTurnRuns_;
-    std::optional<WeekAgainRun> weekAgainRun_;
+    std::map<bool, WeekAgainRun> weekAgainRuns_;
     QString cutSwapTemplate_;
     QMap<QString, QByteArray> cutSwapLastWeek_;  // its swap's folders before the swap
 };
@@ -588,15 +604,17 @@ const QString kResentTurn = QStringLiteral("20/06/2026 Turn 24 VDL");
 
 }  // namespace
 
-const TestNewTurnCutShort::WeekAgainRun* TestNewTurnCutShort::weekAgainRun() {
-    if (!weekAgainRun_) {
-        makeWeekAgainRun();
+const TestNewTurnCutShort::WeekAgainRun* TestNewTurnCutShort::weekAgainRun(bool matchDropped) {
+    if (!weekAgainRuns_.contains(matchDropped)) {
+        makeWeekAgainRun(matchDropped);
     }
-    return weekAgainRun_ ? &*weekAgainRun_ : nullptr;
+    const auto made = weekAgainRuns_.find(matchDropped);
+    return made == weekAgainRuns_.end() ? nullptr : &made->second;
 }
 
-void TestNewTurnCutShort::makeWeekAgainRun() {
-    const QString cuts = games_.filePath(QStringLiteral("made-once-week-again"));
+void TestNewTurnCutShort::makeWeekAgainRun(bool matchDropped) {
+    const QString cuts = games_.filePath(matchDropped ? QStringLiteral("made-once-match-dropped")
+                                                      : QStringLiteral("made-once-week-again"));
     const QString game = cuts + QStringLiteral("/whole");
     QDir(cuts).removeRecursively();  // what a failed attempt of an earlier row left
     QVERIFY(QDir().mkpath(game));
@@ -604,7 +622,8 @@ void TestNewTurnCutShort::makeWeekAgainRun() {
     const QString doubled = game + QStringLiteral("/Archives/blank-doubled.zip");
     const QString resent = game + QStringLiteral("/Archives/sent-again.zip");
     QVERIFY(writeSquadArchiveOfTurn(game, doubled, "19/06/2026  Turn 24 VDL"));
-    QVERIFY(writeSquadArchiveOfTurn(game, resent, kResentTurn.toLatin1()));
+    QVERIFY(writeSquadArchiveOfTurn(game, resent, kResentTurn.toLatin1(),
+                                    matchDropped ? kLeagueMatch : QByteArray()));
 
     // The second week loaded from the archive whose turn lines double a blank.
     QCOMPARE(startIn(game).size(), 0);
@@ -630,12 +649,16 @@ void TestNewTurnCutShort::makeWeekAgainRun() {
     WeekAgainRun run;
     run.cuts = cuts;
     run.kept = historyFiles(game);
-    for (const QString& name :
-         {QStringLiteral("Orderform/ASHV.txt"), QString::fromLatin1(AdminFile::kFileName)}) {
+    // Ash Vale's orderform is written again where its league match is dropped.
+    QStringList keptFiles{QString::fromLatin1(AdminFile::kFileName)};
+    if (!matchDropped) {
+        keptFiles << QStringLiteral("Orderform/ASHV.txt");
+    }
+    for (const QString& name : keptFiles) {
         run.kept.insert(name, readTestFile(game + u'/' + name));
         QVERIFY2(!run.kept[name].isEmpty(), qPrintable(name));
     }
-    QVERIFY(run.kept.size() > 3);
+    QVERIFY(run.kept.size() > 2);
     run.steps = loadTurnCopiedAfterEveryStep(game, cuts, LoadTurnFrom::StartedClient);
     QVERIFY2(run.steps > 2 && run.steps < kStopped, qPrintable(QString::number(run.steps)));
 
@@ -648,16 +671,23 @@ void TestNewTurnCutShort::makeWeekAgainRun() {
     for (auto [name, bytes] : run.kept.asKeyValueRange()) {
         QVERIFY2(readTestFile(game + u'/' + name) == bytes, qPrintable(name));
     }
+    if (matchDropped) {
+        QCOMPARE(state().ManagedClubs[0].FixtureCount, 1);
+        QCOMPARE(state().ManagedClubs[0].fixture(1).Competition, QString("Champions League"));
+    }
     run.started = gameState();
     QVERIFY(!run.started.files.contains(WeekSwapJournal::kFileName));
-    weekAgainRun_ = std::move(run);
+    weekAgainRuns_[matchDropped] = std::move(run);
 }
 
 void TestNewTurnCutShort::weekSentAgainCutAfterEveryStepKeepsItsOrders_data() {
     // The steps cut after, each half a row of its own so that the program's parts share them.
     QTest::addColumn<int>("parity");
-    QTest::newRow("odd steps") << 1;
-    QTest::newRow("even steps") << 0;
+    QTest::addColumn<bool>("matchDropped");
+    QTest::newRow("odd steps") << 1 << false;
+    QTest::newRow("even steps") << 0 << false;
+    QTest::newRow("a match dropped, odd steps") << 1 << true;
+    QTest::newRow("a match dropped, even steps") << 0 << true;
 }
 
 // Load Turn of the week loaded, sent again a day later, ended by a crash after any step of what
@@ -668,7 +698,8 @@ void TestNewTurnCutShort::weekSentAgainCutAfterEveryStepKeepsItsOrders_data() {
 // recorded the manager is told that the start finished loading the week sent again.
 void TestNewTurnCutShort::weekSentAgainCutAfterEveryStepKeepsItsOrders() {
     QFETCH(int, parity);
-    const WeekAgainRun* run = weekAgainRun();
+    QFETCH(bool, matchDropped);
+    const WeekAgainRun* run = weekAgainRun(matchDropped);
     if (!run) {
         return;
     }
@@ -703,6 +734,12 @@ void TestNewTurnCutShort::weekSentAgainCutAfterEveryStepKeepsItsOrders() {
                                    "saved, and none of its reports has been added to the history "
                                    "files a second time."),
                      qPrintable(text));
+            // The orders of the league match the week sent again dropped, which its orderform
+            // written again does not keep, are named.
+            QCOMPARE(text.contains("The orders given for this match are not kept, as the squad "
+                                   "sheets sent again no longer list it:\r\n- \"Ash Vale\": \"" +
+                                   kLeagueMatch + "\""),
+                     matchDropped);
         } else {
             QVERIFY2(titles.isEmpty(), qPrintable(where + ": " + titles.join(", ")));
         }
