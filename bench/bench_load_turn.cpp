@@ -5,7 +5,8 @@
 // ROUNDS (10) rounds, each in a fresh copy of the game with its first week seen. Prints both
 // times' minimum and median and the ratio of the medians. Then the same in a large game of CLUBS
 // (160) managed clubs, whose archives hold its own week again, and there also the whole of Load
-// Turn after the manager's OK: the swap and the load that follows it.
+// Turn after the manager's OK: the swap and the load that follows it, and that again with one
+// club's order given and not yet saved, which the load carries through.
 //
 // The swap timed alone is followed, untimed, by that load, which takes into the model the squad
 // sheets the swap's check read ahead, as Load Turn does: each round then meets the memory as one
@@ -37,6 +38,7 @@
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
+#include "client/model/ProgramState.h"
 #include "client/shell/WeekImport.h"
 #include "platform/FileMoves.h"
 #include "platform/Unzip.h"
@@ -158,6 +160,18 @@ std::optional<qint64> loadTurn(const WeekImportRequest& request) {
     return timer.nsecsElapsed();
 }
 
+// The same with an order of the current club given and not yet saved: the load carries the orders
+// not yet saved through, looking for them before the clubs are rebuilt.
+std::optional<qint64> loadTurnWithAnOrderGiven(const WeekImportRequest& request) {
+    ProgramState& s = state();
+    if (!s.hasCurrentClub()) {
+        return std::nullopt;
+    }
+    s.currentClub().BettingOrder = QStringLiteral("Bet 100 on a draw");
+    s.OrdersChanged = true;
+    return loadTurn(request);
+}
+
 // The archive at `zip` unpacked into a hidden folder of `folder`; last week's files of `folder`
 // renamed aside and the new ones into place.
 bool plainSwap(const QString& zip, const QString& folder) {
@@ -231,6 +245,18 @@ bool measure(const QString& label, const QString& prepared, const QString& copy,
             << " rounds)\n";
         bench::printTimes(out, QStringLiteral("UnpackNewWeek and LoadAllTurnData"), loadTurns);
         bench::printTimes(out, QStringLiteral("UnpackNewWeek alone"), swaps);
+        std::vector<qint64> given;
+        std::vector<qint64> plain;
+        if (!bench::interleave(
+                rounds, given, plain, [&] { return fresh(loadTurnWithAnOrderGiven); },
+                [&] { return fresh(loadTurn); })) {
+            return false;
+        }
+        out << "Load Turn of " << label << " with an order not yet saved (" << rounds
+            << " rounds)\n";
+        bench::printTimes(out, QStringLiteral("with an order of one club not yet saved"), given);
+        bench::printTimes(out, QStringLiteral("with every order saved"), plain);
+        bench::printRatio(out, QStringLiteral("ratio"), given, plain, std::nullopt);
     }
     return true;
 }
