@@ -105,12 +105,6 @@ struct ProgramState {
     bool ordersTouched(int club) const {
         return club >= 0 && size_t(club) < OrdersTouched.size() && OrdersTouched[size_t(club)];
     }
-    // The orders of every club are as their orderforms hold them, but those of the current club,
-    // which a screen may hold.
-    void ordersWritten() {
-        OrdersTouched.assign(ManagedClubs.size(), false);
-        touchOrders(CurClub);
-    }
     // The current fixture of the current club, or nothing when the club has no such fixture.
     FixtureRec* currentFixture();
 };

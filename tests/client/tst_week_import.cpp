@@ -1817,11 +1817,16 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain_data() {
     // The week's orders given and saved before the bet moves; else the orderforms are the demo
     // game's own, which leave a weekly choice blank that the program writes in full.
     QTest::addColumn<bool>("givenAndSaved");
-    QTest::newRow("orderforms kept into a new week") << 0 << 0 << false << true;
-    QTest::newRow("orderforms not kept into a new week") << 1 << 0 << false << true;
-    QTest::newRow("Kingsmoor's bet, its sheet gone from the archives") << 0 << 1 << true << true;
+    // The club shown when Load Turn is pressed: the orders of a club shown before are looked for
+    // all the same.
+    QTest::addColumn<int>("shownAtLoad");
+    QTest::newRow("orderforms kept into a new week") << 0 << 0 << false << true << 0;
+    QTest::newRow("orderforms not kept into a new week") << 1 << 0 << false << true << 0;
+    QTest::newRow("Kingsmoor's bet, its sheet gone from the archives")
+        << 0 << 1 << true << true << 1;
     QTest::newRow("Ash Vale's bet, Kingsmoor's sheet gone, the demo's forms")
-        << 0 << 0 << true << false;
+        << 0 << 0 << true << false << 0;
+    QTest::newRow("Kingsmoor's bet, then Oakham Celtic shown") << 0 << 1 << false << true << 2;
 }
 
 // The manager moves a bet and does not save it, then loads the week already loaded again (the
@@ -1834,6 +1839,7 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
     QFETCH(int, club);
     QFETCH(bool, kingsmoorGone);
     QFETCH(bool, givenAndSaved);
+    QFETCH(int, shownAtLoad);
     openDemoGame();
     chooseDemoArchives();
     if (givenAndSaved) {
@@ -1871,6 +1877,7 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
     const QString code = state().ManagedClubs[club].Code;
     const QString orderform = folder_->file("Orderform/" + code + ".txt");
     const QByteArray saved = readTestFile(orderform);
+    clubs->setCurrentIndex(shownAtLoad);
     platform::MessageBoxHook().clear();
 
     click(child<QPushButton>(menu, "BtnLoadTurn"));
@@ -1908,6 +1915,7 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
                                          "orders not yet saved are kept too, and are still to be "
                                          "saved.")),
              qPrintable(text));
+    clubs->setCurrentIndex(club);
     QCOMPARE(bet->currentText(), moved);
     QVERIFY(state().OrdersChanged);
     platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
@@ -1917,8 +1925,8 @@ void TestWeekImport::unsavedOrdersOutliveTheWeekLoadedAgain() {
     ClubRec read;
     QVERIFY(ReadOrderform(read, orderform));
     QCOMPARE(read.BettingOrder, moved);
-    // The rest of the week's orders were kept as saved.
-    QVERIFY(!givenAndSaved ||
+    // The rest of the week's orders (Ash Vale's every order) were kept as saved.
+    QVERIFY(!givenAndSaved || club != 0 ||
             (read.action(1).Kind != ActionFree && !read.ScoutPlayer[0].isEmpty()));
 }
 
