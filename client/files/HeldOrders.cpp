@@ -226,8 +226,7 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
             object.insert(kHeldKey, timeText(club.heldAt));
         }
         const RecordedTurn turn = HeldTurnRecord(record, club);
-        if (turn.id != record.turn || turn.weekKept != record.weekKept ||
-            turn.week != record.week) {
+        if (turn != record.recordedTurn()) {
             object.insert(kTurnKey, turn.id);
             if (turn.weekKept) {
                 object.insert(kWeekKey, WeekText(turn.week));
@@ -263,7 +262,7 @@ RecordedTurn HeldTurnRecord(const HeldOrdersRec& record, const HeldClubOrders& c
     if (club.turn) {
         return {*club.turn, club.week, club.weekKept};
     }
-    return {record.turn, record.week, record.weekKept};
+    return record.recordedTurn();
 }
 
 void SetHeldTurn(HeldClubOrders& club, const RecordedTurn& turn) {

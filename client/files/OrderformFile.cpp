@@ -683,3 +683,22 @@ std::vector<FixtureRec> FollowFixtures(const std::vector<FixtureRec>& given,
 bool SameFixtureList(const std::vector<FixtureRec>& given, const std::vector<FixtureRec>& now) {
     return std::equal(given.begin(), given.end(), now.begin(), now.end(), IsSameMatch);
 }
+
+void ReadOrderformForFixtures(ClubRec& club, const platform::TextLines& lines,
+                              const std::vector<FixtureRec>& given,
+                              std::vector<FixtureRec>& notKept, QList<OrderOfPlayerGone>* gone) {
+    if (SameFixtureList(given, club.Fixtures)) {
+        ReadOrderformLines(club, lines, gone);
+        return;
+    }
+    // Read as it was written, by fixture number, then moved onto the matches.
+    std::vector<FixtureRec> now = std::move(club.Fixtures);
+    club.Fixtures.clear();
+    for (const FixtureRec& fixture : given) {
+        club.Fixtures.push_back({fixture.Venue, fixture.Competition, fixture.Opponent});
+    }
+    club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
+    ReadOrderformLines(club, lines, gone);
+    club.Fixtures = FollowFixtures(club.Fixtures, now, &notKept);
+    club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
+}

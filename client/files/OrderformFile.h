@@ -90,3 +90,12 @@ std::vector<FixtureRec> FollowFixtures(const std::vector<FixtureRec>& given,
 // Whether `now` lists the matches of `given` in the same order, so that orders given by fixture
 // number stay on their matches.
 bool SameFixtureList(const std::vector<FixtureRec>& given, const std::vector<FixtureRec>& now);
+
+// Reads the orderform `lines`, written for the fixtures `given`, into `club`, whose fixtures its
+// squad sheet gives: each fixture's orders go to the club's fixture of the same match
+// (FollowFixtures). The fixtures of `given` whose match the club no longer has and that held
+// orders go into `notKept`; orders of players gone into `gone`, as ReadOrderformLines says.
+void ReadOrderformForFixtures(ClubRec& club, const platform::TextLines& lines,
+                              const std::vector<FixtureRec>& given,
+                              std::vector<FixtureRec>& notKept,
+                              QList<OrderOfPlayerGone>* gone = nullptr);

@@ -326,20 +326,11 @@ void addClub(const QString& path, SquadSheetRead& read, OrderformPath orderformP
     }
     ClubRec& club = read.sheet->club;
     QList<OrderOfPlayerGone> gone;
-    if (ordersGiven && SameFixtureList(ordersGiven->fixtures, club.Fixtures)) {
-        ReadOrderformLines(club, ordersGiven->lines, &gone);
-    } else if (ordersGiven) {
-        // The sheet sent again lists other fixtures: each fixture's orders stay on its match.
-        std::vector<FixtureRec> now = std::move(club.Fixtures);
-        club.Fixtures.clear();
-        for (const FixtureRec& fixture : ordersGiven->fixtures) {
-            club.Fixtures.push_back({fixture.Venue, fixture.Competition, fixture.Opponent});
-        }
-        club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
-        ReadOrderformLines(club, ordersGiven->lines, &gone);
+    if (ordersGiven) {
+        // The sheet sent again may list other fixtures: each fixture's orders stay on its match.
         std::vector<FixtureRec> notKept;
-        club.Fixtures = FollowFixtures(club.Fixtures, now, &notKept);
-        club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
+        ReadOrderformForFixtures(club, platform::TextLines(ordersGiven->lines),
+                                 ordersGiven->fixtures, notKept, &gone);
         for (const FixtureRec& fixture : notKept) {
             s.FixtureOrdersNotKept.append(FixtureOrdersNotKeptLine(club.Name, fixture));
         }

@@ -48,4 +48,7 @@ struct HeldOrdersRec {
     // An auto turn was running, and was cut short: none of its choices is among the clubs'
     // orders. With this mark alone, and no club, the file says only that.
     bool autoTurnCutShort = false;
+
+    // The file's turn with its week.
+    RecordedTurn recordedTurn() const { return {turn, week, weekKept}; }
 };

@@ -45,6 +45,7 @@ struct RecordedTurn {
     QString id;
     std::optional<TurnWeek> week = {};
     bool weekKept = false;
+    bool operator==(const RecordedTurn&) const = default;
 };
 
 // The turn squad sheets carry, as a load or a check takes it from the sheet that gives a load

@@ -124,7 +124,7 @@ bool carryTurn(HeldOrdersRec& held, const RecordedTurn& was, const RecordedTurn&
             carried = true;
         }
     }
-    if (isTurn({held.turn, held.week, held.weekKept}, was)) {
+    if (isTurn(held.recordedTurn(), was)) {
         SetHeldTurn(held, now);
         carried = true;
     }
@@ -422,7 +422,7 @@ QStringList writeOrderforms(const QList<ClubToWrite>& clubs) {
 // has not taken in, and only the start that offers them can tell which week is this week's.
 void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     const HeldOrdersRec& earlier = waiting.held;
-    const RecordedTurn heldTurn{held.turn, held.week, held.weekKept};
+    const RecordedTurn heldTurn = held.recordedTurn();
     for (HeldClubOrders& club : held.clubs) {
         club.heldAt = held.heldAt;
         SetHeldTurn(club, heldTurn);
@@ -454,15 +454,14 @@ void keepWaitingOrders(HeldOrdersRec& held, const OrdersHeldWaiting& waiting) {
     if (earlier.autoTurnCutShort && !held.autoTurnCutShort) {
         held.autoTurnCutShort = true;
         held.heldAt = earlier.heldAt;
-        if (!isTurn(heldTurn, {earlier.turn, earlier.week, earlier.weekKept})) {
-            SetHeldTurn(held, {earlier.turn, earlier.week, earlier.weekKept});
+        if (!isTurn(heldTurn, earlier.recordedTurn())) {
+            SetHeldTurn(held, earlier.recordedTurn());
         }
     }
     // Turns that differ only in the blanks around them are one turn, as the start reads them.
     for (HeldClubOrders& club : held.clubs) {
-        if (club.turn &&
-            isTurn(HeldTurnRecord(held, club), {held.turn, held.week, held.weekKept})) {
-            SetHeldTurn(club, {held.turn, held.week, held.weekKept});
+        if (club.turn && isTurn(HeldTurnRecord(held, club), held.recordedTurn())) {
+            SetHeldTurn(club, held.recordedTurn());
         }
     }
 }
@@ -632,8 +631,7 @@ void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain
     }
     HeldOrdersRec offered = *held;
     // An auto turn cut short in a week gone by left nothing to run again now.
-    offered.autoTurnCutShort =
-        held->autoTurnCutShort && loaded.isOf({held->turn, held->week, held->weekKept});
+    offered.autoTurnCutShort = held->autoTurnCutShort && loaded.isOf(held->recordedTurn());
     const QList<ClubsOfATurn> otherTurns = clubsOfOtherTurns(offered, loaded);
     qsizetype ofOtherTurns = 0;
     for (const ClubsOfATurn& other : otherTurns) {

@@ -577,10 +577,11 @@ bool judgeSquadSheets(const Side& side, const SquadSheetsCheck& check,
             out.turnsUnread.append(sheetWithTurn(side, sheet));
         }
     }
-    for (const SquadSheetClub& club : request.loadedClubs) {
-        if (!codes.contains(ClubCodeKey(club.code))) {
-            out.clubsWithoutSheet.append(QStringLiteral("- ") + platform::quoted(club.name) +
-                                         QStringLiteral(", code ") + platform::quoted(club.code));
+    for (const ClubRec& club : request.loadedRecords) {
+        if (!codes.contains(ClubCodeKey(club.Code))) {
+            out.clubsWithoutSheet.append(QStringLiteral("- ") +
+                                         platform::quoted(club.Name.trimmed()) +
+                                         QStringLiteral(", code ") + platform::quoted(club.Code));
         }
     }
     turn = check.turnId;
@@ -890,15 +891,8 @@ std::vector<FormFollowed> formsFollowingFixtures(const WeekImportRequest& reques
         }
         ClubRec form = sheet->club;
         form.Players = loaded.Players;
-        form.Fixtures.clear();
-        for (const FixtureRec& fixture : loaded.Fixtures) {
-            form.Fixtures.push_back({fixture.Venue, fixture.Competition, fixture.Opponent});
-        }
-        form.FixtureCount = static_cast<Integer>(form.Fixtures.size());
-        ReadOrderformLines(form, *lines);
         std::vector<FixtureRec> lost;
-        form.Fixtures = FollowFixtures(form.Fixtures, sheet->club.Fixtures, &lost);
-        form.FixtureCount = static_cast<Integer>(form.Fixtures.size());
+        ReadOrderformForFixtures(form, *lines, loaded.Fixtures, lost);
         for (const FixtureRec& fixture : lost) {
             notKept.append(FixtureOrdersNotKeptLine(loaded.Name, fixture));
         }
@@ -1167,9 +1161,6 @@ WeekImportRequest WeekImportRequestOfPreferences() {
     }
     request.loadedWeek =
         request.loaded.weekKept ? request.loaded.week : ReadTurnIdWeek(p.LastTurnId.trimmed());
-    for (const ClubRec& club : s.ManagedClubs) {
-        request.loadedClubs.append({club.Code, club.Name.trimmed()});
-    }
     request.loadedRecords = s.ManagedClubs;
     return request;
 }

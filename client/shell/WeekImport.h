@@ -42,12 +42,10 @@ struct WeekImportRequest {
     bool keepOrderforms = true;  // false: the orderforms are deleted before the reload
     QDate today = QDate::currentDate();
     // The week loaded now: the turn recorded as loaded (empty before a game's first week), the
-    // week its load read when that can be read, and its managed clubs.
+    // week its load read when that can be read, and its managed clubs as their sheets gave them
+    // (with the fixtures and squads their saved orderforms were written for).
     RecordedTurn loaded = {};
     std::optional<TurnWeek> loadedWeek = {};
-    QList<SquadSheetClub> loadedClubs = {};
-    // The clubs loaded now as their sheets gave them: the fixtures and squads their saved
-    // orderforms were written for.
     std::vector<ClubRec> loadedRecords = {};
 };
 
