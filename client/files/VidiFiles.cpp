@@ -1,7 +1,11 @@
 #include "client/files/VidiFiles.h"
 
 #include "client/files/LeagueTableFile.h"
+#include "client/files/SquadSheet.h"
 #include "platform/Numbers.h"
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -77,6 +81,15 @@ std::optional<Score> findScore(const QString& text, qsizetype from = 0) {
     return std::nullopt;
 }
 
+// A club's name as a match line writes it, without a bracket of its own or a trailing "1".
+QString writtenName(const QString& text) {
+    QString name = cutBefore(text, u'(').trimmed();
+    if (name.endsWith(u'1')) {
+        name = name.chopped(1).trimmed();
+    }
+    return name;
+}
+
 // The attendance's bracket that ends a match line ("(8,250)", "(950)"): where it opens, or -1.
 qsizetype attendanceAt(const QString& line) {
     qsizetype last = line.size() - 1;
@@ -120,16 +133,6 @@ std::optional<MatchMarks> matchMarks(const QString& line) {
     return MatchMarks{*score, attendance};
 }
 
-// A club's name as a match line writes it: upper case, without a bracket of its own or a
-// trailing "1".
-QString clubName(const QString& text) {
-    QString name = upper(cutBefore(text, u'(')).trimmed();
-    if (name.endsWith(u'1')) {
-        name = name.chopped(1).trimmed();
-    }
-    return name;
-}
-
 // The points and goal difference columns of a header line (1-based; 0 when the title is
 // missing, and then every row's figure counts 0).
 struct Columns {
@@ -145,6 +148,7 @@ Columns columnsOf(const QString& header) {
 
 void readRow(VidiRow& row, const QString& name, const QString& line, const Columns& columns) {
     row.Name = VidiFixed(name, kVidiNameWidth);
+    row.WholeName = name.left(kVidiWholeNameWidth).trimmed();
     row.GD = columns.goalDifference > 0 ? figure(mid(line, columns.goalDifference, 4)) : 0;
     row.Points = columns.points > 0 ? figure(mid(line, columns.points, 3)) : 0;
 }
@@ -226,12 +230,15 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
     const Columns columns = columnsOf(lines[header]);
     VidiTable table;
     table.Read = true;
-    // A league has as many clubs as its rows: the table ends at the first line that is none
-    // (the blank line or the footnote below a short league).
-    for (int r = 1; r <= kVidiMaxRows && header + 1 + r < lines.size(); ++r) {
+    // A league has as many clubs as its rows, however many: the table ends at the first line
+    // that is none (the blank line or the footnote below it, or the file's end).
+    for (int r = 1; header + 1 + r < lines.size(); ++r) {
         const QString& line = lines[header + 1 + r];
         if (!LeagueTableRowPosition(line)) {
             break;
+        }
+        if (static_cast<size_t>(r) >= table.Rows.size()) {
+            table.Rows.resize(static_cast<size_t>(r) + 1);
         }
         readRow(table.Rows[static_cast<size_t>(r)], mid(line, 6, 25), line, columns);
         table.RowCount = r;
@@ -239,8 +246,38 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
     return table;
 }
 
-bool VidiSameClub(const QString& rowName, const QString& resultName) {
-    return rowName.compare(resultName, Qt::CaseInsensitive) == 0;
+QList<int> VidiClubRows(const VidiTable& table, const QString& written) {
+    const QString whole = written.left(kVidiWholeNameWidth).trimmed();
+    if (whole.isEmpty()) {
+        return {};
+    }
+    const QString key = ClubNameKey(whole);
+    const QString stored = VidiFixed(written, kVidiNameWidth);
+    // The first way of telling that finds the club decides: a club whose name another's
+    // begins with, or that differs from another only in case, keeps its own row.
+    const std::array<std::function<bool(const VidiRow&)>, 4> ways = {
+        [&whole](const VidiRow& row) { return row.WholeName == whole; },
+        [&whole](const VidiRow& row) {
+            return row.WholeName.compare(whole, Qt::CaseInsensitive) == 0;
+        },
+        [&key](const VidiRow& row) { return ClubNameKey(row.WholeName) == key; },
+        [&stored](const VidiRow& row) {
+            return row.Name.compare(stored, Qt::CaseInsensitive) == 0;
+        },
+    };
+    for (const auto& same : ways) {
+        QList<int> rows;
+        for (int r = 1; r <= table.RowCount && static_cast<size_t>(r) < table.Rows.size(); ++r) {
+            const VidiRow& row = table.Rows[static_cast<size_t>(r)];
+            if (!row.Name.isEmpty() && same(row)) {
+                rows.append(r);
+            }
+        }
+        if (!rows.isEmpty()) {
+            return rows;
+        }
+    }
+    return {};
 }
 
 QList<VidiTable> ReadVidiClubGroups(const QStringList& lines) {
@@ -264,7 +301,7 @@ VidiMatchLine ParseVidiMatchLine(const QString& line) {
         return match;
     }
     const Score& score = marks->score;
-    match.Home = clubName(line.left(score.start));
+    match.HomeWritten = writtenName(line.left(score.start));
     match.HomeGoals = score.home;
     match.AwayGoals = score.away;
 
@@ -286,7 +323,9 @@ VidiMatchLine ParseVidiMatchLine(const QString& line) {
         }
         away = std::min(end + 1, marks->attendance);
     }
-    match.Away = clubName(line.mid(away, marks->attendance - away));
+    match.AwayWritten = writtenName(line.mid(away, marks->attendance - away));
+    match.Home = upper(match.HomeWritten);
+    match.Away = upper(match.AwayWritten);
     return match;
 }
 
@@ -335,12 +374,11 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
         if (table) {
             // The table file already holds the match: take it out again, and let the two clubs
             // start it level. A club without a match this week gets no live point.
+            result.HomeRows = VidiClubRows(*table, match.HomeWritten);
+            result.AwayRows = VidiClubRows(*table, match.AwayWritten);
             for (int r = 1; r <= table->RowCount; ++r) {
                 VidiRow& row = table->Rows[static_cast<size_t>(r)];
-                if (row.Name.isEmpty()) {
-                    continue;
-                }
-                if (VidiSameClub(row.Name, result.Home)) {
+                if (result.HomeRows.contains(r)) {
                     row.LivePoints = 1;
                     row.LiveGD = 0;
                     if (h > a) {
@@ -352,7 +390,7 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
                         row.GD += a - h;
                     }
                 }
-                if (VidiSameClub(row.Name, result.Away)) {
+                if (result.AwayRows.contains(r)) {
                     row.LivePoints = 1;
                     row.LiveGD = 0;
                     if (h > a) {

@@ -155,14 +155,12 @@ void Vidiprinter::updateScores(int number, int match) {
     VidiTable& table = tables_->at(number);
     for (int r = 1; r <= table.RowCount; ++r) {
         VidiRow& row = table.Rows[static_cast<size_t>(r)];
-        if (row.Name.isEmpty()) {
-            continue;
-        }
-        if (VidiSameClub(row.Name, result.Home)) {
+        // The clubs' rows as the reading found them.
+        if (result.HomeRows.contains(r)) {
             row.LivePoints = h > a ? 3 : (h == a ? 1 : 0);
             row.LiveGD = h - a;
         }
-        if (VidiSameClub(row.Name, result.Away)) {
+        if (result.AwayRows.contains(r)) {
             row.LivePoints = a > h ? 3 : (h == a ? 1 : 0);
             row.LiveGD = a - h;
         }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "client/files/GameSettings.h"
+#include "client/files/LeagueTableFile.h"
 #include "client/files/VidiFiles.h"
 #include "client/reports/VidiCompetitions.h"
 #include "client/reports/Vidiprinter.h"
@@ -43,6 +44,46 @@ void placeFixtures(const QString& folder, const QMap<QString, QString>& files) {
 
 const std::array<Integer, kVidiWatchFlags> kNoneWatched{};
 
+// A table box's places as "name|goal difference|points", the name without its padding.
+QStringList clubPlaces(const QStringList& tableLines) {
+    QStringList places;
+    for (const QString& line : tableLines.mid(1)) {
+        const QStringList figures = line.mid(25).simplified().split(u' ');
+        places << line.mid(5, 20).trimmed() + u'|' + figures.value(0) + u'|' + figures.value(1);
+    }
+    return places;
+}
+
+// The places of a table file's rows, in its order.
+QStringList filePlaces(const VidiTable& table) {
+    QStringList places;
+    for (int r = 1; r <= table.RowCount; ++r) {
+        const VidiRow& row = table.Rows[static_cast<size_t>(r)];
+        places << QStringLiteral("%1|%2|%3").arg(row.Name.trimmed()).arg(row.GD).arg(row.Points);
+    }
+    return places;
+}
+
+// A goals line of `count` goals by `scorer`, ten minutes apart from `first`.
+QString goalsOf(const QString& scorer, int count, int first) {
+    QString line = QStringLiteral("Goals: ");
+    for (int g = 0; g < count; ++g) {
+        line += u'\\' + scorer + u' ' + QString::number(first + 10 * g) +
+                QString(g + 1 < count ? 1 : 2, u' ');
+    }
+    return line + QStringLiteral("MOM ") + scorer;
+}
+
+// Runs the clock to its end; the goals it counted.
+int replayAll(Vidiprinter& vidi) {
+    int goals = 0;
+    VidiTick tick;
+    while (!(tick = vidi.tick({})).ended) {
+        goals += tick.goalsCounted;
+    }
+    return goals;
+}
+
 }  // namespace
 
 // The vidiprinter's competitions, its weekly files and its clock, without a window.
@@ -65,6 +106,8 @@ private slots:
     void liveTablesAtMinutes();
     void shortAndMixedCaseLeagues_data();
     void shortAndMixedCaseLeagues();
+    void largeLeagueWithClubsAlike_data();
+    void largeLeagueWithClubsAlike();
     void goalsOfOneMinuteAndTheLines();
     void startForgetsTheLastRun();
     void anyBytesNeverCrash();
@@ -320,8 +363,8 @@ void TestVidiFiles::leagueTableEdges_data() {
     for (int r = 1; r <= 21; ++r) {
         full << QStringLiteral("%1. CLUB %2").arg(r, 3).arg(r);
     }
-    QTest::newRow("20 rows at most")
-        << full << true << 20
+    QTest::newRow("every row the file lists")
+        << full << true << 21
         << QStringList{"CLUB 1              |0|0", "CLUB 2              |0|0",
                        "CLUB 3              |0|0"};
     QTest::newRow("the line after the header is skipped, whatever it holds")
@@ -519,6 +562,56 @@ void TestVidiFiles::shortAndMixedCaseLeagues() {
                                QString(8, u' ') + QString::number(row.GD).leftJustified(12) +
                                QString::number(row.Points));
     }
+}
+
+// A league of more than 20 clubs, two of whose names agree in their first 20 characters, two
+// that differ only in letter case, and one whose results line writes its "ß" as "SS": each club
+// keeps its own row, and every club of the file is listed.
+void TestVidiFiles::largeLeagueWithClubsAlike_data() {
+    QTest::addColumn<int>("clubs");
+    QTest::newRow("24 clubs") << 24;
+    QTest::newRow("22 clubs") << 22;
+}
+
+void TestVidiFiles::largeLeagueWithClubsAlike() {
+    QFETCH(int, clubs);
+    ProgramFolderFixture folder;
+    QStringList table = dataLines("LARGE_LEAGUE_TABS.TXT");
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [clubs](const QString& line) {
+                                   return LeagueTableRowPosition(line).value_or(0) > clubs;
+                               }),
+                table.end());
+    QVERIFY(writeTestFile(folder.path() + "/ENG2TABS.TXT", table.join("\r\n").toLatin1()));
+    const QStringList results = {
+        "KINGSBRIDGE ATHLETIC RES  3 - 0  (1-0)  KINGSBRIDGE ATHLETIC  (4,100)",
+        goalsOf("K. Rees", 3, 10),
+        goalsOf("K. Adams", 0, 15),
+        "Castle Vale  1 - 1  (0-0)  CASTLE VALE  (2,000)",
+        goalsOf("C. Vane", 1, 30),
+        goalsOf("C. Vale", 1, 45),
+        "OAKHAM STRASSE  2 - 0  (1-0)  JARROW PARK  (3,300)",
+        goalsOf("O. Strauss", 2, 20),
+        goalsOf("J. Park", 0, 15),
+        "KELSO TOWN  1 - 0  (0-0)  IVYBRIDGE  (800)",
+        goalsOf("K. Town", 1, 60),
+        goalsOf("I. Bridge", 0, 15),
+    };
+    QVERIFY(writeTestFile(folder.path() + "/Eng2.txt", results.join("\r\n").toLatin1()));
+    Vidiprinter vidi;
+    vidi.load(folder.path(), demo::demoSettings());
+    QStringList places = clubPlaces(*vidi.tableLines(3));
+    QCOMPARE(places.size(), clubs);
+    for (const char* place :
+         {"KINGSBRIDGE ATHLETIC|15|37", "KINGSBRIDGE ATHLETIC|7|33", "Oakham Straße|6|31",
+          "Castle Vale|6|31", "CASTLE VALE|5|30", "JARROW PARK|-7|16", "KELSO TOWN|-11|11",
+          "IVYBRIDGE|-7|18", "ASH VALE|20|40"}) {
+        QVERIFY2(places.contains(QString::fromUtf8(place)), qPrintable(places.join(u',')));
+    }
+    QCOMPARE(replayAll(vidi), 8);
+    const QStringList file = filePlaces(*ReadVidiLeagueTable(table));
+    QCOMPARE(file.size(), clubs);
+    QCOMPARE(clubPlaces(*vidi.tableLines(3)), file);
 }
 
 void TestVidiFiles::goalsOfOneMinuteAndTheLines() {
