@@ -44,6 +44,21 @@ struct VidiTable {
 // in any case. Rows the file names alike are all that club's; an empty name is no club's.
 QList<int> VidiClubRows(const VidiTable& table, const QString& written);
 
+// The clubs every table of the week lists, by which a results line's away club is told from an
+// attendance or a note after it.
+class VidiListedClubs {
+public:
+    VidiListedClubs() = default;
+    explicit VidiListedClubs(const QStringList& wholeNames);
+    // The length of the longest listed club's name that `text` begins with, followed by a blank
+    // or the text's end: the name exactly, in any case, or by its key. 0 when none is.
+    qsizetype nameAt(const QString& text) const;
+
+private:
+    QStringList names_;
+    QStringList keys_;
+};
+
 // One match. Its goals, one slot per goal of the score that the goals line lists, from index 0.
 // A slot whose scorer is empty holds no goal; a slot once shown keeps a scorer (so that the
 // slots after it are still looked at) and minute 0.
@@ -116,15 +131,20 @@ struct VidiMatchLine {
     int AggHome = 0;  // the aggregate the line gives, this match included
     int AggAway = 0;
 };
-// A match line reads "HOME  2 - 1  (1-0, agg 3 - 3)  AWAY  (8,250)": the home club up to the
-// score (figures, " - ", figures), the half-time bracket (which may hold the aggregate), the
-// away club up to the attendance's bracket (figures) that ends the line. A club's name is cut
-// before a bracket of its own ("Nigeria (AFR)") and loses a trailing "1". The names are found
-// by these marks, not by columns, so a name of any length or holding blanks and hyphens is
-// read whole. A line without a score or without the attendance is no match line (a title).
+// A match line reads "HOME  2 - 1  (1-0)  AWAY  (8,250)": the home club up to the score
+// (figures, " - ", figures), the half-time bracket right after the score, then the away club and
+// whatever the line ends in: an attendance in brackets or without, in figures or words, a note
+// ("aet"), or nothing. Any line holding "(" and a score is one; a line without a score (a title,
+// "League Cup (Round 3)") is none. The names are found by these marks, not by columns, so a name
+// of any length or holding blanks and hyphens is read whole; a club's name is cut before a
+// bracket of its own ("Nigeria (AFR)") and loses a trailing "1".
+// The away club: the longest of `listed` that the text after the half-time bracket begins with;
+// otherwise that text up to its first bracket, or less the figures of an attendance written
+// without brackets. An aggregate (" AGG ", then the first " - " after it, wherever it stands) is
+// no part of the away club.
 bool IsVidiMatchLine(const QString& line);
 // What a match line gives; all empty for a line that is none.
-VidiMatchLine ParseVidiMatchLine(const QString& line);
+VidiMatchLine ParseVidiMatchLine(const QString& line, const VidiListedClubs& listed = {});
 
 // The first `goals` goals of a goals line ("text\scorer 12 \scorer 34  MOM ..."), as many as
 // the line lists: scorer (as written, cut to 12 characters) and minute (0 when it is no number).
@@ -137,5 +157,6 @@ QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals);
 // Reads a results file into `comp` (which starts empty): up to 128 matches, each with the two
 // goals lines that follow it. With `table`, each match's clubs are found in the table, the
 // match is taken out of it (the table already holds it) and its two clubs start the match level.
+// `listed` tells the away clubs from what follows them.
 void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiComp& comp,
-                     VidiTable* table);
+                     VidiTable* table, const VidiListedClubs& listed = {});
