@@ -1,7 +1,11 @@
 #include "client/files/VidiFiles.h"
 
 #include "client/files/LeagueTableFile.h"
+#include "client/files/SquadSheet.h"
 #include "platform/Numbers.h"
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -77,57 +81,51 @@ std::optional<Score> findScore(const QString& text, qsizetype from = 0) {
     return std::nullopt;
 }
 
-// The attendance's bracket that ends a match line ("(8,250)", "(950)"): where it opens, or -1.
-qsizetype attendanceAt(const QString& line) {
-    qsizetype last = line.size() - 1;
-    while (last >= 0 && line[last].isSpace()) {
-        --last;
-    }
-    if (last < 0 || line[last] != u')') {
-        return -1;
-    }
-    const qsizetype open = line.lastIndexOf(u'(', last);
-    if (open < 0) {
-        return -1;
-    }
-    bool figures = false;
-    for (qsizetype i = open + 1; i < last; ++i) {
-        const QChar c = line[i];
-        if (isFigure(c)) {
-            figures = true;
-        } else if (c != u',' && c != u'.' && c != u' ') {
-            return -1;
-        }
-    }
-    return figures ? open : -1;
-}
-
-// The parts of a match line, from 0: the score and the attendance's bracket.
-struct MatchMarks {
-    Score score;
-    qsizetype attendance = 0;
-};
-
-std::optional<MatchMarks> matchMarks(const QString& line) {
-    const auto score = findScore(line);
-    if (!score) {
-        return std::nullopt;
-    }
-    const qsizetype attendance = attendanceAt(line);
-    if (attendance < score->end) {
-        return std::nullopt;
-    }
-    return MatchMarks{*score, attendance};
-}
-
-// A club's name as a match line writes it: upper case, without a bracket of its own or a
-// trailing "1".
-QString clubName(const QString& text) {
-    QString name = upper(cutBefore(text, u'(')).trimmed();
+// A club's name as a match line writes it, without a bracket of its own or a trailing "1".
+QString writtenName(const QString& text) {
+    QString name = cutBefore(text, u'(').trimmed();
     if (name.endsWith(u'1')) {
         name = name.chopped(1).trimmed();
     }
     return name;
+}
+
+// A word of an attendance written without brackets: figures, perhaps grouped ("8,250").
+bool isAttendanceWord(QStringView word) {
+    bool figures = false;
+    for (const QChar c : word) {
+        if (isFigure(c)) {
+            figures = true;
+        } else if (c != u',' && c != u'.') {
+            return false;
+        }
+    }
+    return figures;
+}
+
+// The away club's text less what follows the club: up to its first bracket (an attendance in
+// brackets, in figures or in words, with any note after it; or the club's own bracket, which is
+// no part of its name either), or, without one, before the last word after the first that is an
+// attendance's figures, with whatever follows it. In the results files' own layout that is
+// what their last 8 characters hold.
+QString withoutAttendance(const QString& text) {
+    if (text.contains(u'(')) {
+        return cutBefore(text, u'(');
+    }
+    qsizetype cut = -1;
+    for (qsizetype at = 0; at < text.size();) {
+        while (at < text.size() && text[at].isSpace()) {
+            ++at;
+        }
+        const qsizetype start = at;
+        while (at < text.size() && !text[at].isSpace()) {
+            ++at;
+        }
+        if (start > 0 && at > start && isAttendanceWord(QStringView(text).mid(start, at - start))) {
+            cut = start;
+        }
+    }
+    return cut < 0 ? text : text.left(cut);
 }
 
 // The points and goal difference columns of a header line (1-based; 0 when the title is
@@ -145,6 +143,7 @@ Columns columnsOf(const QString& header) {
 
 void readRow(VidiRow& row, const QString& name, const QString& line, const Columns& columns) {
     row.Name = VidiFixed(name, kVidiNameWidth);
+    row.WholeName = name.left(kVidiWholeNameWidth).trimmed();
     row.GD = columns.goalDifference > 0 ? figure(mid(line, columns.goalDifference, 4)) : 0;
     row.Points = columns.points > 0 ? figure(mid(line, columns.points, 3)) : 0;
 }
@@ -226,12 +225,15 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
     const Columns columns = columnsOf(lines[header]);
     VidiTable table;
     table.Read = true;
-    // A league has as many clubs as its rows: the table ends at the first line that is none
-    // (the blank line or the footnote below a short league).
-    for (int r = 1; r <= kVidiMaxRows && header + 1 + r < lines.size(); ++r) {
+    // A league has as many clubs as its rows, however many: the table ends at the first line
+    // that is none (the blank line or the footnote below it, or the file's end).
+    for (int r = 1; header + 1 + r < lines.size(); ++r) {
         const QString& line = lines[header + 1 + r];
         if (!LeagueTableRowPosition(line)) {
             break;
+        }
+        if (static_cast<size_t>(r) >= table.Rows.size()) {
+            table.Rows.resize(static_cast<size_t>(r) + 1);
         }
         readRow(table.Rows[static_cast<size_t>(r)], mid(line, 6, 25), line, columns);
         table.RowCount = r;
@@ -239,8 +241,85 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
     return table;
 }
 
-bool VidiSameClub(const QString& rowName, const QString& resultName) {
-    return rowName.compare(resultName, Qt::CaseInsensitive) == 0;
+QList<int> VidiClubRows(const VidiTable& table, const QString& written) {
+    const QString whole = written.left(kVidiWholeNameWidth).trimmed();
+    if (whole.isEmpty()) {
+        return {};
+    }
+    const QString key = ClubNameKey(whole);
+    const QString stored = VidiFixed(written, kVidiNameWidth);
+    // The first way of telling that finds the club decides: a club whose name another's
+    // begins with, or that differs from another only in case, keeps its own row.
+    const std::array<std::function<bool(const VidiRow&)>, 4> ways = {
+        [&whole](const VidiRow& row) { return row.WholeName == whole; },
+        [&whole](const VidiRow& row) {
+            return row.WholeName.compare(whole, Qt::CaseInsensitive) == 0;
+        },
+        [&key](const VidiRow& row) { return ClubNameKey(row.WholeName) == key; },
+        [&stored](const VidiRow& row) {
+            return row.Name.compare(stored, Qt::CaseInsensitive) == 0;
+        },
+    };
+    for (const auto& same : ways) {
+        QList<int> rows;
+        for (int r = 1; r <= table.RowCount && static_cast<size_t>(r) < table.Rows.size(); ++r) {
+            const VidiRow& row = table.Rows[static_cast<size_t>(r)];
+            if (!row.Name.isEmpty() && same(row)) {
+                rows.append(r);
+            }
+        }
+        if (!rows.isEmpty()) {
+            return rows;
+        }
+    }
+    return {};
+}
+
+VidiListedClubs::VidiListedClubs(const QStringList& wholeNames) {
+    for (const QString& name : wholeNames) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty() && !names_.contains(trimmed)) {
+            names_.append(trimmed);
+            keys_.append(ClubNameKey(trimmed));
+        }
+    }
+}
+
+qsizetype VidiListedClubs::nameAt(const QString& text) const {
+    const auto ends = [&text](qsizetype at) {
+        return at >= text.size() || text[at].isSpace() || text[at] == u'(';
+    };
+    // Where a name in the text may end, and its key up to there; a club's name is short.
+    constexpr qsizetype kLongestName = 3 * kVidiWholeNameWidth;
+    QList<std::pair<qsizetype, QString>> prefixes;
+    for (qsizetype at = 1; at <= std::min(text.size(), kLongestName); ++at) {
+        if (ends(at) && !ends(at - 1)) {
+            prefixes.append({at, ClubNameKey(text.left(at))});
+        }
+    }
+    qsizetype longest = 0;
+    for (qsizetype i = 0; i < names_.size(); ++i) {
+        const QString& name = names_[i];
+        qsizetype length = 0;
+        if (text.startsWith(name, Qt::CaseInsensitive)) {
+            // A name that fills the file's whole field may be cut there: the word runs on.
+            length = name.size();
+            if (name.size() >= kVidiWholeNameWidth) {
+                while (!ends(length)) {
+                    ++length;
+                }
+            } else if (!ends(length)) {
+                length = 0;
+            }
+        }
+        for (const auto& [at, key] : prefixes) {
+            if (key == keys_[i]) {
+                length = std::max(length, at);
+            }
+        }
+        longest = std::max(longest, length);
+    }
+    return longest;
 }
 
 QList<VidiTable> ReadVidiClubGroups(const QStringList& lines) {
@@ -254,39 +333,65 @@ QList<VidiTable> ReadVidiInternationalGroups(const QStringList& lines) {
 }
 
 bool IsVidiMatchLine(const QString& line) {
-    return matchMarks(line).has_value();
+    return line.contains(u'(') && findScore(line).has_value();
 }
 
-VidiMatchLine ParseVidiMatchLine(const QString& line) {
+VidiMatchLine ParseVidiMatchLine(const QString& line, const VidiListedClubs& listed) {
     VidiMatchLine match;
-    const auto marks = matchMarks(line);
-    if (!marks) {
+    if (!line.contains(u'(')) {
         return match;
     }
-    const Score& score = marks->score;
-    match.Home = clubName(line.left(score.start));
-    match.HomeGoals = score.home;
-    match.AwayGoals = score.away;
+    const auto score = findScore(line);
+    if (!score) {
+        return match;
+    }
+    match.HomeWritten = writtenName(line.left(score->start));
+    match.HomeGoals = score->home;
+    match.AwayGoals = score->away;
 
-    // The half-time bracket follows the score; the away club stands after it. Without one the
-    // away club follows the score.
-    qsizetype away = score.end;
-    const qsizetype open = line.indexOf(u'(', score.end);
-    if (open >= 0 && open < marks->attendance) {
-        const qsizetype close = line.indexOf(u')', open);
-        const qsizetype end = close < 0 || close > marks->attendance ? marks->attendance : close;
-        const QString halfTime = line.mid(open, end - open);
-        const qsizetype agg = upper(halfTime).indexOf(QStringLiteral(" AGG "));
-        if (agg >= 0) {
-            if (const auto aggregate = findScore(halfTime, agg)) {
-                match.IsAgg = true;
-                match.AggHome = aggregate->home;
-                match.AggAway = aggregate->away;
+    // The half-time bracket stands right after the score; the away club follows it, or the
+    // score when there is none.
+    qsizetype away = score->end;
+    while (away < line.size() && line[away].isSpace()) {
+        ++away;
+    }
+    if (away < line.size() && line[away] == u'(') {
+        const qsizetype close = line.indexOf(u')', away);
+        away = close < 0 ? line.size() : close + 1;
+    } else {
+        away = score->end;
+    }
+    QString awayText = line.mid(away);
+
+    // The aggregate, wherever it stands: " AGG ", then the figures either side of the first
+    // " - " after it. Standing after the half-time bracket it is no part of the away club.
+    const qsizetype agg = upper(line).indexOf(QStringLiteral(" AGG "));
+    if (agg >= 0) {
+        const qsizetype q = line.indexOf(QStringLiteral(" - "), agg);
+        if (q >= 0) {
+            match.IsAgg = true;
+            match.AggHome = figure(mid(line, q - 1, 2));
+            match.AggAway = figure(mid(line, q + 4, 2));
+            if (agg >= away) {
+                qsizetype end = q + 3;
+                while (end < line.size() && line[end].isSpace()) {
+                    ++end;
+                }
+                while (end < line.size() && isFigure(line[end])) {
+                    ++end;
+                }
+                awayText = line.mid(away, agg - away) + u' ' + line.mid(end);
             }
         }
-        away = std::min(end + 1, marks->attendance);
     }
-    match.Away = clubName(line.mid(away, marks->attendance - away));
+
+    // A club the tables list decides where the away club ends; otherwise the attendance does.
+    awayText = awayText.trimmed();
+    const qsizetype listedLength = listed.nameAt(awayText);
+    match.AwayWritten = listedLength > 0 ? awayText.left(listedLength).trimmed()
+                                         : writtenName(withoutAttendance(awayText));
+    match.Home = upper(match.HomeWritten);
+    match.Away = upper(match.AwayWritten);
     return match;
 }
 
@@ -311,7 +416,7 @@ QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals) {
 }
 
 void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiComp& comp,
-                     VidiTable* table) {
+                     VidiTable* table, const VidiListedClubs& listed) {
     int m = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!IsVidiMatchLine(lines[i])) {
@@ -321,7 +426,7 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
             break;
         }
         comp.ShortName = VidiFixed(shortName, 10);
-        const VidiMatchLine match = ParseVidiMatchLine(lines[i]);
+        const VidiMatchLine match = ParseVidiMatchLine(lines[i], listed);
         VidiResult& result = comp.Results[static_cast<size_t>(m)];
         result.Home = VidiFixed(match.Home, kVidiNameWidth);
         result.Away = VidiFixed(match.Away, kVidiNameWidth);
@@ -335,12 +440,11 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
         if (table) {
             // The table file already holds the match: take it out again, and let the two clubs
             // start it level. A club without a match this week gets no live point.
+            result.HomeRows = VidiClubRows(*table, match.HomeWritten);
+            result.AwayRows = VidiClubRows(*table, match.AwayWritten);
             for (int r = 1; r <= table->RowCount; ++r) {
                 VidiRow& row = table->Rows[static_cast<size_t>(r)];
-                if (row.Name.isEmpty()) {
-                    continue;
-                }
-                if (VidiSameClub(row.Name, result.Home)) {
+                if (result.HomeRows.contains(r)) {
                     row.LivePoints = 1;
                     row.LiveGD = 0;
                     if (h > a) {
@@ -352,7 +456,7 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
                         row.GD += a - h;
                     }
                 }
-                if (VidiSameClub(row.Name, result.Away)) {
+                if (result.AwayRows.contains(r)) {
                     row.LivePoints = 1;
                     row.LiveGD = 0;
                     if (h > a) {

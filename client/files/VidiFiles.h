@@ -15,7 +15,8 @@
 
 inline constexpr int kVidiNameWidth = 20;
 inline constexpr int kVidiScorerWidth = 12;
-inline constexpr int kVidiMaxRows = 20;  // a full league
+inline constexpr int kVidiWholeNameWidth = 25;  // a club's name as a table file gives it
+inline constexpr int kVidiMaxRows = 20;  // the rows every table holds; a larger league has more
 inline constexpr int kVidiMaxMatches = 128;
 inline constexpr int kVidiTableSlots = 51;  // indexed by competition number
 inline constexpr int kVidiCompSlots = 151;  // indexed by variant number
@@ -23,7 +24,8 @@ inline constexpr int kVidiCompSlots = 151;  // indexed by variant number
 // One club of a table. `Points` and `GD` are the table before the week's matches; the match in
 // progress adds `LivePoints` and `LiveGD`.
 struct VidiRow {
-    QString Name;  // 20 characters once read; empty when never read
+    QString Name;       // 20 characters once read; empty when never read
+    QString WholeName;  // the name as the file writes it, 25 characters at most, trimmed
     int Points = 0;
     int LivePoints = 0;
     int GD = 0;
@@ -31,13 +33,31 @@ struct VidiRow {
 };
 
 struct VidiTable {
-    bool Read = false;                           // a table file filled it this run
-    std::array<VidiRow, kVidiMaxRows + 1> Rows;  // 1 to RowCount used
-    int RowCount = 0;                            // the league's clubs (at most 20), or a group's 4
+    bool Read = false;  // a table file filled it this run
+    std::vector<VidiRow> Rows = std::vector<VidiRow>(kVidiMaxRows + 1);  // 1 to RowCount used
+    int RowCount = 0;  // the league's clubs, as many as its file lists, or a group's 4
 };
 
-// The same club in a table row and in a result: the table may write the name in any case.
-bool VidiSameClub(const QString& rowName, const QString& resultName);
+// The rows of `table` that a results line's club name (as the line writes it) stands for. The
+// whole name decides first, as far as the table file gives it: exactly, then in any case, then
+// by the key of names typed by hand (ClubNameKey); only then the 20 characters the table keeps,
+// in any case. Rows the file names alike are all that club's; an empty name is no club's.
+QList<int> VidiClubRows(const VidiTable& table, const QString& written);
+
+// The clubs every table of the week lists, by which a results line's away club is told from an
+// attendance or a note after it.
+class VidiListedClubs {
+public:
+    VidiListedClubs() = default;
+    explicit VidiListedClubs(const QStringList& wholeNames);
+    // The length of the longest listed club's name that `text` begins with, followed by a blank
+    // or the text's end: the name exactly, in any case, or by its key. 0 when none is.
+    qsizetype nameAt(const QString& text) const;
+
+private:
+    QStringList names_;
+    QStringList keys_;
+};
 
 // One match. Its goals, one slot per goal of the score that the goals line lists, from index 0.
 // A slot whose scorer is empty holds no goal; a slot once shown keeps a scorer (so that the
@@ -45,6 +65,10 @@ bool VidiSameClub(const QString& rowName, const QString& resultName);
 struct VidiResult {
     QString Home;  // 20 characters, upper case; empty when no match
     QString Away;
+    // The rows of the competition's table that the two clubs are, decided once when the line is
+    // read (VidiClubRows); empty for a competition without a table.
+    QList<int> HomeRows;
+    QList<int> AwayRows;
     QList<int> HomeMinute;
     QList<QString> HomeScorer;  // 12 characters each
     QList<int> AwayMinute;
@@ -84,7 +108,8 @@ QString VidiFixed(const QString& text, int width);
 
 // A league table file: the header line holding "Mgd  Frm" places the points and goal
 // difference, the line after it is skipped, and the rows follow up to the first line that is no
-// club's row (LeagueTableRowPosition), 20 at most. No value when the file has no header.
+// club's row (LeagueTableRowPosition), every club the file lists. No value when the file has no
+// header.
 std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines);
 
 // CL_TABLE.TXT: the groups 1 to 8, each after its "Group " line. The list holds the groups
@@ -98,21 +123,28 @@ QList<VidiTable> ReadVidiInternationalGroups(const QStringList& lines);
 struct VidiMatchLine {
     QString Home;  // upper case, trimmed, not yet cut to 20 characters
     QString Away;
+    QString HomeWritten;  // the same names as the line writes them
+    QString AwayWritten;
     int HomeGoals = 0;
     int AwayGoals = 0;
     bool IsAgg = false;
     int AggHome = 0;  // the aggregate the line gives, this match included
     int AggAway = 0;
 };
-// A match line reads "HOME  2 - 1  (1-0, agg 3 - 3)  AWAY  (8,250)": the home club up to the
-// score (figures, " - ", figures), the half-time bracket (which may hold the aggregate), the
-// away club up to the attendance's bracket (figures) that ends the line. A club's name is cut
-// before a bracket of its own ("Nigeria (AFR)") and loses a trailing "1". The names are found
-// by these marks, not by columns, so a name of any length or holding blanks and hyphens is
-// read whole. A line without a score or without the attendance is no match line (a title).
+// A match line reads "HOME  2 - 1  (1-0)  AWAY  (8,250)": the home club up to the score
+// (figures, " - ", figures), the half-time bracket right after the score, then the away club and
+// whatever the line ends in: an attendance in brackets or without, in figures or words, a note
+// ("aet"), or nothing. Any line holding "(" and a score is one; a line without a score (a title,
+// "League Cup (Round 3)") is none. The names are found by these marks, not by columns, so a name
+// of any length or holding blanks and hyphens is read whole; a club's name is cut before a
+// bracket of its own ("Nigeria (AFR)") and loses a trailing "1".
+// The away club: the longest of `listed` that the text after the half-time bracket begins with;
+// otherwise that text up to its first bracket, or less the figures of an attendance written
+// without brackets. An aggregate (" AGG ", then the first " - " after it, wherever it stands) is
+// no part of the away club.
 bool IsVidiMatchLine(const QString& line);
 // What a match line gives; all empty for a line that is none.
-VidiMatchLine ParseVidiMatchLine(const QString& line);
+VidiMatchLine ParseVidiMatchLine(const QString& line, const VidiListedClubs& listed = {});
 
 // The first `goals` goals of a goals line ("text\scorer 12 \scorer 34  MOM ..."), as many as
 // the line lists: scorer (as written, cut to 12 characters) and minute (0 when it is no number).
@@ -123,7 +155,8 @@ struct VidiGoalEntry {
 QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals);
 
 // Reads a results file into `comp` (which starts empty): up to 128 matches, each with the two
-// goals lines that follow it. With `table`, each match is taken out of the table (which
-// already holds it) and its two clubs start the match level.
+// goals lines that follow it. With `table`, each match's clubs are found in the table, the
+// match is taken out of it (the table already holds it) and its two clubs start the match level.
+// `listed` tells the away clubs from what follows them.
 void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiComp& comp,
-                     VidiTable* table);
+                     VidiTable* table, const VidiListedClubs& listed = {});

@@ -28,8 +28,8 @@ struct VidiVariant {
 // `competition` (1 to 43). The leagues 1 to 9 take their names from the game settings.
 VidiVariant VidiVariantOf(int competition, int kind, const GameSettingsRec& settings);
 
-// The competitions that keep a table: the leagues (20 rows at most, as many as their table
-// file lists) and the groups (4 rows); 0 for the others.
+// The competitions that keep a table: the leagues (20 rows as a rule; the table holds every club
+// its file lists, more or fewer) and the groups (4 rows); 0 for the others.
 int VidiTableRows(int number);
 
 // The watch flag (0 to 11) that decides whether goals of variant `number` are printed; -1 for

@@ -34,28 +34,40 @@ QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSetti
     tables_ = std::make_unique<VidiTables>();
     comps_ = std::make_unique<VidiComps>();
     CurMinute = 0;
+    // Every table first: a results file's away clubs are told by the clubs any table lists.
+    for (int i = 1; i <= kVidiCompCount; ++i) {
+        if (i <= 9) {
+            const VidiVariant league = VidiVariantOf(i, 0, settings);
+            if (const auto lines = weeklyFile(weeklyFolder, league.fileCode + "Tabs.txt")) {
+                if (auto table = ReadVidiLeagueTable(*lines)) {
+                    tables_->at(i) = *table;
+                }
+            }
+        } else if (i == 17 || i == 25) {
+            const bool club = i == 17;
+            if (const auto lines =
+                    weeklyFile(weeklyFolder, club ? QStringLiteral("CL_TABLE.TXT")
+                                                  : QStringLiteral("INT_TABL.TXT"))) {
+                const QList<VidiTable> groups =
+                    club ? ReadVidiClubGroups(*lines) : ReadVidiInternationalGroups(*lines);
+                for (qsizetype g = 0; g < groups.size(); ++g) {
+                    tables_->at(i + static_cast<int>(g)) = groups[g];
+                }
+            }
+        }
+    }
+    QStringList names;
+    for (int i = 1; i <= kVidiCompCount; ++i) {
+        const VidiTable& table = tables_->at(i);
+        for (int r = 1; r <= table.RowCount; ++r) {
+            names.append(table.Rows[static_cast<size_t>(r)].WholeName);
+        }
+    }
+    const VidiListedClubs listed(names);
+
     QList<VidiChoice> choices;
     for (int i = 1; i <= kVidiCompCount; ++i) {
         for (int kind = 0; kind <= 2; ++kind) {
-            if (kind == 0 && i <= 9) {
-                const VidiVariant league = VidiVariantOf(i, 0, settings);
-                if (const auto lines = weeklyFile(weeklyFolder, league.fileCode + "Tabs.txt")) {
-                    if (auto table = ReadVidiLeagueTable(*lines)) {
-                        tables_->at(i) = *table;
-                    }
-                }
-            } else if (kind == 0 && (i == 17 || i == 25)) {
-                const bool club = i == 17;
-                if (const auto lines =
-                        weeklyFile(weeklyFolder, club ? QStringLiteral("CL_TABLE.TXT")
-                                                      : QStringLiteral("INT_TABL.TXT"))) {
-                    const QList<VidiTable> groups =
-                        club ? ReadVidiClubGroups(*lines) : ReadVidiInternationalGroups(*lines);
-                    for (qsizetype g = 0; g < groups.size(); ++g) {
-                        tables_->at(i + static_cast<int>(g)) = groups[g];
-                    }
-                }
-            }
             const VidiVariant variant = VidiVariantOf(i, kind, settings);
             const auto results = weeklyFile(weeklyFolder, variant.fileCode + ".txt");
             if (!results) {
@@ -64,7 +76,7 @@ QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSetti
             choices.append({variant.longName, variant.number});
             const bool keepsTable = kind == 0 && VidiTableRows(i) > 0;
             VidiTable* table = keepsTable && tables_->at(i).Read ? &tables_->at(i) : nullptr;
-            ReadVidiResults(*results, variant.shortName, comps_->at(variant.number), table);
+            ReadVidiResults(*results, variant.shortName, comps_->at(variant.number), table, listed);
         }
     }
     return choices;
@@ -155,14 +167,12 @@ void Vidiprinter::updateScores(int number, int match) {
     VidiTable& table = tables_->at(number);
     for (int r = 1; r <= table.RowCount; ++r) {
         VidiRow& row = table.Rows[static_cast<size_t>(r)];
-        if (row.Name.isEmpty()) {
-            continue;
-        }
-        if (VidiSameClub(row.Name, result.Home)) {
+        // The clubs' rows as the reading found them.
+        if (result.HomeRows.contains(r)) {
             row.LivePoints = h > a ? 3 : (h == a ? 1 : 0);
             row.LiveGD = h - a;
         }
-        if (VidiSameClub(row.Name, result.Away)) {
+        if (result.AwayRows.contains(r)) {
             row.LivePoints = a > h ? 3 : (h == a ? 1 : 0);
             row.LiveGD = a - h;
         }

@@ -88,6 +88,7 @@ private slots:
     void closingStopsTheClockAndThePopup();
     void startAgainForgetsTheLastRun();
     void shortLeagueOnScreen();
+    void largeLeagueAndFriendliesOnScreen();
 
 private:
     // A game folder with the hand-made weekly files, and Vidi shown with Start pressed: the
@@ -417,6 +418,48 @@ void TestVidi::shortLeagueOnScreen() {
     QCOMPARE(table[1], QString("1.   OLD TOWN-ON-SEA             12          13"));
     QCOMPARE(table[18], QString("18.  KINGSBRIDGE ATHLETIC        -10         1"));
     vidi.grab().save(testOutputFolder() + "/vidiprinter_short_league_completed.png");
+}
+
+// A league of 24 clubs whose results write one attendance without brackets and one in words,
+// and friendlies without attendances, watched.
+void TestVidi::largeLeagueAndFriendliesOnScreen() {
+    std::array<Integer, kVidiWatchFlags> flags{};
+    flags[11] = 1;  // the friendlies
+    Vidi& vidi = startHandMade(flags, {{"ENG2TABS.TXT", "LARGE_LEAGUE_TABS.TXT"},
+                                       {"Eng2.txt", "LARGE_LEAGUE.txt"},
+                                       {"FR.txt", "FRIENDLIES.txt"}});
+    QCOMPARE(chooserEntries(vidi), QString("Second Division=3;Friendlies=15"));
+    auto* chooser = child<QComboBox>(vidi, "CboCountry");
+    chooser->setCurrentIndex(0);
+    QStringList table = boxLines(vidi, "txtTable");
+    QCOMPARE(table.size(), 26);  // the heading, 24 places, the last line's end
+    QCOMPARE(table[1], QString("1.   HARBOUR CITY                16          39"));
+    QCOMPARE(table[24], QString("24.  MORTON VALE                 -15         7"));
+    QCOMPARE(boxLines(vidi, "txtResult"),
+             QStringList({"ASH VALE              0  -  0  HARBOUR CITY        ",
+                          "LINDEN                0  -  0  MORTON VALE         ", ""}));
+    chooser->setCurrentIndex(1);
+    QCOMPARE(boxLines(vidi, "txtTable"), QStringList{"No Tables for Friendlies "});
+    QCOMPARE(boxLines(vidi, "txtResult"),
+             QStringList({"ASH VALE              0  -  0  EASTBROOK           ",
+                          "HARBOUR CITY          0  -  0  CORINTHIAN CASUALS  ", ""}));
+
+    advanceTicks(101 + 4);  // each friendly's goal prints on a tick of its own
+    QCOMPARE(timeShown(vidi), QString("All Games Completed"));
+    const QStringList printed = scoreLines(vidi);
+    QCOMPARE(printed.size(), 4);
+    QCOMPARE(printed.filter(QRegularExpression("^Friendly  ")).size(), 4);
+    QCOMPARE(printed.filter("corinthian casuals").size(), 2);
+    QCOMPARE(boxLines(vidi, "txtResult"),
+             QStringList({"ASH VALE              1  -  1  EASTBROOK           ",
+                          "HARBOUR CITY          2  -  0  CORINTHIAN CASUALS  ", ""}));
+    chooser->setCurrentIndex(0);
+    table = boxLines(vidi, "txtTable");
+    QCOMPARE(table[1], QString("1.   ASH VALE                    20          40"));
+    QCOMPARE(table[24], QString("24.  MORTON VALE                 -14         9"));
+    QCOMPARE(boxLines(vidi, "txtResult").first(),
+             QString("ASH VALE              2  -  1  HARBOUR CITY        "));
+    vidi.grab().save(testOutputFolder() + "/vidiprinter_large_league_completed.png");
 }
 
 QTEST_MAIN(TestVidi)

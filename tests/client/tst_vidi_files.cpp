@@ -3,6 +3,7 @@
 #include <random>
 
 #include "client/files/GameSettings.h"
+#include "client/files/LeagueTableFile.h"
 #include "client/files/VidiFiles.h"
 #include "client/reports/VidiCompetitions.h"
 #include "client/reports/Vidiprinter.h"
@@ -43,6 +44,52 @@ void placeFixtures(const QString& folder, const QMap<QString, QString>& files) {
 
 const std::array<Integer, kVidiWatchFlags> kNoneWatched{};
 
+// A table box's places as "name|goal difference|points", the name without its padding.
+QStringList clubPlaces(const QStringList& tableLines) {
+    QStringList places;
+    for (const QString& line : tableLines.mid(1)) {
+        const QStringList figures = line.mid(25).simplified().split(u' ');
+        places << line.mid(5, 20).trimmed() + u'|' + figures.value(0) + u'|' + figures.value(1);
+    }
+    return places;
+}
+
+// The places of a table file's rows, in its order.
+QStringList filePlaces(const VidiTable& table) {
+    QStringList places;
+    for (int r = 1; r <= table.RowCount; ++r) {
+        const VidiRow& row = table.Rows[static_cast<size_t>(r)];
+        places << QStringLiteral("%1|%2|%3").arg(row.Name.trimmed()).arg(row.GD).arg(row.Points);
+    }
+    return places;
+}
+
+// A goals line of `count` goals by `scorer`, ten minutes apart from `first`.
+QString goalsOf(const QString& scorer, int count, int first) {
+    QString line = QStringLiteral("Goals: ");
+    for (int g = 0; g < count; ++g) {
+        line += u'\\' + scorer + u' ' + QString::number(first + 10 * g) +
+                QString(g + 1 < count ? 1 : 2, u' ');
+    }
+    return line + QStringLiteral("MOM ") + scorer;
+}
+
+// A results box line without an aggregate.
+QString resultLine(const QString& home, int h, int a, const QString& away) {
+    return home.leftJustified(20) + QStringLiteral("  %1  -  %2  ").arg(h).arg(a) +
+           away.leftJustified(20);
+}
+
+// Runs the clock to its end; the goals it counted.
+int replayAll(Vidiprinter& vidi) {
+    int goals = 0;
+    VidiTick tick;
+    while (!(tick = vidi.tick({})).ended) {
+        goals += tick.goalsCounted;
+    }
+    return goals;
+}
+
 }  // namespace
 
 // The vidiprinter's competitions, its weekly files and its clock, without a window.
@@ -65,6 +112,10 @@ private slots:
     void liveTablesAtMinutes();
     void shortAndMixedCaseLeagues_data();
     void shortAndMixedCaseLeagues();
+    void resultsLineShapes_data();
+    void resultsLineShapes();
+    void largeLeagueWithClubsAlike_data();
+    void largeLeagueWithClubsAlike();
     void goalsOfOneMinuteAndTheLines();
     void startForgetsTheLastRun();
     void anyBytesNeverCrash();
@@ -210,13 +261,32 @@ void TestVidiFiles::matchLine_data() {
     // A title, a count of games or a goals line is no match, whatever brackets it holds.
     QTest::newRow("title with a bracket") << "Premier Division - results (week 4)" << false << ""
                                           << "" << 0 << 0 << false << 0 << 0;
+    QTest::newRow("title with a bracket, no dash") << "League Cup (Round 3)" << false << ""
+                                                   << "" << 0 << 0 << false << 0 << 0;
     QTest::newRow("games count") << "Played 4 - drawn 2 (8,250)" << false << ""
                                  << "" << 0 << 0 << false << 0 << 0;
     QTest::newRow("figures that are no numbers")
         << "ASH VALE             x - y  (1-0)  OLD TOWN              (8,250)" << false << ""
         << "" << 0 << 0 << false << 0 << 0;
-    QTest::newRow("no attendance") << "ASH VALE  1 - 0  (1-0)  OLD TOWN" << false << ""
-                                   << "" << 0 << 0 << false << 0 << 0;
+    // Whatever follows the away club, the line is a match.
+    QTest::newRow("no attendance") << "ASH VALE  1 - 0  (1-0)  OLD TOWN" << true << "ASH VALE"
+                                   << "OLD TOWN" << 1 << 0 << false << 0 << 0;
+    QTest::newRow("attendance without brackets in the last 8 characters")
+        << "ASH VALE             2 - 1  (1-0)  HARBOUR CITY             8,250" << true << "ASH VALE"
+        << "HARBOUR CITY" << 2 << 1 << false << 0 << 0;
+    QTest::newRow("a note after the attendance")
+        << "ASH VALE             2 - 2  (1-0)  HARBOUR CITY        (14,320) aet" << true
+        << "ASH VALE"
+        << "HARBOUR CITY" << 2 << 2 << false << 0 << 0;
+    QTest::newRow("attendance in words")
+        << "ASH VALE             2 - 1  (1-0)  HARBOUR CITY   (closed doors)" << true << "ASH VALE"
+        << "HARBOUR CITY" << 2 << 1 << false << 0 << 0;
+    QTest::newRow("aggregate after the half-time bracket")
+        << "HARBOUR TOWN  1 - 0  (1-0)  AGG 2 - 3  ASH VALE  (1,500)" << true << "HARBOUR TOWN"
+        << "ASH VALE" << 1 << 0 << true << 2 << 3;
+    QTest::newRow("aggregate after the away club")
+        << "HARBOUR TOWN  1 - 0  (1-0)  ASH VALE AGG 2 - 3" << true << "HARBOUR TOWN"
+        << "ASH VALE" << 1 << 0 << true << 2 << 3;
     QTest::newRow("no score, no blank, no bracket close") << "(" << false << ""
                                                           << "" << 0 << 0 << false << 0 << 0;
     QTest::newRow("short line") << "A (b) - c" << false << ""
@@ -320,8 +390,8 @@ void TestVidiFiles::leagueTableEdges_data() {
     for (int r = 1; r <= 21; ++r) {
         full << QStringLiteral("%1. CLUB %2").arg(r, 3).arg(r);
     }
-    QTest::newRow("20 rows at most")
-        << full << true << 20
+    QTest::newRow("every row the file lists")
+        << full << true << 21
         << QStringList{"CLUB 1              |0|0", "CLUB 2              |0|0",
                        "CLUB 3              |0|0"};
     QTest::newRow("the line after the header is skipped, whatever it holds")
@@ -519,6 +589,145 @@ void TestVidiFiles::shortAndMixedCaseLeagues() {
                                QString(8, u' ') + QString::number(row.GD).leftJustified(12) +
                                QString::number(row.Points));
     }
+}
+
+// Every shape a results line may take after its away club, each in a file of its own beside a
+// league table of 24 clubs: the match read, its goals replayed and its clubs' places live.
+void TestVidiFiles::resultsLineShapes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("homeGoals");
+    QTest::addColumn<int>("awayGoals");
+    QTest::addColumn<QString>("kickOff");  // the results box
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QStringList>("places");  // the two clubs at kick-off; none without a table
+    QTest::newRow("the results files' layout: an attendance in brackets in the last 8")
+        << "Eng2.txt" << 3 << "RIVERSIDE ATHLETIC   1 - 0  (0-0)  EASTBROOK            (12,040)"
+        << 1 << 0 << resultLine("RIVERSIDE ATHLETIC", 0, 0, "EASTBROOK")
+        << resultLine("RIVERSIDE ATHLETIC", 1, 0, "EASTBROOK")
+        << QStringList{"RIVERSIDE ATHLETIC|3|27", "EASTBROOK|4|29"};
+    QTest::newRow("the same layout, its attendance without brackets")
+        << "Eng2.txt" << 3 << "ASH VALE             2 - 1  (1-0)  HARBOUR CITY             8,250"
+        << 2 << 1 << resultLine("ASH VALE", 0, 0, "HARBOUR CITY")
+        << resultLine("ASH VALE", 2, 1, "HARBOUR CITY")
+        << QStringList{"ASH VALE|19|38", "HARBOUR CITY|16|39"};
+    QTest::newRow("no attendance")
+        << "Eng2.txt" << 3 << "PORT VALE ROVERS 2 - 0 (1-0) WORTHINGTON-HALE" << 2 << 0
+        << resultLine("PORT VALE ROVERS", 0, 0, "WORTHINGTON-HALE")
+        << resultLine("PORT VALE ROVERS", 2, 0, "WORTHINGTON-HALE")
+        << QStringList{"PORT VALE ROVERS|0|25", "WORTHINGTON-HALE|3|27"};
+    QTest::newRow("a note after the attendance")
+        << "Eng2.txt" << 3 << "GLENFORD RANGERS     0 - 2  (0-1)  FOXLEY ALBION       (14,320) aet"
+        << 0 << 2 << resultLine("GLENFORD RANGERS", 0, 0, "FOXLEY ALBION")
+        << resultLine("GLENFORD RANGERS", 0, 2, "FOXLEY ALBION")
+        << QStringList{"GLENFORD RANGERS|1|25", "FOXLEY ALBION|-2|23"};
+    QTest::newRow("an attendance in words")
+        << "Eng2.txt" << 3 << "BRAMLEY UNITED       1 - 0  (0-0)  COTSWOLD CITY     (closed doors)"
+        << 1 << 0 << resultLine("BRAMLEY UNITED", 0, 0, "COTSWOLD CITY")
+        << resultLine("BRAMLEY UNITED", 1, 0, "COTSWOLD CITY")
+        << QStringList{"BRAMLEY UNITED|-3|21", "COTSWOLD CITY|-2|23"};
+    QTest::newRow("an attendance without brackets, then a note")
+        << "Eng2.txt" << 3 << "IVYBRIDGE  1 - 0  (0-0)  HARTWELL WANDERERS  9,100 aet" << 1 << 0
+        << resultLine("IVYBRIDGE", 0, 0, "HARTWELL WANDERERS")
+        << resultLine("IVYBRIDGE", 1, 0, "HARTWELL WANDERERS")
+        << QStringList{"IVYBRIDGE|-9|15", "HARTWELL WANDERERS|-6|19"};
+    QTest::newRow("an aggregate after the half-time bracket")
+        << "Eng2LC.txt" << 46 << "DUNMORE ROVERS  1 - 0  (1-0)  AGG 2 - 3  ELMSWOOD TOWN  (5,000)"
+        << 1 << 0 << "DUNMORE ROVERS      (1) 0 - 0 (3) ELMSWOOD TOWN      "
+        << "DUNMORE ROVERS      (2) 1 - 0 (3) ELMSWOOD TOWN      " << QStringList{};
+    QTest::newRow("a cup tie with a note")
+        << "Eng2LC.txt" << 46
+        << "FERNHILL PARK        2 - 1  (1-1)  KELSO TOWN          (14,320) aet" << 2 << 1
+        << resultLine("FERNHILL PARK", 0, 0, "KELSO TOWN")
+        << resultLine("FERNHILL PARK", 2, 1, "KELSO TOWN") << QStringList{};
+    QTest::newRow("friendlies without attendances")
+        << "FR.txt" << 15 << "ASH VALE 1 - 1 (0-1) EASTBROOK" << 1 << 1
+        << resultLine("ASH VALE", 0, 0, "EASTBROOK") << resultLine("ASH VALE", 1, 1, "EASTBROOK")
+        << QStringList{};
+    QTest::newRow("a friendly against a club no table lists")
+        << "FR.txt" << 15 << "ASH VALE  3 - 0  (2-0)  CORINTHIAN CASUALS  950" << 3 << 0
+        << resultLine("ASH VALE", 0, 0, "CORINTHIAN CASUALS")
+        << resultLine("ASH VALE", 3, 0, "CORINTHIAN CASUALS") << QStringList{};
+}
+
+void TestVidiFiles::resultsLineShapes() {
+    QFETCH(QString, file);
+    QFETCH(int, number);
+    QFETCH(QString, line);
+    QFETCH(int, homeGoals);
+    QFETCH(int, awayGoals);
+    QFETCH(QString, kickOff);
+    QFETCH(QString, final);
+    QFETCH(QStringList, places);
+    ProgramFolderFixture folder;
+    placeFixtures(folder.path(), {{"ENG2TABS.TXT", "LARGE_LEAGUE_TABS.TXT"}});
+    // A title with a bracket heads the file: no match.
+    const QStringList lines = {"League Cup (Round 3)", "", line, goalsOf("H. Hale", homeGoals, 10),
+                               goalsOf("A. Abel", awayGoals, 15)};
+    QVERIFY(writeTestFile(folder.path() + u'/' + file, lines.join("\r\n").toLatin1()));
+    Vidiprinter vidi;
+    vidi.load(folder.path(), demo::demoSettings());
+    QCOMPARE(vidi.resultLines(number), QStringList{kickOff});
+    const QStringList shown = clubPlaces(*vidi.tableLines(3));
+    for (const QString& place : places) {
+        QVERIFY2(shown.contains(place), qPrintable(shown.join(u',')));
+    }
+    QCOMPARE(replayAll(vidi), homeGoals + awayGoals);
+    QCOMPARE(vidi.resultLines(number), QStringList{final});
+    // Every goal replayed: the table is the file's again.
+    QCOMPARE(clubPlaces(*vidi.tableLines(3)),
+             filePlaces(*ReadVidiLeagueTable(dataLines("LARGE_LEAGUE_TABS.TXT"))));
+}
+
+// A league of more than 20 clubs, two of whose names agree in their first 20 characters, two
+// that differ only in letter case, and one whose results line writes its "ß" as "SS": each club
+// keeps its own row, and every club of the file is listed.
+void TestVidiFiles::largeLeagueWithClubsAlike_data() {
+    QTest::addColumn<int>("clubs");
+    QTest::newRow("24 clubs") << 24;
+    QTest::newRow("22 clubs") << 22;
+}
+
+void TestVidiFiles::largeLeagueWithClubsAlike() {
+    QFETCH(int, clubs);
+    ProgramFolderFixture folder;
+    QStringList table = dataLines("LARGE_LEAGUE_TABS.TXT");
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [clubs](const QString& line) {
+                                   return LeagueTableRowPosition(line).value_or(0) > clubs;
+                               }),
+                table.end());
+    QVERIFY(writeTestFile(folder.path() + "/ENG2TABS.TXT", table.join("\r\n").toLatin1()));
+    const QStringList results = {
+        "KINGSBRIDGE ATHLETIC RES  3 - 0  (1-0)  KINGSBRIDGE ATHLETIC  (4,100)",
+        goalsOf("K. Rees", 3, 10),
+        goalsOf("K. Adams", 0, 15),
+        "Castle Vale  1 - 1  (0-0)  CASTLE VALE  (2,000)",
+        goalsOf("C. Vane", 1, 30),
+        goalsOf("C. Vale", 1, 45),
+        "OAKHAM STRASSE  2 - 0  (1-0)  JARROW PARK  (3,300)",
+        goalsOf("O. Strauss", 2, 20),
+        goalsOf("J. Park", 0, 15),
+        "KELSO TOWN  1 - 0  (0-0)  IVYBRIDGE  (800)",
+        goalsOf("K. Town", 1, 60),
+        goalsOf("I. Bridge", 0, 15),
+    };
+    QVERIFY(writeTestFile(folder.path() + "/Eng2.txt", results.join("\r\n").toLatin1()));
+    Vidiprinter vidi;
+    vidi.load(folder.path(), demo::demoSettings());
+    QStringList places = clubPlaces(*vidi.tableLines(3));
+    QCOMPARE(places.size(), clubs);
+    for (const char* place :
+         {"KINGSBRIDGE ATHLETIC|15|37", "KINGSBRIDGE ATHLETIC|7|33", "Oakham Straße|6|31",
+          "Castle Vale|6|31", "CASTLE VALE|5|30", "JARROW PARK|-7|16", "KELSO TOWN|-11|11",
+          "IVYBRIDGE|-7|18", "ASH VALE|20|40"}) {
+        QVERIFY2(places.contains(QString::fromUtf8(place)), qPrintable(places.join(u',')));
+    }
+    QCOMPARE(replayAll(vidi), 8);
+    const QStringList file = filePlaces(*ReadVidiLeagueTable(table));
+    QCOMPARE(file.size(), clubs);
+    QCOMPARE(clubPlaces(*vidi.tableLines(3)), file);
 }
 
 void TestVidiFiles::goalsOfOneMinuteAndTheLines() {
