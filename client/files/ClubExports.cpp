@@ -14,6 +14,7 @@
 #include "platform/TextFile.h"
 #include "platform/text/Blanks.h"
 #include "platform/text/KnownTexts.h"
+#include "platform/text/PlainDigits.h"
 #include "platform/text/Spans.h"
 
 namespace {
@@ -70,7 +71,7 @@ public:
         p.Pld = kept(value(4));
         p.Perf = kept(value(5));
         p.Goals = kept(value(6));
-        p.MaxValue = isNull(value(8)) ? QStringLiteral("0") : kept(value(8));
+        p.MaxValue = maxValue(value(8));
         p.LoaningClub = joined(17, mark);
         p.Managed = kept(value(mark));
         p.Colours = joined(mark + 1, values_.size());
@@ -81,6 +82,24 @@ private:
     static bool isManagedMark(QStringView value) { return value == u"Y" || value == u"N"; }
 
     static bool isNull(QStringView value) { return value == platform::kNullText; }
+
+    // The highest value is read as the lowest is, digit grouping and all, and kept as plain
+    // digits: the bid range, the incentive limit and the loan fee built on it all read the one
+    // figure the list shows beside the lowest. A value that is no number stays as written.
+    QString maxValue(QStringView value) {
+        if (isNull(value)) {
+            return QStringLiteral("0");
+        }
+        const bool plain =
+            platform::fieldtext::plainDigits<qint64>(value.utf16(), value.size()).has_value();
+        if (plain && (value.size() == 1 || value.front() != u'0')) {
+            return kept(value);  // nearly every value, and each seen before is shared
+        }
+        if (const auto whole = platform::wholeNumber<qint64>(value)) {
+            return QString::number(*whole);
+        }
+        return kept(value);
+    }
 
     QStringView value(std::size_t i) const { return {values_[i].data, values_[i].size}; }
 

@@ -16,7 +16,8 @@
 // on every load. As in ClubRecords.h the containers are 0-based and the `at(n)` helpers take
 // the 1-based numbers that list item data and screens use.
 
-// One player line of the club squads export. The texts keep the file's token as written.
+// One player line of the club squads export. The texts keep the file's token as written, but
+// for the highest value, which is a number's plain digits whenever the token reads as one.
 struct ExportPlayerRec {
     QString Name;
     QString Age;

@@ -31,6 +31,8 @@ private slots:
     void demoFileFieldByField();
     void playerLine_data();
     void playerLine();
+    void valuesReadWhole_data();
+    void valuesReadWhole();
     void repeatedValuesReadAsWritten();
     void fileShapes_data();
     void fileShapes();
@@ -216,6 +218,31 @@ void TestClubExports::playerLine() {
     QTEST(player->Colours, "colours");
     QTEST(int(player->MinValue), "minValue");
     QTEST(int(player->Loan), "loan");
+}
+
+void TestClubExports::valuesReadWhole_data() {
+    QTest::addColumn<QString>("values");  // tokens 8 and 9 as written
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<QString>("maxValue");
+    QTest::newRow("plain") << "1250000 1300000" << 1250000 << "1300000";
+    QTest::newRow("grouped") << "1,250,000 1,300,000" << 1250000 << "1300000";
+    QTest::newRow("the highest alone grouped") << "1250000 1,300,000" << 1250000 << "1300000";
+    QTest::newRow("grouped with a fraction") << "2,500.5 2,501.5" << 2500 << "2502";
+    QTest::newRow("leading zeros") << "0250 0300" << 250 << "300";
+    QTest::newRow("zero") << "0 0" << 0 << "0";
+    QTest::newRow("no value") << "#NULL# #NULL#" << 0 << "0";
+    // Its leading number is what the market reads of it.
+    QTest::newRow("highest not a number") << "1000 lots" << 1000 << "lots";
+}
+
+// Both values of a player read as one number each, whether written plain or with grouping.
+void TestClubExports::valuesReadWhole() {
+    QFETCH(QString, values);
+    const auto player =
+        parseExportPlayerLine("X Y - 20 MIDC 40 2 5 60 1 " + values + " 1 2 3 4 5 6 7 0 N Red");
+    QVERIFY(player.has_value());
+    QTEST(int(player->MinValue), "minValue");
+    QTEST(player->MaxValue, "maxValue");
 }
 
 void TestClubExports::fileShapes_data() {

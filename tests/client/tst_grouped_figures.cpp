@@ -12,8 +12,11 @@
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
+#include "client/model/WeeklyRecords.h"
 #include "client/screens/forms/ExitRoutine.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/squad/MarketPlayerList.h"
+#include "client/squad/TransferMarket.h"
 #include "client/squad/forms/SquadScr.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
@@ -28,6 +31,7 @@ struct WeekSeen {
     QStringList squadScreen;    // the first club's players' details, as the squad screen shows
     QStringList playerDetails;  // every managed player's details for another manager
     QStringList storedRows;     // the statistics database, table by table
+    QStringList transferList;   // every other club's player's values and incentive limit
     QMap<QString, QByteArray> files;  // every file of the program folder but the week's own
 };
 
@@ -111,6 +115,12 @@ QMap<QString, int> groupTheWeek(const QString& folder) {
                                          QRegularExpression::MultilineOption));
         });
     }
+    // A player's lowest and highest value: the 8th and 9th value after his name.
+    rewrite(folder + QStringLiteral("/Weekly/CLUBSQUA.TXT"), [&](QString& text) {
+        grouped[QStringLiteral("transfer value")] += groupCaptured(
+            text, QRegularExpression(QStringLiteral("^.*?- +(?:\\S+ +){7}(\\d+) +(\\d+) "),
+                                     QRegularExpression::MultilineOption));
+    });
     return grouped;
 }
 
@@ -200,11 +210,19 @@ WeekSeen TestGroupedFigures::loadWeek(const QString& folder) {
                           grid->visualItemRect(cell).center());
         seen.squadScreen << child<QPlainTextEdit>(squad, "txtOtherDet")->toPlainText();
     }
+    for (const ClubExportRec& club : weeklyData().ClubExports) {
+        for (const ExportPlayerRec& p : club.Players) {
+            const QString max = MarketPlayerCell(MarketListLayout::Scouting, club, p, 3);
+            seen.transferList << MarketPlayerCell(MarketListLayout::Scouting, club, p, 2) + u'|' +
+                                     max + u'|' + QString::number(IncentiveLimit(max));
+        }
+    }
     seen.storedRows = storedRows(Prefs().StatsDbPath);
     seen.files = folderSnapshot(folder);
     for (const QString& name : seen.files.keys()) {
         if (name.startsWith(u"Squadsheets/") || name == u"Weekly/TRANSFER.TXT" ||
-            name == u"Weekly/LOANS.TXT" || name == QFileInfo(Prefs().StatsDbPath).fileName()) {
+            name == u"Weekly/LOANS.TXT" || name == u"Weekly/CLUBSQUA.TXT" ||
+            name == QFileInfo(Prefs().StatsDbPath).fileName()) {
             seen.files.remove(name);  // the week's own files, and the rows compared above
         }
     }
@@ -222,19 +240,21 @@ void TestGroupedFigures::groupedWeekReadsAsPlain() {
     // The first load is a new week: the statistics took the week's matches and moves.
     QVERIFY(plain.storedRows.filter(QRegularExpression(QStringLiteral("^Trades\\|"))).size() > 0);
     QVERIFY(!plain.squadScreen.isEmpty());
+    QVERIFY(!plain.transferList.isEmpty());
 
     emptyFolder(folder.path());
     QVERIFY(placeDemoGame(folder.path()));
     const QMap<QString, int> grouped = groupTheWeek(folder.path());
     for (const QString& kind :
          {QStringLiteral("player value"), QStringLiteral("scout value"), QStringLiteral("support"),
-          QStringLiteral("attendance"), QStringLiteral("fee")}) {
+          QStringLiteral("attendance"), QStringLiteral("fee"), QStringLiteral("transfer value")}) {
         QVERIFY2(grouped.value(kind) > 0, qPrintable(kind + QStringLiteral(" never grouped")));
     }
     const WeekSeen groupedSeen = loadWeek(folder.path());
 
     QCOMPARE(groupedSeen.squadScreen, plain.squadScreen);
     QCOMPARE(groupedSeen.playerDetails, plain.playerDetails);
+    QCOMPARE(groupedSeen.transferList, plain.transferList);
     QCOMPARE(groupedSeen.storedRows, plain.storedRows);
     QCOMPARE(groupedSeen.files.keys(), plain.files.keys());
     for (const QString& name : plain.files.keys()) {

@@ -139,6 +139,8 @@ private slots:
     void navigation();
     void orders_data();
     void orders();
+    void groupedTransferList_data();
+    void groupedTransferList();
     void removalFreesThatPlayer();
     void earlierReport_data();
     void earlierReport();
@@ -595,6 +597,82 @@ void TestScouting::orders() {
         const QString fee = line.section(QStringLiteral(" Fee "), 1).section(u',', 0, 0);
         QCOMPARE(child<QLineEdit>(*window, "txtBidAmount")->text(), fee);
     }
+}
+
+void TestScouting::groupedTransferList_data() {
+    QTest::addColumn<QString>("screen");  // "Scout" or "Search"
+    QTest::addColumn<QString>("values");  // the keeper's lowest and highest value as written
+    QTest::newRow("scouting, plain") << "Scout"
+                                     << "1250000 1300000";
+    QTest::newRow("scouting, grouped") << "Scout"
+                                       << "1,250,000 1,300,000";
+    QTest::newRow("scouting, the highest alone grouped") << "Scout"
+                                                         << "1250000 1,300,000";
+    QTest::newRow("search, plain") << "Search"
+                                   << "1250000 1300000";
+    QTest::newRow("search, grouped") << "Search"
+                                     << "1,250,000 1,300,000";
+}
+
+// A transfer list whose values are written with digit grouping gives the range, the bids, the
+// loan fee and the orderform that the same list written plain gives.
+void TestScouting::groupedTransferList() {
+    QFETCH(QString, screen);
+    QFETCH(QString, values);
+    const QString clubSquads = folder_->file(QStringLiteral("Weekly/CLUBSQUA.TXT"));
+    QByteArray bytes = readTestFile(clubSquads);
+    const QByteArray keeper = "  A Keeper             - 24 AGKP 45 3 12 65 0 ";
+    const qsizetype at = bytes.indexOf(keeper + "250000 300000 ");
+    QVERIFY(at >= 0);
+    bytes.replace(at + keeper.size(), 13, values.toLatin1());
+    QVERIFY(writeTestFile(clubSquads, bytes));
+
+    Scout& scout = openScout();
+    QWidget* window = &scout;
+    int first = 2;  // the lowest value's column
+    if (screen == u"Search") {
+        press(scout, QStringLiteral("Command1"));
+        window = &SearchResults::instance();
+        typeInto(*window, QStringLiteral("txtPlayerSearch"), QStringLiteral("A Keeper"));
+        press(*window, QStringLiteral("btnSearch"));
+        clickRow(*window, 1, QStringLiteral("A Keeper"));
+        first = 3;
+    } else {
+        choose(QStringLiteral("Northbridge United"), QStringLiteral("A Keeper"));
+    }
+    const int row = static_cast<int>(columnTexts(*window, first - 2).indexOf("A Keeper"));
+    QCOMPARE(cell(*window, row, first), QStringLiteral("  1250000"));
+    QCOMPARE(cell(*window, row, first + 1), QStringLiteral("  1300000"));
+    QCOMPARE(child<platform::UpDown>(*window, "UpAmount")->minimum(), 1250000);
+    QCOMPARE(child<platform::UpDown>(*window, "UpAmount")->maximum(), 1300000);
+    QCOMPARE(child<platform::UpDown>(*window, "UpIncentive")->maximum(), 260000);
+
+    typeInto(*window, QStringLiteral("txtBidAmount"), QStringLiteral("1300001"));
+    press(*window, QStringLiteral("cmdBid"));
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().text, QStringLiteral("The bid must be between   1250000 and "
+                                                  "  1300000 for this player"));
+    platform::MessageBoxHook().clear();
+    typeInto(*window, QStringLiteral("txtBidAmount"), QStringLiteral("1300000"));
+    press(*window, QStringLiteral("cmdBid"));
+    typeInto(*window, QStringLiteral("txtBidContract"), QStringLiteral("8"));
+    press(*window, QStringLiteral("cmdLoan"));
+    QVERIFY(shown().isEmpty());
+    QCOMPARE(child<QLineEdit>(*window, "txtBidAmount")->text(), QStringLiteral("162500"));
+    QCOMPARE(listLines(scout, "lstBidPlayers"),
+             (QStringList{"Northbridge United - A Keeper Fee 1300000, Contract 12, Incentive 0",
+                          "Northbridge United - A Keeper Fee 162500, 8 week loan"}));
+
+    press(scout, QStringLiteral("Command2"));
+    const QString text =
+        QString::fromLatin1(readTestFile(OrderformPath(state().currentClub().Code)));
+    QVERIFY(
+        text.contains("PlayerMove:\r\n 1 \r\nPlayerMovement:\r\nA Keeper\r\nPlayerClubMovement:\r\n"
+                      "Northbridge United\r\nPlayerFeeMovement:\r\n 1300000 \r\n"));
+    QVERIFY(
+        text.contains("PlayerMove:\r\n 7 \r\nPlayerMovement:\r\nA Keeper\r\nPlayerClubMovement:\r\n"
+                      "Northbridge United\r\nPlayerFeeMovement:\r\n 162500 \r\n"
+                      "PlayerIncentiveMovement:\r\n 0 \r\nPlayerContractsMovement:\r\n 8 \r\n"));
 }
 
 void TestScouting::removalFreesThatPlayer() {
