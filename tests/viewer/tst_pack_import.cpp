@@ -50,6 +50,7 @@ private slots:
     void longerLengthsPadded();
     void summaryKeptAsItsBytes_data();
     void summaryKeptAsItsBytes();
+    void namesInTheGameCharset();
     void rowsRepeatedInThePack();
     void packCutAtItsMarkerThenWhole();
     void summaryOfStoredMatch_data();
@@ -718,6 +719,26 @@ void TestPackImport::summaryKeptAsItsBytes() {
     const MatchSummaryText shown = ReadMatchSummary(*db, 5);
     QCOMPARE(shown.outcome, MatchSummaryText::Outcome::Shown);
     QCOMPARE(shown.text, plain);
+}
+
+// A pack of a Central European game, its names written by hand in windows-1250, imported in
+// such a game (its game.ini beside the database): every name as its manager wrote it, and the
+// two players who differ only in those letters stay two.
+void TestPackImport::namesInTheGameCharset() {
+    StatsDbFolder f;
+    QVERIFY(writeTestFile(f.file("game.ini"),
+                          readTestFile(TEST_SOURCE_DIR "/../client/data/game_ini/game.ini")));
+    QVERIFY(writeTestFile(f.file("pack.tvp"),
+                          readTestFile(TEST_SOURCE_DIR "/data/packs/names_central_european.tvp")));
+    Main& main = openWindow();
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    QCOMPARE(rowsOf(f, "Clubs"), QStringList({"'HLO','Harbour Łódź','Harbour Łódź'",
+                                              "'HLZ','Harbour Lodz','Harbour Lodz'"}));
+    QCOMPARE(rowsOf(f, "Managers"), QStringList({"'HLO','Zdzisław Żółw','2025-08-14'"}));
+    QCOMPARE(headsOf(f, "Skills"),
+             QStringList({"'Iwan Łęcki','2025-08-15','HLO'", "'Iwan Lecki','2025-08-15','HLZ'"}));
 }
 
 // Rows a pack gives twice go in once; a match given twice under one code, or under the code of
