@@ -43,6 +43,7 @@ private slots:
     void datesWrittenOtherwiseWithoutSummaries();
     void dateForms_data();
     void dateForms();
+    void committedPackMonthFirst();
     void dateOrderOfThePack_data();
     void dateOrderOfThePack();
     void datesTwoWaysAskedInTheWindow_data();
@@ -490,6 +491,22 @@ void TestPackImport::dateForms() {
         QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
         QCOMPARE(rowsOf(f, "MatchMain"), QStringList({"7,'" + stored + "',0,2,51,'ASH','BRK'"}));
     }
+}
+
+// A pack written by hand with its dates month first, one of them with a day over 12: taken
+// through the window without a question, every date read month first.
+void TestPackImport::committedPackMonthFirst() {
+    StatsDbFolder f;
+    fillTarget(f);
+    QVERIFY(writeTestFile(f.file("pack.tvp"),
+                          readTestFile(TEST_SOURCE_DIR "/data/packs/dates_month_first.tvp")));
+    Main& main = openWindow();
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    QCOMPARE(headsOf(f, "MatchMain"), QStringList({"1,'2025-03-01',0", "7,'2026-05-08',0",
+                                                   "8,'2026-08-15',0", "900,'2024-01-06',0"}));
+    QCOMPARE(headsOf(f, "Trades"), QStringList({"'2025-12-01','Cal Trader','BRK'"}));
 }
 
 // One order of day and month for the whole pack: that of a date that reads one way only,

@@ -119,3 +119,11 @@ put("names_central_european.tvp", table_part([
     ("Managers", ["HLO", "Zdzis\u0142aw \u017b\u00f3\u0142w", "14/8/2025"]),
     ("Skills", skills(LECKI, "HLO") + skills("Iwan Lecki", "HLZ")),
 ], encoding="cp1250"))
+
+# Dates as a system that writes its short date month first writes them: one of them with a day
+# over 12 (8/15/2026), which tells the order of the others (5/8/2026 is 8 May).
+put("dates_month_first.tvp", table_part([
+    ("MatchMain", ["7", "5/8/2026", "0", "2", "51", "ASH", "BRK",
+                   "8", "8/15/2026", "0", "2", "51", "BRK", "ASH"]),
+    ("Trades", ["12/1/2025", "Cal Trader", "BRK", "ASH", "2", "1500", "0", "1"]),
+]))
