@@ -28,6 +28,8 @@ public:
     QChar toChar(unsigned char byte) const { return QChar(toUnicode_[byte]); }
     // Characters the code page cannot hold become '?', as Windows writes them.
     char toByte(QChar c) const;
+    // False for a character that toByte() would turn into '?'.
+    bool holds(QChar c) const { return c.unicode() < 128 || fromUnicode_.contains(c.unicode()); }
 
 private:
     explicit CodePage(int number);

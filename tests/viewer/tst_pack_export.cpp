@@ -22,6 +22,7 @@
 #include "viewer/forms/Main.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
+#include "viewer/packs/PackImport.h"
 #include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
 
@@ -42,6 +43,9 @@ private slots:
     void tooLongValuesCounted();
     void summaryCarriedAsItsBytes_data();
     void summaryCarriedAsItsBytes();
+    void namesInTheGameCharset();
+    void nameTheCodePageCannotHold_data();
+    void nameTheCodePageCannotHold();
     void answeredNo();
     void clubNameMissing();
     void unwritableFolder();
@@ -52,6 +56,9 @@ private slots:
 namespace {
 
 const QString kPlayer = "Abel Fairweather";  // 16 characters: coaching keeps 15
+
+// The game.ini of a Central European game: character set 238, whose code page is windows-1250.
+const QString kCentralEuropeanGameIni = TEST_SOURCE_DIR "/../client/data/game_ini/game.ini";
 
 // Ash Vale's match 1 against Brook Town, with a player, a goal and a summary; match 2 of the
 // two other clubs; then 51 matches of Ash Vale against Brook Town, which list the club.
@@ -449,6 +456,112 @@ void TestPackExport::summaryCarriedAsItsBytes() {
     const QString difference =
         firstDifference(readTestFile(f.file("Pack.tvp")), expectedClubPack(stored));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The names of a Central European game go out in its code page, windows-1250, as written here
+// by hand, and come back the same in another database of such a game: the two players who
+// differ only in those letters stay two.
+void TestPackExport::namesInTheGameCharset() {
+    StatsDbFolder f;
+    QVERIFY(writeTestFile(f.file("game.ini"), readTestFile(kCentralEuropeanGameIni)));
+    f.addClub("HLO", "Harbour Łódź");
+    f.addClub("HLZ", "Harbour Lodz");
+    f.exec("INSERT INTO Managers VALUES ('HLO', ?, '2025-08-14')", {QString("Zdzisław Żółw")});
+    f.exec(
+        "INSERT INTO MatchMain (MatchCode, Date, GameType, RoundType, HomeSide, AwaySide) "
+        "VALUES (1, '2025-08-16', 2, 51, 'HLO', 'HLZ')");
+    f.exec(
+        "INSERT INTO MatchTeam (MatchCode, Club, Venue) VALUES (1, 'HLO', 'H'), (1, 'HLZ', 'A')");
+    f.exec(
+        "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName) VALUES (1, 'HLO', ?), "
+        "(1, 'HLZ', ?)",
+        {QString("Iwan Łęcki"), QString("Iwan Lecki")});
+    // Enough matches for the club to be listed.
+    f.addMatches("HLO", 51, "HLZ", QDate(2024, 1, 6));
+    Main& main = openWindow();
+    showClub(main, "Harbour Łódź");
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    click(main, "btnManager");
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[1].title, QString("Done"));
+
+    // Ł A3, ó F3, ź 9F, ę EA, ł B3, Ż AF in windows-1250.
+    const QByteArray bytes = readTestFile(f.file("Pack.tvp"));
+    const auto record = [](const QByteArray& compressed) {
+        return compressed + QByteArray(35 - compressed.size(), ' ');
+    };
+    for (const QByteArray& name : {QByteArray("Harbour \xA3\xF3"
+                                              "d\x9F"),
+                                   QByteArray("Iwan \xA3\xEA"
+                                              "cki"),
+                                   QByteArray("Zdzis\xB3"
+                                              "aw \xAF\xF3\xB3w")}) {
+        QVERIFY2(bytes.contains(record(zlibDeclaring(name.size(), name))), name.toHex().data());
+    }
+
+    StatsDbFolder other;
+    const auto db = platform::SqlDatabase::openExisting(other.databasePath());
+    const PackImportResult imported = ImportPack(*db, f.file("Pack.tvp"));
+    QVERIFY2(imported.outcome == PackImportResult::Outcome::Imported, qPrintable(imported.error));
+    platform::SqlStatement names = db->run(
+        "SELECT ClubName FROM Clubs UNION ALL SELECT Manager FROM Managers UNION ALL SELECT "
+        "PlayerName FROM MatchPlayer");
+    QStringList back;
+    while (names.next()) {
+        back.append(names.value(0).toString());
+    }
+    back.sort();
+    QCOMPARE(back, QStringList({"Harbour Lodz", "Harbour Łódź", "Iwan Lecki", "Iwan Łęcki",
+                                "Zdzisław Żółw"}));
+}
+
+// A name that the game's code page cannot hold would go out with "?" in its place: the export
+// is refused, naming it, and the pack in the folder stays as it was.
+void TestPackExport::nameTheCodePageCannotHold_data() {
+    QTest::addColumn<bool>("centralEuropean");
+    QTest::addColumn<QString>("manager");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("Central European game")
+        << true << "Jiří Ødegård"
+        << "\"Jiří Ødegård\" (table Managers, column Manager) has letters that the game's "
+           "character set cannot hold: \"Ø\", \"å\". A pack carries every name in the game's "
+           "code page, windows-1250, in which they would become \"?\".";
+    QTest::newRow("western game")
+        << false << "Iwan Łęcki"
+        << "\"Iwan Łęcki\" (table Managers, column Manager) has letters that the game's "
+           "character set cannot hold: \"Ł\", \"ę\". A pack carries every name in the game's "
+           "code page, windows-1252, in which they would become \"?\".";
+    QTest::newRow("a letter of two halves")
+        << false << "Ann 𝔐anager"
+        << "\"Ann 𝔐anager\" (table Managers, column Manager) has letters that the game's "
+           "character set cannot hold: \"𝔐\". A pack carries every name in the game's "
+           "code page, windows-1252, in which they would become \"?\".";
+}
+
+void TestPackExport::nameTheCodePageCannotHold() {
+    QFETCH(bool, centralEuropean);
+    QFETCH(QString, manager);
+    QFETCH(QString, why);
+    StatsDbFolder f;
+    fillDatabase(f);
+    if (centralEuropean) {
+        QVERIFY(writeTestFile(f.file("game.ini"), readTestFile(kCentralEuropeanGameIni)));
+    }
+    f.exec("INSERT INTO Managers VALUES ('CRS', ?, '2025-08-01')", {manager});
+    QVERIFY(writeTestFile(f.file("Pack.tvp"), "old pack"));
+    Main& main = openWindow();
+    showClub(main, "Ash Vale");
+    const auto before = folderSnapshot(f.path());
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+    click(main, "btnManager");
+    QCOMPARE(shown().size(), 2);
+    QCOMPARE(shown()[1].title, QString("Pack not created"));
+    QCOMPARE(shown()[1].icon, platform::Icon::Critical);
+    QCOMPARE(shown()[1].text, "The pack for Ash Vale could not be written:\n\n" + why + "\n\n" +
+                                  f.path() + "/Pack.tvp has been left as it was.");
+    QCOMPARE(folderSnapshot(f.path()), before);
 }
 
 void TestPackExport::answeredNo() {

@@ -5,6 +5,7 @@
 #include "platform/SqlDatabase.h"
 #include "shared/CompressedText.h"
 #include "stats_db_fixture.h"
+#include "viewer/packs/GameCharset.h"
 #include "viewer/packs/PackFile.h"
 
 // The pack file: its records checked against committed bytes made from the layout alone, the
@@ -27,6 +28,8 @@ private slots:
     void valueTexts_data();
     void valueTexts();
     void columnKindsFromDatabase();
+    void gameCharsetOfGameIni_data();
+    void gameCharsetOfGameIni();
 };
 
 namespace {
@@ -337,6 +340,32 @@ void TestPackFile::columnKindsFromDatabase() {
     QCOMPARE(pack::tableColumns(*db, "Summary")->size(), 2);
     QVERIFY(!pack::tableColumns(*db, "NoSuchTable", &error));
     QVERIFY(!error.isEmpty());
+}
+
+// The character set packs are written in, from the game.ini files written by hand for the
+// client's reader: a file too short for its record, or none, leaves the character set as it was.
+void TestPackFile::gameCharsetOfGameIni_data() {
+    QTest::addColumn<QString>("file");  // empty: no game.ini
+    QTest::addColumn<int>("charset");   // -1: no value
+    QTest::newRow("Central European game") << "game.ini" << 238;
+    QTest::newRow("bytes after its record") << "game_trailing.ini" << 238;
+    QTest::newRow("letters before a digit") << "game_charset_letters.ini" << 0;
+    QTest::newRow("blanks, then 7, amid garbage") << "game_garbage.ini" << 7;
+    QTest::newRow("shorter than its record") << "game_short.ini" << -1;
+    QTest::newRow("empty") << "game_empty.ini" << -1;
+    QTest::newRow("none") << "" << -1;
+}
+
+void TestPackFile::gameCharsetOfGameIni() {
+    QFETCH(QString, file);
+    QFETCH(int, charset);
+    QTemporaryDir folder;
+    if (!file.isEmpty()) {
+        QVERIFY(QFile::copy(TEST_SOURCE_DIR "/../client/data/game_ini/" + file,
+                            folder.filePath("GAME.INI")));
+    }
+    const std::optional<int> read = ReadGameCharset(folder.path());
+    QCOMPARE(read.value_or(-1), charset);
 }
 
 QTEST_MAIN(TestPackFile)

@@ -7,12 +7,14 @@
 
 #include "pack_fixture.h"
 #include "platform/CodePage.h"
+#include "platform/Prompt.h"
 #include "platform/SqlDatabase.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
 #include "shared/CompressedText.h"
 #include "shared/StatsCodeTables.h"
 #include "stats_db_fixture.h"
+#include "support/RealMessageBoxes.h"
 #include "viewer/clubs/MatchSummary.h"
 #include "viewer/forms/Main.h"
 #include "viewer/packs/PackExport.h"
@@ -20,6 +22,8 @@
 #include "viewer/packs/PackImport.h"
 #include "viewer/window/ViewerModel.h"
 #include "viewer_window_fixture.h"
+
+Q_DECLARE_METATYPE(platform::Answer)
 
 // Packs imported as a manager imports them: the file put into the program folder, "Import pack"
 // clicked, the question answered; then every table of the database read back.
@@ -39,9 +43,15 @@ private slots:
     void datesWrittenOtherwiseWithoutSummaries();
     void dateForms_data();
     void dateForms();
+    void committedPackMonthFirst();
+    void dateOrderOfThePack_data();
+    void dateOrderOfThePack();
+    void datesTwoWaysAskedInTheWindow_data();
+    void datesTwoWaysAskedInTheWindow();
     void longerLengthsPadded();
     void summaryKeptAsItsBytes_data();
     void summaryKeptAsItsBytes();
+    void namesInTheGameCharset();
     void rowsRepeatedInThePack();
     void packCutAtItsMarkerThenWhole();
     void summaryOfStoredMatch_data();
@@ -177,14 +187,28 @@ QList<platform::ShownMessage> importThroughWindow(Main& main,
     return shown();
 }
 
-PackImportResult importFile(const StatsDbFolder& f, const QByteArray& bytes) {
+// Answers the question on a pack whose dates all read two ways as a manager whose packs are
+// written day first does.
+class DayFirstAnswer : public platform::Prompter {
+public:
+    platform::Answer ask(const QString&, platform::Buttons, platform::Icon,
+                         const QString&) override {
+        return platform::Answer::Yes;
+    }
+};
+
+// The pack imported without a window; a question on its dates is answered by `prompter`, day
+// first when there is none.
+PackImportResult importFile(const StatsDbFolder& f, const QByteArray& bytes,
+                            platform::Prompter* prompter = nullptr) {
     const QString path = f.file("pack.tvp");
     if (!writeTestFile(path, bytes)) {
         qFatal("cannot write the pack");
     }
     QString error;
     auto db = platform::SqlDatabase::openExisting(f.databasePath(), &error);
-    return ImportPack(*db, path);
+    DayFirstAnswer dayFirst;
+    return ImportPack(*db, path, {}, prompter ? prompter : &dayFirst);
 }
 
 QByteArray record(const QByteArray& text, int length = 35) {
@@ -323,7 +347,8 @@ void TestPackImport::committedPack() {
     PackImportProgress progress;
     progress.reading = [&](const QString& table) { reading.append(table); };
     const auto db = platform::SqlDatabase::openExisting(f.databasePath());
-    const PackImportResult result = ImportPack(*db, f.file("pack.tvp"), progress);
+    DayFirstAnswer dayFirst;
+    const PackImportResult result = ImportPack(*db, f.file("pack.tvp"), progress, &dayFirst);
     QCOMPARE(result.outcome, PackImportResult::Outcome::Imported);
     // Each table of the pack in each of the two passes.
     QCOMPARE(reading,
@@ -409,8 +434,9 @@ void TestPackImport::datesWrittenOtherwiseWithoutSummaries() {
     QCOMPARE(rowsOf(f, "Summary"), QStringList());
 }
 
-// Day first, the day and the month in one or two digits and the year in four, or year-month-day
-// in full; nothing else is taken for a date, and a date month first is not turned round.
+// Day first or month first, the day and the month in one or two digits and the year in four, or
+// year-month-day in full; nothing else is taken for a date. A date that reads one way only is
+// read that way (5/15/2025), one that reads two ways as the question is answered (day first).
 void TestPackImport::dateForms_data() {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("stored");  // empty: the pack is refused
@@ -423,7 +449,7 @@ void TestPackImport::dateForms_data() {
     QTest::newRow("blanks after it") << "3/8/2025   "
                                      << "2025-08-03";
     QTest::newRow("month first") << "5/15/2025"
-                                 << "";
+                                 << "2025-05-15";
     QTest::newRow("no leap day") << "29/2/2025"
                                  << "";
     QTest::newRow("day 0") << "0/5/2025"
@@ -465,6 +491,199 @@ void TestPackImport::dateForms() {
         QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
         QCOMPARE(rowsOf(f, "MatchMain"), QStringList({"7,'" + stored + "',0,2,51,'ASH','BRK'"}));
     }
+}
+
+// A pack written by hand with its dates month first, one of them with a day over 12: taken
+// through the window without a question, every date read month first.
+void TestPackImport::committedPackMonthFirst() {
+    StatsDbFolder f;
+    fillTarget(f);
+    QVERIFY(writeTestFile(f.file("pack.tvp"),
+                          readTestFile(TEST_SOURCE_DIR "/data/packs/dates_month_first.tvp")));
+    Main& main = openWindow();
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    QCOMPARE(headsOf(f, "MatchMain"), QStringList({"1,'2025-03-01',0", "7,'2026-05-08',0",
+                                                   "8,'2026-08-15',0", "900,'2024-01-06',0"}));
+    QCOMPARE(headsOf(f, "Trades"), QStringList({"'2025-12-01','Cal Trader','BRK'"}));
+}
+
+// One order of day and month for the whole pack: that of a date that reads one way only,
+// wherever it stands; where every date reads two ways, the answer to the question, and nothing
+// without one.
+void TestPackImport::dateOrderOfThePack_data() {
+    QTest::addColumn<QStringList>("matchDates");
+    QTest::addColumn<QString>("tradeDate");        // empty: no Trades block
+    QTest::addColumn<platform::Answer>("answer");  // None: no question is asked
+    QTest::addColumn<QStringList>("stored");       // the matches' dates, then the trade's
+    using platform::Answer;
+    QTest::newRow("day first, a day over 12")
+        << QStringList{"5/8/2026", "15/8/2026"} << "" << Answer::None
+        << QStringList{"2026-08-05", "2026-08-15"};
+    QTest::newRow("month first, a day over 12")
+        << QStringList{"5/8/2026", "8/15/2026"} << "" << Answer::None
+        << QStringList{"2026-05-08", "2026-08-15"};
+    QTest::newRow("month first, told by another table")
+        << QStringList{"5/8/2026", "05/09/2026"} << "8/20/2026" << Answer::None
+        << QStringList{"2026-05-08", "2026-05-09", "2026-08-20"};
+    QTest::newRow("the same day either way")
+        << QStringList{"5/5/2026", "08/08/2026"} << "" << Answer::None
+        << QStringList{"2026-05-05", "2026-08-08"};
+    QTest::newRow("both ways readable, Yes: day first")
+        << QStringList{"5/8/2026", "3/8/2026"} << "" << Answer::Yes
+        << QStringList{"2026-08-05", "2026-08-03"};
+    QTest::newRow("both ways readable, No: month first")
+        << QStringList{"5/8/2026", "3/8/2026"} << "" << Answer::No
+        << QStringList{"2026-05-08", "2026-03-08"};
+    QTest::newRow("both ways readable, Cancel")
+        << QStringList{"5/8/2026", "3/8/2026"} << "" << Answer::Cancel << QStringList();
+    // Year-month-day reads one way whatever the order, and so tells nothing of it.
+    QTest::newRow("year-month-day beside, No: month first")
+        << QStringList{"2026-08-15", "5/8/2026"} << "1/2/2026" << Answer::No
+        << QStringList{"2026-08-15", "2026-05-08", "2026-01-02"};
+}
+
+void TestPackImport::dateOrderOfThePack() {
+    QFETCH(QStringList, matchDates);
+    QFETCH(QString, tradeDate);
+    QFETCH(platform::Answer, answer);
+    QFETCH(QStringList, stored);
+    PackBuilder builder;
+    QList<QStringList> matches;
+    for (int i = 0; i < matchDates.size(); ++i) {
+        matches.append(matchMainRow(QString::number(7 + i), matchDates[i]));
+    }
+    builder.block("MatchMain", matches);
+    if (!tradeDate.isEmpty()) {
+        builder.block("Trades", {{tradeDate, "Cal Trader", "BRK", "ASH", "2", "1500", "0", "1"}});
+    }
+    const QByteArray pack = builder.bytes();
+    StatsDbFolder f;
+    const QByteArray before = readTestFile(f.databasePath());
+
+    if (answer != platform::Answer::None) {
+        // With nobody to ask, the pack is refused, saying why.
+        const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+        QVERIFY(writeTestFile(f.file("pack.tvp"), pack));
+        const PackImportResult refused = ImportPack(*db, f.file("pack.tvp"));
+        QCOMPARE(refused.outcome, PackImportResult::Outcome::BadPack);
+        // The first date that reads two ways, 5/8/2026 in each row, is named.
+        const int record = matchDates.first() == "5/8/2026" ? 3 : 10;
+        QCOMPARE(refused.error,
+                 QString("Its dates read two ways, day first or month first: \"5/8/2026\" "
+                         "(record %1, table MatchMain) is 5 August 2026 read day first and 8 May "
+                         "2026 read month first, and none of its dates reads one way only.")
+                     .arg(record));
+        QCOMPARE(readTestFile(f.databasePath()), before);
+    }
+
+    platform::HeadlessPrompter prompter;
+    platform::MessageBoxHook().clear();
+    if (answer != platform::Answer::None) {
+        platform::MessageBoxHook().setNextAnswer(answer);
+    }
+    const PackImportResult result = importFile(f, pack, &prompter);
+    const QList<platform::ShownMessage> asked = shown();
+    if (answer == platform::Answer::None) {
+        QCOMPARE(asked.size(), 0);
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QString("Dates of the pack"));
+        QCOMPARE(asked[0].buttons, platform::Buttons::YesNoSafeCancel);
+        QCOMPARE(asked[0].icon, platform::Icon::Question);
+        QVERIFY2(asked[0].text.contains("Yes reads every date of the pack day first (") &&
+                     asked[0].text.contains("\r\nCancel imports nothing.\r\n"),
+                 qPrintable(asked[0].text));
+    }
+    if (stored.isEmpty()) {
+        QCOMPARE(result.outcome, PackImportResult::Outcome::Declined);
+        QCOMPARE(readTestFile(f.databasePath()), before);
+        return;
+    }
+    QVERIFY2(result.outcome == PackImportResult::Outcome::Imported, qPrintable(result.error));
+    QStringList dates;
+    for (const QString& row : rowsOf(f, "MatchMain")) {
+        dates.append(row.section(u'\'', 1, 1));
+    }
+    for (const QString& row : rowsOf(f, "Trades")) {
+        dates.append(row.section(u'\'', 1, 1));
+    }
+    QCOMPARE(dates, stored);
+}
+
+// The question asked in the window, on a real box: Enter, Escape and its close button are
+// Cancel, which leaves the database as it was and says nothing more; Yes and No import the
+// pack under the order they name.
+void TestPackImport::datesTwoWaysAskedInTheWindow_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("stored");  // empty: nothing imported
+    QTest::newRow("Enter") << "enter"
+                           << "";
+    QTest::newRow("Escape") << "escape"
+                            << "";
+    QTest::newRow("close button") << "close"
+                                  << "";
+    QTest::newRow("Yes") << "yes"
+                         << "2026-08-05";
+    QTest::newRow("No") << "no"
+                        << "2026-05-08";
+}
+
+void TestPackImport::datesTwoWaysAskedInTheWindow() {
+    QFETCH(QString, gesture);
+    QFETCH(QString, stored);
+    StatsDbFolder f;
+    fillTarget(f);
+    QVERIFY(
+        writeTestFile(f.file("pack.tvp"), PackBuilder()
+                                              .block("Clubs", {{"ASH", "Ash Vale", "Ash Vale"}})
+                                              .block("MatchMain", {matchMainRow("7", "5/8/2026")})
+                                              .bytes()));
+    Main& main = openWindow();
+    const QString status = child<QLabel>(main, "Status")->text();
+    const QByteArray before = readTestFile(f.databasePath());
+    QString text;
+    bool cancelIsDefault = false;
+    const QString tag = QString(QTest::currentDataTag()).replace(u' ', u'_');
+    RealMessageBoxes boxes(
+        {[](QMessageBox& box) { RealMessageBoxes::click(box, QMessageBox::Yes); },
+         [&](QMessageBox& box) {
+             text = box.text();
+             cancelIsDefault = box.defaultButton() == box.button(QMessageBox::Cancel);
+             QVERIFY(box.grab().save(testOutputFolder() + "/pack_dates_" + tag + ".png"));
+             if (gesture == u"yes" || gesture == u"no") {
+                 RealMessageBoxes::click(box,
+                                         gesture == u"yes" ? QMessageBox::Yes : QMessageBox::No);
+             } else if (gesture == u"close") {
+                 RealMessageBoxes::closeWindow(box);
+             } else {
+                 RealMessageBoxes::pressKey(box,
+                                            gesture == u"enter" ? Qt::Key_Return : Qt::Key_Escape);
+             }
+         },
+         [](QMessageBox& box) { RealMessageBoxes::pressKey(box, Qt::Key_Return); }});
+    QTest::mouseClick(child<QPushButton>(main, "btnImport"), Qt::LeftButton);
+    QVERIFY(cancelIsDefault);
+    QCOMPARE(text, QString("The dates of this pack read two ways: \"5/8/2026\" (record 7, table "
+                           "MatchMain) is 5 August 2026 read day first and 8 May 2026 read month "
+                           "first, and none of its dates reads one way only.\n\n"
+                           "Yes reads every date of the pack day first (5 August 2026).\n"
+                           "No reads every date of the pack month first (8 May 2026).\n"
+                           "Cancel imports nothing.\n\nRead the dates day first?"));
+    QVERIFY(!main.Busy());
+    QVERIFY(main.cursor().shape() != Qt::WaitCursor);
+    if (stored.isEmpty()) {
+        QCOMPARE(boxes.titles(), QStringList({"Import Pack ?", "Dates of the pack"}));
+        QCOMPARE(readTestFile(f.databasePath()), before);
+        QCOMPARE(child<QLabel>(main, "Status")->text(), status);
+        QVERIFY(child<QPushButton>(main, "btnImport")->isEnabled());
+        return;
+    }
+    QCOMPARE(boxes.titles(),
+             QStringList({"Import Pack ?", "Dates of the pack", "Import complete"}));
+    QCOMPARE(headsOf(f, "MatchMain"),
+             QStringList({"1,'2025-03-01',0", "7,'" + stored + "',0", "900,'2024-01-06',0"}));
 }
 
 // A value or summary may declare more characters than its text has: it is the text followed
@@ -517,6 +736,26 @@ void TestPackImport::summaryKeptAsItsBytes() {
     const MatchSummaryText shown = ReadMatchSummary(*db, 5);
     QCOMPARE(shown.outcome, MatchSummaryText::Outcome::Shown);
     QCOMPARE(shown.text, plain);
+}
+
+// A pack of a Central European game, its names written by hand in windows-1250, imported in
+// such a game (its game.ini beside the database): every name as its manager wrote it, and the
+// two players who differ only in those letters stay two.
+void TestPackImport::namesInTheGameCharset() {
+    StatsDbFolder f;
+    QVERIFY(writeTestFile(f.file("game.ini"),
+                          readTestFile(TEST_SOURCE_DIR "/../client/data/game_ini/game.ini")));
+    QVERIFY(writeTestFile(f.file("pack.tvp"),
+                          readTestFile(TEST_SOURCE_DIR "/data/packs/names_central_european.tvp")));
+    Main& main = openWindow();
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    QCOMPARE(rowsOf(f, "Clubs"), QStringList({"'HLO','Harbour Łódź','Harbour Łódź'",
+                                              "'HLZ','Harbour Lodz','Harbour Lodz'"}));
+    QCOMPARE(rowsOf(f, "Managers"), QStringList({"'HLO','Zdzisław Żółw','2025-08-14'"}));
+    QCOMPARE(headsOf(f, "Skills"),
+             QStringList({"'Iwan Łęcki','2025-08-15','HLO'", "'Iwan Lecki','2025-08-15','HLZ'"}));
 }
 
 // Rows a pack gives twice go in once; a match given twice under one code, or under the code of
@@ -897,9 +1136,12 @@ void TestPackImport::hostilePack_data() {
     QTest::newRow("not a date")
         << PackBuilder().block("MatchMain", {matchMainRow("5", "31/02/2025")}).bytes()
         << "Record 3 (table MatchMain, column Date): \"31/02/2025\" is not a date";
-    QTest::newRow("date month first")
-        << PackBuilder().block("MatchMain", {matchMainRow("5", "5/15/2026")}).bytes()
-        << "Record 3 (table MatchMain, column Date): \"5/15/2026\" is not a date";
+    QTest::newRow("dates in two orders")
+        << PackBuilder()
+               .block("MatchMain", {matchMainRow("5", "15/5/2026"), matchMainRow("6", "5/16/2026")})
+               .bytes()
+        << "Its dates are not written in one order: \"15/5/2026\" (record 3, table MatchMain) "
+           "reads only day first, \"5/16/2026\" (record 10, table MatchMain) only month first.";
     QTest::newRow("part of a summary record after unread zero bytes")
         << (readTestFile(TEST_SOURCE_DIR "/data/packs/dates_written_otherwise.tvp") +
             QByteArray("0000000007") + zlibCompressed("seven"))

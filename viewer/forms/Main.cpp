@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/gui/FormRegistry.h"
@@ -20,6 +21,7 @@
 #include "viewer/clubs/forms/LeagueTablesView.h"
 #include "viewer/clubs/forms/MatchDetailsView.h"
 #include "viewer/forms/Welcome.h"
+#include "viewer/packs/GameCharset.h"
 #include "viewer/packs/forms/PackCommands.h"
 #include "viewer/players/forms/PlayerRecordsView.h"
 #include "viewer/window/ViewerModel.h"
@@ -165,6 +167,12 @@ void Main::Form_Load() {
     Welcome::instance().show();
     SetSize();
     SetStatusBusy(QStringLiteral("Opening database"));
+
+    // The game's character set, that of game.ini beside the database: the names a pack carries,
+    // and the summaries' texts, are written in its code page, as the client writes them.
+    if (const std::optional<int> charset = ReadGameCharset(platform::programFolder())) {
+        platform::setGameCharset(*charset);
+    }
 
     // Every list is rebuilt from empty, whatever the run before found.
     model.closeDatabase();

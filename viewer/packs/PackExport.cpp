@@ -4,7 +4,9 @@
 #include <QSqlRecord>
 
 #include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 #include "platform/SqlDatabase.h"
 #include "shared/CompressedText.h"
 #include "viewer/packs/PackFile.h"
@@ -41,6 +43,20 @@ PackQuery summaryQuery(const QString& matches, const QVariant& value) {
         kSummaryTable,
         QStringLiteral("SELECT * FROM Summary WHERE MatchCode IN (%1) ORDER BY rowid").arg(matches),
         {value}};
+}
+
+// The letters of a text that the game's code page cannot hold, named with the text.
+QString notHeldText(const pack::TextNotHeld& notHeld, const QString& table, const QString& column) {
+    QStringList letters;
+    for (const QString& letter : notHeld.letters) {
+        letters.append(platform::quoted(letter));
+    }
+    return QStringLiteral(
+               "%1 (table %2, column %3) has letters that the game's character set "
+               "cannot hold: %4. A pack carries every name in the game's code page, "
+               "windows-%5, in which they would become \"?\".")
+        .arg(platform::quoted(notHeld.text), table, column, letters.join(QStringLiteral(", ")))
+        .arg(platform::gameCodePage().number());
 }
 
 struct PackRun {
@@ -93,7 +109,12 @@ bool WritePackTable(PackRun& run, const PackQuery& query) {
             continue;
         }
         for (int c = 0; c < columns.size(); ++c) {
-            if (!run.writer.addValue(rows.value(c), columns[c].kind)) {
+            try {
+                if (!run.writer.addValue(rows.value(c), columns[c].kind)) {
+                    return false;
+                }
+            } catch (const pack::TextNotHeld& notHeld) {
+                run.error = notHeldText(notHeld, query.table, columns[c].name);
                 return false;
             }
         }

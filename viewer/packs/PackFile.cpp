@@ -188,6 +188,25 @@ bool Writer::beginTable(const QString& table) {
 
 bool Writer::addValue(const QVariant& value, ColumnKind kind) {
     const QString text = valueText(value, kind);
+    const platform::CodePage& page = platform::gameCodePage();
+    QStringList notHeld;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (page.holds(text[i])) {
+            continue;
+        }
+        // A letter beyond the first 65536 is two halves, named together.
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QString letter = text.mid(i, length);
+        if (!notHeld.contains(letter)) {
+            notHeld.append(letter);
+        }
+        i += length - 1;
+    }
+    if (!notHeld.isEmpty()) {
+        throw TextNotHeld{text, notHeld};
+    }
     QByteArray packed = compressor_.compress(text);
     if (packed.size() > kTableRecordLength) {
         ++shortened_;

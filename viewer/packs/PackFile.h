@@ -63,10 +63,18 @@ QString valueText(const QVariant& value, ColumnKind kind);
 // then takes or refuses).
 QVariant valueFromText(const QString& text, ColumnKind kind);
 
+// What Writer::addValue throws for a text with letters that the game's code page cannot hold:
+// written, they would come back as "?", and two names that differ only in them as one.
+struct TextNotHeld {
+    QString text;
+    QStringList letters;  // each letter not held, once, in the order met
+};
+
 // Writes a pack from start to end into `sink`, in order: the table blocks, the marker, the
-// summaries. Nothing is ever cut: a text too long for its record is shortened to the longest
-// beginning that fits, any other value that does not fit is written as the empty text, and a
-// summary that does not fit is left out; the counters say how many.
+// summaries. Every text is written in the game's code page (platform::gameCodePage()), which
+// must hold all of it. Nothing is ever cut: a text too long for its record is shortened to the
+// longest beginning that fits, any other value that does not fit is written as the empty text,
+// and a summary that does not fit is left out; the counters say how many.
 class Writer {
 public:
     // Takes the file's bytes in order; false when they could not be written.
@@ -74,6 +82,8 @@ public:
     explicit Writer(Sink sink);
 
     bool beginTable(const QString& table);
+    // Throws TextNotHeld, having written nothing, when the game's code page cannot hold the
+    // value's text.
     bool addValue(const QVariant& value, ColumnKind kind);
     bool endTables();
     // `summary` is the stored summary's bytes: a compressed text travels as the bytes it is

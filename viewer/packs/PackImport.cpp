@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -19,6 +20,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileLimits.h"
+#include "platform/Prompt.h"
 #include "platform/QuotedText.h"
 #include "platform/SqlDatabase.h"
 #include "shared/StatsCodeTables.h"
@@ -241,12 +243,26 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return std::nullopt;
 }
 
-// The date of a text written day first, d/M/yyyy: one or two digits for the day and the month,
-// four for the year, as packs write every date and as many systems write their short date; an
-// invalid date for any other text. A text that is no date day first (5/15/2026) is not read
-// month first: which of the two its writer meant cannot be told. Read by hand: Qt's parser of a
-// format costs more than storing the row.
-QDate dayFirstDate(QStringView text) {
+// How a pack writes the day and the month of a date such as 5/8/2026. Viewers write their dates
+// day first, but other systems write their short date month first, and a date whose day is 12
+// or less reads both ways: the order is decided once for the whole pack (checkPack), never one
+// date at a time.
+enum class DateOrder { Undecided, DayFirst, MonthFirst };
+
+// The two readings of a date written with slashes, day first (d/M/yyyy) and month first
+// (M/d/yyyy): one or two digits for each of the first two parts, four for the year. A reading
+// that names no real day is invalid; both are for a text of any other form. Read by hand: Qt's
+// parser of a format costs more than storing the row.
+struct SlashDate {
+    QDate dayFirst;
+    QDate monthFirst;
+    bool readsOneWay() const { return dayFirst.isValid() != monthFirst.isValid(); }
+    bool readsTwoWays() const {
+        return dayFirst.isValid() && monthFirst.isValid() && dayFirst != monthFirst;
+    }
+};
+
+SlashDate slashDate(QStringView text) {
     int values[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
     int part = 0;
@@ -257,19 +273,39 @@ QDate dayFirstDate(QStringView text) {
             values[part] = values[part] * 10 + (c.unicode() - u'0');
             ++digits[part];
         } else {
-            return QDate();
+            return SlashDate();
         }
     }
-    const bool dayFirst = part == 2 && digits[0] >= 1 && digits[0] <= 2 && digits[1] >= 1 &&
-                          digits[1] <= 2 && digits[2] == 4;
-    return dayFirst ? QDate(values[2], values[1], values[0]) : QDate();
+    const bool slashForm = part == 2 && digits[0] >= 1 && digits[0] <= 2 && digits[1] >= 1 &&
+                           digits[1] <= 2 && digits[2] == 4;
+    if (!slashForm) {
+        return SlashDate();
+    }
+    return SlashDate{QDate(values[2], values[1], values[0]),
+                     QDate(values[2], values[0], values[1])};
 }
 
-// A date as packs write it, or as year-month-day.
-std::optional<QDate> dateValue(const QString& text) {
-    QDate date = dayFirstDate(text);
-    if (!date.isValid() && text.size() == 10) {
-        date = QDate::fromString(text, Qt::ISODate);
+// A date as the pack's order reads it, or as year-month-day, which reads one way whatever the
+// order. Undecided takes either reading: the pack is still being checked.
+std::optional<QDate> dateValue(const QString& text, DateOrder order) {
+    if (text.size() == 10) {
+        const QDate iso = QDate::fromString(text, Qt::ISODate);
+        if (iso.isValid()) {
+            return iso;
+        }
+    }
+    const SlashDate slash = slashDate(text);
+    QDate date;
+    switch (order) {
+        case DateOrder::DayFirst:
+            date = slash.dayFirst;
+            break;
+        case DateOrder::MonthFirst:
+            date = slash.monthFirst;
+            break;
+        case DateOrder::Undecided:
+            date = slash.dayFirst.isValid() ? slash.dayFirst : slash.monthFirst;
+            break;
     }
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
@@ -277,7 +313,7 @@ std::optional<QDate> dateValue(const QString& text) {
 // The value to store for a pack's text in `field`. A number or a date may stand before blanks
 // (a declared length above its text's gives them), which the database would not take.
 QVariant fieldValue(const QString& packText, const Field& field, qint64 record,
-                    const QString& table) {
+                    const QString& table, DateOrder order) {
     const QString text = field.kind == pack::ColumnKind::Text && !field.matchCode
                              ? packText
                              : TrimTrailingBlanks(packText);
@@ -328,7 +364,7 @@ QVariant fieldValue(const QString& packText, const Field& field, qint64 record,
             return *real;
         }
         case pack::ColumnKind::Date: {
-            const std::optional<QDate> date = dateValue(text);
+            const std::optional<QDate> date = dateValue(text, order);
             if (!date) {
                 throw refuse(QStringLiteral("is not a date"));
             }
@@ -354,6 +390,26 @@ struct SummaryRow {
     qint64 text = 0;
 };
 
+// A date of the pack with day and month, where it stands.
+struct DateSeen {
+    QString text;
+    qint64 record = 0;
+    QString table;
+    SlashDate readings;
+
+    QString where() const {
+        return QStringLiteral("%1 (record %2, table %3)")
+            .arg(platform::quoted(text))
+            .arg(record)
+            .arg(table);
+    }
+};
+
+// A date as the person at the screen reads it, whatever the system's language: 5 August 2026.
+QString spelt(const QDate& date) {
+    return QLocale::c().toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
 // A pack decoded and checked against the local tables. Only its plain texts are kept, every
 // value's and summary's bytes one after the other, bounded by kMaxPackTextBytes; the rows are
 // made from them again while they are stored.
@@ -363,6 +419,10 @@ struct CheckedPack {
     QList<Block> blocks;
     QList<SummaryRow> summaries;
     QHash<QString, QList<Field>> fieldsOf;
+    // The order of every date of the pack. Undecided while the pack's dates all read two ways
+    // (`twoWays` is the first of them): only the person importing it can tell.
+    DateOrder dateOrder = DateOrder::DayFirst;
+    std::optional<DateSeen> twoWays;
 
     QByteArrayView text(qint64 index) const {
         const quint32 from = index == 0 ? 0 : ends[static_cast<size_t>(index - 1)];
@@ -376,7 +436,8 @@ struct CheckedPack {
         values.reserve(fields.size());
         for (qsizetype c = 0; c < fields.size(); ++c) {
             values.append(fieldValue(platform::gameCodePage().decode(text(first + c)), fields[c],
-                                     block.nameRecord + 1 + row * fields.size() + c, block.table));
+                                     block.nameRecord + 1 + row * fields.size() + c, block.table,
+                                     dateOrder));
         }
         return values;
     }
@@ -494,6 +555,10 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
         checked.ends.push_back(static_cast<quint32>(checked.texts.size()));
         return static_cast<qint64>(checked.ends.size()) - 1;
     };
+    // The first date that reads day first only, month first only, and two ways.
+    std::optional<DateSeen> dayFirstOnly;
+    std::optional<DateSeen> monthFirstOnly;
+    std::optional<DateSeen> twoWays;
     for (const pack::Reader::Block& found : reader.blocks()) {
         const QList<Field>& fields = checked.fieldsOf[found.table];
         const qint64 rows = found.valueCount / fields.size();
@@ -503,12 +568,40 @@ CheckedPack checkPack(platform::SqlDatabase& db, const QByteArray& bytes,
             const qint64 record = found.firstValueRecord() + i;
             const qint64 at =
                 inflateText(tableRecord(record), kValueCap, Where{record, found.table});
-            fieldValue(page.decode(checked.text(at)),
-                       fields[static_cast<qsizetype>(i % fields.size())], record, found.table);
+            const QString text = page.decode(checked.text(at));
+            const Field& field = fields[static_cast<qsizetype>(i % fields.size())];
+            // Every date reads at least one way here; which way is decided below.
+            fieldValue(text, field, record, found.table, DateOrder::Undecided);
+            if (field.kind == pack::ColumnKind::Date) {
+                const QString date = TrimTrailingBlanks(text);
+                const SlashDate readings = slashDate(date);
+                std::optional<DateSeen>* seen = nullptr;
+                if (readings.readsTwoWays()) {
+                    seen = &twoWays;
+                } else if (readings.readsOneWay()) {
+                    seen = readings.dayFirst.isValid() ? &dayFirstOnly : &monthFirstOnly;
+                }
+                if (seen && !*seen) {
+                    *seen = DateSeen{date, record, found.table, readings};
+                }
+            }
             if ((i + 1) % fields.size() == 0) {
                 tick(progress);
             }
         }
+    }
+    if (dayFirstOnly && monthFirstOnly) {
+        throw BadPack{QStringLiteral("Its dates are not written in one order: %1 reads only day "
+                                     "first, %2 only month first.")
+                          .arg(dayFirstOnly->where(), monthFirstOnly->where())};
+    }
+    if (dayFirstOnly) {
+        checked.dateOrder = DateOrder::DayFirst;
+    } else if (monthFirstOnly) {
+        checked.dateOrder = DateOrder::MonthFirst;
+    } else if (twoWays) {
+        checked.dateOrder = DateOrder::Undecided;
+        checked.twoWays = twoWays;
     }
     for (qint64 i = 0; i < reader.summaryCount(); ++i) {
         const qint64 record = reader.firstSummary() + i;
@@ -865,7 +958,7 @@ QString FindPackFile(const QString& folder) {
 }
 
 PackImportResult ImportPack(platform::SqlDatabase& db, const QString& path,
-                            const PackImportProgress& progress) {
+                            const PackImportProgress& progress, platform::Prompter* prompter) {
     PackImportResult result;
     const auto badPack = [&](const QString& problem) {
         result.outcome = PackImportResult::Outcome::BadPack;
@@ -898,6 +991,35 @@ PackImportResult ImportPack(platform::SqlDatabase& db, const QString& path,
         checked = checkPack(db, bytes, progress);
     } catch (const BadPack& bad) {
         return badPack(bad.problem);
+    }
+    if (checked.twoWays) {
+        const DateSeen& date = *checked.twoWays;
+        const QString readings =
+            QStringLiteral("%1 is %2 read day first and %3 read month first")
+                .arg(date.where(), spelt(date.readings.dayFirst), spelt(date.readings.monthFirst));
+        if (!prompter) {
+            return badPack(QStringLiteral("Its dates read two ways, day first or month first: ") +
+                           readings +
+                           QStringLiteral(", and none of its dates reads one way only."));
+        }
+        const platform::Answer answer = prompter->ask(
+            QStringLiteral("The dates of this pack read two ways: ") + readings +
+                QStringLiteral(", and none of its dates reads one way only.\r\n\r\n") +
+                QStringLiteral("Yes reads every date of the pack day first (%1).\r\n"
+                               "No reads every date of the pack month first (%2).\r\n"
+                               "Cancel imports nothing.\r\n\r\n"
+                               "Read the dates day first?")
+                    .arg(spelt(date.readings.dayFirst), spelt(date.readings.monthFirst)),
+            platform::Buttons::YesNoSafeCancel, platform::Icon::Question,
+            QStringLiteral("Dates of the pack"));
+        if (answer == platform::Answer::Yes) {
+            checked.dateOrder = DateOrder::DayFirst;
+        } else if (answer == platform::Answer::No) {
+            checked.dateOrder = DateOrder::MonthFirst;
+        } else {
+            result.outcome = PackImportResult::Outcome::Declined;
+            return result;
+        }
     }
     // The rows are made from the checked texts; the file's bytes are not needed any more.
     bytes = QByteArray();

@@ -7,8 +7,9 @@
 #include "platform/FileLimits.h"
 
 namespace platform {
+class Prompter;
 class SqlDatabase;
-}
+}  // namespace platform
 
 // The import of a statistics pack into the local statistics database. Packs come from other
 // managers and from the game master, so the whole file is read and checked before anything is
@@ -32,6 +33,7 @@ struct PackImportResult {
         Imported,  // committed
         BadPack,   // the pack failed its checks: nothing was written
         Failed,    // the database failed: everything was rolled back
+        Declined,  // the question on the pack's dates was answered Cancel: nothing was written
     };
     Outcome outcome = Outcome::Failed;
     // Why the pack or the database failed, naming the record.
@@ -63,5 +65,11 @@ struct PackImportProgress {
 // Imports the pack at `path`. A "Clubs" block replaces every club; the match rows of the pack go
 // in first, so that the rows of a match the database refuses, or that is dated after tomorrow,
 // can be left out.
+//
+// The order of day and month is one for the whole pack: that of its dates which read one way
+// only (a day over 12), and a pack whose dates disagree is refused. Where every date reads two
+// ways, `prompter` is asked which (Yes day first, No month first, Cancel nothing imported);
+// without a prompter such a pack is refused. Nothing is stored under a guess.
 PackImportResult ImportPack(platform::SqlDatabase& db, const QString& path,
-                            const PackImportProgress& progress = {});
+                            const PackImportProgress& progress = {},
+                            platform::Prompter* prompter = nullptr);

@@ -22,8 +22,8 @@ def put(name, data):
         f.write(data)
 
 
-def compressed(text):
-    plain = text.encode("cp1252")
+def compressed(text, encoding="cp1252"):
+    plain = text.encode(encoding)
     return str(len(text)).encode("ascii") + b":" + zlib.compress(plain)
 
 
@@ -32,13 +32,13 @@ def record(data, length=35):
     return data + b" " * (length - len(data))
 
 
-def table_part(blocks):
-    """blocks: list of (table name, list of value texts)."""
+def table_part(blocks, encoding="cp1252"):
+    """blocks: list of (table name, list of value texts); the texts written in `encoding`."""
     out = b""
     for name, values in blocks:
         out += record(name.encode("ascii"))
         for value in values:
-            out += record(compressed(value))
+            out += record(compressed(value, encoding))
     out += record(b"Summary")
     return out
 
@@ -102,3 +102,28 @@ put("dates_written_otherwise.tvp", with_summaries(table_part([
                    "9", "2026-05-15", "0", "2", "51", "CRS", "ASH"]),
     ("Trades", ["1/2/2026", "Cal Trader", "BRK", "ASH", "2", "1500", "0", "1"]),
 ]), []))
+
+# Names of a Central European game (character set 238), written in its code page, windows-1250:
+# two clubs and two players whose names differ only in the letters of that page beyond ASCII,
+# and a manager. Every date has a day over 12, so that its order is plain.
+LODZ = "Harbour \u0141\u00f3d\u017a"
+LECKI = "Iwan \u0141\u0119cki"
+
+
+def skills(name, club):
+    return [name, "15/8/2025", club, "6", "24", "10"] + ["0"] * 9 + ["3"]
+
+
+put("names_central_european.tvp", table_part([
+    ("Clubs", ["HLO", LODZ, LODZ, "HLZ", "Harbour Lodz", "Harbour Lodz"]),
+    ("Managers", ["HLO", "Zdzis\u0142aw \u017b\u00f3\u0142w", "14/8/2025"]),
+    ("Skills", skills(LECKI, "HLO") + skills("Iwan Lecki", "HLZ")),
+], encoding="cp1250"))
+
+# Dates as a system that writes its short date month first writes them: one of them with a day
+# over 12 (8/15/2026), which tells the order of the others (5/8/2026 is 8 May).
+put("dates_month_first.tvp", table_part([
+    ("MatchMain", ["7", "5/8/2026", "0", "2", "51", "ASH", "BRK",
+                   "8", "8/15/2026", "0", "2", "51", "BRK", "ASH"]),
+    ("Trades", ["12/1/2025", "Cal Trader", "BRK", "ASH", "2", "1500", "0", "1"]),
+]))

@@ -71,6 +71,23 @@ QString importedText(const PackImportResult& result) {
                       .arg(result.skippedRows);
 }
 
+// Asks the import's question on a pack's dates over the window, without the hourglass the
+// window shows while the pack goes in.
+class ImportPrompter : public platform::WindowPrompter {
+public:
+    explicit ImportPrompter(QWidget& window) : window_(window) {}
+    platform::Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                         const QString& title) override {
+        window_.unsetCursor();
+        const platform::Answer answer = WindowPrompter::ask(text, buttons, icon, title);
+        window_.setCursor(Qt::WaitCursor);
+        return answer;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 PackCommands::PackCommands(ViewerWindow& window, const TabControl& tab, QWidget* clubsPage,
@@ -227,9 +244,17 @@ void PackCommands::btnImport_Click() {
                 sinceEvents.restart();
             }
         };
-        result = ImportPack(*db, path, progress);
+        ImportPrompter prompter(window_);
+        result = ImportPack(*db, path, progress, &prompter);
     } else {
         result.error = QStringLiteral("The statistics database is not open.");
+    }
+
+    // Cancel at the question on the pack's dates, asked before any table is read: nothing was
+    // done, and no box says more.
+    if (result.outcome == PackImportResult::Outcome::Declined) {
+        window_.unsetCursor();
+        return;
     }
 
     if (result.outcome != PackImportResult::Outcome::Imported) {
