@@ -28,6 +28,7 @@ private slots:
     void refusedRowLeavesNoOrphanMatch_data();
     void refusedRowLeavesNoOrphanMatch();
     void unfinishedMatchIsReported();
+    void matchesNotPlayedAreToldOnce();
     void correctedClubCodesReplaceTheWeek();
     void refusedPartLeavesEarlierRowsAsTheyWere_data();
     void refusedPartLeavesEarlierRowsAsTheyWere();
@@ -352,6 +353,40 @@ void TestStatsMatchRows::unfinishedMatchIsReported() {
     QVERIFY(result.report.rowsRefused()[0].reason.contains("final whistle"));
     QCOMPARE(platform::MessageBoxHook().shown().size(), 1);
     QCOMPARE(platform::MessageBoxHook().shown()[0].title, QStringLiteral("Stats load incomplete"));
+}
+
+// A report of a match postponed and one walked over around a match played, beside another
+// report of the postponed match: the played match is stored, the others told once each, and
+// nothing asks for the files to be mended.
+void TestStatsMatchRows::matchesNotPlayedAreToldOnce() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    const QStringList lines =
+        platform::readLines(QStringLiteral(TEST_SOURCE_DIR "/data/match_report_not_played.txt"))
+            .value_or(QStringList{});
+    QCOMPARE(lines.size(), 64);
+    writeSheet(f, kReportName, lines);
+    writeSheet(f, QStringLiteral("WB#LEAGUE.TXT"), lines.mid(0, 3));
+    const StatsRefreshResult result = refresh();
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    QCOMPARE(f.rows("SELECT HomeSide, AwaySide, Attendance FROM MatchMain"),
+             QStringList{"NFD|SGATE|12500"});
+    QStringList told;
+    for (const StatsLoadReport::RefusedRow& r : result.report.matchesNotPlayed()) {
+        told << QStringLiteral("%1 %2: %3").arg(r.file).arg(r.line).arg(r.reason);
+    }
+    QCOMPARE(told, QStringList({"NFD#LEAGUE.TXT 1: \"Westbury v Northfield\" was postponed",
+                                "NFD#LEAGUE.TXT 62: \"St. Mary's v Westbury\" was walked over"}));
+    const auto& shown = platform::MessageBoxHook().shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Stats load complete"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("Stats Database refreshed\r\n\r\n"
+                            "Matches not played, so with no result to load:\r\n"
+                            "   \"NFD#LEAGUE.TXT\" line 1: \"Westbury v Northfield\" was "
+                            "postponed\r\n"
+                            "   \"NFD#LEAGUE.TXT\" line 62: \"St. Mary's v Westbury\" was walked "
+                            "over"));
 }
 
 namespace {
