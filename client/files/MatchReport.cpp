@@ -91,6 +91,7 @@ private:
     Header readHeader();
     Flow body();
     void noteNotPlayed(const QString& line);
+    void findNotPlayed(qsizetype end);
     void giveUpMatch();
     void endMatch(bool reachedEnd);
 
@@ -220,9 +221,19 @@ void ReportParser::noteNotPlayed(const QString& line) {
     }
 }
 
+// Looks for what the lines of a match that ended before its final whistle say, up to the line
+// `end` (an index, not included). Only such a match is looked at, and only once: a match played
+// costs nothing.
+void ReportParser::findNotPlayed(qsizetype end) {
+    for (qsizetype i = match_.firstLine; i < end && match_.notPlayed.isEmpty(); ++i) {
+        noteNotPlayed(lines_[i]);
+    }
+}
+
 // A match given up before its end: a match that was not played is told as such, any other is
 // dropped.
 void ReportParser::giveUpMatch() {
+    findNotPlayed(next_ - 1);  // the last line read is the next match's title
     if (!match_.notPlayed.isEmpty()) {
         report_.notPlayed.push_back(std::move(match_));
         match_ = ParsedMatch{};
@@ -294,7 +305,6 @@ Flow ReportParser::body() {
         if (isStrictTitle(line)) {
             return Flow::Continue;
         }
-        noteNotPlayed(line);
         Flow flow = commentary(line);
         if (flow == Flow::Continue && holds(line, kFullTime)) {
             flow = fullTime(line);
@@ -312,13 +322,13 @@ void ReportParser::endMatch(bool reachedEnd) {
     // A report cut short before the final whistle has no result to store.
     match_.complete = reachedEnd && fullTime_;
     if (match_.complete) {
-        match_.notPlayed.clear();  // words of the commentary: the match was played
+        match_.notPlayed.clear();  // whatever its lines say, the match was played
         addTallies();
         report_.matches.push_back(std::move(match_));
-    } else if (!match_.notPlayed.isEmpty()) {
-        report_.notPlayed.push_back(std::move(match_));
     } else {
-        report_.unfinished.push_back(std::move(match_));
+        findNotPlayed(next_);
+        auto& list = match_.notPlayed.isEmpty() ? report_.unfinished : report_.notPlayed;
+        list.push_back(std::move(match_));
     }
     match_ = ParsedMatch{};
 }
