@@ -59,16 +59,14 @@ bool isPlayerRow(const StatsLine& row) {
     return row.kind == StatsLine::Kind::Row && row.values[1].toDouble() != 0;
 }
 
-// A line laid out as a player's row, if perhaps a damaged one: it reads as a row, or it has a
-// name padded with blanks up to the rest of the row. Any other line (a title, a line of text)
-// is no player's and ends the table it follows.
-bool isRowShaped(QStringView line, const StatsLine& row) {
-    if (row.kind == StatsLine::Kind::Row) {
-        return true;
-    }
-    return !IsBlankSheetLine(line.left(kNameColumns)) &&
-           IsBlankSheetLine(line.mid(kNameColumns, kRestColumn - 1 - kNameColumns)) &&
-           !IsBlankSheetLine(line.mid(kRestColumn - 1));
+// A line laid out as a player's row, if perhaps a damaged one: it has a name padded with
+// blanks up to the rest of the row, or it reads as a row all the same. Any other line (a title,
+// a line of text) is no player's and ends the table it follows.
+bool isRowShaped(QStringView line) {
+    const bool laidOut = !IsBlankSheetLine(line.left(kNameColumns)) &&
+                         IsBlankSheetLine(line.mid(kNameColumns, kRestColumn - 1 - kNameColumns)) &&
+                         !IsBlankSheetLine(line.mid(kRestColumn - 1));
+    return laidOut || readSkillsRow(line).kind == StatsLine::Kind::Row;
 }
 
 bool isSkillsHeading(QStringView line) {
@@ -104,7 +102,7 @@ SkillsSheetReader::SkillsSheetReader(const QStringList& lines) : rows_(lines.siz
                     } else {
                         state = State::Searching;
                     }
-                } else if (!IsPlayerTableEnd(line) && isRowShaped(line, readSkillsRow(line))) {
+                } else if (!IsPlayerTableEnd(line) && isRowShaped(line)) {
                     rows_[i] = true;
                 } else {
                     state = State::Searching;
