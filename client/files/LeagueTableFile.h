@@ -9,5 +9,6 @@
 // league of any size, and the footnotes below its table, read alike in both.
 
 // The table position a line begins with when the line is a club's row: a positive whole
-// number at the start of its first four columns. A rule, a blank line or a footnote has none.
+// number at the start of its first four columns, up to the first blank after it. A rule, a
+// blank line or a footnote has none.
 std::optional<qint32> LeagueTableRowPosition(QStringView line);

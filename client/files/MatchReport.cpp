@@ -41,6 +41,23 @@ bool isStrictTitle(const QString& line) {
     return after >= line.size() || line[after].toUpper() == line[after];
 }
 
+// What a line says of a match that was not played, or nothing: a match postponed, or won
+// without a game because one side did not turn up.
+QString notPlayedIn(const QString& line) {
+    if (holdsAnyCase(line, QStringLiteral("POSTPONED"))) {
+        return QStringLiteral("postponed");
+    }
+    static const QStringList kWalkedOver = {QStringLiteral("WALKOVER"), QStringLiteral("WALK OVER"),
+                                            QStringLiteral("WALKED OVER"),
+                                            QStringLiteral("WALK-OVER")};
+    for (const QString& marker : kWalkedOver) {
+        if (holdsAnyCase(line, marker)) {
+            return QStringLiteral("walked over");
+        }
+    }
+    return {};
+}
+
 // The first line of a file's first match: the file may open with a line that a title shares
 // the line after it with (the second line recurs as the second line of the first match).
 qsizetype findFirstTitle(const QStringList& lines) {
@@ -57,6 +74,10 @@ qsizetype findFirstTitle(const QStringList& lines) {
 
 enum class Flow { Continue, MatchEnded, EndOfFile };
 
+// How the six lines that open a match ended: read, cut by the end of the file, or cut by the
+// next match's title (only ever after a line that says this match was not played).
+enum class Header { Read, EndOfFile, NextTitle };
+
 class ReportParser {
 public:
     ReportParser(const QStringList& lines, const ClubCodeLookup& lookup)
@@ -67,8 +88,11 @@ public:
 private:
     bool readLine(QString& line);
     void startMatch(const QString& title);
-    bool readHeader();
+    Header readHeader();
     Flow body();
+    void noteNotPlayed(const QString& line);
+    void findNotPlayed(qsizetype end);
+    void giveUpMatch();
     void endMatch(bool reachedEnd);
 
     Flow commentary(QString& line);
@@ -135,15 +159,16 @@ MatchReport ReportParser::run() {
     readLine(title);
     for (;;) {
         startMatch(title);
-        if (!readHeader()) {
+        const Header header = readHeader();
+        if (header == Header::EndOfFile) {
             endMatch(false);
             return std::move(report_);
         }
-        const Flow flow = body();
+        const Flow flow = header == Header::NextTitle ? Flow::Continue : body();
         if (flow == Flow::Continue) {
             // A title came before this match's end: the match is given up, the line starts
             // the next one.
-            ++report_.droppedMatches;
+            giveUpMatch();
             title = lines_[next_ - 1];
             continue;
         }
@@ -177,6 +202,7 @@ void ReportParser::startMatch(const QString& title) {
     eventLines_.clear();
 
     addHeader(title);
+    noteNotPlayed(title);
     ReportSide& homeSide = match_.sides[1];
     ReportSide& awaySide = match_.sides[2];
     homeSide.name = GetBetween(title, {}, kVersus);
@@ -189,13 +215,46 @@ void ReportParser::startMatch(const QString& title) {
     awaySide.venue = QStringLiteral("A");
 }
 
-bool ReportParser::readHeader() {
+void ReportParser::noteNotPlayed(const QString& line) {
+    if (match_.notPlayed.isEmpty() && !fullTime_) {
+        match_.notPlayed = notPlayedIn(line);
+    }
+}
+
+// Looks for what the lines of a match that ended before its final whistle say, up to the line
+// `end` (an index, not included). Only such a match is looked at, and only once: a match played
+// costs nothing.
+void ReportParser::findNotPlayed(qsizetype end) {
+    for (qsizetype i = match_.firstLine; i < end && match_.notPlayed.isEmpty(); ++i) {
+        noteNotPlayed(lines_[i]);
+    }
+}
+
+// A match given up before its end: a match that was not played is told as such, any other is
+// dropped.
+void ReportParser::giveUpMatch() {
+    findNotPlayed(next_ - 1);  // the last line read is the next match's title
+    if (!match_.notPlayed.isEmpty()) {
+        report_.notPlayed.push_back(std::move(match_));
+        match_ = ParsedMatch{};
+    } else {
+        ++report_.droppedMatches;
+    }
+}
+
+Header ReportParser::readHeader() {
     std::array<QString, 5> header;
     for (QString& line : header) {
         if (!readLine(line)) {
-            return false;
+            return Header::EndOfFile;
+        }
+        // The report of a match not played may be shorter than a header: the next match's
+        // title is not taken for one of its lines.
+        if (!match_.notPlayed.isEmpty() && isStrictTitle(line)) {
+            return Header::NextTitle;
         }
         addHeader(line);
+        noteNotPlayed(line);
     }
     const QString& competition = header[0];
     const QString& attendance = header[1];
@@ -232,7 +291,7 @@ bool ReportParser::readHeader() {
     }
     addHeader({});
     addHeader({});
-    return true;
+    return Header::Read;
 }
 
 // The lines of a match after its header, up to its end. Continue means that a new title came
@@ -263,10 +322,13 @@ void ReportParser::endMatch(bool reachedEnd) {
     // A report cut short before the final whistle has no result to store.
     match_.complete = reachedEnd && fullTime_;
     if (match_.complete) {
+        match_.notPlayed.clear();  // whatever its lines say, the match was played
         addTallies();
         report_.matches.push_back(std::move(match_));
     } else {
-        report_.unfinished.push_back(std::move(match_));
+        findNotPlayed(next_);
+        auto& list = match_.notPlayed.isEmpty() ? report_.unfinished : report_.notPlayed;
+        list.push_back(std::move(match_));
     }
     match_ = ParsedMatch{};
 }

@@ -175,6 +175,9 @@ struct ParsedMatch {
     // True once the referee's final whistle was read and the match ran to its end; a match
     // that the file cuts short before that is never stored as a result.
     bool complete = false;
+    // "postponed" or "walked over" when a line of a match that never reached its final whistle
+    // says so: such a match has no result, and its report is right as it stands.
+    QString notPlayed;
     int firstLine = 0;  // 1-based line number of the match title in the file
     ReportOverflow overflow;
 
@@ -188,6 +191,7 @@ MatchRows matchRows(const ParsedMatch& match);
 struct MatchReport {
     std::vector<ParsedMatch> matches;     // complete matches, in file order: these are stored
     std::vector<ParsedMatch> unfinished;  // cut short by the end of the file: not stored
+    std::vector<ParsedMatch> notPlayed;   // postponed or walked over: nothing to store
     int droppedMatches = 0;               // given up because the next title came first
 };
 

@@ -257,10 +257,13 @@ bool IsBlankSheetLine(QStringView line) {
     return line.trimmed().isEmpty();
 }
 
+bool IsPlayerTableEnd(QStringView line) {
+    return headingLine(kPlayerTableEnd)(line);
+}
+
 std::optional<SheetTableLines> FindPlayerTable(const QStringList& lines) {
-    const auto isEnd = headingLine(kPlayerTableEnd);
     for (qsizetype i = kHeaderLines; i < lines.size(); ++i) {
-        if (isEnd(lines[i])) {
+        if (IsPlayerTableEnd(lines[i])) {
             return SheetTableLines{kHeaderLines, i};
         }
     }

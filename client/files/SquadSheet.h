@@ -79,3 +79,6 @@ struct SheetTableLines {
 };
 // None when no line ends the table: the sheet then has no player table the load could read.
 std::optional<SheetTableLines> FindPlayerTable(const QStringList& lines);
+
+// True for the line that ends the player table: "OTHER SQUAD DETAILS" when trimmed.
+bool IsPlayerTableEnd(QStringView line);

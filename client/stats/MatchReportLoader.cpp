@@ -368,6 +368,11 @@ void LoadMatchReport(StatsSession& session, const QString& fileName) {
                           QStringLiteral("the match ends before the referee's final whistle, so "
                                          "it was not loaded"));
     }
+    for (const ParsedMatch& match : parsed->notPlayed) {
+        report.matchNotPlayed(fileName, match.firstLine,
+                              match.sides[1].name + QStringLiteral(" v ") + match.sides[2].name,
+                              match.notPlayed);
+    }
     report.addRowsStored(stored);
     report.addRowsReplaced(replaced);
 }

@@ -50,11 +50,81 @@ StatsLine readSkillsRow(QStringView line) {
     return StatsLine::row(values);
 }
 
-SkillsSheetReader::SkillsSheetReader(const QStringList& lines) : table_(FindPlayerTable(lines)) {}
+namespace {
+
+// A line that can be nothing but a player's row: a known position code, an age and eleven
+// skills. Only such a line carries a table on past a blank line, so that the table after it
+// (a result, a heading, a row of figures of its own) is never read as players.
+bool isPlayerRow(const StatsLine& row) {
+    return row.kind == StatsLine::Kind::Row && row.values[1].toDouble() != 0;
+}
+
+// A line laid out as a player's row, if perhaps a damaged one: it has a name padded with
+// blanks up to the rest of the row, or it reads as a row all the same. Any other line (a title,
+// a line of text) is no player's and ends the table it follows.
+bool isRowShaped(QStringView line) {
+    const bool laidOut = !IsBlankSheetLine(line.left(kNameColumns)) &&
+                         IsBlankSheetLine(line.mid(kNameColumns, kRestColumn - 1 - kNameColumns)) &&
+                         !IsBlankSheetLine(line.mid(kRestColumn - 1));
+    return laidOut || readSkillsRow(line).kind == StatsLine::Kind::Row;
+}
+
+bool isSkillsHeading(QStringView line) {
+    return IndexOfMarker(line, u" SU ") >= 0;
+}
+
+}  // namespace
+
+SkillsSheetReader::SkillsSheetReader(const QStringList& lines) : rows_(lines.size(), false) {
+    enum class State { Searching, BelowHeading, InTable };
+    State state = State::Searching;
+    const qsizetype count = lines.size();
+    // The sheet's title line is never a table heading.
+    for (qsizetype i = 1; i < count; ++i) {
+        const QStringView line = lines[i];
+        switch (state) {
+            case State::Searching:
+                if (isSkillsHeading(line)) {
+                    state = State::BelowHeading;
+                }
+                break;
+            case State::BelowHeading:
+                state = State::InTable;
+                break;
+            case State::InTable:
+                if (IsBlankSheetLine(line)) {
+                    qsizetype next = i + 1;
+                    while (next < count && IsBlankSheetLine(lines[next])) {
+                        ++next;
+                    }
+                    if (next < count && isPlayerRow(readSkillsRow(lines[next]))) {
+                        i = next - 1;  // the blank lines are passed over, the rows go on
+                    } else {
+                        state = State::Searching;
+                    }
+                } else if (!IsPlayerTableEnd(line) && isRowShaped(line)) {
+                    rows_[i] = true;
+                } else {
+                    state = State::Searching;
+                    --i;  // the line that ends the table may head the next one
+                }
+                break;
+        }
+    }
+    // The client shows the players of its own table whatever its heading is spelt: each has
+    // his row too. A line both ways is still one row.
+    if (const std::optional<SheetTableLines> table = FindPlayerTable(lines)) {
+        for (qsizetype i = table->first; i < table->end; ++i) {
+            if (!IsBlankSheetLine(lines[i])) {
+                rows_[i] = true;
+            }
+        }
+    }
+}
 
 StatsLine SkillsSheetReader::read(QStringView line, int number) const {
     const qsizetype index = number - 1;
-    if (!table_ || index < table_->first || index >= table_->end || IsBlankSheetLine(line)) {
+    if (index < 0 || index >= rows_.size() || !rows_[index]) {
         return StatsLine::skip();
     }
     return readSkillsRow(line);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 #include "client/files/SquadSheet.h"
 #include "client/stats/StatsFileLoad.h"
@@ -17,16 +16,19 @@ class StatsSession;
 // SH, DR, DF, OF, FL, ST, CR), or a row without a position, an age and eleven skills.
 StatsLine readSkillsRow(QStringView line);
 
-// Reads a squad sheet line by line as the skills loader sees it: the rows of its player table as
-// the club's load finds it (FindPlayerTable), so that every player the client shows has his row;
-// every other line is passed over. Lines are numbered from 1.
+// Decides, for a whole squad sheet, which of its lines are player rows, then reads them one by
+// one. A player table is a line holding " SU " (never the sheet's first line), one line below
+// it that is not read, then its rows up to a blank line; a sheet may hold several. A blank line
+// inside a table does not end it while a player row follows it, nor does one in the player table
+// as the club's load finds it (FindPlayerTable), whatever its heading says; "OTHER SQUAD DETAILS"
+// always ends it. Lines are numbered from 1.
 class SkillsSheetReader {
 public:
     explicit SkillsSheetReader(const QStringList& lines);
     StatsLine read(QStringView line, int number) const;
 
 private:
-    std::optional<SheetTableLines> table_;
+    QList<bool> rows_;  // by line index: true for a player row
 };
 
 // `fileName` as the listing of Squadsheets gives it, `lines` the sheet's. True when the sheet was

@@ -16,6 +16,16 @@ void StatsLoadReport::partLeftOut(const QString& file, int line, const QString& 
     leftOut_.append({file, line, what});
 }
 
+void StatsLoadReport::matchNotPlayed(const QString& file, int line, const QString& match,
+                                     const QString& what) {
+    const QString told = platform::quoted(match) + QStringLiteral(" was ") + what;
+    if (notPlayedMatches_.contains(told)) {
+        return;
+    }
+    notPlayedMatches_.append(told);
+    notPlayed_.append({file, line, told});
+}
+
 namespace {
 
 // A heading and the first `few` of `items`, each as `describe` gives it, the rest counted.
@@ -53,5 +63,15 @@ QString StatsLoadReport::problemText(int maxLines) const {
     };
     addSection(lines, QStringLiteral("Lines not loaded:"), rows_, maxLines, lineOf);
     addSection(lines, QStringLiteral("Not stored:"), leftOut_, maxLines, lineOf);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString StatsLoadReport::notPlayedText(int maxLines) const {
+    QStringList lines;
+    addSection(lines, QStringLiteral("Matches not played, so with no result to load:"), notPlayed_,
+               maxLines, [](const RefusedRow& row) {
+                   return QStringLiteral("%1 line %2: %3")
+                       .arg(platform::quoted(row.file), QString::number(row.line), row.reason);
+               });
     return lines.join(QStringLiteral("\r\n"));
 }

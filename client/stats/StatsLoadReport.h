@@ -25,6 +25,10 @@ public:
     // The part `what` of what line `line` of `file` begins (a match) was not stored, the rest
     // was.
     void partLeftOut(const QString& file, int line, const QString& what);
+    // The match `match` that line `line` of `file` begins was not played (`what`: "postponed",
+    // "walked over"): it has no result, and the file is right as it stands. A match is told once
+    // however many files report it.
+    void matchNotPlayed(const QString& file, int line, const QString& match, const QString& what);
     void addRowsStored(int count) { rowsStored_ += count; }
     // Rows stored in place of those an earlier refresh of the same week stored.
     void addRowsReplaced(int count) { rowsReplaced_ += count; }
@@ -33,16 +37,22 @@ public:
     const QList<FileProblem>& filesNotLoaded() const { return files_; }
     const QList<RefusedRow>& rowsRefused() const { return rows_; }
     const QList<RefusedRow>& partsLeftOut() const { return leftOut_; }
+    // Each as its file, line and "... was postponed".
+    const QList<RefusedRow>& matchesNotPlayed() const { return notPlayed_; }
     int rowsStored() const { return rowsStored_; }
     int rowsReplaced() const { return rowsReplaced_; }
 
     // The lines that tell the user what did not load, at most `maxLines` of them per kind.
     QString problemText(int maxLines = 12) const;
+    // The lines that tell the matches that were not played, or nothing.
+    QString notPlayedText(int maxLines = 12) const;
 
 private:
     QList<FileProblem> files_;
     QList<RefusedRow> rows_;
     QList<RefusedRow> leftOut_;
+    QList<RefusedRow> notPlayed_;
+    QStringList notPlayedMatches_;  // the matches of notPlayed_, as told
     int rowsStored_ = 0;
     int rowsReplaced_ = 0;
 };

@@ -117,9 +117,13 @@ void loadSquadSheets(StatsSession& session) {
 }
 
 void closingBox(int flag, const StatsLoadReport& report) {
+    // Matches postponed or walked over are told after a new week's load as well, and are no
+    // fault of the files.
+    const QString notPlayed = report.notPlayedText();
+    const QString notPlayedPart = notPlayed.isEmpty() ? QString() : kCrLf + kCrLf + notPlayed;
     if (report.complete()) {
-        if (flag == 1) {
-            clientModel().prompter().ask(QStringLiteral("Stats Database refreshed"),
+        if (flag == 1 || !notPlayed.isEmpty()) {
+            clientModel().prompter().ask(QStringLiteral("Stats Database refreshed") + notPlayedPart,
                                          platform::Buttons::Ok, platform::Icon::Information,
                                          QStringLiteral("Stats load complete"));
         }
@@ -129,7 +133,7 @@ void closingBox(int flag, const StatsLoadReport& report) {
     // must not look loaded.
     clientModel().prompter().ask(
         QStringLiteral("Stats Database refreshed, but not everything was loaded") + kCrLf + kCrLf +
-            report.problemText() + kCrLf + kCrLf +
+            report.problemText() + notPlayedPart + kCrLf + kCrLf +
             QStringLiteral("Once the files are right, use the 'Refresh Stats Database' Option "
                            "on the main menu: what this refresh stored is replaced, not stored "
                            "twice"),

@@ -215,6 +215,8 @@ private slots:
     void startRule();
     void matchBoundaries_data();
     void matchBoundaries();
+    void notPlayedMatches_data();
+    void notPlayedMatches();
     void commentaryEvents_data();
     void commentaryEvents();
     void headerValues_data();
@@ -506,6 +508,67 @@ void TestMatchReport::matchBoundaries() {
     QCOMPARE(report.droppedMatches, dropped);
     if (!lastTitle.isEmpty()) {
         QCOMPARE(report.matches.back().headerText.section(kCrLf, 0, 0), lastTitle);
+    }
+}
+
+void TestMatchReport::notPlayedMatches_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("complete");
+    QTest::addColumn<QStringList>("notPlayed");  // the first line and the word of each
+    QTest::addColumn<int>("unfinished");
+    QTest::addColumn<int>("dropped");
+    const QStringList one = match({});
+    const QStringList other = match({}, QStringLiteral("Dunmore United"), kHome);
+    const QStringList header = matchHeader(QStringLiteral("Kelso Rovers"), kAway);
+    const QStringList postponed = {header[0], header[1], "MATCH POSTPONED - FROZEN PITCH"};
+    QTest::newRow("postponed, shorter than a header, before a match")
+        << postponed + other << 1 << QStringList{"1 postponed"} << 0 << 0;
+    QTest::newRow("postponed after a whole header, before a match")
+        << header + QStringList{"The match was postponed: waterlogged pitch"} + other << 1
+        << QStringList{"1 postponed"} << 0 << 0;
+    QTest::newRow("postponed in its title, at the end of the file")
+        << one + QStringList{header[0] + " - POSTPONED"} << 1
+        << QStringList{QStringLiteral("%1 postponed").arg(one.size() + 1)} << 0 << 0;
+    QTest::newRow("walked over, at the end of the file")
+        << one + QStringList{header[0], header[1], "Ashby Town failed to raise a team: walkover"}
+        << 1 << QStringList{QStringLiteral("%1 walked over").arg(one.size() + 1)} << 0 << 0;
+    QTest::newRow("walk over between two matches")
+        << one + QStringList{header[0], "Kelso Rovers win on a walk over"} + other << 2
+        << QStringList{QStringLiteral("%1 walked over").arg(one.size() + 1)} << 0 << 0;
+    // Words of a match that was played change nothing; a match cut short without them is
+    // still cut short.
+    QTest::newRow("a played match speaks of a walk over")
+        << match({"Baxter (H STRC) walked over to the bench"}) << 1 << QStringList{} << 0 << 0;
+    QTest::newRow("cut short, without a word")
+        << postponed.mid(0, 2) << 0 << QStringList{} << 1 << 0;
+    QTest::newRow("given up for the next title, without a word")
+        << header + QStringList{"Dull stuff"} + other << 1 << QStringList{} << 0 << 1;
+}
+
+// A match postponed or walked over is told apart from one cut short, and the next match is
+// read whole however short its report is.
+void TestMatchReport::notPlayedMatches() {
+    SKIP_UNLESS_IN_THIS_PART();
+    QFETCH(QStringList, lines);
+    QFETCH(int, complete);
+    QFETCH(QStringList, notPlayed);
+    QFETCH(int, unfinished);
+    QFETCH(int, dropped);
+    const MatchReport report = parseMatchReport(lines, clubCode);
+    QCOMPARE(int(report.matches.size()), complete);
+    QStringList got;
+    for (const ParsedMatch& m : report.notPlayed) {
+        got << QStringLiteral("%1 %2").arg(m.firstLine).arg(m.notPlayed);
+    }
+    QCOMPARE(got, notPlayed);
+    QCOMPARE(int(report.unfinished.size()), unfinished);
+    QCOMPARE(report.droppedMatches, dropped);
+    for (const ParsedMatch& m : report.matches) {
+        QVERIFY(m.notPlayed.isEmpty());
+        // The match after a short report keeps its own header.
+        QVERIFY2(m.headerText.contains(QStringLiteral(" used the tactic ")),
+                 qPrintable(m.headerText));
+        QCOMPARE(m.sides[1].startTactic, std::int16_t(1));
     }
 }
 

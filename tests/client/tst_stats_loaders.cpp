@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "client/files/LeagueTableFile.h"
 #include "client/files/MatchReport.h"
 #include "client/stats/ClubCodesLoader.h"
 #include "client/stats/CoachingLoader.h"
@@ -28,6 +29,8 @@ private slots:
     void skillNewsTypeByName();
     void leagueTable_data();
     void leagueTable();
+    void leagueTableRowPosition_data();
+    void leagueTableRowPosition();
     void tradeLine_data();
     void tradeLine();
     void squadReportLine_data();
@@ -310,6 +313,28 @@ void TestStatsLoaders::leagueTable() {
     QCOMPARE(got, results);
     QVERIFY2(reader.endProblem().contains(endProblem), qPrintable(reader.endProblem()));
     QCOMPARE(reader.endProblem().isEmpty(), endProblem.isEmpty());
+}
+
+void TestStatsLoaders::leagueTableRowPosition_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("position");  // 0: no club's row
+    QTest::newRow("right-aligned") << "  23 1860 Munich" << 23;
+    QTest::newRow("a name beginning with a figure one blank after") << "23 1860 Munich" << 23;
+    QTest::newRow("one figure, then the name's") << "1 1860 Munich" << 1;
+    QTest::newRow("with a point") << "  1. Real Club" << 1;
+    QTest::newRow("with a point and a figure after") << "23. 1860 Munich" << 23;
+    QTest::newRow("four figures") << "1234 Real Club" << 1234;
+    QTest::newRow("rule") << "------------" << 0;
+    QTest::newRow("blank") << "    " << 0;
+    QTest::newRow("footnote") << "Mgd = managed" << 0;
+    QTest::newRow("nought") << "  0 Real Club" << 0;
+    QTest::newRow("negative") << " -3 Real Club" << 0;
+}
+
+void TestStatsLoaders::leagueTableRowPosition() {
+    QFETCH(QString, line);
+    QFETCH(int, position);
+    QCOMPARE(LeagueTableRowPosition(line).value_or(0), position);
 }
 
 void TestStatsLoaders::tradeLine_data() {

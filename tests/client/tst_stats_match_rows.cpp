@@ -28,6 +28,7 @@ private slots:
     void refusedRowLeavesNoOrphanMatch_data();
     void refusedRowLeavesNoOrphanMatch();
     void unfinishedMatchIsReported();
+    void matchesNotPlayedAreToldOnce();
     void correctedClubCodesReplaceTheWeek();
     void refusedPartLeavesEarlierRowsAsTheyWere_data();
     void refusedPartLeavesEarlierRowsAsTheyWere();
@@ -38,6 +39,9 @@ private slots:
     void skillsRowRefusedIsReported();
     void skillsRowsAreTheClientsPlayers_data();
     void skillsRowsAreTheClientsPlayers();
+    void skillsRowsOfEveryTable_data();
+    void skillsRowsOfEveryTable();
+    void skillsOfASheetBesideARefusedOne();
     void resultBlocksRead_data();
     void resultBlocksRead();
     void resultBlockEdges();
@@ -65,6 +69,18 @@ QStringList handMadeReport() {
 // The squad sheet of tests/client/data/squad_sheet, written by hand: five players.
 QStringList handWrittenSheet() {
     return platform::readLines(QStringLiteral(TEST_SOURCE_DIR "/data/squad_sheet/HBTSQUAD.TXT"))
+        .value_or(QStringList{});
+}
+
+// The five players of the hand-written sheet, in its order.
+const QStringList kHarbourPlayers = {"Nat Okafor", "Lee Brandon", "Joe Marsh", "Tim Rowe",
+                                     "Sam Pitt"};
+
+// A squad sheet of tests/client/data/squad_sheet_tables, written by hand: a title, one player
+// table of three under its heading and rule, a blank line, then the club's last result.
+QStringList handWrittenTablesSheet() {
+    return platform::readLines(
+               QStringLiteral(TEST_SOURCE_DIR "/data/squad_sheet_tables/NFDSQUAD.TXT"))
         .value_or(QStringList{});
 }
 
@@ -339,6 +355,40 @@ void TestStatsMatchRows::unfinishedMatchIsReported() {
     QCOMPARE(platform::MessageBoxHook().shown()[0].title, QStringLiteral("Stats load incomplete"));
 }
 
+// A report of a match postponed and one walked over around a match played, beside another
+// report of the postponed match: the played match is stored, the others told once each, and
+// nothing asks for the files to be mended.
+void TestStatsMatchRows::matchesNotPlayedAreToldOnce() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    const QStringList lines =
+        platform::readLines(QStringLiteral(TEST_SOURCE_DIR "/data/match_report_not_played.txt"))
+            .value_or(QStringList{});
+    QCOMPARE(lines.size(), 64);
+    writeSheet(f, kReportName, lines);
+    writeSheet(f, QStringLiteral("WB#LEAGUE.TXT"), lines.mid(0, 3));
+    const StatsRefreshResult result = refresh();
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    QCOMPARE(f.rows("SELECT HomeSide, AwaySide, Attendance FROM MatchMain"),
+             QStringList{"NFD|SGATE|12500"});
+    QStringList told;
+    for (const StatsLoadReport::RefusedRow& r : result.report.matchesNotPlayed()) {
+        told << QStringLiteral("%1 %2: %3").arg(r.file).arg(r.line).arg(r.reason);
+    }
+    QCOMPARE(told, QStringList({"NFD#LEAGUE.TXT 1: \"Westbury v Northfield\" was postponed",
+                                "NFD#LEAGUE.TXT 62: \"St. Mary's v Westbury\" was walked over"}));
+    const auto& shown = platform::MessageBoxHook().shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Stats load complete"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("Stats Database refreshed\r\n\r\n"
+                            "Matches not played, so with no result to load:\r\n"
+                            "   \"NFD#LEAGUE.TXT\" line 1: \"Westbury v Northfield\" was "
+                            "postponed\r\n"
+                            "   \"NFD#LEAGUE.TXT\" line 62: \"St. Mary's v Westbury\" was walked "
+                            "over"));
+}
+
 namespace {
 
 // A whole week that names Southgate in every file: its manager, a coaching result, a league
@@ -600,8 +650,10 @@ void TestStatsMatchRows::squadSheetSkillsRows() {
                 row("Odd Position", "England       ", "DEFX 25 5 5 5 5 5 5 5 5 5 5 5"), "",
                 row("After A Gap", "England       ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11"), "",
                 "OTHER SQUAD DETAILS",
-                // Past the player table: no player's row, whatever it looks like.
+                // Past the player table and under no heading: no player's row, whatever it
+                // looks like.
                 row("Past The Table", "England       ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11"),
+                // A table of its own below its heading and rule.
                 "Reserves  SU ", "----",
                 row("Second Table Man", "Wales         ", "STRR 22 1 2 3 4 5 6 7 8 9 10 11")});
     const StatsRefreshResult result = refresh();
@@ -613,12 +665,13 @@ void TestStatsMatchRows::squadSheetSkillsRows() {
                           "Zed Wide|" + week + "|abc|7|30|2|3|4|5|6|7|8|9|10|11|12",
                           "Al Lower|" + week + "|abc|9|19|12|11|10|9|8|7|6|5|4|3|2",
                           "Odd Position|" + week + "|abc|0|25|5|5|5|5|5|5|5|5|5|5|5",
-                          "After A Gap|" + week + "|abc|10|22|1|2|3|4|5|6|7|8|9|10|11"}));
+                          "After A Gap|" + week + "|abc|10|22|1|2|3|4|5|6|7|8|9|10|11",
+                          "Second Table Man|" + week + "|abc|10|22|1|2|3|4|5|6|7|8|9|10|11"}));
     QCOMPARE(f.rows("SELECT typeof(Age), typeof(PA), typeof(Position) FROM Skills LIMIT 1"),
              QStringList{"integer|integer|real"});
     // The same week again adds no row twice.
     refresh();
-    QCOMPARE(f.count("Skills"), 6);
+    QCOMPARE(f.count("Skills"), 7);
 }
 
 void TestStatsMatchRows::skillsRowRefusedIsReported() {
@@ -643,6 +696,7 @@ void TestStatsMatchRows::skillsRowRefusedIsReported() {
 void TestStatsMatchRows::skillsRowsAreTheClientsPlayers_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("players");
+    QTest::addColumn<QStringList>("stored");
     const QStringList sheet = handWrittenSheet();
     const int first = 28;  // the line of the first player
     const int other = static_cast<int>(sheet.indexOf(QStringLiteral("OTHER SQUAD DETAILS"))) + 1;
@@ -658,29 +712,40 @@ void TestStatsMatchRows::skillsRowsAreTheClientsPlayers_data() {
         changed[number - 1] = line;
         return changed;
     };
-    QTest::newRow("as written") << sheet << 5;
-    QTest::newRow("blank line in the middle") << inserted(first + 2, {""}) << 5;
-    QTest::newRow("line of blanks in the middle") << inserted(first + 3, {"      "}) << 5;
-    QTest::newRow("blank line before the first row") << inserted(first, {""}) << 5;
-    QTest::newRow("blank lines after the last row") << inserted(other, {"", "   ", "\t"}) << 5;
+    QTest::newRow("as written") << sheet << 5 << kHarbourPlayers;
+    QTest::newRow("blank line in the middle") << inserted(first + 2, {""}) << 5 << kHarbourPlayers;
+    QTest::newRow("line of blanks in the middle")
+        << inserted(first + 3, {"      "}) << 5 << kHarbourPlayers;
+    QTest::newRow("blank line before the first row")
+        << inserted(first, {""}) << 5 << kHarbourPlayers;
+    QTest::newRow("blank lines after the last row")
+        << inserted(other, {"", "   ", "\t"}) << 5 << kHarbourPlayers;
     QTest::newRow("heading spelt otherwise")
         << replaced(first - 2, QString(sheet[first - 3]).replace(QStringLiteral(" SU "), " SUS "))
-        << 5;
-    QTest::newRow("no heading") << replaced(first - 2, "PLAYERS") << 5;
+        << 5 << kHarbourPlayers;
+    QTest::newRow("no heading") << replaced(first - 2, "PLAYERS") << 5 << kHarbourPlayers;
     QTest::newRow("end of the table with blanks around")
-        << replaced(other, "  OTHER SQUAD DETAILS \t") << 5;
+        << replaced(other, "  OTHER SQUAD DETAILS \t") << 5 << kHarbourPlayers;
     // The report block is none of the client's tables.
     const int report = static_cast<int>(sheet.indexOf(QStringLiteral("DEPARTMENT REPORTS"))) + 1;
     QTest::newRow("a heading and a row in the report")
-        << inserted(report, {"NAME        SU INJ", "----", sheet[first - 1], sheet[first]}) << 5;
-    // A sheet whose player table never ends is no sheet the client reads: none of its rows.
-    QTest::newRow("no end of the table") << sheet.mid(0, other - 1) << 0;
+        << inserted(report, {"NAME        SU INJ", "----", sheet[first - 1], sheet[first]}) << 5
+        << kHarbourPlayers;
+    QTest::newRow("no blank line before the end of the table") << [&sheet, other] {
+        QStringList changed = sheet;
+        changed.removeAt(other - 2);
+        return changed;
+    }() << 5 << kHarbourPlayers;
+    // A sheet whose player table never ends is no sheet the client reads, but its table is still
+    // one under a heading holding " SU ", ended by a blank line: its rows are stored.
+    QTest::newRow("no end of the table") << sheet.mid(0, other - 1) << 0 << kHarbourPlayers;
 }
 
 // Every player the client shows from a squad sheet has his row of the week, and no one else.
 void TestStatsMatchRows::skillsRowsAreTheClientsPlayers() {
     QFETCH(QStringList, lines);
     QFETCH(int, players);
+    QFETCH(QStringList, stored);
     QStringList clientPlayers;
     if (const auto sheet = ParseSquadSheet(lines, QStringLiteral("HBT"))) {
         for (const PlayerRec& p : sheet->club.Players) {
@@ -693,8 +758,117 @@ void TestStatsMatchRows::skillsRowsAreTheClientsPlayers() {
     writeSheet(f, QStringLiteral("HBTSQUAD.TXT"), lines);
     const StatsRefreshResult result = refresh();
     QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
-    QCOMPARE(f.rows("SELECT PlayerName FROM Skills WHERE Club = 'HBT' ORDER BY rowid"),
-             clientPlayers);
+    if (players > 0) {
+        QCOMPARE(clientPlayers, stored);
+    }
+    QCOMPARE(f.rows("SELECT PlayerName FROM Skills WHERE Club = 'HBT' ORDER BY rowid"), stored);
+}
+
+void TestStatsMatchRows::skillsRowsOfEveryTable_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QList<int>>("refused");  // the lines reported as not loaded
+    const QStringList sheet = handWrittenTablesSheet();
+    const QStringList three = {"Gus Hill", "Al Brown", "Bo Kent"};
+    const int blank = 7;  // the blank line after the table
+    auto row = [](const QString& name, const QString& figures) {
+        return name.leftJustified(28) + QStringLiteral("England       ") + figures;
+    };
+    const QStringList reserves = {
+        "RESERVES              POS AGE PA CO TA RU SH DR DF OF FL ST CR SU INJ",
+        "========", row("Res One", "MIDC 18 5 5 5 5 5 5 5 5 5 5 5 0"),
+        row("Res Two", "STRL 19 6 6 6 6 6 6 6 6 6 6 6 0"), ""};
+    auto with = [&sheet](int number, const QStringList& lines) {
+        QStringList changed = sheet;
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            changed.insert(number - 1, lines[i]);
+        }
+        return changed;
+    };
+    auto replaced = [&sheet](int number, const QString& line) {
+        QStringList changed = sheet;
+        changed[number - 1] = line;
+        return changed;
+    };
+    QTest::newRow("one table, then the last result") << sheet << three << QList<int>{};
+    QTest::newRow("a second table after the last result")
+        << sheet + reserves << three + QStringList{"Res One", "Res Two"} << QList<int>{};
+    QTest::newRow("a second table right after the first")
+        << with(blank + 1, reserves) << three + QStringList{"Res One", "Res Two"} << QList<int>{};
+    QTest::newRow("a refused row") << replaced(5, row("Al Brown", "DEFL 24 7 8"))
+                                   << QStringList{"Gus Hill", "Bo Kent"} << QList<int>{5};
+    QTest::newRow("a blank line inside the table") << with(5, {""}) << three << QList<int>{};
+    QTest::newRow("blank lines before the first row")
+        << with(4, {"", "   "}) << three << QList<int>{};
+    // Past a blank line, only a player's row carries the table on: a row of another table's
+    // figures is none, nor is a row whose position is no position.
+    QTest::newRow("another table's row after the blank line")
+        << with(blank + 1,
+                {QStringLiteral("Gus Hill").leftJustified(26) + "0 0 0 No No 0 0 0 2 6 0 40000"})
+        << three << QList<int>{};
+    QTest::newRow("a line of text right after the rows")
+        << with(blank, {"Northfield's last result:"}) << three << QList<int>{};
+    QTest::newRow("no position after the blank line")
+        << with(blank + 1, {row("Not A Player", "DEFX 25 5 5 5 5 5 5 5 5 5 5 5")}) << three
+        << QList<int>{};
+    // The line below a heading is never a row, whatever it looks like; a heading on the first
+    // line is none.
+    QTest::newRow("a row right below the heading")
+        << replaced(3, row("Below Heading", "AGKP 20 1 1 1 1 1 1 1 1 1 1 1"))
+        << QStringList{"Gus Hill", "Al Brown", "Bo Kent"} << QList<int>{};
+    QTest::newRow("a heading on the first line") << sheet.mid(1) << QStringList{} << QList<int>{};
+    QTest::newRow("no heading") << replaced(2, "PLAYERS") << QStringList{} << QList<int>{};
+}
+
+// Every table of a squad sheet under a heading holding " SU " gives its players' rows, each
+// once, and nothing else of the sheet is taken for a player's.
+void TestStatsMatchRows::skillsRowsOfEveryTable() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, stored);
+    QFETCH(QList<int>, refused);
+    StatsWeekFolder f;
+    writeCodes(f);
+    writeSheet(f, QStringLiteral("NFDSQUAD.TXT"), lines);
+    const StatsRefreshResult result = refresh();
+    QCOMPARE(f.rows("SELECT PlayerName FROM Skills WHERE Club = 'NFD' ORDER BY rowid"), stored);
+    QList<int> refusedLines;
+    for (const StatsLoadReport::RefusedRow& r : result.report.rowsRefused()) {
+        refusedLines << r.line;
+    }
+    QCOMPARE(refusedLines, refused);
+}
+
+// A sheet of one table beside a sheet with a refused row, then the week refreshed again with
+// that row mended: each player has his one row of the week.
+void TestStatsMatchRows::skillsOfASheetBesideARefusedOne() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    writeSheet(f, QStringLiteral("NFDSQUAD.TXT"), handWrittenTablesSheet());
+    auto xyz = [](const QString& figures) {
+        return QStringList{
+            "XYZ squad",
+            "NAME  SU INJ",
+            "----",
+            QStringLiteral("Short Row").leftJustified(28) + "England       " + figures,
+            QStringLiteral("Good Row").leftJustified(28) +
+                "England       AGKP 20 1 2 3 4 5 6 7 8 9 10 11",
+            ""};
+    };
+    writeSheet(f, QStringLiteral("XYZSQUAD.TXT"), xyz(QStringLiteral("AGKP 20 1 2")));
+    const StatsRefreshResult first = refresh();
+    QCOMPARE(first.report.rowsRefused().size(), 1);
+    QCOMPARE(first.report.rowsRefused()[0].file, QStringLiteral("XYZSQUAD.TXT"));
+    const QString query =
+        QStringLiteral("SELECT Club, PlayerName FROM Skills ORDER BY Club, PlayerName");
+    QCOMPARE(f.rows(query),
+             QStringList({"NFD|Al Brown", "NFD|Bo Kent", "NFD|Gus Hill", "XYZ|Good Row"}));
+
+    writeSheet(f, QStringLiteral("XYZSQUAD.TXT"),
+               xyz(QStringLiteral("DEFC 21 1 2 3 4 5 6 7 8 9 10 11")));
+    const StatsRefreshResult again = refresh();
+    QVERIFY2(again.report.complete(), qPrintable(again.report.problemText()));
+    QCOMPARE(f.rows(query), QStringList({"NFD|Al Brown", "NFD|Bo Kent", "NFD|Gus Hill",
+                                         "XYZ|Good Row", "XYZ|Short Row"}));
 }
 
 void TestStatsMatchRows::resultBlocksRead_data() {
