@@ -2,7 +2,14 @@
 
 #include <QList>
 
+#include <algorithm>
+
 QString ClubNameKey(const QString& name) {
+    // Plain ASCII, as most names are, has no accents and no letter that changes length in
+    // capitals: its key is the name in small letters, and a refresh keys every club of the game.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        return name.simplified().toLower();
+    }
     // Decomposed first, so that an accent is a mark of its own however the name was typed, and
     // "İ" is "I" with a dot above. Then small letters, capitals, folded: "ẞ" is a capital of its
     // own and reaches "SS" only through "ß", and "ß" folds to "ss" only from "SS".
