@@ -2,59 +2,79 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "shared/ClubNameKey.h"
 #include "shared/StatsCodeTables.h"
 
 namespace {
 
-// Names indexed for the lookups: a refresh looks up a club for nearly every line of thousands,
-// and most of them name another club than the line before.
-struct NameIndex {
-    // The first row of each name, blanks at both ends removed.
-    QHash<QString, int> exact;
-    // The row of each name in folded case; 0 where more than one row has it.
-    QHash<QString, int> folded;
+// A name in other case compared: in capitals as capitals are written, so that "ß" is "SS" and a
+// name in capitals fits every club whose name it could be.
+QString inAnyCase(const QString& name) {
+    return name.toUpper();
+}
 
-    void add(const QString& trimmed, const QString& key, int row) {
-        exact.insert(trimmed, exact.value(trimmed, row));
-        const auto found = folded.find(key);
-        if (found == folded.end()) {
-            folded.insert(key, row);
-        } else {
-            *found = 0;
-        }
+// The rows of each name of one kind, for the lookups: a refresh looks up a club for nearly every
+// line of thousands, and most of them name another club than the line before.
+using Rows = QMultiHash<QString, int>;
+
+// A name as a file may spell it: as written, in other case, and by the key of names typed by
+// hand (accents written either way, blanks doubled). The keys are made only when a lookup first
+// needs them: most weeks spell every name as the club codes file does.
+struct Spellings {
+    Rows exact;
+    Rows anyCase;
+    Rows keyed;
+    bool keyedMade = false;
+
+    void add(const QString& trimmed, int row) {
+        exact.insert(trimmed, row);
+        anyCase.insert(inAnyCase(trimmed), row);
     }
     void clear() {
         exact.clear();
-        folded.clear();
+        anyCase.clear();
+        keyed.clear();
+        keyedMade = false;
     }
 };
 
+// What a lookup found: one row, or the rows of every club the name fits when it fits several.
+struct Found {
+    int row = 0;
+    QList<int> several;
+};
+
 // One compared field of the rows (the name or the truncated name), its width and the last name
-// looked up in it with the row found (0 for none), forgotten whenever the table changes:
-// consecutive lines of one club cost one comparison.
+// looked up in it with what was found, forgotten whenever the table changes: consecutive lines
+// of one club cost one comparison.
 struct Field {
     explicit Field(int w) : width(w) {}
     int width;
-    NameIndex kept;  // as the field keeps the names, cut to its width
+    Spellings kept;  // as the field keeps the names, cut to its width
     QString lastName;
-    int lastRow = -1;
+    std::optional<Found> last;
 };
 
 struct ClubTable {
     std::vector<StatsClubRec> rows = std::vector<StatsClubRec>(1);  // row 0 is never filled
     // The clubs' names as given, whatever their length: what the match reports and most weekly
     // files write, and what tells apart two clubs whose names begin alike.
-    NameIndex whole;
+    std::vector<QString> wholeNames = std::vector<QString>(1);
+    Spellings whole;
     Field names{kStatsClubNameWidth};
     Field truncatedNames{kStatsClubTruncatedWidth};
     int hit = 0;
+    QList<ClubNameNotToldApart> notToldApart;
 
     void forget() {
         for (Field* field : {&names, &truncatedNames}) {
             field->lastName.clear();
-            field->lastRow = -1;
+            field->last.reset();
         }
     }
 };
@@ -68,43 +88,90 @@ QString fixedWidth(const QString& value, int width) {
     return value.left(width).leftJustified(width, u' ');
 }
 
-// A name cut as the field cuts it, blanks at both ends removed, in folded case. The files write a
-// long name in full, or cut where their column ends, and some of them in capitals.
-QString foldedKey(QStringView trimmed, int width) {
-    return TrimBlanksView(trimmed.left(width)).toString().toCaseFolded();
+// A name cut as a field of `width` cuts it, blanks at both ends removed.
+QString keptName(QStringView name, int width) {
+    return TrimBlanksView(name.left(width)).toString();
 }
 
-// The row of `wanted` (blanks at both ends removed), or 0. A name spelt as the field keeps it
-// finds the first such club, as it always has, and one spelt as a club's whole name that club.
-// Any other spelling finds the one club it fits, case aside, by its whole name, or else cut to
-// the field's width; one that fits several clubs finds none: a guess would store one club's week
-// under another.
-int findRow(const ClubTable& t, const Field& field, const QString& wanted) {
-    if (const int row = field.kept.exact.value(wanted)) {
-        return row;
+// Keys `spellings` by the text `of` gives for each row.
+template <typename Of>
+void makeKeys(Spellings& spellings, const ClubTable& t, Of of) {
+    if (spellings.keyedMade) {
+        return;
     }
-    if (const int row = t.whole.exact.value(wanted)) {
-        return row;
+    for (int row = 1; row < static_cast<int>(t.rows.size()); ++row) {
+        spellings.keyed.insert(ClubNameKey(of(static_cast<size_t>(row))), row);
     }
-    const QString folded = wanted.toCaseFolded();
-    if (const int row = t.whole.folded.value(folded)) {
-        return row;
+    spellings.keyedMade = true;
+}
+
+// The clubs of `rows` under `key`, in table order, each once.
+QList<int> rowsOf(const Rows& rows, const QString& key) {
+    QList<int> found = rows.values(key);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+// The club `wanted` (blanks at both ends removed) names. A file's whole name decides first:
+// as written, then in any case, then by the key of names typed by hand; then the name as the
+// field keeps it, cut to its width, the same three ways. The first of these that fits any club
+// decides: one club is found; several are a spelling that no whole name tells apart, which finds
+// none, as a guess would store one club's week under another.
+Found find(ClubTable& t, Field& field, const QString& wanted) {
+    if (wanted.isEmpty()) {
+        return {};
     }
-    return field.kept.folded.value(foldedKey(wanted, field.width));
+    std::optional<Found> decided;
+    // True once `key` under `rows` fits a club: then it decides.
+    const auto decides = [&decided](const Rows& rows, const QString& key) {
+        const QList<int> found = rowsOf(rows, key);
+        if (found.isEmpty()) {
+            return false;
+        }
+        decided = found.size() == 1 ? Found{found.first(), {}} : Found{0, found};
+        return true;
+    };
+    if (decides(t.whole.exact, wanted) || decides(t.whole.anyCase, inAnyCase(wanted))) {
+        return *decided;
+    }
+    makeKeys(t.whole, t, [&t](size_t row) { return t.wholeNames[row]; });
+    if (decides(t.whole.keyed, ClubNameKey(wanted))) {
+        return *decided;
+    }
+    const QString cut = keptName(wanted, field.width);
+    if (decides(field.kept.exact, cut) || decides(field.kept.anyCase, inAnyCase(cut))) {
+        return *decided;
+    }
+    makeKeys(field.kept, t, [&t, &field](size_t row) {
+        const StatsClubRec& club = t.rows[row];
+        return &field == &t.names ? club.Name : club.Truncated;
+    });
+    if (decides(field.kept.keyed, ClubNameKey(cut))) {
+        return *decided;
+    }
+    return {};
 }
 
 QString lookUp(const QString& name, Field& field) {
     ClubTable& t = table();
     const QString wanted = TrimBlanks(name);
-    if (field.lastRow < 0 || wanted != field.lastName) {
-        field.lastRow = findRow(t, field, wanted);
+    if (!field.last || wanted != field.lastName) {
+        field.last = find(t, field, wanted);
         field.lastName = wanted;
     }
-    if (field.lastRow == 0) {
+    if (field.last->row == 0) {
         t.hit = static_cast<int>(t.rows.size());
+        if (!field.last->several.isEmpty()) {
+            ClubNameNotToldApart entry{wanted, {}};
+            for (const int row : field.last->several) {
+                entry.codes.append(TrimBlanks(t.rows[static_cast<size_t>(row)].Code));
+            }
+            t.notToldApart.append(entry);
+        }
         return QString::fromUtf16(kUnknownClubCode);
     }
-    t.hit = field.lastRow;
+    t.hit = field.last->row;
     return t.rows[static_cast<size_t>(t.hit)].Code;
 }
 
@@ -113,9 +180,11 @@ QString lookUp(const QString& name, Field& field) {
 void ClearStatsClubTable() {
     ClubTable& t = table();
     t.rows.resize(1);
+    t.wholeNames.resize(1);
     t.whole.clear();
     t.names.kept.clear();
     t.truncatedNames.kept.clear();
+    t.notToldApart.clear();
     t.forget();
 }
 
@@ -128,13 +197,15 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
                       fixedWidth(truncated, kStatsClubTruncatedWidth)});
     const int row = static_cast<int>(t.rows.size()) - 1;
     const QString whole = TrimBlanks(name);
-    t.whole.add(whole, whole.toCaseFolded(), row);
-    const auto keep = [row](Field& field, const QString& kept) {
-        const QString trimmed = TrimBlanks(kept);
-        field.kept.add(trimmed, foldedKey(trimmed, field.width), row);
-    };
-    keep(t.names, t.rows.back().Name);
-    keep(t.truncatedNames, t.rows.back().Truncated);
+    t.wholeNames.push_back(whole);
+    t.whole.add(whole, row);
+    t.names.kept.add(keptName(t.rows.back().Name, kStatsClubNameWidth), row);
+    t.truncatedNames.kept.add(keptName(t.rows.back().Truncated, kStatsClubTruncatedWidth), row);
+    // The keys are made again, with this club, when next needed.
+    for (Spellings* spellings : {&t.whole, &t.names.kept, &t.truncatedNames.kept}) {
+        spellings->keyed.clear();
+        spellings->keyedMade = false;
+    }
     t.forget();
     return true;
 }
@@ -157,4 +228,8 @@ QString LookupClubCode(const QString& name) {
 
 QString LookupClubCodeTruncated(const QString& name) {
     return lookUp(name, table().truncatedNames);
+}
+
+QList<ClubNameNotToldApart> TakeClubNamesNotToldApart() {
+    return std::exchange(table().notToldApart, {});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The client's in-memory club table: the week's clubs by name, for turning the club names of the
 // weekly files and match reports into club codes. The statistics refresh empties and refills it
@@ -21,7 +23,8 @@ inline constexpr int kStatsClubRows = 20000;
 // What the lookups answer for a club the table does not hold.
 inline constexpr char16_t kUnknownClubCode[] = u"9999";
 
-// Empties the table: StatsClubCount() becomes 0. StatsClubHit() keeps its value.
+// Empties the table, and the names not told apart: StatsClubCount() becomes 0. StatsClubHit()
+// keeps its value.
 void ClearStatsClubTable();
 
 // Adds the next row; false, and nothing added, when all kStatsClubRows rows are in use.
@@ -35,15 +38,28 @@ const StatsClubRec& StatsClub(int row);
 int StatsClubHit();
 
 // The code of the club called `name`, as stored (a shorter code padded with blanks to 5
-// characters), or "9999". Names are compared with their blanks at both ends removed. A name
-// spelt exactly as the 20 characters the table keeps of a club's name finds the first such club,
-// and one spelt exactly as a club's whole name that club. Any other spelling is compared without
-// regard to case, first with the clubs' whole names and then cut to 20 characters: the weekly files
-// and match reports write a long name in full or cut to their column, and some of them in capitals.
-// It finds the one club it fits, and none when it fits several (two clubs whose names differ only
-// in case, or a cut name that begins two clubs' names): a guess would put one club's week under
-// another. Consecutive lookups of one name cost one comparison.
+// characters), or "9999". Names are compared with their blanks at both ends removed. The weekly
+// files and match reports write a name in full or cut where their column ends, and some of them
+// in capitals, so the name is tried as a club's whole name first: as written, then without
+// regard to case, then by ClubNameKey ("SS" for "ß"); then, cut to the 20 characters the table
+// keeps, against the names as kept, the same three ways. The first of these that fits any club
+// decides: it finds the one club it fits, and none when it fits several (two clubs of one name,
+// two whose names differ only in case, a cut name that begins two clubs' names): a guess would
+// put one club's week under another. Such a name is kept for TakeClubNamesNotToldApart().
+// Consecutive lookups of one name cost one comparison.
 QString LookupClubCode(const QString& name);
 
 // The same with the truncated names, 15 characters, in place of the 20 characters kept.
 QString LookupClubCodeTruncated(const QString& name);
+
+// A name that a lookup found to fit more than one club, and the codes (without their padding) of
+// the clubs it fits, in table order.
+struct ClubNameNotToldApart {
+    QString name;
+    QStringList codes;
+};
+
+// The names that lookups answered "9999" for since the last call because they fit more than one
+// club, one entry per lookup, oldest first; the list is emptied. A loader tells the user which of
+// its lines were stored under no club for that reason.
+QList<ClubNameNotToldApart> TakeClubNamesNotToldApart();

@@ -30,6 +30,14 @@ bool holdsAnyCase(const QString& line, const QString& marker) {
     return IndexOfIgnoringCase(line, marker) >= 0;
 }
 
+// The text between a side's marker `start` (its name and a phrase) and `end`, as GetBetween finds
+// it, but from where the marker stands spelt exactly as given when it does: the first marker in
+// any case could be the other side's, when two clubs' names differ only in letter case.
+QString sideBetween(const QString& line, const QString& start, const QString& end) {
+    const qsizetype at = IndexOfMarker(line, start);
+    return GetBetween(at > 0 ? line.mid(at) : line, start, end);
+}
+
 // A title in the middle of a match: " v ", no bracket, and no lower-case letter right after
 // the " v " (commentary such as "... v a wall of defenders" is not a title).
 bool isStrictTitle(const QString& line) {
@@ -120,7 +128,8 @@ private:
 
     const QString& home() const { return match_.sides[1].name; }
     const QString& away() const { return match_.sides[2].name; }
-    int homeNameSide(const QString& line) const { return holdsAnyCase(line, home()) ? 1 : 2; }
+    int homeNameSide(const QString& line) const;
+    int clubNameSide(const QString& club) const;
 
     const QStringList& lines_;
     const ClubCodeLookup& lookup_;
@@ -280,13 +289,13 @@ Header ReportParser::readHeader() {
         const QString started = side.name + QStringLiteral(" started with a formation of ");
         const QString text =
             holds(formation, started)
-                ? GetBetween(formation, started, andMarker)
-                : GetBetween(formation, side.name + QStringLiteral(" with a formation of "),
-                             andMarker);
+                ? sideBetween(formation, started, andMarker)
+                : sideBetween(formation, side.name + QStringLiteral(" with a formation of "),
+                              andMarker);
         side.startFormation = ::ReportFormationCode(text);
         side.startTactic = static_cast<std::int16_t>(::TacticIndex(
-            GetBetween(tactic, side.name + QStringLiteral(" used the tactic "), andMarker)));
-        side.startBlends = parseBlends(GetBetween(
+            sideBetween(tactic, side.name + QStringLiteral(" used the tactic "), andMarker)));
+        side.startBlends = parseBlends(sideBetween(
             blend, side.name + QStringLiteral(" started the game with a blend of "), andMarker));
     }
     addHeader({});
@@ -528,12 +537,35 @@ void ReportParser::foul(const QString& line) {
     }
 }
 
+// The two sides' names as the title spells them decide first: two clubs whose names differ only
+// in letter case each keep their own lines. A line that holds one side's name as spelt, and not
+// the other's, is that side's; otherwise the home name in any case makes it the home side's.
+int ReportParser::homeNameSide(const QString& line) const {
+    const bool homeSpelt = holds(line, home());
+    if (homeSpelt != holds(line, away())) {
+        return homeSpelt ? 1 : 2;
+    }
+    return holdsAnyCase(line, home()) ? 1 : 2;
+}
+
+// The side whose name `club` is, spelt as the title spells it, else in any case, the home side
+// first; 0 for neither.
+int ReportParser::clubNameSide(const QString& club) const {
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        if (club.compare(home(), cs) == 0) {
+            return 1;
+        }
+        if (club.compare(away(), cs) == 0) {
+            return 2;
+        }
+    }
+    return 0;
+}
+
 void ReportParser::goalDetails(const QString& line) {
     const QString club = GetBetween(line, QStringLiteral(" for "), QStringLiteral(" with"));
-    if (club.compare(home(), Qt::CaseInsensitive) == 0) {
-        goalSide_ = 1;
-    } else if (club.compare(away(), Qt::CaseInsensitive) == 0) {
-        goalSide_ = 2;
+    if (const int side = clubNameSide(club)) {
+        goalSide_ = side;
     }
     auto& goals = match_.sides[goalSide_].goals;
     lastGoalKept_ = goals.size() < static_cast<size_t>(kMaxGoals);
@@ -675,7 +707,7 @@ void ReportParser::formationChange(const QString& line) {
 void ReportParser::blendsLine(const QString& line) {
     for (int s : {1, 2}) {
         ReportSide& side = match_.sides[s];
-        side.endBlends = parseBlends(GetBetween(
+        side.endBlends = parseBlends(sideBetween(
             line, side.name + QStringLiteral("'s current blends are "), QStringLiteral(" and ")));
     }
     addSummary(line);

@@ -505,28 +505,3 @@ QString ClubCodeKey(const QString& code) {
     return code.toCaseFolded();
 }
 
-QString ClubNameKey(const QString& name) {
-    // Decomposed first, so that an accent is a mark of its own however the name was typed, and
-    // "İ" is "I" with a dot above. Then small letters, capitals, folded: "ẞ" is a capital of its
-    // own and reaches "SS" only through "ß", and "ß" folds to "ss" only from "SS".
-    const QList<uint> folded = name.simplified()
-                                   .normalized(QString::NormalizationForm_D)
-                                   .toLower()
-                                   .toUpper()
-                                   .toCaseFolded()
-                                   .toUcs4();
-    // The dot above that "İ" keeps on its "i" is no part of the letter: "İSTANBUL" is "Istanbul".
-    // Every such dot among the marks of an "i" goes, or the key of a key would lose one more.
-    QString key;
-    key.reserve(folded.size());
-    bool marksOfAnI = false;
-    for (const char32_t c : folded) {
-        if (QChar::combiningClass(c) == 0) {
-            marksOfAnI = c == U'i';
-        } else if (marksOfAnI && c == U'\u0307') {
-            continue;
-        }
-        key.append(QChar::fromUcs4(c));
-    }
-    return key.normalized(QString::NormalizationForm_C);
-}

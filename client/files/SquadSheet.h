@@ -11,6 +11,7 @@
 #include "client/model/SquadSheetRecords.h"
 #include "platform/TextFile.h"
 #include "platform/text/KnownTexts.h"
+#include "shared/ClubNameKey.h"
 
 // The squad sheet: the game master's weekly report of one managed club (finances, departments,
 // the squad in six tables, a report block and next week's fixtures), one file per club in
@@ -43,14 +44,6 @@ QString SquadSheetClubCode(const QString& fileName);
 // orders held aside): a club's files are found without regard to case, so codes alike but for
 // letter case are one club's.
 QString ClubCodeKey(const QString& code);
-
-// The key by which a club's name is recognised in a line typed or edited by hand (an
-// orderform's "Club Name:"): a name given in capitals (a letter that is two in capitals, as "ß"
-// and "ẞ" are "SS", included; "İ" is "I"), with a blank doubled, a tab for a blank or with blanks
-// around it, or with its accents typed as letters of their own or as marks after a letter, still
-// reads as that club's, so letter case, whitespace at the ends, runs of any white space inside
-// and the way an accent is written do not count. A key is its own key.
-QString ClubNameKey(const QString& name);
 
 // True for the name the game master gives a club's squad sheet: the club code followed by
 // "SQUAD", cut to eight characters, then ".TXT", in any letter case ("ASHVSQUA.TXT",

@@ -71,7 +71,10 @@ StatsLine readCoachingLine(QStringView line, const QVariantList& leading, LastCl
     // twice.
     const QStringView clubName = TrimBlanksView(rest.left(skillBlank));
     QString club;
-    if (last != nullptr && !last->code.isNull() && last->name == clubName) {
+    // A club the lookup could not find is asked again: a name that fits several clubs is told
+    // for every line that gives it.
+    if (last != nullptr && !last->code.isNull() && last->name == clubName &&
+        last->code != QStringView(kUnknownClubCode)) {
         club = last->code;
     } else {
         QString name = clubName.toString();

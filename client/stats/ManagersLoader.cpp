@@ -1,10 +1,13 @@
 #include "client/stats/ManagersLoader.h"
 
 #include "client/stats/StatsFileLoad.h"
+#include "client/stats/StatsLoadReport.h"
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
+#include "platform/QuotedText.h"
 #include "platform/SqlDatabase.h"
+#include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
 #include "shared/TextBetween.h"
 
@@ -35,6 +38,20 @@ bool LoadManagers(StatsSession& session) {
             if (manager.size() > 255) {
                 return StatsLine::refused(QStringLiteral("a manager's name over 255 characters"));
             }
+            // The club is found as every other loader of the week finds it; a name that fits
+            // several clubs is none of them.
+            const QString found = TrimBlanks(LookupClubCode(club.toString()));
+            if (const QList<ClubNameNotToldApart> several = TakeClubNamesNotToldApart();
+                !several.isEmpty()) {
+                return StatsLine::refused(
+                    QStringLiteral("the club %1 could be %2, so its manager was not stored")
+                        .arg(platform::quoted(several.first().name),
+                             StatsLoadReport::eitherClub(several.first().codes)));
+            }
+            if (found != QStringView(kUnknownClubCode)) {
+                return StatsLine::row({found, manager, week});
+            }
+            // Any other row of Clubs with that name: the one that stands for unknown clubs.
             clubOf.bind(0, club);
             if (!clubOf.exec()) {
                 return StatsLine::stop(clubOf.error());

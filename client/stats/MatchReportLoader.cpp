@@ -1,5 +1,6 @@
 #include "client/stats/MatchReportLoader.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariantList>
 
@@ -332,8 +333,19 @@ QString leftOutParts(const stats::ReportOverflow& overflow) {
 void LoadMatchReport(StatsSession& session, const QString& fileName) {
     StatsLoadReport& report = session.report();
     QString error;
+    // The clubs that a side's name could be, when it fits more than one.
+    QHash<QString, QStringList> notToldApart;
+    TakeClubNamesNotToldApart();
     const std::optional<stats::MatchReport> parsed = stats::readMatchReport(
-        fileName, [](const QString& name) { return LookupClubCode(name); }, &error);
+        fileName,
+        [&notToldApart](const QString& name) {
+            const QString code = LookupClubCode(name);
+            for (const ClubNameNotToldApart& several : TakeClubNamesNotToldApart()) {
+                notToldApart.insert(several.name, several.codes);
+            }
+            return code;
+        },
+        &error);
     if (!parsed) {
         report.fileNotLoaded(fileName, error);
         return;
@@ -357,6 +369,13 @@ void LoadMatchReport(StatsSession& session, const QString& fileName) {
         // its summary.
         const int rowCount = 1 + 2 + 2 * stats::kPlayerSlots + outcome.goalRows + 1;
         (outcome.result == MatchStore::Result::Stored ? stored : replaced) += rowCount;
+        for (const int side : {1, 2}) {
+            const QString name = TrimBlanks(match.sides[side].name);
+            if (const auto several = notToldApart.constFind(name); several != notToldApart.cend()) {
+                report.clubNotToldApart(fileName, match.firstLine, 0, name, *several,
+                                        StatsLoadReport::ClubRows::MatchSide);
+            }
+        }
         if (const QString parts = leftOutParts(match.overflow); !parts.isEmpty()) {
             report.partLeftOut(fileName, match.firstLine,
                                QStringLiteral("%1 of match %2 v %3 not stored")

@@ -1,13 +1,49 @@
 #include "client/stats/StatsFileLoad.h"
 
+#include <map>
+
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "shared/StatsClubTable.h"
 
 namespace {
 
 constexpr qsizetype kLinesPerYield = 8;
+
+// The stored lines of one file whose club names fit more than one club, by name, in the order
+// first met: each name is told once, with the first line and how many more.
+class NamesNotToldApart {
+public:
+    void add(int line, const QList<ClubNameNotToldApart>& names) {
+        for (const ClubNameNotToldApart& name : names) {
+            const auto [at, isNew] = index_.try_emplace(name.name, entries_.size());
+            if (isNew) {
+                entries_.append({name, line, 0});
+            } else if (entries_[at->second].lastLine != line) {
+                ++entries_[at->second].moreLines;
+            }
+            entries_[at->second].lastLine = line;
+        }
+    }
+    void report(StatsLoadReport& report, const QString& file) const {
+        for (const Entry& entry : entries_) {
+            report.clubNotToldApart(file, entry.firstLine, entry.moreLines, entry.club.name,
+                                    entry.club.codes, StatsLoadReport::ClubRows::StoredUnknown);
+        }
+    }
+
+private:
+    struct Entry {
+        ClubNameNotToldApart club;
+        int firstLine = 0;
+        int moreLines = 0;
+        int lastLine = 0;
+    };
+    QList<Entry> entries_;
+    std::map<QString, qsizetype> index_;
+};
 
 // `Lines` is anything that gives the file's lines by index as texts or views.
 template <typename Lines>
@@ -26,6 +62,8 @@ bool loadLines(StatsSession& session, const QString& name, const Lines& lines,
     int stored = 0;
     int replaced = 0;
     QList<StatsLoadReport::RefusedRow> refused;
+    NamesNotToldApart notToldApart;
+    TakeClubNamesNotToldApart();  // what lookups before this file could not tell is not its own
     for (qsizetype i = options.skipFirstLines; i < lines.size(); ++i) {
         // Asked every few lines: a line takes microseconds against the milliseconds between the
         // session's event rounds, and reading the clock for each of ten thousand lines showed.
@@ -34,6 +72,8 @@ bool loadLines(StatsSession& session, const QString& name, const Lines& lines,
         }
         const int number = static_cast<int>(i + 1);
         const StatsLine line = read(QStringView(lines[i]), number);
+        // Asked after every line, so that what one line could not tell never reaches another.
+        const QList<ClubNameNotToldApart> names = TakeClubNamesNotToldApart();
         switch (line.kind) {
             case StatsLine::Kind::Skip:
                 break;
@@ -48,6 +88,7 @@ bool loadLines(StatsSession& session, const QString& name, const Lines& lines,
                     case StatsRowWriter::Result::Stored:
                     case StatsRowWriter::Result::Replaced:
                         ++(result == StatsRowWriter::Result::Stored ? stored : replaced);
+                        notToldApart.add(number, names);
                         if (options.stored) {
                             options.stored(line.values);
                         }
@@ -81,6 +122,7 @@ bool loadLines(StatsSession& session, const QString& name, const Lines& lines,
     for (const auto& row : refused) {
         report.rowRefused(row.file, row.line, row.reason);
     }
+    notToldApart.report(report, name);
     report.addRowsStored(stored);
     report.addRowsReplaced(replaced);
     return true;

@@ -26,6 +26,38 @@ void StatsLoadReport::matchNotPlayed(const QString& file, int line, const QStrin
     notPlayed_.append({file, line, told});
 }
 
+void StatsLoadReport::clubNotToldApart(const QString& file, int line, int moreLines,
+                                       const QString& name, const QStringList& codes,
+                                       ClubRows rows) {
+    const QString others =
+        moreLines == 1 ? QStringLiteral(" and that of 1 more line naming it")
+                       : QStringLiteral(" and those of %1 more lines naming it").arg(moreLines);
+    QString done;
+    switch (rows) {
+        case ClubRows::StoredUnknown:
+            done = moreLines > 0 ? QStringLiteral("its row%1 were stored under 9999").arg(others)
+                                 : QStringLiteral("its row was stored under 9999");
+            break;
+        case ClubRows::MatchSide:
+            done = QStringLiteral("that side's rows of the match were stored under 9999");
+            break;
+    }
+    clubs_.append({file, line,
+                   QStringLiteral("%1 could be %2; %3")
+                       .arg(platform::quoted(name), eitherClub(codes), done)});
+}
+
+QString StatsLoadReport::eitherClub(const QStringList& codes) {
+    QStringList quoted;
+    for (const QString& code : codes) {
+        quoted.append(platform::quoted(code));
+    }
+    const QString last = quoted.isEmpty() ? QString() : quoted.takeLast();
+    return QStringLiteral("the club ") +
+           (quoted.isEmpty() ? last
+                             : quoted.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+}
+
 namespace {
 
 // A heading and the first `few` of `items`, each as `describe` gives it, the rest counted.
@@ -63,6 +95,8 @@ QString StatsLoadReport::problemText(int maxLines) const {
     };
     addSection(lines, QStringLiteral("Lines not loaded:"), rows_, maxLines, lineOf);
     addSection(lines, QStringLiteral("Not stored:"), leftOut_, maxLines, lineOf);
+    addSection(lines, QStringLiteral("Club names that fit more than one club:"), clubs_, maxLines,
+               lineOf);
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -29,18 +29,33 @@ public:
     // "walked over"): it has no result, and the file is right as it stands. A match is told once
     // however many files report it.
     void matchNotPlayed(const QString& file, int line, const QString& match, const QString& what);
+    // What became of the rows of a line whose club could not be told.
+    enum class ClubRows {
+        StoredUnknown,  // stored under the unknown club 9999
+        MatchSide,      // a match's title: the side's rows stored under 9999
+    };
+    // Line `line` of `file`, and `moreLines` lines after it, name a club `name` that fits each of
+    // the clubs `codes`, and nothing in the file tells which.
+    void clubNotToldApart(const QString& file, int line, int moreLines, const QString& name,
+                          const QStringList& codes, ClubRows rows);
     void addRowsStored(int count) { rowsStored_ += count; }
     // Rows stored in place of those an earlier refresh of the same week stored.
     void addRowsReplaced(int count) { rowsReplaced_ += count; }
 
-    bool complete() const { return files_.isEmpty() && rows_.isEmpty() && leftOut_.isEmpty(); }
+    bool complete() const {
+        return files_.isEmpty() && rows_.isEmpty() && leftOut_.isEmpty() && clubs_.isEmpty();
+    }
     const QList<FileProblem>& filesNotLoaded() const { return files_; }
     const QList<RefusedRow>& rowsRefused() const { return rows_; }
     const QList<RefusedRow>& partsLeftOut() const { return leftOut_; }
     // Each as its file, line and "... was postponed".
     const QList<RefusedRow>& matchesNotPlayed() const { return notPlayed_; }
+    const QList<RefusedRow>& clubsNotToldApart() const { return clubs_; }
     int rowsStored() const { return rowsStored_; }
     int rowsReplaced() const { return rowsReplaced_; }
+
+    // "the club "HAC" or "HAR"": the clubs a name could be, as the report names them.
+    static QString eitherClub(const QStringList& codes);
 
     // The lines that tell the user what did not load, at most `maxLines` of them per kind.
     QString problemText(int maxLines = 12) const;
@@ -53,6 +68,7 @@ private:
     QList<RefusedRow> leftOut_;
     QList<RefusedRow> notPlayed_;
     QStringList notPlayedMatches_;  // the matches of notPlayed_, as told
+    QList<RefusedRow> clubs_;
     int rowsStored_ = 0;
     int rowsReplaced_ = 0;
 };

@@ -235,6 +235,7 @@ private slots:
     void demoReports();
     void readsFromSquadSheetsFolder();
     void clubCodesFromTheClubTable();
+    void clubsAlikeButForCase();
     void garbledReportsNeverCrash_data();
     void garbledReportsNeverCrash();
 };
@@ -1101,6 +1102,44 @@ void TestMatchReport::clubCodesFromTheClubTable() {
     QCOMPARE(rows.teams[1].club, QStringLiteral("ASHV "));
     QCOMPARE(rows.players[13].club, QStringLiteral("ASHV "));
     QCOMPARE(rows.goals[2].club, QStringLiteral("ASHV "));
+}
+
+// Two clubs whose names differ only in letter case: every line that spells one side's name as the
+// title does is that side's, though the other's name is the same text in any case.
+void TestMatchReport::clubsAlikeButForCase() {
+    SKIP_UNLESS_IN_THIS_PART();
+    ClearStatsClubTable();
+    QVERIFY(AddStatsClub(QStringLiteral("OKT"), QStringLiteral("Oakham Town"),
+                         QStringLiteral("Oakham Town")));
+    QVERIFY(AddStatsClub(QStringLiteral("OKU"), QStringLiteral("OAKHAM TOWN"),
+                         QStringLiteral("OAKHAM TOWN")));
+    const MatchReport report =
+        parseMatchReport(fixtureLines(QStringLiteral("match_report_clubs_alike_but_for_case.txt")));
+    ClearStatsClubTable();
+    QCOMPARE(report.matches.size(), size_t(1));
+    const ParsedMatch& m = report.matches[0];
+    QStringList header;
+    for (int s : {1, 2}) {
+        const ReportSide& side = m.sides[s];
+        header << QStringLiteral("%1 %2 %3 %4")
+                      .arg(side.code, side.startFormation)
+                      .arg(side.startTactic)
+                      .arg(blends(side.startBlends));
+    }
+    QCOMPARE(header, QStringList({"OKT   2 1 12 14 9", "OKU   1 2 10 11 13"}));
+    QCOMPARE(QStringLiteral("%1-%2").arg(m.homeScore).arg(m.awayScore), QStringLiteral("1-1"));
+    QVERIFY2(m.summaryText.contains(
+                 QStringLiteral("60 Minutes: GOAL (OAKHAM TOWN)     Oakham Town 1  OAKHAM TOWN 1")),
+             qPrintable(m.summaryText));
+    const MatchRows rows = matchRows(m);
+    QStringList goals;
+    for (const MatchGoalRow& goal : rows.goals) {
+        goals << goalText(goal);
+    }
+    QCOMPARE(goals, QStringList({"OKT  |20|type 8|scorer 3|assist 2",
+                                 "OKU  |60|type 13|scorer 3|assist 2"}));
+    QCOMPARE(rows.teams[0].score, 1.0);
+    QCOMPARE(rows.teams[1].score, 1.0);
 }
 
 void TestMatchReport::garbledReportsNeverCrash_data() {

@@ -37,6 +37,8 @@ private slots:
     void squadReportLine();
     void matchReportTitle_data();
     void matchReportTitle();
+    void clubOfEveryLoader_data();
+    void clubOfEveryLoader();
     void leadingValuesFirst_data();
     void leadingValuesFirst();
     void nameNullOrEmpty_data();
@@ -428,6 +430,115 @@ void TestStatsLoaders::matchReportTitle() {
     QCOMPARE(report.matches.size(), size_t(1));
     const stats::ParsedMatch& match = report.matches[0];
     QCOMPARE(match.sides[1].code + u'|' + match.sides[2].code, codes);
+}
+
+void TestStatsLoaders::clubOfEveryLoader_data() {
+    QTest::addColumn<QStringList>("clubs");  // as the club codes file lists them
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QStringList>("notToldApart");
+    const QStringList reserves = {"KBR|Kingsbridge Athletic Reserves", "KBA|Kingsbridge Athletic"};
+    const QStringList alike = {"HAC|Harbourside Athletic Club",
+                               "HAR|Harbourside Athletic Reserves"};
+    const QStringList butForCase = {"OKT|Oakham Town", "OKU|OAKHAM TOWN"};
+    const QString strasse = QStringLiteral(u"OS|Oakham Stra\u00dfe");
+    const QString h = kLeagueHeading;
+    QTest::newRow("coaching: a whole name, listed after a club whose name begins with it")
+        << reserves << "coaching"
+        << QStringList{"J. Smith       Kingsbridge Athletic SH 12",
+                       "B. Jones       Kingsbridge Athletic Reserves DE 3",
+                       "C. Hill        KINGSBRIDGE ATHLETIC PA 4"}
+        << "J. Smith|KBA  |5|12|1 / B. Jones|KBR  |7|3|1 / C. Hill|KBA  |1|4|1" << QStringList{};
+    QTest::newRow("league table: two clubs alike in their first 20 characters")
+        << alike << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "Harbourside Athletic Club", 5, 10, 15),
+                       leagueTableRow(h, "2.", "Harbourside Athletic Reserves", 5, 2, 9)}
+        << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
+        << QStringList{"Harbourside Athletic: HAC HAR", "Harbourside Athletic: HAC HAR"};
+    QTest::newRow("league table: the same in capitals")
+        << alike << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "HARBOURSIDE ATHLETIC CLUB", 5, 10, 15),
+                       leagueTableRow(h, "2.", "HARBOURSIDE ATHLETIC RESERVES", 5, 2, 9)}
+        << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
+        << QStringList{"HARBOURSIDE ATHLETIC: HAC HAR", "HARBOURSIDE ATHLETIC: HAC HAR"};
+    QTest::newRow("league table: SS for sharp s")
+        << QStringList{strasse, "OKT|Oakham Town"} << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "OAKHAM STRASSE", 5, 10, 15)}
+        << "skip / 1|1|OS   |5|10|15" << QStringList{};
+    QTest::newRow("skill news: two clubs whose names differ only in case")
+        << butForCase << "news"
+        << QStringList{"Oakham Town - Al Brown (DEFC) has improved by one point in Passing, new "
+                       "value is 9.",
+                       "OAKHAM TOWN - Bo Kent (STRC) has improved by one point in Passing, new "
+                       "value is 8.",
+                       "oakham town - Cy Dean (DEFC) has improved by one point in Passing, new "
+                       "value is 7."}
+        << "Al Brown|OKT  |1|9|2 / Bo Kent|OKU  |1|8|2 / Cy Dean|9999|1|7|2"
+        << QStringList{"oakham town: OKT OKU"};
+    QTest::newRow("trade: SS for sharp s, a cut name of two clubs")
+        << reserves + QStringList{strasse} << "trade"
+        << QStringList{tradeFileLine("J. Smith", "OAKHAM STRASSE", "Kingsbridge Athletic", "24",
+                                     "900 + 100")}
+        << "J. Smith|9999|OS   |24|900|100|1" << QStringList{"Kingsbridge Ath: KBR KBA"};
+    QTest::newRow("squad report: whole names, each its own club")
+        << reserves << "report"
+        << QStringList{"J. Smith        joins Kingsbridge Athletic from Kingsbridge Athletic "
+                       "Reserves because of a dispute."}
+        << "J. Smith|KBR  |KBA  |0|0|0|3" << QStringList{};
+    QTest::newRow("match report: whole names, each its own club")
+        << reserves << "match"
+        << QStringList{"Kingsbridge Athletic v KINGSBRIDGE ATHLETIC RESERVES"} << "KBA  |KBR  "
+        << QStringList{};
+    QTest::newRow("match report: two clubs whose names differ only in case")
+        << butForCase << "match" << QStringList{"Oakham Town v OAKHAM TOWN"} << "OKT  |OKU  "
+        << QStringList{};
+}
+
+// The clubs each loader's lines name, and the names that fit more than one club, which every
+// loader leaves under 9999 for the refresh to tell.
+void TestStatsLoaders::clubOfEveryLoader() {
+    QFETCH(QStringList, clubs);
+    QFETCH(QString, reader);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, results);
+    QFETCH(QStringList, notToldApart);
+    ClearStatsClubTable();
+    for (const QString& club : clubs) {
+        const QString name = club.section(u'|', 1);
+        QVERIFY(AddStatsClub(club.section(u'|', 0, 0), name, name.left(kStatsClubTruncatedWidth)));
+    }
+    QStringList read;
+    if (reader == u"match") {
+        // The five header lines after the title are taken as they come.
+        const stats::MatchReport report =
+            stats::parseMatchReport({lines.first(), "English Premier Match 7 played at the park",
+                                     "The attendance was 12500 with", "the formations",
+                                     "the tactics", "the blends", "REFEREE BLOWS FOR FULL TIME"});
+        QCOMPARE(report.matches.size(), size_t(1));
+        read << report.matches[0].sides[1].code + u'|' + report.matches[0].sides[2].code;
+    }
+    LeagueTableReader table(1);
+    LastClubCode last;
+    for (const QString& line : lines) {
+        if (reader == u"coaching") {
+            read << describe(readCoachingLine(line, {}, &last));
+        } else if (reader == u"news") {
+            read << describe(readSkillNewsLine(line, 2));
+        } else if (reader == u"table") {
+            read << describe(table.read(line));
+        } else if (reader == u"trade") {
+            read << describe(readTradeLine(line, 1));
+        } else if (reader == u"report") {
+            read << describe(readSquadReportLine(line));
+        }
+    }
+    QCOMPARE(read.join(QStringLiteral(" / ")), results);
+    QStringList told;
+    for (const ClubNameNotToldApart& entry : TakeClubNamesNotToldApart()) {
+        told << entry.name + QStringLiteral(": ") + entry.codes.join(u' ');
+    }
+    QCOMPARE(told, notToldApart);
 }
 
 void TestStatsLoaders::leadingValuesFirst_data() {

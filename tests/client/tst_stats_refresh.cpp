@@ -21,6 +21,7 @@ class TestStatsRefresh : public QObject {
 private slots:
     void handMadeWeekGivesExactRows();
     void clubNamedLongOrInCapitalsKeepsItsWeek();
+    void clubsWhoseNamesAreAlike();
     void sameWeekTwiceAddsNothingTwice();
     void refusedRowUndoesItsFileOnly();
     void refusedRowLeavesTheNextFileOfItsTable();
@@ -201,6 +202,79 @@ void TestStatsRefresh::clubNamedLongOrInCapitalsKeepsItsWeek() {
              QStringList({"1|HAC", "2|OT"}));
     QCOMPARE(f.rows("SELECT TruncPlayer, FromClub, ToClub, Type FROM Trades ORDER BY TruncPlayer"),
              QStringList({"Cy Dean|HAC|OT|1", "Gus Hill|OT|HAC|1", "Pat Quin|RCL|HAC|3"}));
+}
+
+// Clubs whose names are alike: a name another club's begins with, listed after it; two alike in
+// the 20 characters a league table gives; two alike but for letter case; one with a sharp s,
+// written in capitals. Each file's whole name finds its own club, and a name that fits several
+// clubs is stored under none of them and told.
+void TestStatsRefresh::clubsWhoseNamesAreAlike() {
+    StatsWeekFolder f;
+    const QString strasse = QStringLiteral(u"Oakham Stra\u00dfe");
+    f.writeWeekly(
+        QStringLiteral("CODES.TXT"),
+        {"Club codes", "Kingsbridge Athletic Reserves - KBR", "Kingsbridge Athletic - KBA",
+         "Harbourside Athletic Club - HAC", "Harbourside Athletic Reserves - HAR",
+         strasse + " - OS", "Oakham Town - OKT", "OAKHAM TOWN - OKU"});
+    f.writeWeekly(
+        QStringLiteral("EMAILS.TXT"),
+        {"Managers", "", "Kingsbridge Athletic - ka@example.com (Kay Ash)",
+         "oakham town - ot@example.com (Otto Nell)", "OAKHAM STRASSE - os@example.com (Ole Sand)"});
+    f.writeWeekly(QStringLiteral("COACHING.TXT"),
+                  {"Coaching results", "J. Smith       Kingsbridge Athletic SH 12",
+                   "B. Jones       Kingsbridge Athletic Reserves DE 3",
+                   "C. Hill        oakham town PA 4", "D. Ward        oakham town PA 5"});
+    f.writeWeekly(QStringLiteral("ENGTABS.TXT"),
+                  {"English Premier", kLeagueHeading, QString(72, u'-'),
+                   leagueTableRow(kLeagueHeading, "1.", "Harbourside Athletic Club", 5, 10, 15),
+                   leagueTableRow(kLeagueHeading, "2.", "Harbourside Athletic Reserves", 5, 2, 9),
+                   leagueTableRow(kLeagueHeading, "3.", "OAKHAM STRASSE", 5, -1, 6)});
+    const auto report = platform::readLines(
+        QStringLiteral(TEST_SOURCE_DIR "/data/match_report_clubs_alike_but_for_case.txt"));
+    QVERIFY(report);
+    QDir().mkpath(f.file(QStringLiteral("Squadsheets")));
+    QVERIFY(platform::writeLines(f.file(QStringLiteral("Squadsheets/OKT#LEAGUE.TXT")), *report));
+    QVERIFY(platform::writeLines(
+        f.file(QStringLiteral("Squadsheets/KBA#CUP.TXT")),
+        {"oakham town v Kingsbridge Athletic", "League Cup Last 16 played at Oakham Park",
+         "The attendance was 5000 with", "the formations", "the tactics", "the blends",
+         "REFEREE BLOWS FOR FULL TIME"}));
+    f.dateCodes(kWeek);
+    platform::MessageBoxHook().clear();
+
+    const StatsRefreshResult result = RunStatsRefresh(0);
+    QVERIFY(result.ran);
+    QCOMPARE(f.rows("SELECT Club, Manager FROM Managers ORDER BY rowid"),
+             QStringList({"KBA|Kay Ash", "OS|Ole Sand"}));
+    QCOMPARE(f.rows("SELECT TruncatedName, Club FROM Coaching ORDER BY rowid"),
+             QStringList({"J. Smith|KBA", "B. Jones|KBR", "C. Hill|9999", "D. Ward|9999"}));
+    QCOMPARE(f.rows("SELECT Position, Club FROM Tables ORDER BY Position"),
+             QStringList({"1|9999", "2|9999", "3|OS"}));
+    QCOMPARE(f.rows("SELECT HomeSide, AwaySide FROM MatchMain ORDER BY HomeSide"),
+             QStringList({"9999|KBA", "OKT|OKU"}));
+    QCOMPARE(f.rows("SELECT Club, Time, Scorer, Assist FROM MatchGoal ORDER BY Club"),
+             QStringList({"OKT|20|3|2", "OKU|60|3|2"}));
+    QCOMPARE(f.rows("SELECT Club, StartTactic, Score FROM MatchTeam WHERE Club LIKE 'OK%' "
+                    "ORDER BY rowid"),
+             QStringList({"OKT|1|1", "OKU|2|1"}));
+
+    QVERIFY(!result.report.complete());
+    QCOMPARE(shown().size(), 1);
+    const QString text = shown().first().text;
+    for (const QString& told :
+         {QStringLiteral("\"EMAILS.TXT\" line 4: the club \"oakham town\" could be the club "
+                         "\"OKT\" or \"OKU\", so its manager was not stored"),
+          QStringLiteral("\"COACHING.TXT\" line 4: \"oakham town\" could be the club \"OKT\" or "
+                         "\"OKU\"; its row and that of 1 more line naming it were stored under "
+                         "9999"),
+          QStringLiteral("\"ENGTABS.TXT\" line 4: \"Harbourside Athletic\" could be the club "
+                         "\"HAC\" or \"HAR\"; its row and that of 1 more line naming it were "
+                         "stored under 9999"),
+          QStringLiteral("\"KBA#CUP.TXT\" line 1: \"oakham town\" could be the club \"OKT\" or "
+                         "\"OKU\"; that side's rows of the match were stored under 9999")}) {
+        QVERIFY2(text.contains(told), qPrintable(text));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("OKT#LEAGUE.TXT")), qPrintable(text));
 }
 
 void TestStatsRefresh::sameWeekTwiceAddsNothingTwice() {

@@ -25,6 +25,8 @@ private slots:
     void clubCodeLookup();
     void clubNamesLongOrInOtherCase_data();
     void clubNamesLongOrInOtherCase();
+    void clubNameFitsSeveral_data();
+    void clubNameFitsSeveral();
     void clubCodeCachedRowAfterRefill();
     void clubTableFull();
 };
@@ -361,15 +363,22 @@ void TestStatsCodeTables::clubCodeLookup() {
     QCOMPARE(StatsClubCount(), 3);
     QCOMPARE(StatsClub(2).Name, QStringLiteral("Real Club de Lagos N"));
 
-    // A short code comes back padded to five characters; the first of two namesakes wins.
-    QCOMPARE(LookupClubCode(QStringLiteral("  Arsenal ")), QStringLiteral("ARS  "));
-    QCOMPARE(StatsClubHit(), 1);
-    // In other case the name fits both namesakes: it finds neither.
-    QCOMPARE(LookupClubCode(QStringLiteral("arsenal")), QStringLiteral("9999"));
-    QCOMPARE(StatsClubHit(), 4);
-    // The full name is longer than the 20 characters the table keeps: it finds the club by them.
+    // A short code comes back padded to five characters.
     QCOMPARE(LookupClubCode(QStringLiteral("Real Club de Lagos Norte")), QStringLiteral("RCL  "));
     QCOMPARE(StatsClubHit(), 2);
+    // The name of two clubs, in any case, finds neither of them, and says which it fits.
+    QCOMPARE(LookupClubCode(QStringLiteral("  Arsenal ")), QStringLiteral("9999"));
+    QCOMPARE(StatsClubHit(), 4);
+    QCOMPARE(LookupClubCode(QStringLiteral("arsenal")), QStringLiteral("9999"));
+    QCOMPARE(StatsClubHit(), 4);
+    const QList<ClubNameNotToldApart> notTold = TakeClubNamesNotToldApart();
+    QCOMPARE(notTold.size(), 2);
+    QCOMPARE(notTold[0].name, QStringLiteral("Arsenal"));
+    QCOMPARE(notTold[0].codes, QStringList({"ARS", "ARS2"}));
+    QCOMPARE(notTold[1].name, QStringLiteral("arsenal"));
+    QVERIFY(TakeClubNamesNotToldApart().isEmpty());
+    // The full name is longer than the 20 characters the table keeps: cut, it finds the club by
+    // them.
     QCOMPARE(LookupClubCode(QStringLiteral("Real Club de Lagos N")), QStringLiteral("RCL  "));
     QCOMPARE(LookupClubCodeTruncated(QStringLiteral("Real Club de La")), QStringLiteral("RCL  "));
     QCOMPARE(LookupClubCodeTruncated(QStringLiteral("Real Club de Lagos N")),
@@ -424,14 +433,14 @@ void TestStatsCodeTables::clubNamesLongOrInOtherCase_data() {
     QTest::newRow("other case beyond ASCII")
         << QStringList{QStringLiteral(u"PE\u00d1AROL"), QStringLiteral(u"pe\u00f1arol")}
         << QStringList{"PEN  ", "PEN  "};
-    // Two clubs whose first 20 characters are equal: each whole name finds its club, the name
-    // as kept the first of them, as it always has; a cut name in other case could be either.
+    // Two clubs whose first 20 characters are equal: each whole name finds its club; the name
+    // as kept, in any case, could be either.
     QTest::newRow("two clubs alike in their first 20 characters")
         << QStringList{"Harbourside Athletic Club", "HARBOURSIDE ATHLETIC RESERVES",
                        "Harbourside Athletic", "HARBOURSIDE ATHLETIC", "Harbourside Athletic FC"}
-        << QStringList{"HAC  ", "HAR  ", "HAC  ", "9999", "9999"};
-    // A club whose whole name begins another's: in other case that name is its own. Spelt as
-    // kept in the truncated names, it is still the first of the two; cut, it could be either.
+        << QStringList{"HAC  ", "HAR  ", "9999", "9999", "9999"};
+    // A club whose whole name begins another's: that name, in any case and in the truncated
+    // names too, is its own; cut, it could be either.
     QTest::newRow("a whole name that begins another")
         << QStringList{"Old Town Rovers",
                        "OLD TOWN ROVERS",
@@ -440,7 +449,7 @@ void TestStatsCodeTables::clubNamesLongOrInOtherCase_data() {
                        "t:OLD TOWN ROVERS",
                        "t:Old Town Rovers",
                        "t:Old Town Rovers At"}
-        << QStringList{"OTR  ", "OTR  ", "OTA  ", "OTA  ", "OTR  ", "OTA  ", "9999"};
+        << QStringList{"OTR  ", "OTR  ", "OTA  ", "OTA  ", "OTR  ", "OTR  ", "9999"};
     QTest::newRow("two clubs alike but for case")
         << QStringList{"Real Club", "Real club", "REAL CLUB", "real club"}
         << QStringList{"RCL  ", "RCL2 ", "9999", "9999"};
@@ -452,21 +461,21 @@ void TestStatsCodeTables::clubNamesLongOrInOtherCase_data() {
                        "t:HARBOURSIDE ATH",
                        "t:Real Club",
                        "t:REAL CLUB"}
-        << QStringList{"KAF  ", "KAF  ", "KAF  ", "HAC  ", "9999", "RCL  ", "9999"};
+        << QStringList{"KAF  ", "KAF  ", "KAF  ", "9999", "9999", "RCL  ", "9999"};
     QTest::newRow("unknown and empty") << QStringList{"Far Away FC", "", "   ", "t:Far Away"}
                                        << QStringList{"9999", "9999", "9999", "9999"};
     // The last name looked up answers only for itself, in the field it was looked up in.
     QTest::newRow("one after another") << QStringList{"Old Town",
                                                       "OLD TOWN",
                                                       "Old Town",
-                                                      "Harbourside Athletic",
+                                                      "Old Town Rovers Athl",
+                                                      "t:Old Town Rovers Athl",
+                                                      "Old Town Rovers Athl",
                                                       "HARBOURSIDE ATHLETIC",
-                                                      "Harbourside Athletic",
-                                                      "t:Harbourside Athletic",
-                                                      "Harbourside Athletic",
+                                                      "Harbourside Athletic Club",
                                                       "t:Harbourside Ath"}
-                                       << QStringList{"OT   ", "OT   ", "OT   ", "HAC  ", "9999",
-                                                      "HAC  ", "9999",  "HAC  ", "HAC  "};
+                                       << QStringList{"OT   ", "OT   ", "OT   ", "OTA  ", "9999",
+                                                      "OTA  ", "9999",  "HAC  ", "9999"};
 }
 
 // Each name gives the same club one after another as on its own, and the hit row is the row of
@@ -488,6 +497,72 @@ void TestStatsCodeTables::clubNamesLongOrInOtherCase() {
         addClubs();
         QCOMPARE(lookUpEntry(names[i]), codes[i]);
     }
+}
+
+void TestStatsCodeTables::clubNameFitsSeveral_data() {
+    QTest::addColumn<QStringList>("clubs");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("notToldApart");
+    // The club whose whole name a file gives is that club, whichever club the codes file lists
+    // first with the same 20 characters kept.
+    QTest::newRow("a whole name that another begins with, listed after it")
+        << QStringList{"KAR|Kingsbridge Athletic Reserves", "KA|Kingsbridge Athletic"}
+        << QStringList{"Kingsbridge Athletic", "KINGSBRIDGE ATHLETIC",
+                       "Kingsbridge Athletic Reserves", "t:Kingsbridge Athletic",
+                       "t:Kingsbridge Ath"}
+        << QStringList{"KA   ", "KA   ", "KAR  ", "KA   ", "9999"}
+        << QStringList{"Kingsbridge Ath: KAR KA"};
+    QTest::newRow("two clubs alike in their first 20 characters, cut in either case")
+        << QStringList{"HAC|Harbourside Athletic Club", "HAR|Harbourside Athletic Reserves"}
+        << QStringList{"Harbourside Athletic", "HARBOURSIDE ATHLETIC", "HARBOURSIDE ATHLETIC CLUB"}
+        << QStringList{"9999", "9999", "HAC  "}
+        << QStringList{"Harbourside Athletic: HAC HAR", "HARBOURSIDE ATHLETIC: HAC HAR"};
+    // The key of names typed by hand: a letter that is two in capitals, an accent written apart.
+    QTest::newRow("SS for sharp s, accents however written")
+        << QStringList{QStringLiteral(u"OS|Oakham Stra\u00dfe"), "OT|Oakham Town",
+                       QStringLiteral(u"PEN|Pe\u00f1arol")}
+        << QStringList{"OAKHAM STRASSE", "Oakham Strasse", QStringLiteral(u"oakham  stra\u00dfe"),
+                       QStringLiteral(u"PEN\u0303AROL"), "t:OAKHAM STRASSE"}
+        << QStringList{"OS   ", "OS   ", "OS   ", "PEN  ", "OS   "} << QStringList{};
+    QTest::newRow("two clubs whose names differ only in case")
+        << QStringList{"OT|Oakham Town", "OT2|OAKHAM TOWN"}
+        << QStringList{"Oakham Town", "OAKHAM TOWN", "oakham town", "t:OAKHAM TOWN"}
+        << QStringList{"OT   ", "OT2  ", "9999", "OT2  "} << QStringList{"oakham town: OT OT2"};
+    QTest::newRow("two clubs of one name")
+        << QStringList{"ARS|Arsenal", "ARS2|Arsenal", "OT|Old Town"}
+        << QStringList{"Arsenal", "Old Town", "Arsenal"} << QStringList{"9999", "OT   ", "9999"}
+        << QStringList{"Arsenal: ARS ARS2", "Arsenal: ARS ARS2"};
+    QTest::newRow("capitals of two names")
+        << QStringList{QStringLiteral(u"GS|Gro\u00dfe Stadt"), "GS2|Grosse Stadt"}
+        << QStringList{"GROSSE STADT", QStringLiteral(u"Gro\u00dfe Stadt"), "Grosse Stadt"}
+        << QStringList{"9999", "GS   ", "GS2  "} << QStringList{"GROSSE STADT: GS GS2"};
+}
+
+// The lookups answer for each name, and list every lookup of a name that fit several clubs.
+void TestStatsCodeTables::clubNameFitsSeveral() {
+    QFETCH(QStringList, clubs);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, notToldApart);
+    for (const QString& club : clubs) {
+        const QString name = club.section(u'|', 1);
+        QVERIFY(AddStatsClub(club.section(u'|', 0, 0), name, name.left(kStatsClubTruncatedWidth)));
+    }
+    QStringList found;
+    for (const QString& name : names) {
+        found << lookUpEntry(name);
+    }
+    QCOMPARE(found, codes);
+    QStringList told;
+    for (const ClubNameNotToldApart& entry : TakeClubNamesNotToldApart()) {
+        told << entry.name + QStringLiteral(": ") + entry.codes.join(u' ');
+    }
+    QCOMPARE(told, notToldApart);
+    // Emptied with the table.
+    LookupClubCode(names.first());
+    ClearStatsClubTable();
+    QVERIFY(TakeClubNamesNotToldApart().isEmpty());
 }
 
 void TestStatsCodeTables::clubCodeCachedRowAfterRefill() {
