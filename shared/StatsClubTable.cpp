@@ -57,6 +57,7 @@ struct Field {
     int width;
     Spellings kept;  // as the field keeps the names, cut to its width
     QString lastName;
+    bool lastFromColumn = false;
     std::optional<Found> last;
 };
 
@@ -113,52 +114,69 @@ QList<int> rowsOf(const Rows& rows, const QString& key) {
     return found;
 }
 
-// The club `wanted` (blanks at both ends removed) names. A file's whole name decides first:
-// as written, then in any case, then by the key of names typed by hand; then the name as the
-// field keeps it, cut to its width, the same three ways. The first of these that fits any club
-// decides: one club is found; several are a spelling that no whole name tells apart, which finds
-// none, as a guess would store one club's week under another.
-Found find(ClubTable& t, Field& field, const QString& wanted) {
-    if (wanted.isEmpty()) {
-        return {};
+// The rows `rows` holds under `key`: none, one club, or the several clubs it fits.
+std::optional<Found> fitsUnder(const Rows& rows, const QString& key) {
+    const QList<int> found = rowsOf(rows, key);
+    if (found.isEmpty()) {
+        return std::nullopt;
     }
-    std::optional<Found> decided;
-    // True once `key` under `rows` fits a club: then it decides.
-    const auto decides = [&decided](const Rows& rows, const QString& key) {
-        const QList<int> found = rowsOf(rows, key);
-        if (found.isEmpty()) {
-            return false;
-        }
-        decided = found.size() == 1 ? Found{found.first(), {}} : Found{0, found};
-        return true;
-    };
-    if (decides(t.whole.exact, wanted) || decides(t.whole.anyCase, inAnyCase(wanted))) {
-        return *decided;
-    }
-    makeKeys(t.whole, t, [&t](size_t row) { return t.wholeNames[row]; });
-    if (decides(t.whole.keyed, ClubNameKey(wanted))) {
-        return *decided;
-    }
+    return found.size() == 1 ? Found{found.first(), {}} : Found{0, found};
+}
+
+// The club `wanted` names as the field keeps names, cut to its width: as written, in any case,
+// then by the key of names typed by hand.
+Found findKept(ClubTable& t, Field& field, const QString& wanted) {
     const QString cut = keptName(wanted, field.width);
-    if (decides(field.kept.exact, cut) || decides(field.kept.anyCase, inAnyCase(cut))) {
-        return *decided;
+    if (auto found = fitsUnder(field.kept.exact, cut)) {
+        return *found;
+    }
+    if (auto found = fitsUnder(field.kept.anyCase, inAnyCase(cut))) {
+        return *found;
     }
     makeKeys(field.kept, t, [&t, &field](size_t row) {
         const StatsClubRec& club = t.rows[row];
         return &field == &t.names ? club.Name : club.Truncated;
     });
-    if (decides(field.kept.keyed, ClubNameKey(cut))) {
-        return *decided;
-    }
-    return {};
+    return fitsUnder(field.kept.keyed, ClubNameKey(cut)).value_or(Found{});
 }
 
-QString lookUp(const QString& name, Field& field) {
+// The club `wanted` (blanks at both ends removed) names. A file's whole name decides first:
+// as written, then in any case, then by the key of names typed by hand; then the name as the
+// field keeps it, cut to its width, the same three ways. The first of these that fits any club
+// decides: one club is found; several are a spelling that no whole name tells apart, which finds
+// none, as a guess would store one club's week under another.
+//
+// A name read from a column as wide as the field (`fromColumn`) that fills it may have been cut
+// there: "Kingsbridge Athletic" in a league table's 20 columns is that club's whole name or the
+// start of "Kingsbridge Athletic Reserves". It is then never taken as a whole name, and fits
+// every club whose name the column would cut to it.
+Found find(ClubTable& t, Field& field, const QString& wanted, bool fromColumn) {
+    if (wanted.isEmpty()) {
+        return {};
+    }
+    if (fromColumn && wanted.size() >= field.width) {
+        return findKept(t, field, wanted);
+    }
+    if (auto found = fitsUnder(t.whole.exact, wanted)) {
+        return *found;
+    }
+    if (auto found = fitsUnder(t.whole.anyCase, inAnyCase(wanted))) {
+        return *found;
+    }
+    makeKeys(t.whole, t, [&t](size_t row) { return t.wholeNames[row]; });
+    if (auto found = fitsUnder(t.whole.keyed, ClubNameKey(wanted))) {
+        return *found;
+    }
+    return findKept(t, field, wanted);
+}
+
+QString lookUp(const QString& name, Field& field, bool fromColumn = false) {
     ClubTable& t = table();
     const QString wanted = TrimBlanks(name);
-    if (!field.last || wanted != field.lastName) {
-        field.last = find(t, field, wanted);
+    if (!field.last || wanted != field.lastName || fromColumn != field.lastFromColumn) {
+        field.last = find(t, field, wanted, fromColumn);
         field.lastName = wanted;
+        field.lastFromColumn = fromColumn;
     }
     if (field.last->row == 0) {
         t.hit = static_cast<int>(t.rows.size());
@@ -224,6 +242,10 @@ int StatsClubHit() {
 
 QString LookupClubCode(const QString& name) {
     return lookUp(name, table().names);
+}
+
+QString LookupClubCodeOfColumn(const QString& name) {
+    return lookUp(name, table().names, true);
 }
 
 QString LookupClubCodeTruncated(const QString& name) {

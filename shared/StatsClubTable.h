@@ -49,6 +49,11 @@ int StatsClubHit();
 // Consecutive lookups of one name cost one comparison.
 QString LookupClubCode(const QString& name);
 
+// The same for a name read from a column of kStatsClubNameWidth characters (a league table's),
+// which cuts longer names: a name that fills the column is compared only as the table keeps
+// names, never as a whole name, so that it finds no club where it begins two clubs' names.
+QString LookupClubCodeOfColumn(const QString& name);
+
 // The same with the truncated names, 15 characters, in place of the 20 characters kept.
 QString LookupClubCodeTruncated(const QString& name);
 

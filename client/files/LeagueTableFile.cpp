@@ -1,24 +1,37 @@
 #include "client/files/LeagueTableFile.h"
 
+#include <algorithm>
+
 #include "platform/Numbers.h"
 
 namespace {
 constexpr int kPositionColumns = 4;
-}  // namespace
+constexpr int kNameColumn = 5;  // from 0, after the position and a blank
 
-std::optional<qint32> LeagueTableRowPosition(QStringView line) {
-    // The position ends at the first blank after it: a club's name may begin with a figure
-    // inside the four columns ("23 1860 Munich" is 23rd, not 231st).
-    QStringView columns = line.left(kPositionColumns);
+// Where the position of a row ends in its first four columns: at the first blank after it, as
+// a club's name may begin with a figure inside them ("23 1860 Munich" is 23rd, not 231st).
+qsizetype positionEnd(QStringView line) {
+    const QStringView columns = line.left(kPositionColumns);
     qsizetype start = 0;
     while (start < columns.size() && columns[start] == u' ') {
         ++start;
     }
     const qsizetype end = columns.indexOf(u' ', start);
-    if (end >= 0) {
-        columns = columns.left(end);
+    return end >= 0 ? end : columns.size();
+}
+
+}  // namespace
+
+qsizetype LeagueTableNameColumn(QStringView line) {
+    qsizetype column = positionEnd(line);
+    while (column < kNameColumn && column < line.size() && line[column] == u' ') {
+        ++column;
     }
-    const auto position = platform::leadingNumber<qint32>(columns);
+    return std::min<qsizetype>(column, kNameColumn);
+}
+
+std::optional<qint32> LeagueTableRowPosition(QStringView line) {
+    const auto position = platform::leadingNumber<qint32>(line.left(positionEnd(line)));
     if (!position || *position <= 0) {
         return std::nullopt;
     }

@@ -12,3 +12,7 @@
 // number at the start of its first four columns, up to the first blank after it. A rule, a
 // blank line or a footnote has none.
 std::optional<qint32> LeagueTableRowPosition(QStringView line);
+
+// Where a row's club name begins (from 0): column 6, or where a name that begins with a figure
+// starts inside the columns before it, one blank after the position ("23 1860 Munich").
+qsizetype LeagueTableNameColumn(QStringView line);

@@ -235,7 +235,9 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
         if (static_cast<size_t>(r) >= table.Rows.size()) {
             table.Rows.resize(static_cast<size_t>(r) + 1);
         }
-        readRow(table.Rows[static_cast<size_t>(r)], mid(line, 6, 25), line, columns);
+        const qsizetype name = LeagueTableNameColumn(line);  // column 6, from 0 as 5
+        readRow(table.Rows[static_cast<size_t>(r)], mid(line, name + 1, 25 + 5 - name), line,
+                columns);
         table.RowCount = r;
     }
     return table;

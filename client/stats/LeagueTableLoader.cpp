@@ -61,8 +61,10 @@ StatsLine LeagueTableReader::readRow(QStringView line) const {
     if (!points) {
         return StatsLine::refused(QStringLiteral("the points are out of range"));
     }
-    const QString club =
-        LookupClubCode(TrimBlanksView(line.mid(kNameColumn, kNameColumns)).toString());
+    // A name begun early ends where the column does.
+    const qsizetype name = LeagueTableNameColumn(line);
+    const QString club = LookupClubCodeOfColumn(
+        TrimBlanksView(line.mid(name, kNameColumn + kNameColumns - name)).toString());
     return StatsLine::row({league_, static_cast<double>(*position), club, static_cast<int>(*played),
                            static_cast<int>(*goalDifference),
                            static_cast<double>(std::max(*points, 0))});

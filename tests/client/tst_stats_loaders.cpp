@@ -74,6 +74,7 @@ void TestStatsLoaders::init() {
     AddStatsClub("OT", "Old Town", "Old Town");
     AddStatsClub("KBA", "Kingsbridge Athletic", "Kingsbridge Ath");
     AddStatsClub("STM", "St. Mary's", "St. Mary's");
+    AddStatsClub("M60", "1860 Munich", "1860 Munich");
     // Longer than the 20 characters the club table keeps of a name.
     AddStatsClub("HAC", "Harbourside Athletic Club", "Harbourside Ath");
 }
@@ -282,6 +283,13 @@ void TestStatsLoaders::leagueTable_data() {
                                           "skip",
                                           "skip"}
                            << QString();
+    // The name one blank after the position, the figures in their columns: the row of the club
+    // 1860 Munich, 23rd.
+    QString early = leagueTableRow(h, "", "", 5, 10, 15);
+    early.replace(0, 14, QStringLiteral("23 1860 Munich"));
+    QTest::newRow("a name beginning with a figure one blank after the position")
+        << QStringList{h, early, leagueTableRow(h, "24", "1860 Munich", 5, 2, 9)}
+        << QStringList{"skip", "1|23|M60  |5|10|15", "1|24|M60  |5|2|9"} << QString();
     QTest::newRow("heading in lower case")
         << QStringList{h.toLower(), leagueTableRow(h, "1.", "Real Club", 5, 10, 15)}
         << QStringList{"skip", "1|1|RCL  |5|10|15"} << QString();
@@ -456,6 +464,16 @@ void TestStatsLoaders::clubOfEveryLoader_data() {
                        leagueTableRow(h, "2.", "Harbourside Athletic Reserves", 5, 2, 9)}
         << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
         << QStringList{"Harbourside Athletic: HAC HAR", "Harbourside Athletic: HAC HAR"};
+    QTest::newRow("league table: a whole name as wide as the column that begins another's")
+        << reserves << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "Kingsbridge Athletic Reserves", 5, 10, 15),
+                       leagueTableRow(h, "2.", "Kingsbridge Athletic", 5, 2, 9)}
+        << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
+        << QStringList{"Kingsbridge Athletic: KBR KBA", "Kingsbridge Athletic: KBR KBA"};
+    QTest::newRow("league table: a whole name as wide as the column, no other beginning with it")
+        << QStringList{"KBA|Kingsbridge Athletic", "HAC|Harbourside Athletic Club"} << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "Kingsbridge Athletic", 5, 10, 15)}
+        << "skip / 1|1|KBA  |5|10|15" << QStringList{};
     QTest::newRow("league table: the same in capitals")
         << alike << "table"
         << QStringList{h, leagueTableRow(h, "1.", "HARBOURSIDE ATHLETIC CLUB", 5, 10, 15),

@@ -386,6 +386,9 @@ void TestVidiFiles::leagueTableEdges_data() {
     QTest::newRow("position 0 is no row")
         << QStringList{header, "----", ashVale, "  0. " + oldTown.mid(5)} << true << 1
         << QStringList{"ASH VALE            |9|3", "|0|0", "|0|0"};
+    QTest::newRow("a name beginning with a figure one blank after the position")
+        << QStringList{header, "----", "23 1860 MUNICH" + ashVale.mid(14)} << true << 1
+        << QStringList{"1860 MUNICH         |9|3", "|0|0", "|0|0"};
     QStringList full = {header, "----"};
     for (int r = 1; r <= 21; ++r) {
         full << QStringLiteral("%1. CLUB %2").arg(r, 3).arg(r);
