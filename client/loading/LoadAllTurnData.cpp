@@ -332,6 +332,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
         firstRun();
     }
     if (newTurnOwed) {
+        NoteWeekAgainStepsMade(repair);
         EndNewTurn();
         platform::stepDone(QStringLiteral("journal removed"));
         if (!afterLoadTurn) {
