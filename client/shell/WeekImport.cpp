@@ -1157,6 +1157,19 @@ QString LoadTurnDoneText(const WeekImportOutcome& outcome) {
     return text;
 }
 
+FormsAsLoadTurnFoundThem::FormsAsLoadTurnFoundThem() {
+    ProgramState& s = state();
+    QHash<QString, QByteArray> forms;
+    for (const ClubRec& club : s.ManagedClubs) {
+        forms.insert(ClubCodeKey(club.Code), OrderformDigest(OrderformPath(club.Code)));
+    }
+    s.FormsAtLoadTurn = std::move(forms);
+}
+
+FormsAsLoadTurnFoundThem::~FormsAsLoadTurnFoundThem() {
+    state().FormsAtLoadTurn.reset();
+}
+
 std::function<void(int, int)>& WeekSwapMoveHook() {
     static std::function<void(int, int)> hook;
     return hook;
