@@ -1,6 +1,5 @@
 #include "client/orders/OrdersHeldAside.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
