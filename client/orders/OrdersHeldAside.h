@@ -18,8 +18,10 @@
 // end. While an auto turn runs, the clubs as the run found them are held, marked as of a run cut
 // short, and that mark is written alone when nothing was unsaved before the run. Orders held at an
 // earlier end that still wait to be offered are kept for each club whose orders this run left as
-// they were, and their marks with them, of whichever turn they were given in. Calls no window. True
-// when written.
+// they were, and their marks with them, of whichever turn they were given in. Each club's orders
+// are held with the fixtures they were given for, and against its orderform as it stands, or,
+// while Load Turn swaps the week's files (FormsAsLoadTurnFoundThem), as Load Turn found it. Calls
+// no window. True when written.
 bool HoldOrdersAside();
 
 // The program saved or removed the orderforms of the clubs `codes`: orders held aside for them
