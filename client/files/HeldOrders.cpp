@@ -1,5 +1,6 @@
 #include "client/files/HeldOrders.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,7 @@
 #include "platform/OwnJsonFile.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ const QString kHeldKey = QStringLiteral("held");
 const QString kTurnKey = QStringLiteral("turn");
 // The week of a turn, beside it, where the orders were held with one.
 const QString kWeekKey = QStringLiteral("week");
+// The fixtures a club's orders were given for, added the same way.
+const QString kFixturesKey = QStringLiteral("fixtures");
+// A club has a handful of fixtures a week; their texts are a few dozen characters.
+constexpr qsizetype kMaxFixtures = 100;
+constexpr qsizetype kLongestFixtureText = 1000;
 constexpr qsizetype kDigestBytes = 32;
 
 // An orderform is some 8 kilobytes; a manager keeps a handful of clubs. Nothing near these is
@@ -128,6 +135,11 @@ public:
             if (orders.turn) {
                 readWeek(club.value(kWeekKey), orders.week, orders.weekKept);
             }
+            if (!readFixtures(club.value(kFixturesKey), orders.fixtures)) {
+                return refuse(QStringLiteral("the club %1 does not list plainly the fixtures its "
+                                             "orders were given for")
+                                  .arg(platform::quoted(orders.code)));
+            }
             const QJsonValue lines = club.value(QStringLiteral("lines"));
             if (!lines.isArray()) {
                 return refuse(QStringLiteral("the club %1 has no orderform lines")
@@ -170,6 +182,32 @@ private:
         return std::nullopt;
     }
 
+    // The fixtures as the writer writes them, when they are there: a list of matches, each its
+    // venue, competition and opponent. False for anything else.
+    static bool readFixtures(const QJsonValue& value,
+                             std::optional<std::vector<FixtureRec>>& fixtures) {
+        if (value.isUndefined()) {
+            return true;
+        }
+        const QJsonArray list = value.toArray();
+        if (!value.isArray() || list.size() > kMaxFixtures) {
+            return false;
+        }
+        std::vector<FixtureRec> read;
+        for (const QJsonValue& item : list) {
+            const QJsonArray match = item.toArray();
+            if (!item.isArray() || match.size() != 3 ||
+                !std::all_of(match.begin(), match.end(), [](const QJsonValue& text) {
+                    return text.isString() && text.toString().size() <= kLongestFixtureText;
+                })) {
+                return false;
+            }
+            read.push_back({match[0].toString(), match[1].toString(), match[2].toString()});
+        }
+        fixtures = std::move(read);
+        return true;
+    }
+
     // A digest as the writer writes it (64 hexadecimal digits, in small letters), or null for
     // none; false for anything else.
     static bool readDigest(const QJsonValue& value, QByteArray& digest) {
@@ -207,6 +245,11 @@ bool IsPlainFileName(const QString& name) {
     });
 }
 
+QByteArray OrderformDigest(const QString& path) {
+    const std::optional<QByteArray> bytes = platform::readGameBytes(path);
+    return bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256) : QByteArray();
+}
+
 QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
     QJsonArray clubs;
     for (const HeldClubOrders& club : record.clubs) {
@@ -221,6 +264,13 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
         }
         if (club.formSavedSince) {
             object.insert(kSavedSinceKey, true);
+        }
+        if (club.fixtures) {
+            QJsonArray fixtures;
+            for (const FixtureRec& fixture : *club.fixtures) {
+                fixtures.append(QJsonArray{fixture.Venue, fixture.Competition, fixture.Opponent});
+            }
+            object.insert(kFixturesKey, fixtures);
         }
         if (HeldAt(record, club) != record.heldAt) {
             object.insert(kHeldKey, timeText(club.heldAt));

@@ -19,7 +19,9 @@
 // orderform after the orders were held. A club whose orders were held at an earlier end than the
 // file's time (a later end kept them, as they still waited to be offered) carries that time, and
 // the turn they were given in where it is not the file's. Each turn stands with the week its load
-// read ("week", as client/files/TurnWeek writes it), which a release before this one left out.
+// read ("week", as client/files/TurnWeek writes it), which a release before this one left out, and
+// each club's orders with the fixtures they were given for ("fixtures": venue, competition and
+// opponent of each, in the club's order), which a release before this one left out too.
 namespace HeldOrders {
 inline constexpr const char* kFileName = ".unsaved-orders";
 }  // namespace HeldOrders
@@ -31,6 +33,10 @@ QString HeldOrdersPath();
 // True for a club code that can stand as a file's name in a folder: not empty, no '/' or '\',
 // not "." or "..", no control character.
 bool IsPlainFileName(const QString& name);
+
+// How the orderform at `path` stands, as orders held aside record it: the SHA-256 of its bytes,
+// empty when there is none whose bytes can be read.
+QByteArray OrderformDigest(const QString& path);
 
 // The file's bytes for `record`.
 QByteArray HeldOrdersBytes(const HeldOrdersRec& record);
@@ -55,7 +61,8 @@ bool WriteHeldOrders(const QString& path, const HeldOrdersRec& record, QString* 
 // clubs (or none, with the mark of an auto turn cut short) each with a code that is a plain file
 // name (no two one by ClubCodeKey), a name, at most 20,000 lines of text none of which holds a
 // line break, and in version 2 its form's digest or none; each mark, when it is there, true;
-// a club's own time, when it is there, a valid time. Anything else: none, with what is wrong in
+// a club's own time, when it is there, a valid time; its fixtures, when they are there, at most a
+// hundred, each three texts of at most 1000 characters. Anything else: none, with what is wrong in
 // `error`. A club's own turn that is not the text of a turn is passed over, as a release before
 // it passed over the key: the club's orders are then of the file's turn.
 std::optional<HeldOrdersRec> ReadHeldOrders(const QString& path, QString* error = nullptr);

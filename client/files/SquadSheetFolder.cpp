@@ -456,7 +456,8 @@ QList<SquadSheetClub> SquadSheetsClubs(const QString& folder) {
     QList<SquadSheetClub> clubs;
     for (const qsizetype i : sheetsReadByTheLoad(sheets)) {
         if (const std::optional<ParsedSquadSheet>& sheet = sheets.read(i).sheet) {
-            clubs.append({SquadSheetClubCode(sheets.file(i)), sheet->club.Name.trimmed()});
+            clubs.append(
+                {SquadSheetClubCode(sheets.file(i)), sheet->club.Name.trimmed(), sheet->club});
         }
     }
     return clubs;

@@ -60,6 +60,7 @@ QStringList SquadSheetsLeftOut(const QString& folder);
 struct SquadSheetClub {
     QString code;  // as its sheet's name spells it
     QString name;  // as the sheet gives it, blanks around it aside
+    ClubRec club;  // as the sheet gives it, before any orderform is read into it
 };
 
 // The clubs the load reads from the squad sheets of `folder`, in its order: the sheets it does

@@ -37,6 +37,9 @@ const QString kSquadsheets = QStringLiteral("Squadsheets");
 const QString kWeekly = QStringLiteral("Weekly");
 const QString kOrderform = QStringLiteral("Orderform");
 const QString kOrdersNotKeptKey = QStringLiteral("ordersNotKept");
+const QString kFormsWrittenAnewKey = QStringLiteral("formsWrittenAnew");
+const QString kLastStepsMadeKey = QStringLiteral("lastStepsMade");
+constexpr qsizetype kDigestBytes = 32;
 // A line naming a club and a match: their names are a few dozen characters.
 constexpr qsizetype kLongestLine = 1000;
 
@@ -96,11 +99,30 @@ public:
             return refuse(QStringLiteral("its mark \"weekAgain\" is not true or false"));
         }
         record_.weekAgain = again.toBool();
+        const QJsonValue made = object_.value(kLastStepsMadeKey);
+        if (!made.isUndefined() && !made.isBool()) {
+            return refuse(
+                QStringLiteral("its mark \"%1\" is not true or false").arg(kLastStepsMadeKey));
+        }
+        if (made.isBool()) {
+            record_.lastStepsMade = made.toBool();
+        }
         if (!readOrdersNotKept()) {
             return std::nullopt;
         }
-        if (!readFolders() || !readMoves() || !readUnpacked() || !foldersAreFolders()) {
+        if (!readFolders() || !readMoves() || !readUnpacked() || !readFormsWrittenAnew() ||
+            !foldersAreFolders()) {
             return std::nullopt;
+        }
+        // A release before this one named the hidden folder of Orderform that the week loaded,
+        // sent again, writes its forms anew into before its journal said that the week was that
+        // week: such a journal, cut before its first move, is an unpacking cut short, and what
+        // it wrote there goes as the rest of the unpacking does. A swap that moves anything says
+        // which week it is first.
+        if (!unsaidOrderformStaging_.isEmpty() && !record_.moves.isEmpty()) {
+            return refuse(
+                QStringLiteral("its list \"staging\" names the folder %1, which no swap makes")
+                    .arg(platform::quoted(unsaidOrderformStaging_)));
         }
         // A take-back counts the files aside among those the swap put there: more than it moved
         // would have a start say it put back files that no swap moved.
@@ -218,10 +240,13 @@ private:
             // The new week is unpacked only into the sheets' and weekly folders, and only they are
             // backed up; the orderforms are put aside to be deleted, and only the week loaded, sent
             // again, writes some anew (its sheets listing other fixtures).
+            const bool formsAnew = kind == FolderKind::Staging && isNamed(parts->at(0), kOrderform);
             const bool allowed =
                 std::find(kinds.begin(), kinds.end(), kind) != kinds.end() &&
-                (kind == FolderKind::Dropped || !isNamed(parts->at(0), kOrderform) ||
-                 (kind == FolderKind::Staging && record_.weekAgain));
+                (kind == FolderKind::Dropped || !isNamed(parts->at(0), kOrderform) || formsAnew);
+            if (formsAnew && !record_.weekAgain) {
+                unsaidOrderformStaging_ = folder;
+            }
             if (!allowed) {
                 refuse(QStringLiteral("its list \"%1\" names the folder %2, which no swap makes")
                            .arg(key, platform::quoted(folder)));
@@ -347,6 +372,64 @@ private:
         return true;
     }
 
+    // The orderforms written anew, when the journal lists them: each a file directly in
+    // Orderform, with the digests of the form replaced (or none) and of the form written.
+    bool readFormsWrittenAnew() {
+        const QJsonValue value = object_.value(kFormsWrittenAnewKey);
+        if (value.isUndefined()) {
+            return true;
+        }
+        const QJsonArray forms = value.toArray();
+        if (!value.isArray() || forms.size() > WeekSwapJournal::kMostMoves) {
+            refuse(QStringLiteral("its list \"%1\" is not a list of orderforms")
+                       .arg(kFormsWrittenAnewKey));
+            return false;
+        }
+        for (const QJsonValue& item : forms) {
+            const QJsonObject form = item.toObject();
+            const QJsonValue path = form.value(QStringLiteral("form"));
+            WeekSwapRecord::FormWrittenAnew read;
+            if (!item.isObject() || !path.isString() ||
+                !readDigest(form.value(QStringLiteral("before")), read.before, true) ||
+                !readDigest(form.value(QStringLiteral("after")), read.after, false)) {
+                refuse(QStringLiteral("its list \"%1\" holds something other than orderforms "
+                                      "with their digests")
+                           .arg(kFormsWrittenAnewKey));
+                return false;
+            }
+            const std::optional<QStringList> parts = names(path.toString(), 2, 2);
+            if (!parts) {
+                return false;
+            }
+            if (!isNamed(parts->at(0), kOrderform)) {
+                refuse(QStringLiteral("its list \"%1\" names %2, which is no orderform")
+                           .arg(kFormsWrittenAnewKey, platform::quoted(path.toString())));
+                return false;
+            }
+            read.path = placed(path.toString());
+            record_.formsWrittenAnew.append(std::move(read));
+        }
+        return true;
+    }
+
+    // A digest as the writer writes it (64 hexadecimal digits, in small letters), or null for
+    // none where `mayBeNone`.
+    static bool readDigest(const QJsonValue& value, QByteArray& digest, bool mayBeNone) {
+        if (value.isNull() && mayBeNone) {
+            digest.clear();
+            return true;
+        }
+        const QString text = value.toString();
+        if (!value.isString() || text.size() != 2 * kDigestBytes ||
+            !std::all_of(text.begin(), text.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+            })) {
+            return false;
+        }
+        digest = QByteArray::fromHex(text.toLatin1());
+        return true;
+    }
+
     // Every folder the journal leads through is a folder. Squadsheets, Weekly and Orderform may be
     // links (the manager's own set-up, through which the program reads and writes every day and
     // the swap itself worked), but no folder the swap made inside them: a link there would take
@@ -401,6 +484,9 @@ private:
     QStringList relativeStaging_;
     QStringList foldersNamed_;  // the folders of the swap the moves work in
     int lastWeekMoved_ = 0;     // the moves that put last week's files aside
+    // A hidden folder of Orderform for forms written anew, named where the journal does not say
+    // that the week is the week loaded, sent again.
+    QString unsaidOrderformStaging_;
     QString why_;
 };
 
@@ -616,6 +702,23 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
     }
     if (!record.ordersNotKept.isEmpty()) {
         object.insert(kOrdersNotKeptKey, QJsonArray::fromStringList(record.ordersNotKept));
+    }
+    if (!record.formsWrittenAnew.isEmpty()) {
+        QJsonArray forms;
+        for (const WeekSwapRecord::FormWrittenAnew& form : record.formsWrittenAnew) {
+            QJsonObject entry;
+            entry.insert(QStringLiteral("form"), paths({form.path}).at(0));
+            entry.insert(QStringLiteral("before"),
+                         form.before.isEmpty()
+                             ? QJsonValue(QJsonValue::Null)
+                             : QJsonValue(QString::fromLatin1(form.before.toHex())));
+            entry.insert(QStringLiteral("after"), QString::fromLatin1(form.after.toHex()));
+            forms.append(entry);
+        }
+        object.insert(kFormsWrittenAnewKey, forms);
+    }
+    if (record.lastStepsMade) {
+        object.insert(kLastStepsMadeKey, *record.lastStepsMade);
     }
     if (!inside) {
         if (error) {

@@ -93,6 +93,20 @@ struct WeekSwapRecord {
     // they no longer list, which the orderforms written again for them do not keep, one line each
     // as a box names them. Written only when there are any.
     QStringList ordersNotKept;
+    // The orderforms the swap writes anew, each with the SHA-256 of the form it replaces (empty
+    // when that could not be read) and of the form it writes: orders held aside at an end from
+    // outside while the swap ran were held against the form replaced, and the form written anew
+    // from it is the program's own, not a form saved since. Written only when there are any.
+    struct FormWrittenAnew {
+        QString path;  // the form in Orderform
+        QByteArray before;
+        QByteArray after;
+    };
+    QList<FormWrittenAnew> formsWrittenAnew;
+    // The week loaded, sent again: whether the load after the swap has made its last steps. The
+    // turn recorded as seen cannot tell, where the sheets sent again carry the turn line already
+    // recorded. None in a journal of an earlier version, which did not write it.
+    std::optional<bool> lastStepsMade;
 };
 
 namespace WeekSwapJournal {
@@ -122,7 +136,10 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record,
 // and the folder it stands in; no folder below Squadsheets, Weekly or Orderform a link (they
 // themselves may be: a manager may keep them on another disk, and the swap works through the
 // link); a turn no longer than a turn identifier could be with blanks around it; and a count of
-// last week's files aside at a take-back no more than the swap put aside. Anything else: none,
-// with what is wrong in `error`.
+// last week's files aside at a take-back no more than the swap put aside; a hidden folder of
+// Orderform for forms written anew only where the journal says that the week is the week loaded,
+// sent again, or moves nothing yet (a release before said so only later); forms written anew only
+// directly in Orderform, each with its digests. Anything else: none, with what is wrong in
+// `error`.
 std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QString& base,
                                                   QString* error = nullptr);

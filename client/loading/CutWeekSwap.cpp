@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/QuotedText.h"
+#include "platform/StepHook.h"
 
 namespace {
 
@@ -275,13 +277,34 @@ bool everyNewFileInPlace(const WeekSwapRecord& record) {
     return anyNew;
 }
 
+// The journal's lines naming orders not kept, as a box shows them. A line as Load Turn writes one
+// (FixtureOrdersNotKeptLine) names the club and the match, each quoted: a journal edited since may
+// hold anything there, so each is quoted again from what it holds. Any other line is quoted whole,
+// as every text of a journal is.
+QStringList shownLines(const QStringList& lines) {
+    static const QRegularExpression written(QRegularExpression::anchoredPattern(
+        QStringLiteral("- \"((?:[^\"]|\"\")*)\": \"((?:[^\"]|\"\")*)\"")));
+    const auto unquoted = [](QString text) { return text.replace(QStringLiteral("\"\""), "\""); };
+    QStringList shown;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = written.match(line);
+        shown.append(match.hasMatch()
+                         ? QStringLiteral("- ") + platform::quoted(unquoted(match.captured(1))) +
+                               QStringLiteral(": ") + platform::quoted(unquoted(match.captured(2)))
+                         : QStringLiteral("- ") + platform::quoted(line));
+    }
+    return shown;
+}
+
 // The last week's files that were not backed up and the unpacked folders of a finished swap go,
 // and the hidden folders of any swap cut short before it; the folders of last week's files that
 // went are counted.
 void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Finished;
     repair.weekAgain = record.weekAgain;
-    repair.ordersNotKept = record.ordersNotKept;
+    repair.ordersNotKept = shownLines(record.ordersNotKept);
+    repair.formsWrittenAnew = record.formsWrittenAnew;
+    repair.journal = record;
     QStringList there;
     for (const QString& folder : record.dropped) {
         if (platform::entryExists(folder)) {
@@ -460,7 +483,8 @@ QString orphansText(const CutWeekSwapRepair& repair) {
            kCrLf + kCrLf +
            QStringLiteral(
                "To load the new turn, choose its archives again in \"Load Turn\" on the main "
-               "menu: that takes it in whole, clears last week's orders as a new turn does, and ") +
+               "menu: that takes it in whole, clears last week's orders as a new turn does (or, "
+               "where the archives are of the turn loaded now sent again, keeps them), and ") +
            whatLoadTurnDoes();
 }
 
@@ -546,7 +570,10 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal) {
                                  .arg(platform::quoted(journalTurn), platform::quoted(sheetsTurn));
             return repair;
         }
-        if (!sheetsTurn.isEmpty() && turnSeen(&*record, folderTurn)) {
+        // The week loaded, sent again, may carry the turn recorded before it: its journal says
+        // whether its last steps were made. A journal of an earlier version does not.
+        if (!sheetsTurn.isEmpty() &&
+            record->lastStepsMade.value_or(turnSeen(&*record, folderTurn))) {
             // Its new turn was taken in whole: what its hidden folders still hold, a crash on the
             // way out left.
             repair.kind = CutWeekSwapRepair::Kind::Outlived;
@@ -629,6 +656,18 @@ std::function<void()>& TakeBackStepHook() {
     return hook;
 }
 
+void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair) {
+    if (repair.kind != CutWeekSwapRepair::Kind::Finished || !repair.weekAgain) {
+        return;
+    }
+    WeekSwapRecord record = repair.journal;
+    record.lastStepsMade = true;
+    // One that cannot say so goes all the same, as EndNewTurn removes it next.
+    if (WriteWeekSwapJournal(platform::programFolder(), record)) {
+        platform::stepDone(QStringLiteral("journal says the week again is loaded"));
+    }
+}
+
 void EndNewTurn() {
     QFile journal(WeekSwapJournalPath());
     if (!platform::entryExists(journal.fileName()) || journal.remove()) {
@@ -688,7 +727,8 @@ void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& step
                    QStringLiteral(
                        "To load the new turn, choose its archives again in \"Load Turn\" on the "
                        "main menu: that takes it in whole, clears last week's orders as a new "
-                       "turn does, puts a journal of its own in this one's place, and leaves the "
+                       "turn does (or, where the archives are of the turn loaded now sent again, "
+                       "keeps them), puts a journal of its own in this one's place, and leaves the "
                        "hidden folders of the turn cut short where they are, with all they hold, "
                        "marked as left behind: move out what you want to keep, then delete "
                        "them.");

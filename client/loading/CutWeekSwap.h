@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "client/files/WeekSwapJournal.h"
+
 // What the start found of a new week's Load Turn that a crash cut short, and what it did about
 // it.
 struct CutWeekSwapRepair {
@@ -35,6 +37,10 @@ struct CutWeekSwapRepair {
     // Finished, weekAgain: the orders of matches the sheets sent again no longer list, which the
     // swap's orderforms written again do not keep, one line each.
     QStringList ordersNotKept;
+    // Finished, weekAgain: the orderforms its swap wrote anew, as its journal lists them.
+    QList<WeekSwapRecord::FormWrittenAnew> formsWrittenAnew;
+    // Finished: the journal as read, for the load to mark once it has made the last steps.
+    WeekSwapRecord journal;
     QList<StuckEntry> stuck;  // TakenBack: what could not be put back
     bool inTheWay = false;    // TakenBack: something not of the swap's stood where it moved
     // TakenBack, Finished, Outlived: what the swap's hidden folders hold that the swap did not
@@ -103,6 +109,11 @@ CutWeekSwapRepair RepairCutWeekSwap(bool ownJournal = false);
 // taken back, each file of the swap's that the clean-up removes, and the journal's removal. A test
 // that ends the process there leaves the take-back as a crash would.
 std::function<void()>& TakeBackStepHook();
+
+// Once the last steps of the week loaded, sent again, are made (the turn recorded as seen may be
+// the one it carried before): its journal, finished by `repair`, says so before it goes, so that
+// a journal left (one that could not be removed) is not taken for a load cut short.
+void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair);
 
 // Once the new turn's last steps are made: its journal goes. One that cannot be removed is told,
 // though the next start, finding its turn seen, only tries again to remove it.

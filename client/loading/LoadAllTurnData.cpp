@@ -282,14 +282,16 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
         SetHeldTurn(carried, {s.TurnId, s.Week, true});
         for (const ClubOrdersNotSaved& club : notSaved) {
             carried.clubs.append({club.code, club.name, club.lines});
+            carried.clubs.last().fixtures = club.fixtures;
         }
     }
     // Before the sheets read the orderforms back. While a journal holds the week back the
     // folders may hold part of either week: orders held aside wait until it is dealt with.
     // Those given in the week loaded, sent again, are of the sheets' week.
-    OfferOrdersHeldAside(repair.holdsWeekBack(), newTurnOwed && repair.weekAgain
-                                                     ? RecordedTurnInPreferencesFile()
-                                                     : RecordedTurn{});
+    OfferOrdersHeldAside(
+        repair.holdsWeekBack(),
+        newTurnOwed && repair.weekAgain ? RecordedTurnInPreferencesFile() : RecordedTurn{},
+        repair.formsWrittenAnew);
 
     model.StatusLines.clear();
     emit model.loadStarted();
@@ -332,6 +334,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
         firstRun();
     }
     if (newTurnOwed) {
+        NoteWeekAgainStepsMade(repair);
         EndNewTurn();
         platform::stepDone(QStringLiteral("journal removed"));
         if (!afterLoadTurn) {

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
+#include "client/model/ClubRecords.h"
 #include "client/model/SquadSheetRecords.h"
 
 // The orders held aside at an end from outside, as the program holds them: client/files/HeldOrders
@@ -32,6 +34,10 @@ struct HeldClubOrders {
     // With `turn`: the week its load read, where the turn was held with one (weekKept).
     std::optional<TurnWeek> week = {};
     bool weekKept = false;
+    // The fixtures the orders were given for (venue, competition and opponent; no orders), in
+    // the club's order, which the lines' fixture blocks follow by number: a squad sheet sent
+    // again may list other ones. None in a file of a release before this one.
+    std::optional<std::vector<FixtureRec>> fixtures = {};
 };
 
 struct HeldOrdersRec {

@@ -49,6 +49,11 @@ struct ProgramState {
     // be read.
     std::optional<TurnWeek> Week;
     std::optional<OrdersHeldWaiting> HeldWaiting;
+    // While Load Turn swaps the week's files: each managed club's orderform digest as it stood
+    // when Load Turn began, by ClubCodeKey. The swap may have a form aside or written anew at any
+    // moment, and either puts that form back or writes the new one from it: orders held aside
+    // meanwhile are held against it.
+    std::optional<QHash<QString, QByteArray>> FormsAtLoadTurn;
     // The clubs the last load found no orderform for, as it loaded them (their orders the
     // sheet's defaults), by ClubCodeKey: what they hold until orders are given. Their players are
     // left out.

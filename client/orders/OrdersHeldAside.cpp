@@ -1,6 +1,5 @@
 #include "client/orders/OrdersHeldAside.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,11 +78,18 @@ QString clubNames(const QList<const HeldClubOrders*>& clubs) {
     return listed(named);
 }
 
-// How a club's orderform stands: the SHA-256 of its bytes, empty when there is none whose bytes
-// can be read. Taken when the orders are held and again when they are offered.
-QByteArray formDigest(const QString& path) {
-    const std::optional<QByteArray> bytes = platform::readGameBytes(path);
-    return bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256) : QByteArray();
+// How a club's orderform stands, taken when the orders are held and again when they are offered.
+// While Load Turn swaps the week's files, the form may be aside or written anew at this moment:
+// the orders are held against the form as Load Turn found it, which its swap either puts back or
+// writes the new one from.
+QByteArray formDigest(const QString& code) {
+    if (const auto& atLoadTurn = state().FormsAtLoadTurn) {
+        if (const auto found = atLoadTurn->constFind(ClubCodeKey(code));
+            found != atLoadTurn->cend()) {
+            return *found;
+        }
+    }
+    return OrderformDigest(OrderformPath(code));
 }
 
 // A held club whose orders Yes would write, with its code as its squad sheet spells it, so that
@@ -92,6 +98,9 @@ QByteArray formDigest(const QString& path) {
 struct ClubToWrite {
     const HeldClubOrders* club;
     QString code;
+    // The orderform Yes writes: the held lines, read for the fixtures the sheet lists now where
+    // they were given for others.
+    QStringList lines;
 };
 
 // The turn the squad sheets carry now: the held orders of another are not this week's.
@@ -171,6 +180,9 @@ struct HeldClubsSorted {
     QList<ClubToWrite> toWrite;
     QList<const HeldClubOrders*> savedSince;    // their forms changed after the orders were held
     QList<const HeldClubOrders*> withoutSheet;  // no squad sheet the load reads is theirs
+    // The orders of matches the sheets no longer list, given for the clubs to write, which their
+    // orderforms do not keep: one line each.
+    QStringList fixturesNotKept;
 
     QList<const HeldClubOrders*> written() const {
         QList<const HeldClubOrders*> clubs;
@@ -197,13 +209,25 @@ std::optional<QString> otherClubNamed(const HeldClubOrders& club, const QString&
 }
 
 // Whether a club's orderform was saved, changed or removed after the orders were held. A file of
-// the first version took no digest: a form last modified after the orders were held counts.
-bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QString& path) {
+// the first version took no digest: a form last modified after the orders were held counts. A
+// form that Load Turn of the week loaded, sent again, wrote anew from the one the orders were
+// held against (`formsWrittenAnew`, of the swap this start finished) is the program's own.
+bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QString& path,
+                const QList<WeekSwapRecord::FormWrittenAnew>& formsWrittenAnew) {
     if (club.formSavedSince) {
         return true;
     }
     if (held.formsRecorded) {
-        return formDigest(path) != club.formDigest;
+        const QByteArray now = OrderformDigest(path);
+        if (now == club.formDigest) {
+            return false;
+        }
+        const QString name = QFileInfo(path).fileName();
+        return std::none_of(
+            formsWrittenAnew.begin(), formsWrittenAnew.end(), [&](const auto& form) {
+                return QFileInfo(form.path).fileName().compare(name, Qt::CaseInsensitive) == 0 &&
+                       form.after == now && form.before == club.formDigest;
+            });
     }
     const QFileInfo form(path);
     return form.exists() && form.lastModified() > HeldAt(held, club);
@@ -213,8 +237,9 @@ bool savedSince(const HeldOrdersRec& held, const HeldClubOrders& club, const QSt
 // and the clubs the squad sheets give; none, with what is wrong in `why`, when the name of a held
 // club of this turn is not its sheet's: the file is then not what this program wrote for that
 // club.
-std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, const LoadedTurn& loaded,
-                                             const QList<ClubsOfATurn>& otherTurns, QString* why) {
+std::optional<HeldClubsSorted> sortHeldClubs(
+    const HeldOrdersRec& held, const LoadedTurn& loaded, const QList<ClubsOfATurn>& otherTurns,
+    const QList<WeekSwapRecord::FormWrittenAnew>& formsWrittenAnew, QString* why) {
     const QList<SquadSheetClub> sheets =
         SquadSheetsClubs(platform::programPath(QStringLiteral("Squadsheets")));
     HeldClubsSorted sorted;
@@ -238,11 +263,24 @@ std::optional<HeldClubsSorted> sortHeldClubs(const HeldOrdersRec& held, const Lo
                             platform::quoted(sheet->name));
             return std::nullopt;
         }
-        if (savedSince(held, club, OrderformPath(sheet->code))) {
+        if (savedSince(held, club, OrderformPath(sheet->code), formsWrittenAnew)) {
             sorted.savedSince << &club;
-        } else {
-            sorted.toWrite << ClubToWrite{&club, sheet->code};
+            continue;
         }
+        ClubToWrite write{&club, sheet->code, club.lines};
+        if (club.fixtures && !SameFixtureList(*club.fixtures, sheet->club.Fixtures)) {
+            // A squad sheet sent again lists other fixtures: each fixture's orders go with their
+            // match, as Load Turn reads the orders it carries.
+            ClubRec form = sheet->club;
+            std::vector<FixtureRec> notKept;
+            ReadOrderformForFixtures(form, platform::TextLines(club.lines), *club.fixtures,
+                                     notKept);
+            write.lines = OrderformLines(form);
+            for (const FixtureRec& fixture : notKept) {
+                sorted.fixturesNotKept << FixtureOrdersNotKeptLine(sheet->name, fixture);
+            }
+        }
+        sorted.toWrite << std::move(write);
     }
     return sorted;
 }
@@ -346,8 +384,12 @@ platform::Answer askToWrite(const HeldOrdersRec& held, const HeldClubsSorted& so
                   .arg(clubNames(sorted.written()))
             : QStringLiteral("Do you want the orders of %1 to become their orderforms?")
                   .arg(clubNames(sorted.written()));
+    const QString notKept = sorted.fixturesNotKept.isEmpty()
+                                ? QString()
+                                : kCrLf + kCrLf + FixtureOrdersNotKeptText(sorted.fixturesNotKept);
     return clientModel().prompter().ask(
-        endedFromOutside(held) + leftOutSentences(sorted, true) + kCrLf + kCrLf + question +
+        endedFromOutside(held) + leftOutSentences(sorted, true) + notKept + kCrLf + kCrLf +
+            question +
             QStringLiteral(" With No they are discarded, and the orderforms keep the orders they "
                            "held before."),
         platform::Buttons::YesNo, platform::Icon::Question, QStringLiteral("Unsaved orders"));
@@ -405,7 +447,7 @@ QStringList writeOrderforms(const QList<ClubToWrite>& clubs) {
     for (const ClubToWrite& club : clubs) {
         const QString path = OrderformPath(club.code);
         QString error;
-        if (!platform::writeLines(path, club.club->lines, &error)) {
+        if (!platform::writeLines(path, club.lines, &error)) {
             failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
                                                      folderError.isEmpty() ? error : folderError);
         }
@@ -498,7 +540,7 @@ bool holdOrdersCarried(const HeldOrdersRec& carried) {
     HeldOrdersRec held = carried;
     held.heldAt = QDateTime::currentDateTime();
     for (HeldClubOrders& club : held.clubs) {
-        club.formDigest = formDigest(OrderformPath(club.code));
+        club.formDigest = formDigest(club.code);
     }
     const QString path = HeldOrdersPath();
     if (s.HeldWaiting) {
@@ -533,8 +575,9 @@ bool HoldOrdersAside() {
     held.autoTurnCutShort = run.has_value();
     if (changed) {
         for (const ClubRec& club : run ? run->Clubs : s.ManagedClubs) {
-            held.clubs.append(
-                {club.Code, club.Name, OrderformLines(club), formDigest(OrderformPath(club.Code))});
+            HeldClubOrders& orders = held.clubs.emplace_back(
+                HeldClubOrders{club.Code, club.Name, OrderformLines(club), formDigest(club.Code)});
+            orders.fixtures = club.Fixtures;
         }
     }
     // Held in memory since the start: this path reads nothing more than the forms' digests.
@@ -589,7 +632,8 @@ void NoteOrdersAsLoaded(const QSet<QString>& givenSince) {
     }
 }
 
-void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain) {
+void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain,
+                          const QList<WeekSwapRecord::FormWrittenAnew>& formsWrittenAnew) {
     std::optional<OrdersHeldWaiting>& waiting = state().HeldWaiting;
     waiting.reset();
     const QString path = HeldOrdersPath();
@@ -647,7 +691,8 @@ void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain
         removeHeld(path);
         return;
     }
-    const std::optional<HeldClubsSorted> sorted = sortHeldClubs(offered, loaded, otherTurns, &why);
+    const std::optional<HeldClubsSorted> sorted =
+        sortHeldClubs(offered, loaded, otherTurns, formsWrittenAnew, &why);
     if (!sorted) {
         tellUnreadable(why);
         removeHeld(path);

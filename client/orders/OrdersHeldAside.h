@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "client/files/WeekSwapJournal.h"
 #include "client/model/SquadSheetRecords.h"
 
 // Orders the program holds unsaved when it is ended from outside: a signal (a log-out without a
@@ -17,8 +18,10 @@
 // end. While an auto turn runs, the clubs as the run found them are held, marked as of a run cut
 // short, and that mark is written alone when nothing was unsaved before the run. Orders held at an
 // earlier end that still wait to be offered are kept for each club whose orders this run left as
-// they were, and their marks with them, of whichever turn they were given in. Calls no window. True
-// when written.
+// they were, and their marks with them, of whichever turn they were given in. Each club's orders
+// are held with the fixtures they were given for, and against its orderform as it stands, or,
+// while Load Turn swaps the week's files (FormsAsLoadTurnFoundThem), as Load Turn found it. Calls
+// no window. True when written.
 bool HoldOrdersAside();
 
 // The program saved or removed the orderforms of the clubs `codes`: orders held aside for them
@@ -51,7 +54,15 @@ void NoteOrdersAsLoaded(const QSet<QString>& givenSince = {});
 // again, is the turn recorded as seen for that week, with its week: orders given in it are of the
 // sheets' week however their turn reads, and from here on they carry the sheets' turn, in the file
 // too, so that they are still the week's once that turn is recorded as seen.
-void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain = {});
+//
+// Orders given for fixtures other than those the club's squad sheet lists now (a sheet sent
+// again) are read for its fixtures, as Load Turn reads the orders it carries: each fixture's on
+// its match; the question names the orders of matches the sheet no longer lists, which are not
+// kept. `formsWrittenAnew`, where this start finished the swap of Load Turn of the week loaded,
+// sent again, are the orderforms it wrote anew: each is the program's own, not a form saved since
+// the orders were held against the form it replaced.
+void OfferOrdersHeldAside(bool weekHeldBack, const RecordedTurn& weekLoadedAgain = {},
+                          const QList<WeekSwapRecord::FormWrittenAnew>& formsWrittenAnew = {});
 
 // While it lives, the ends from outside hold the unsaved orders aside: SIGTERM, SIGHUP and SIGINT
 // from the event loop before the signal ends the process, and an exit() that Qt's own code calls

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "client/files/GameSettings.h"
+#include "client/files/HeldOrders.h"
 #include "client/files/OrderformFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
@@ -601,6 +602,11 @@ public:
     void setTurn(const QString& turn, bool weekAgain) {
         record_.turn = turn;
         record_.weekAgain = weekAgain;
+        // The turn recorded as seen may be the one the week sent again carries: the journal
+        // itself says once the load after the swap has made its last steps.
+        if (weekAgain) {
+            record_.lastStepsMade = false;
+        }
     }
 
     // Last week's files of `folder` are to go into the backup folder `backupName` when it is
@@ -635,6 +641,11 @@ public:
     // For the journal, and the start that finishes the swap: the orders its orderforms written
     // again do not keep.
     void setOrdersNotKept(const QStringList& lines) { record_.ordersNotKept = lines; }
+
+    // For the offer of orders held aside while the swap ran: the forms it writes anew.
+    void setFormsWrittenAnew(const QList<WeekSwapRecord::FormWrittenAnew>& forms) {
+        record_.formsWrittenAnew = forms;
+    }
 
     // The archive is to be unpacked into the hidden folder `staging`, as the files `unpacked`.
     void unpackInto(const QString& staging, const QStringList& unpacked) {
@@ -856,6 +867,7 @@ private:
 struct FormFollowed {
     QString path;  // the form in Orderform
     QStringList lines;
+    QByteArray before;  // the digest of the form it replaces, as orders held aside take it
 };
 
 // The sheet that `sheets` read for the club code `code`, when one was read.
@@ -896,15 +908,16 @@ std::vector<FormFollowed> formsFollowingFixtures(const WeekImportRequest& reques
         for (const FixtureRec& fixture : lost) {
             notKept.append(FixtureOrdersNotKeptLine(loaded.Name, fixture));
         }
-        forms.push_back({path, OrderformLines(form)});
+        forms.push_back({path, OrderformLines(form), OrderformDigest(path)});
     }
     return forms;
 }
 
 // Writes the forms of `forms` into the hidden folder `staging` of Orderform, which the journal
-// names by then.
+// names by then; each form written, with the digests of the form it replaces and its own, goes
+// into `written`.
 bool writeFormsAside(const QString& staging, const std::vector<FormFollowed>& forms,
-                     WeekImportOutcome& out) {
+                     QList<WeekSwapRecord::FormWrittenAnew>& written, WeekImportOutcome& out) {
     if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) {
         return fail(out, QStringLiteral("New turn not loaded"),
                     QStringLiteral("Nothing can be written into the folder %1: %2.\r\n\r\n%3")
@@ -912,13 +925,14 @@ bool writeFormsAside(const QString& staging, const std::vector<FormFollowed>& fo
     }
     for (const FormFollowed& form : forms) {
         QString error;
-        if (!platform::writeLines(staging + u'/' + QFileInfo(form.path).fileName(), form.lines,
-                                  &error)) {
+        const QString aside = staging + u'/' + QFileInfo(form.path).fileName();
+        if (!platform::writeLines(aside, form.lines, &error)) {
             return fail(out, QStringLiteral("New turn not loaded"),
                         QStringLiteral("The orderform %1 could not be written again for the "
                                        "fixtures the squad sheets now list: %2.\r\n\r\n%3")
                             .arg(QFileInfo(form.path).fileName(), error, nothingChanged()));
         }
+        written.append({form.path, form.before, OrderformDigest(aside)});
     }
     return true;
 }
@@ -976,6 +990,9 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
         swap.abandonUnpacking();
         return out;
     }
+    // Said before the journal names a hidden folder of Orderform: only the week loaded, sent
+    // again, writes forms anew there, and a start takes a journal that names one as of that week.
+    swap.setTurn(turn, out.weekAgain);
     const QString orderforms = platform::programPath(QStringLiteral("Orderform"));
     const std::vector<FormFollowed> forms =
         out.weekAgain ? formsFollowingFixtures(request, check.sheets, out.fixtureOrdersNotKept)
@@ -990,13 +1007,16 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
             written.append(formsStaging + u'/' + QFileInfo(form.path).fileName());
         }
         swap.unpackInto(formsStaging, written);
+        swap.setOrdersNotKept(out.fixtureOrdersNotKept);
         if (!swap.beginUnpacking()) {
             return out;
         }
-        if (!writeFormsAside(formsStaging, forms, out)) {
+        QList<WeekSwapRecord::FormWrittenAnew> formsWritten;
+        if (!writeFormsAside(formsStaging, forms, formsWritten, out)) {
             swap.abandonUnpacking();
             return out;
         }
+        swap.setFormsWrittenAnew(formsWritten);
     }
     if (squad.backup) {
         out.squadBackup = NextBackupFolderName(squad.folder, BackupFolderBase(request.today));
@@ -1007,7 +1027,6 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     // The week loaded again keeps its orders, whatever the preferences say of a new week's.
     const bool dropOrderforms =
         !request.keepOrderforms && !out.weekAgain && QFileInfo(orderforms).isDir();
-    swap.setTurn(turn, out.weekAgain);
     swap.setOrdersNotKept(out.fixtureOrdersNotKept);
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
@@ -1136,6 +1155,19 @@ QString LoadTurnDoneText(const WeekImportOutcome& outcome) {
         text += paragraph + NotSquadSheetsText(outcome.notSheets);
     }
     return text;
+}
+
+FormsAsLoadTurnFoundThem::FormsAsLoadTurnFoundThem() {
+    ProgramState& s = state();
+    QHash<QString, QByteArray> forms;
+    for (const ClubRec& club : s.ManagedClubs) {
+        forms.insert(ClubCodeKey(club.Code), OrderformDigest(OrderformPath(club.Code)));
+    }
+    s.FormsAtLoadTurn = std::move(forms);
+}
+
+FormsAsLoadTurnFoundThem::~FormsAsLoadTurnFoundThem() {
+    state().FormsAtLoadTurn.reset();
 }
 
 std::function<void(int, int)>& WeekSwapMoveHook() {

@@ -99,6 +99,17 @@ QString LoadTurnDoneText(const WeekImportOutcome& outcome);
 // fixture's orders on its match, and swapped in with the sheets.
 WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request);
 
+// While it lives, orders held aside at an end from outside are held against each managed club's
+// orderform as it stands when it is made (ProgramState::FormsAtLoadTurn): made on the windows'
+// thread before Load Turn's swap starts, and ended once the swap is over.
+class FormsAsLoadTurnFoundThem {
+public:
+    FormsAsLoadTurnFoundThem();
+    ~FormsAsLoadTurnFoundThem();
+    FormsAsLoadTurnFoundThem(const FormsAsLoadTurnFoundThem&) = delete;
+    FormsAsLoadTurnFoundThem& operator=(const FormsAsLoadTurnFoundThem&) = delete;
+};
+
 // For tests: called after each step of the swap with the steps done and the last step's number:
 // 0 once its folders are made, n once n files are moved, and one past the last move once its
 // journal says it is whole. A test that ends the process there leaves the swap as a crash would.

@@ -59,6 +59,7 @@ private slots:
     void readsAndWritesTheFile_data();
     void readsAndWritesTheFile();
     void heldTurnsKeepTheirWeeks();
+    void heldOrdersKeepTheirFixtures();
     void refusesWhatTheWriterNeverWrites_data();
     void refusesWhatTheWriterNeverWrites();
     void startRemovesAHostileFile_data();
@@ -198,6 +199,32 @@ void TestHeldOrders::heldTurnsKeepTheirWeeks() {
     QVERIFY(!HeldTurnRecord(*unread, unread->clubs[0]).weekKept);
 }
 
+// Each club's orders keep the fixtures they were given for, where the file lists them: a squad
+// sheet sent again may list others. A file of a release before lists none.
+void TestHeldOrders::heldOrdersKeepTheirFixtures() {
+    QString error;
+    const std::optional<HeldOrdersRec> held = ReadHeldOrders(fixture("club_fixtures.json"), &error);
+    QVERIFY2(held, qPrintable(error));
+    QVERIFY(held->clubs[0].fixtures);
+    const std::vector<FixtureRec>& ashVale = *held->clubs[0].fixtures;
+    QCOMPARE(ashVale.size(), size_t(2));
+    QCOMPARE(ashVale[0].Venue, QString("A"));
+    QCOMPARE(ashVale[0].Competition, QString("Premier Division"));
+    QCOMPARE(ashVale[0].Opponent, QString("Northbridge United"));
+    QCOMPARE(ashVale[1].Venue, QString("H"));
+    QCOMPARE(ashVale[1].Competition, QString("Champions League "));
+    QCOMPARE(ashVale[1].Opponent, QString("Real Club"));
+    QVERIFY(held->clubs[1].fixtures && held->clubs[1].fixtures->empty());
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("held"));
+    QVERIFY(WriteHeldOrders(written, *held));
+    QCOMPARE(readTestFile(written), readTestFile(fixture("club_fixtures.json")));
+
+    const std::optional<HeldOrdersRec> before = ReadHeldOrders(fixture("good_v2.json"));
+    QVERIFY(before);
+    QVERIFY(!before->clubs[0].fixtures);
+}
+
 void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
     QTest::addColumn<QString>("file");  // a fixture; else made here
     QTest::addColumn<QString>("reason");
@@ -230,6 +257,9 @@ void TestHeldOrders::refusesWhatTheWriterNeverWrites_data() {
     QTest::newRow("a form's mark in words")
         << "saved_since_text.json"
         << "the club \"ASHV\" does not say plainly whether its orderform was saved since";
+    QTest::newRow("a match of two texts")
+        << "fixtures_not_matches.json"
+        << "the club \"ASHV\" does not list plainly the fixtures its orders were given for";
     QTest::newRow("a club's time in words")
         << "club_held_not_time.json"
         << "the club \"ASHV\" does not say plainly when its orders were held";

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "client/files/AdminRecord.h"
+#include "client/files/HeldOrders.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/loading/CutWeekSwap.h"
@@ -279,10 +280,14 @@ QByteArray turnLine(const QByteArray& turn) {
 // Ash Vale's league match of the second week, as its squad sheet lists it.
 const QByteArray kLeagueMatch = "Away versus Northbridge United in the Premier Division";
 
+// Ash Vale's cup match of the second week, as its squad sheet lists it.
+const QByteArray kCupMatch = "Home versus Real Club in the Champions League";
+
 // The demo's second week's squad archive at `zip`, its turn lines reading `turn`, and Ash Vale's
-// schedule without the line `dropped` when one is given.
+// schedule without the line `dropped` when one is given, or with it and `swappedWith` in each
+// other's places.
 bool writeSquadArchiveOfTurn(const QString& game, const QString& zip, const QByteArray& turn,
-                             const QByteArray& dropped = {}) {
+                             const QByteArray& dropped = {}, const QByteArray& swappedWith = {}) {
     QTemporaryDir week;
     cUnzip archive;
     archive.setZipFile(game + u'/' + demo::demoSquadZipPath());
@@ -298,10 +303,17 @@ bool writeSquadArchiveOfTurn(const QString& game, const QString& zip, const QByt
         }
         sheet.replace(plain, turnLine(turn));
         if (!dropped.isEmpty() && name == u"ASHVSQUA.TXT") {
-            if (!sheet.contains(dropped + "\r\n")) {
+            if (!sheet.contains(dropped + "\r\n") ||
+                (!swappedWith.isEmpty() && !sheet.contains(swappedWith + "\r\n"))) {
                 return false;
             }
-            sheet.replace(dropped + "\r\n", "");
+            if (swappedWith.isEmpty()) {
+                sheet.replace(dropped + "\r\n", "");
+            } else {
+                sheet.replace(dropped + "\r\n", "\x01");
+                sheet.replace(swappedWith + "\r\n", dropped + "\r\n");
+                sheet.replace("\x01", swappedWith + "\r\n");
+            }
         }
         if (!writeTestFile(week.filePath(name), sheet)) {
             return false;
@@ -327,6 +339,8 @@ private slots:
     void crashAfterEveryStepIsMadeGoodAtTheNextStart();
     void weekSentAgainCutAfterEveryStepKeepsItsOrders_data();
     void weekSentAgainCutAfterEveryStepKeepsItsOrders();
+    void ordersHeldAsideInTheWeekAgainFollowTheirMatches_data();
+    void ordersHeldAsideInTheWeekAgainFollowTheirMatches();
     void journalThatCannotGoIsTold();
     void journalFoundAgainClearsNothing_data();
     void journalFoundAgainClearsNothing();
@@ -382,6 +396,19 @@ private:
     // `matchDropped`: the week sent again no longer lists Ash Vale's league match.
     const WeekAgainRun* weekAgainRun(bool matchDropped);
     void makeWeekAgainRun(bool matchDropped);
+
+    // Load Turn of the demo's second week sent again under the same turn line, Ash Vale's league
+    // match dropped or swapped with its cup match, run once from the week loaded with each match's
+    // team sheet saved and the bet moved and not saved. After each step of the swap and of the
+    // load after it, the program is ended from outside, its unsaved orders held aside as a
+    // signal holds them: the game folder as that end leaves it is at cutAfterStep(cuts, N).
+    struct HeldRun {
+        QString cuts;
+        QStringList steps;  // what each step was: "swap D of L", or the load's step
+        QMap<QString, QStringList> elevens;  // each competition's team sheet as saved
+    };
+    const HeldRun* heldRun(bool swapped);
+    void makeHeldRun(bool swapped);
     // The manager loads the week's archives again, as a box advised: the new week taken in whole,
     // as a Load Turn that nothing cut short takes it in, and no hidden folder of a swap left but
     // `leftBehind`, which holds what no swap put there.
@@ -402,6 +429,7 @@ private:
     QString lastWeek_;
     std::map<std::pair<int, bool>, LoadTurnRun> loadTurnRuns_;
     std::map<bool, WeekAgainRun> weekAgainRuns_;
+    std::map<bool, HeldRun> heldRuns_;
     QString cutSwapTemplate_;
     QMap<QString, QByteArray> cutSwapLastWeek_;  // its swap's folders before the swap
 };
@@ -743,6 +771,230 @@ void TestNewTurnCutShort::weekSentAgainCutAfterEveryStepKeepsItsOrders() {
         } else {
             QVERIFY2(titles.isEmpty(), qPrintable(where + ": " + titles.join(", ")));
         }
+        QVERIFY(removeGame(game));
+    }
+}
+
+namespace {
+
+const QString kMovedBet = QStringLiteral("Bet this week");
+
+// The team-sheet names of each "Fixture - " heading of an orderform's lines, by competition.
+QMap<QString, QStringList> elevensOfForm(const QList<QByteArray>& lines) {
+    QMap<QString, QStringList> elevens;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromLatin1(lines[i]);
+        if (!line.startsWith(u"Fixture - ") || !line.endsWith(u':')) {
+            continue;
+        }
+        QStringList names;
+        for (int k = 0; k < 13 && i + 2 + 6 * k < lines.size(); ++k) {
+            names << QString::fromLatin1(lines[i + 2 + 6 * k]);
+        }
+        elevens.insert(line.mid(10).chopped(1), names);
+    }
+    return elevens;
+}
+
+// The lines of Ash Vale's orderform in the game folder `game`, their line ends aside.
+QList<QByteArray> formLines(const QString& game) {
+    QList<QByteArray> lines;
+    for (const QByteArray& line : readTestFile(game + "/Orderform/ASHV.txt").split('\n')) {
+        lines << (line.endsWith('\r') ? line.chopped(1) : line);
+    }
+    return lines;
+}
+
+// The value line after `key` in an orderform's lines.
+QString valueOfForm(const QList<QByteArray>& lines, const QByteArray& key) {
+    const qsizetype at = lines.indexOf(key);
+    return at >= 0 && at + 1 < lines.size() ? QString::fromLatin1(lines[at + 1]) : QString();
+}
+
+}  // namespace
+
+const TestNewTurnCutShort::HeldRun* TestNewTurnCutShort::heldRun(bool swapped) {
+    if (!heldRuns_.contains(swapped)) {
+        makeHeldRun(swapped);
+    }
+    const auto made = heldRuns_.find(swapped);
+    return made == heldRuns_.end() ? nullptr : &made->second;
+}
+
+void TestNewTurnCutShort::makeHeldRun(bool swapped) {
+    const QString cuts = games_.filePath(swapped ? QStringLiteral("made-once-held-swapped")
+                                                 : QStringLiteral("made-once-held-dropped"));
+    const QString game = cuts + QStringLiteral("/whole");
+    QDir(cuts).removeRecursively();  // what a failed attempt of an earlier row left
+    QVERIFY(QDir().mkpath(game));
+    QVERIFY(placeDemoGame(game));
+    const QString corrected = game + QStringLiteral("/Archives/corrected.zip");
+    QVERIFY(writeSquadArchiveOfTurn(game, corrected, demo::demoSecondTurnId().toLatin1(),
+                                    kLeagueMatch, swapped ? kCupMatch : QByteArray()));
+
+    // The second week loaded, each of Ash Vale's two matches given a team sheet of its own, saved.
+    QCOMPARE(startIn(game).size(), 0);
+    PrefsRec& prefs = Prefs();
+    prefs.SquadZip = game + u'/' + demo::demoSquadZipPath();
+    prefs.WeeklyZip = game + u'/' + demo::demoWeeklyZipPath();
+    prefs.SqBackup = 0;
+    prefs.WkBackup = 1;
+    prefs.RetTurn = 0;
+    QVERIFY(SavePreferences());
+    QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
+    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+    ClubRec& vale = state().ManagedClubs[0];
+    QCOMPARE(vale.FixtureCount, 2);
+    QStringList available;
+    for (const PlayerRec& player : vale.Players) {
+        if (player.INJ < state().InjuryLimit && player.SU < state().SuspLimit) {
+            available << player.Name;
+        }
+    }
+    QVERIFY(available.size() >= 14);
+    HeldRun run;
+    run.cuts = cuts;
+    for (int f = 1; f <= 2; ++f) {
+        QStringList names;
+        for (int k = 1; k <= 13; ++k) {
+            names << available[(k + 3 * f) % available.size()];
+            vale.fixture(f).slot(k).Label = names.last();
+        }
+        run.elevens.insert(vale.fixture(f).Competition, names);
+    }
+    QVERIFY(WriteOrderforms());
+    QCOMPARE(elevensOfForm(formLines(game)), run.elevens);
+    Prefs().SquadZip = corrected;
+    QVERIFY(SavePreferences());
+    // No window goes into the process below (see loadTurnCopiedAfterEveryStep).
+    resetProgram();
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ClientModel::instance().setPrompter(nullptr);
+        if (!QDir::setCurrent(game) || LoadAllTurnData() != LoadOutcome::Loaded) {
+            ::_exit(kImportFailed);
+        }
+        // The bet moved, not saved.
+        state().ManagedClubs[0].BettingOrder = kMovedBet;
+        state().touchOrders(0);
+        state().OrdersChanged = true;
+        const WeekImportRequest request = WeekImportRequestOfPreferences();
+        int steps = 0;
+        const auto endedFromOutside = [&](const QString& step) {
+            ++steps;
+            if (!HoldOrdersAside() || !copyGame(game, cutAfterStep(cuts, steps)) ||
+                !writeTestFile(cutAfterStep(cuts, steps) + QStringLiteral(".step"),
+                               step.toUtf8()) ||
+                !QFile::remove(game + u'/' + HeldOrders::kFileName)) {
+                ::_exit(kCopyFailed);
+            }
+        };
+        WeekSwapMoveHook() = [&](int done, int last) {
+            endedFromOutside(QStringLiteral("swap %1 of %2").arg(done).arg(last));
+        };
+        platform::StepDoneHook() = endedFromOutside;
+        WeekImportOutcome outcome;
+        {
+            const FormsAsLoadTurnFoundThem forms;
+            outcome = UnpackNewWeek(request);
+        }
+        if (!outcome.ok || !outcome.weekAgain) {
+            ::_exit(kImportFailed);
+        }
+        platform::stepDone(QStringLiteral("New turn loaded OK"));
+        LoadAllTurnData(WeekLoad::AfterLoadTurn);
+        ::_exit(std::min(steps, kStopped));
+    }
+    int status = 0;
+    QVERIFY(child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status));
+    const int steps = WEXITSTATUS(status);
+    QVERIFY2(steps > 5 && steps < kStopped, qPrintable(QString::number(steps)));
+    for (int step = 1; step <= steps; ++step) {
+        run.steps << QString::fromUtf8(
+            readTestFile(cutAfterStep(cuts, step) + QStringLiteral(".step")));
+    }
+    heldRuns_[swapped] = std::move(run);
+}
+
+void TestNewTurnCutShort::ordersHeldAsideInTheWeekAgainFollowTheirMatches_data() {
+    QTest::addColumn<bool>("swapped");
+    // The steps cut after, each half a row of its own so that the program's parts share them.
+    QTest::addColumn<int>("parity");
+    QTest::newRow("a match dropped, odd steps") << false << 1;
+    QTest::newRow("a match dropped, even steps") << false << 0;
+    QTest::newRow("two matches swapped, odd steps") << true << 1;
+    QTest::newRow("two matches swapped, even steps") << true << 0;
+}
+
+// Load Turn of the week loaded, sent again under the same turn line with Ash Vale's matches
+// dropped or swapped, its bet moved and not saved, ended from outside after any step of its swap
+// or of the load after it; then a start, "Unsaved orders" Yes, and Save. Each team sheet stays on
+// its own match, or is named as not kept where the sheets in place no longer list its match, and
+// the bet is kept; a start that finishes the cut Load Turn says so, naming the orders of the match
+// dropped.
+void TestNewTurnCutShort::ordersHeldAsideInTheWeekAgainFollowTheirMatches() {
+    QFETCH(bool, swapped);
+    QFETCH(int, parity);
+    const HeldRun* run = heldRun(swapped);
+    if (!run) {
+        return;
+    }
+    const int steps = int(run->steps.size());
+    const QString dropped = QStringLiteral(
+        "The orders given for this match are not kept, as the squad sheets sent again no "
+        "longer list it:\r\n- \"Ash Vale\": \"Away versus Northbridge United in the Premier "
+        "Division\"");
+    for (int stop = parity == 1 ? 1 : 2; stop <= steps; stop += 2) {
+        const QString& step = run->steps[stop - 1];
+        const QString where =
+            QStringLiteral("ended after step %1 of %2 (%3)").arg(stop).arg(steps).arg(step);
+        const QString game = games_.filePath(QStringLiteral("held-cut-%1").arg(stop));
+        QVERIFY(copyGame(cutAfterStep(run->cuts, stop), game));
+        // The swap is whole once its last move is made; the load after it has made its last steps
+        // once its journal says so.
+        const QStringList swapStep = step.split(u' ');
+        const bool swapWhole = !step.startsWith(u"swap ") ||
+                               swapStep.value(1).toInt() + 1 >= swapStep.value(3).toInt();
+        const bool loadOwed =
+            swapWhole && (step.startsWith(u"swap ") || step == u"New turn loaded OK");
+
+        resetProgram();
+        platform::MessageBoxHook().clear();
+        // Yes to the question, whichever box comes before it.
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+        platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);
+        QVERIFY(QDir::setCurrent(game));
+        QVERIFY(MainMenu::instance().StartUp());
+        const QList<platform::ShownMessage> boxes = shown();
+        const auto box = [&](const QString& title) {
+            const auto found = std::find_if(boxes.begin(), boxes.end(),
+                                            [&](const auto& b) { return b.title == title; });
+            return found == boxes.end() ? QString() : found->text;
+        };
+        const QString question = box(QStringLiteral("Unsaved orders"));
+        QVERIFY2(!question.isEmpty(), qPrintable(where + u'\n' + titlesOf(boxes).join(u", ")));
+        QVERIFY2(question.contains(dropped) == (swapWhole && !swapped),
+                 qPrintable(where + u'\n' + question));
+        const QString finished = box(QStringLiteral("New turn loaded"));
+        QVERIFY2(!finished.isEmpty() == loadOwed,
+                 qPrintable(where + u'\n' + titlesOf(boxes).join(u", ")));
+        if (loadOwed) {
+            QVERIFY2(finished.contains("The archives were of the turn already loaded, sent again."),
+                     qPrintable(where + u'\n' + finished));
+            QVERIFY2(finished.contains(dropped) == !swapped, qPrintable(where + u'\n' + finished));
+        }
+        QVERIFY(!swapWhole || box(QStringLiteral("New turn not loaded")).isEmpty());
+
+        QVERIFY(WriteOrderforms());
+        const QList<QByteArray> form = formLines(game);
+        QCOMPARE(valueOfForm(form, "Betting:"), kMovedBet);
+        QMap<QString, QStringList> expected = run->elevens;
+        if (swapWhole && !swapped) {
+            expected.remove(QStringLiteral("Premier Division"));
+        }
+        QVERIFY2(elevensOfForm(form) == expected, qPrintable(where));
+        QVERIFY(!QFile::exists(game + u'/' + HeldOrders::kFileName));
         QVERIFY(removeGame(game));
     }
 }

@@ -335,9 +335,10 @@ void TestOutsideEnd::signalHoldsTheOrdersAside() {
         return;
     }
     // The club squads of the archives are in place: the start says again that they cannot be
-    // read.
-    const QStringList titles = atLoadBox ? QStringList{"Unsaved orders", "Club squads not loaded"}
-                                         : QStringList{"Unsaved orders"};
+    // read. The end cut the load after Load Turn short: the start finishes it, and says so.
+    const QStringList titles =
+        atLoadBox ? QStringList{"Unsaved orders", "Club squads not loaded", "New turn loaded"}
+                  : QStringList{"Unsaved orders"};
     QCOMPARE(shownTitles(), titles);
     const platform::ShownMessage question = shown().first();
     QCOMPARE(question.buttons, platform::Buttons::YesNo);

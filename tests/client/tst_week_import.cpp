@@ -230,6 +230,7 @@ private slots:
     void journalOfHandWrittenBytes();
     void journalOfTheWeekSentAgain_data();
     void journalOfTheWeekSentAgain();
+    void journalNamingFormsAnewBeforeTheWeekIsTakenBack();
     void hostileJournalTouchesNothing_data();
     void hostileJournalTouchesNothing();
     void journalThroughALinkedFolder_data();
@@ -2295,20 +2296,48 @@ void TestWeekImport::journalOfTheWeekSentAgain_data() {
     QTest::addColumn<QString>("journal");
     QTest::addColumn<bool>("everyMove");   // every move made, else cut after the first two
     QTest::addColumn<QString>("problem");  // why it is refused; empty when it is read
+    // The lines that name the orders not kept, as the box shows them: the journal's own where
+    // none are given.
+    QTest::addColumn<QStringList>("notKeptShown");
     QTest::newRow("orderforms written anew, cut before they went in")
-        << "week_again_forms.json" << false << "";
+        << "week_again_forms.json" << false << "" << QStringList();
     QTest::newRow("orderforms written anew, every move made")
-        << "week_again_forms.json" << true << "";
+        << "week_again_forms.json" << true << "" << QStringList();
+    QTest::newRow("orderforms written anew with their digests, every move made")
+        << "week_again_forms_digests.json" << true << "" << QStringList();
+    // A journal edited since: what it names is quoted again from what it holds.
+    QTest::newRow("orders not kept naming what turns or hides the text")
+        << "orders_not_kept_turned.json" << true << ""
+        << QStringList{
+               "- (a text of 9 characters, not shown): \"Away versus Northbridge United "
+               "in the Premier Division\"",
+               "- \"Ash Vale\": (a text of 50 characters, not shown)",
+               "- \"Ash \"\"Vale\"\"\": \"Away versus Kingsmoor in the Cup\"",
+               "- (a text of 25 characters, not shown)"};
+    QTest::newRow("orderforms written anew with a digest in capitals")
+        << "forms_anew_digest_upper_case.json" << true
+        << "its list \"formsWrittenAnew\" holds something other than orderforms with their "
+           "digests"
+        << QStringList();
+    QTest::newRow("orderforms written anew naming a squad sheet")
+        << "forms_anew_not_a_form.json" << true
+        << "its list \"formsWrittenAnew\" names \"Squadsheets/ASHVSQUA.TXT\", which is no "
+           "orderform"
+        << QStringList();
+    QTest::newRow("last steps marked with a text")
+        << "last_steps_not_a_mark.json" << true << "its mark \"lastStepsMade\" is not true or false"
+        << QStringList();
     QTest::newRow("orders not kept holding a line break")
         << "orders_not_kept_line_break.json" << false
-        << "its list \"ordersNotKept\" holds something other than a line of text";
+        << "its list \"ordersNotKept\" holds something other than a line of text" << QStringList();
     QTest::newRow("orders not kept that are no text")
         << "orders_not_kept_not_text.json" << false
-        << "its list \"ordersNotKept\" holds something other than a line of text";
+        << "its list \"ordersNotKept\" holds something other than a line of text" << QStringList();
     QTest::newRow("orderforms written anew by a new week's swap")
         << "forms_written_anew_new_week.json" << true
         << "its list \"staging\" names the folder \"Orderform/.new-week-Pq8Rs2\", which no swap "
-           "makes";
+           "makes"
+        << QStringList();
 }
 
 // The week loaded, sent again, swaps its orderforms written anew in with its sheets: a start after
@@ -2318,6 +2347,11 @@ void TestWeekImport::journalOfTheWeekSentAgain() {
     QFETCH(QString, journal);
     QFETCH(bool, everyMove);
     QFETCH(QString, problem);
+    QFETCH(QStringList, notKeptShown);
+    if (notKeptShown.isEmpty()) {
+        notKeptShown = {
+            "- \"Ash Vale\": \"Away versus Northbridge United in the Premier Division\""};
+    }
     const QString sheet = "Squadsheets/ASHVSQUA.TXT";
     const QString form = "Orderform/ASHV.txt";
     QVERIFY(writeTestFile(folder_->file("Squadsheets/.last-week-Qr5sT0/ASHVSQUA.TXT"), "sent"));
@@ -2347,26 +2381,75 @@ void TestWeekImport::journalOfTheWeekSentAgain() {
     } else {
         QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Finished);
         QVERIFY(repair.weekAgain);
-        QCOMPARE(repair.ordersNotKept,
-                 QStringList{"- \"Ash Vale\": \"Away versus Northbridge United in the Premier "
-                             "Division\""});
+        QCOMPARE(repair.ordersNotKept, notKeptShown);
         QCOMPARE(after.value(sheet), QByteArray("sent again"));
         QCOMPARE(after.value(form), QByteArray("on their matches"));
+        if (journal == u"week_again_forms_digests.json") {
+            // The forms written anew, as the offer of orders held aside meanwhile takes them.
+            QCOMPARE(repair.formsWrittenAnew.size(), 2);
+            QCOMPARE(repair.formsWrittenAnew[0].path, folder_->file(form));
+            QCOMPARE(
+                repair.formsWrittenAnew[0].before.toHex(),
+                QByteArray("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"));
+            QCOMPARE(
+                repair.formsWrittenAnew[0].after.toHex(),
+                QByteArray("60303ae22b998861bce3b28f33eec1be758a213c86c93c076dbe9f558c11c752"));
+            QVERIFY(repair.formsWrittenAnew[1].before.isEmpty());
+            QCOMPARE(repair.journal.lastStepsMade, std::optional(false));
+        }
         NewTurnSteps steps;
         steps.clubs = true;
         TellOfCutWeekSwap(repair, steps);
         QCOMPARE(shown().size(), 1);
-        QVERIFY2(shown()[0].text.contains(
-                     "The orders given for this match are not kept, as the squad sheets sent "
-                     "again no longer list it:\r\n- \"Ash Vale\": \"Away versus Northbridge "
-                     "United in the Premier Division\"\r\nThe orders of the other matches stay "
-                     "with their matches."),
-                 qPrintable(shown()[0].text));
+        const QString text = shown()[0].text;
+        QVERIFY2(text.contains((notKeptShown.size() == 1
+                                    ? QStringLiteral("The orders given for this match are not "
+                                                     "kept, as the squad sheets sent again no "
+                                                     "longer list it:\r\n")
+                                    : QStringLiteral("The orders given for these matches are not "
+                                                     "kept, as the squad sheets sent again no "
+                                                     "longer list them:\r\n")) +
+                               notKeptShown.join("\r\n") +
+                               "\r\nThe orders of the other matches stay with their matches."),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QChar(0x202e)) && !text.contains(QChar(0x1b)));
     }
     // Nothing of the swap is left behind.
     for (const QString& name : after.keys()) {
         QVERIFY2(!name.contains("/.new-week-") && !name.contains("/.last-week-"), qPrintable(name));
     }
+}
+
+// A release before this one wrote the journal of the week loaded, sent again, naming the hidden
+// folder of Orderform its forms are written anew into before it said that the week was that week:
+// cut there, before any move, the start takes the unpacking back as any other, rather than
+// refusing the journal and naming the folders at every later start.
+void TestWeekImport::journalNamingFormsAnewBeforeTheWeekIsTakenBack() {
+    const QMap<QString, QByteArray> inPlace{{"Squadsheets/ASHVSQUA.TXT", "sent"},
+                                            {"Weekly/CODES.TXT", "last week"},
+                                            {"Orderform/ASHV.txt", "as saved"}};
+    for (auto [path, bytes] : inPlace.asKeyValueRange()) {
+        QVERIFY(writeTestFile(folder_->file(path), bytes));
+    }
+    const auto before = folderSnapshot(folder_->path());
+    for (const char* unpacked :
+         {"Squadsheets/.new-week-Xy7Zq1/ASHVSQUA.TXT", "Weekly/.new-week-Wk3Lm4/CODES.TXT",
+          "Orderform/.new-week-Pq8Rs2/ASHV.txt"}) {
+        QVERIFY(writeTestFile(folder_->file(unpacked), "sent again"));
+    }
+    QVERIFY(
+        QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/forms_unpacking_unsaid.json"),
+                    folder_->file(WeekSwapJournal::kFileName)));
+
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    QVERIFY2(repair.problem.isEmpty(), qPrintable(repair.problem));
+    QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::TakenBack);
+    QVERIFY(repair.unpackingOnly);
+    QVERIFY(!repair.holdsWeekBack());
+    QCOMPARE(folderSnapshot(folder_->path()), before);
+    TellOfCutWeekSwap(repair);
+    QCOMPARE(shown().size(), 0);
+    QCOMPARE(RepairCutWeekSwap().kind, CutWeekSwapRepair::Kind::None);
 }
 
 namespace {

@@ -279,6 +279,7 @@ void LoadTurn::OKButton_Click() {
         // Unpacking and checking large archives takes a while: the windows keep painting
         // meanwhile, and no other command starts.
         const platform::BusyScope busy(clientModel().prompter());
+        const FormsAsLoadTurnFoundThem forms;
         outcome = platform::runAside([&request] { return UnpackNewWeek(request); });
     }
     if (!outcome.ok) {
