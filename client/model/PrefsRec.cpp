@@ -15,5 +15,8 @@ QString DefaultStatsDbPath() {
 }
 
 RecordedTurn RecordedTurnOf(const PrefsRec& prefs) {
-    return {prefs.LastTurnId, prefs.LastTurnWeek, prefs.LastTurnWeekKept};
+    if (!prefs.LastTurnWeekKept || prefs.LastTurnWeekOf != prefs.LastTurnId) {
+        return {prefs.LastTurnId};
+    }
+    return {prefs.LastTurnId, prefs.LastTurnWeek, true};
 }

@@ -611,9 +611,9 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     const QString original = folder_->path();
     QVERIFY(placeDemoGame(original));
     QVERIFY(MainMenu::instance().StartUp());
-    // The turn seen, and after the mark the week its load read from the sheets.
+    // The turn seen, and after the mark the week its load read from the sheets, with that turn.
     const QStringList seen = withLines(defaultPreferenceLines(), {{25, demo::demoTurnId()}}) +
-                             QStringList{"week 2026-06-12 turn 23"};
+                             QStringList{"week 2026-06-12 turn 23", "of " + demo::demoTurnId()};
     QCOMPARE(readTestFile(original + "/valmora.ini"), crlfBytes(seen));
     if (earlierVersion) {
         const QStringList absolute = withLines(seen, {{24, original + "/Kickscope.exe"},

@@ -248,9 +248,24 @@ assert len(PREFS) == 49
 MARK = "relative paths"
 put("valmora_ini/valmora.ini", crlf(PREFS + [MARK]))
 # Line 51: the week the load that recorded the turn of line 25 read from the sheets' turn line.
+# Line 52: the turn it was read with, as line 25 holds it; the week counts only beside that turn.
+TURN_OF = "of 14/03/2026 Week 12"
+# The release that first kept the week wrote no line 52: its week counts where line 25 reads as
+# it (the date, and the number where both carry one), and is saved back with its turn.
 put("valmora_ini/valmora_week.ini", crlf(PREFS + [MARK, "week 2026-03-14"]))
+put("valmora_ini/valmora_week_saved.ini", crlf(PREFS + [MARK, "week 2026-03-14", TURN_OF]))
 put("valmora_ini/valmora_week_numbered.ini", crlf(PREFS + [MARK, "week 2026-03-14 turn 12"]))
+put("valmora_ini/valmora_week_numbered_saved.ini",
+    crlf(PREFS + [MARK, "week 2026-03-14 turn 12", TURN_OF]))
+# ... and not where line 25 names another week (an edit of line 25): saved back without it.
 put("valmora_ini/valmora_week_none.ini", crlf(PREFS + [MARK, "week none"]))
+put("valmora_ini/valmora_week_stale.ini", crlf(PREFS + [MARK, "week 2026-03-07 turn 11"]))
+# With its turn: taken as it stands beside line 25's turn, saved back as it is.
+put("valmora_ini/valmora_week_of.ini", crlf(PREFS + [MARK, "week 2026-03-14 turn 12", TURN_OF]))
+put("valmora_ini/valmora_week_none_of.ini", crlf(PREFS + [MARK, "week none", TURN_OF]))
+# Beside another turn than line 25's (line 25 edited since): no week kept.
+put("valmora_ini/valmora_week_of_other_turn.ini",
+    crlf(PREFS + [MARK, "week 2026-03-14 turn 12", "of 14/03/2026 Week 11"]))
 # A week line that does not read is no week kept: saved back without it (as valmora.ini).
 put("valmora_ini/valmora_week_unread.ini", crlf(PREFS + [MARK, "week 14/03/2026"]))
 
