@@ -393,6 +393,7 @@ void TestFileFormats::orderformRead_data() {
     QTest::newRow("junk lines") << "ASHV_garbage.txt" << true << "junk";
     QTest::newRow("numbers too big for their fields") << "ASHV_overflow.txt" << true << "overflow";
     QTest::newRow("lines missing") << "ASHV_missing_lines.txt" << true << "missing";
+    QTest::newRow("blanks after every key") << "ASHV_padded_keys.txt" << true << "given";
 }
 
 void TestFileFormats::orderformRead() {

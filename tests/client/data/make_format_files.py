@@ -226,6 +226,28 @@ assert missing[-1] == "Fancy a friendly?  "
 del missing[-1]
 put("orderform/ASHV_missing_lines.txt", crlf(missing))
 
+# Every key line with blanks after it, as a hand edit or an editor that pads lines leaves it: the
+# keys are still read, the values as they stand.
+KEYS = set(["League Number", "Betting:", "Facility:", "Capacity:", "Departments:",
+            "Match Number:", "Club Name:", "Password:", "Player:", "Field Area 1:",
+            "Field Area 2:", "Coach Player:", "CoachSkill:", "PhysioName:", "PhysioPts:",
+            "OneToOnePlayer:", "One to One Instruction:", "PlayerScout:", "ClubScout:",
+            "ScoutAgg:", "PlayerMove:", "PlayerMovement:", "PlayerClubMovement:",
+            "PlayerFeeMovement:", "PlayerIncentiveMovement:", "PlayerContractsMovement:",
+            "Messages:", "Private:", "Private Messages:"] + FIXTURE_KEYS)
+padded = []
+expect_key = True  # key and value lines alternate, but for the line "Fixture - ...:"
+for line in ORDERS:
+    if expect_key and line.startswith("Fixture - "):
+        padded.append(line)
+        continue
+    if expect_key:
+        assert line in KEYS, line
+        line += ["  ", " ", "\t", " \t "][len(padded) % 4]
+    padded.append(line)
+    expect_key = not expect_key
+put("orderform/ASHV_padded_keys.txt", crlf(padded))
+
 # --- valmora.ini -----------------------------------------------------------------------------
 # 49 lines, no keys, CR LF, windows-1252; numbers in print form, texts as they are. Line 50, the
 # mark, tells a file whose paths into the game folder are written relative to it; an earlier
