@@ -64,10 +64,7 @@ void recordTurnSeen() {
     const RecordedTurn recorded = RecordedTurnOf(p);
     if (!s.SameTurn || (!s.TurnId.isEmpty() && (recorded.id != s.TurnId || !recorded.weekKept ||
                                                 recorded.week != s.Week))) {
-        p.LastTurnId = s.TurnId;
-        p.LastTurnWeek = s.Week;
-        p.LastTurnWeekKept = true;
-        p.LastTurnWeekOf = s.TurnId;
+        SetRecordedTurn(p, s.TurnId, s.Week);
         SavePreferences();
         platform::stepDone(QStringLiteral("turn recorded as seen"));
     }

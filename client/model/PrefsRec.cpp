@@ -20,3 +20,10 @@ RecordedTurn RecordedTurnOf(const PrefsRec& prefs) {
     }
     return {prefs.LastTurnId, prefs.LastTurnWeek, true};
 }
+
+void SetRecordedTurn(PrefsRec& prefs, const QString& id, const std::optional<TurnWeek>& week) {
+    prefs.LastTurnId = id;
+    prefs.LastTurnWeek = week;
+    prefs.LastTurnWeekKept = true;
+    prefs.LastTurnWeekOf = id;
+}

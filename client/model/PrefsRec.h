@@ -71,3 +71,5 @@ PrefsRec& Prefs();
 
 // The turn the preferences record as loaded, with its week where it was read with that turn.
 RecordedTurn RecordedTurnOf(const PrefsRec& prefs);
+// Records `id` as the turn loaded, with the week its load read from the turn line.
+void SetRecordedTurn(PrefsRec& prefs, const QString& id, const std::optional<TurnWeek>& week);
