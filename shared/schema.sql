@@ -168,12 +168,14 @@ CREATE TABLE Summary (
 );
 
 -- The weeks the client's refresh stored, each with the turn whose files it stored them from (the
--- squad sheets' turn identifier, followed by the week read from their turn line, as in
--- "19/06/2026 Turn 24 VDL [week 2026-06-19 turn 24]"), so that a later refresh tells a week it
--- may replace, its own, from one it must ask the manager about. Packs neither carry nor fill it.
+-- squad sheets' turn identifier, "19/06/2026 Turn 24 VDL") and the week read from their turn
+-- line ("2026-06-19 turn 24", "2026-06-19", or "none" where it gave no date; NULL where the
+-- release that recorded the turn kept no week), so that a later refresh tells a week it may
+-- replace, its own, from one it must ask the manager about. Packs neither carry nor fill it.
 CREATE TABLE RefreshedWeeks (
     Date   TEXT PRIMARY KEY CHECK (Date IS date(julianday(Date))),
-    TurnId TEXT
+    TurnId TEXT,
+    Week   TEXT
 );
 
 -- The columns the readers select, join and order by, and the keys the weekly refresh looks a

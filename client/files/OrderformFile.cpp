@@ -183,6 +183,16 @@ constexpr int kCoachingEntries = 8;
 // slot.
 constexpr int kTeamSheetLines = 2 + kSlotCount * 6;
 
+// A key line as the reader takes it: blanks after the key (a hand edit, an editor that pads
+// lines) are no part of it, so that the key's value is still read rather than the line passed
+// over.
+QStringView keyOf(QStringView line) {
+    while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t')) {
+        line.chop(1);
+    }
+    return line;
+}
+
 class OrderformCursor {
 public:
     explicit OrderformCursor(const platform::TextLines& lines) : lines_(lines) {}
@@ -234,7 +244,7 @@ public:
                 while (start < field.size() && field[start] == u' ') {
                     ++start;
                 }
-                lastKeySeen = field.mid(start) == QLatin1String(kLastFixtureKey);
+                lastKeySeen = keyOf(field.mid(start)) == QLatin1String(kLastFixtureKey);
             }
         }
     }
@@ -291,7 +301,7 @@ public:
 
     void run() {
         while (const std::optional<QStringView> key = in_.line()) {
-            readKey(*key);
+            readKey(keyOf(*key));
         }
     }
 
@@ -468,8 +478,9 @@ private:
         }
         for (int k = 0; k < kSlotCount; ++k) {
             const qsizetype at = 2 + 6 * k;
-            if (!is(in_.peek(at), u"Player:") || !is(in_.peek(at + 2), u"Field Area 1:") ||
-                !is(in_.peek(at + 4), u"Field Area 2:")) {
+            if (!is(keyOf(in_.peek(at)), u"Player:") ||
+                !is(keyOf(in_.peek(at + 2)), u"Field Area 1:") ||
+                !is(keyOf(in_.peek(at + 4)), u"Field Area 2:")) {
                 return;
             }
         }

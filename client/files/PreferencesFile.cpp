@@ -145,8 +145,10 @@ QStringList PreferencesFileLines(const PrefsRec& prefs) {
         }
     }
     lines.append(QString::fromLatin1(PreferencesFile::kRelativePathsMark));
-    if (prefs.LastTurnWeekKept) {
-        lines.append(QLatin1String(PreferencesFile::kTurnWeekKey) + WeekText(prefs.LastTurnWeek));
+    const RecordedTurn recorded = RecordedTurnOf(prefs);
+    if (recorded.weekKept) {
+        lines.append(QLatin1String(PreferencesFile::kTurnWeekKey) + WeekText(recorded.week));
+        lines.append(QLatin1String(PreferencesFile::kTurnWeekOfKey) + recorded.id);
     }
     return lines;
 }
@@ -165,6 +167,7 @@ void SetPreferenceDefaults(PrefsRec& prefs) {
     fresh.LastTurnId = prefs.LastTurnId;
     fresh.LastTurnWeek = prefs.LastTurnWeek;
     fresh.LastTurnWeekKept = prefs.LastTurnWeekKept;
+    fresh.LastTurnWeekOf = prefs.LastTurnWeekOf;
     // The current club's pictures are not preferences of the file at all.
     fresh.ShirtPic = prefs.ShirtPic;
     fresh.BadgePic = prefs.BadgePic;
@@ -193,15 +196,30 @@ void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines) {
             line.number(prefs) = static_cast<Integer>(value);
         }
     }
-    // The week belongs to the turn the same file records: a file of an earlier version, which
-    // keeps none, leaves it to be read from the turn.
+    // The week belongs to the turn it was read with: a file of an earlier version, which keeps
+    // none, leaves it to be read from the turn, and so does a week line beside another turn than
+    // line 25's (line 25 edited, or written by a program that left the week line as it was).
     prefs.LastTurnWeek.reset();
     prefs.LastTurnWeekKept = false;
+    prefs.LastTurnWeekOf.clear();
     const qsizetype weekLine = PreferencesFile::kLineCount + 1;
     const QLatin1String key(PreferencesFile::kTurnWeekKey);
-    if (lines.size() > weekLine && lines[weekLine].startsWith(key)) {
-        prefs.LastTurnWeekKept =
-            ReadWeekText(QStringView(lines[weekLine]).mid(key.size()), prefs.LastTurnWeek);
+    std::optional<TurnWeek> week;
+    if (lines.size() <= weekLine || !lines[weekLine].startsWith(key) ||
+        !ReadWeekText(QStringView(lines[weekLine]).mid(key.size()), week)) {
+        return;
+    }
+    const qsizetype ofLine = weekLine + 1;
+    const QLatin1String ofKey(PreferencesFile::kTurnWeekOfKey);
+    // The release that first kept the week wrote no turn beside it: its week is taken where
+    // line 25 reads as that week.
+    const bool ofThisTurn = lines.size() > ofLine && lines[ofLine].startsWith(ofKey)
+                                ? QStringView(lines[ofLine]).mid(ofKey.size()) == prefs.LastTurnId
+                                : TurnIdFitsWeek(prefs.LastTurnId, week);
+    if (ofThisTurn) {
+        prefs.LastTurnWeek = week;
+        prefs.LastTurnWeekKept = true;
+        prefs.LastTurnWeekOf = prefs.LastTurnId;
     }
 }
 

@@ -9,11 +9,11 @@
 
 // valmora.ini: 49 lines with no keys, each value known only by its line number, then a mark
 // (line 50, which earlier versions neither read nor write) and the week of the turn recorded
-// (line 51, which only this version writes). Numbers are in print form, texts stand
-// as they are, but for paths: one that lies inside the game folder is written relative to it and
-// read back against the folder the program runs in, so that a copy of the folder keeps to its own
-// files. A relative path read from the file is taken from the game folder; one that climbs out of
-// it with ".." is followed out and from then on kept, absolute, as a path chosen outside it.
+// with that turn (lines 51 and 52, which only later versions write). Numbers are in print form,
+// texts stand as they are, but for paths: one that lies inside the game folder is written relative
+// to it and read back against the folder the program runs in, so that a copy of the folder keeps to
+// its own files. A relative path read from the file is taken from the game folder; one that climbs
+// out of it with ".." is followed out and from then on kept, absolute, as a path chosen outside it.
 namespace PreferencesFile {
 inline constexpr const char* kFileName = "valmora.ini";
 inline constexpr int kLineCount = 49;
@@ -23,6 +23,9 @@ inline constexpr const char* kRelativePathsMark = "relative paths";
 // Line 51, when the turn of line 25 was recorded with its week: this key and the week as
 // client/files/TurnWeek writes it ("week 2026-06-19 turn 24", "week none").
 inline constexpr const char* kTurnWeekKey = "week ";
+// Line 52, after the week: this key and the turn identifier the week was read with, as line 25
+// holds it ("of 19/06/2026 Turn 24 VDL"). The week counts only beside that turn.
+inline constexpr const char* kTurnWeekOfKey = "of ";
 }  // namespace PreferencesFile
 
 // Whether an absolute path read from valmora.ini is one the manager chose.
@@ -45,7 +48,8 @@ QStringList PreferencesFileLines(const PrefsRec& prefs);
 void SetPreferenceDefaults(PrefsRec& prefs);
 
 // Stores line n of `lines` into the field of line n, for the lines there are (at most 49), and
-// the week of the turn recorded from line 51 (not kept when the lines hold none).
+// the week of the turn recorded from line 51 where it is line 25's turn (not kept when the lines
+// hold none, or hold it beside another turn).
 // A number line that holds no number gives 0; a value the screens offer no option for, and an
 // injury threshold outside 1 to 10, gives the field's default.
 void ReadPreferenceLines(PrefsRec& prefs, const QStringList& lines);

@@ -224,6 +224,18 @@ bool RecordedTurnNamesWeek(const QString& recorded, const SheetsTurn& sheets) {
     return sheets.week->number && whole && whole->number && IsSameWeek(whole, sheets.week);
 }
 
+bool TurnIdFitsWeek(const QString& turnId, const std::optional<TurnWeek>& week) {
+    const std::optional<TurnWeek> read = ReadTurnWeek(turnId);
+    if (!week) {
+        return !read;
+    }
+    const auto fits = [&week](const std::optional<TurnWeek>& other) {
+        return other && other->date == week->date &&
+               (!other->number || !week->number || *other->number == *week->number);
+    };
+    return fits(read) || fits(cutTurnIdWeek(turnId, *week));
+}
+
 QString WeekText(const std::optional<TurnWeek>& week) {
     if (!week) {
         return QStringLiteral("none");

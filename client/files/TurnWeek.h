@@ -58,15 +58,22 @@ bool RecordedTurnIsWeek(const RecordedTurn& recorded, const SheetsTurn& sheets);
 // the cut at 22 characters and that reads as the same week with the day of the sheets' date.
 bool RecordedTurnNamesWeek(const QString& recorded, const SheetsTurn& sheets);
 
+// Whether the turn identifier `turnId` may be the turn whose line gave `week`, as far as the
+// identifier itself tells: the first date it holds (or the date the cut at 22 characters ran
+// through, read whole) is the week's, with the same turn number where both carry one; for no
+// week, it holds no date. An identifier without a date fits no week but none.
+bool TurnIdFitsWeek(const QString& turnId, const std::optional<TurnWeek>& week);
+
 // A week as the program writes it into its own files: "2026-06-19 turn 24", "2026-06-19", or
 // "none" for a turn whose line gave no week.
 QString WeekText(const std::optional<TurnWeek>& week);
 // Reads WeekText back: the week, none for "none"; false where the text is neither.
 bool ReadWeekText(QStringView text, std::optional<TurnWeek>& week);
 
-// A turn with its week in one text, where the program keeps a turn in a single text field:
-// "19/06/2026 Turn 24 VDL [week 2026-06-19 turn 24]". Read back, a text without the week (written
-// by a release before this one) is a turn whose week was not kept.
+// A turn with its week in one text, as the release that first kept the week wrote it into the
+// statistics' record of refreshed weeks: "19/06/2026 Turn 24 VDL [week 2026-06-19 turn 24]". Read
+// back, a text without the week (written by a release before that one) is a turn whose week was
+// not kept.
 QString TurnWithWeekText(const QString& id, const std::optional<TurnWeek>& week);
 RecordedTurn ReadTurnWithWeekText(const QString& text);
 

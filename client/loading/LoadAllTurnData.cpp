@@ -61,11 +61,10 @@ void newWeekTest(std::optional<bool> judged) {
 void recordTurnSeen() {
     ProgramState& s = state();
     PrefsRec& p = Prefs();
-    if (!s.SameTurn || (!s.TurnId.isEmpty() && (p.LastTurnId != s.TurnId || !p.LastTurnWeekKept ||
-                                                p.LastTurnWeek != s.Week))) {
-        p.LastTurnId = s.TurnId;
-        p.LastTurnWeek = s.Week;
-        p.LastTurnWeekKept = true;
+    const RecordedTurn recorded = RecordedTurnOf(p);
+    if (!s.SameTurn || (!s.TurnId.isEmpty() && (recorded.id != s.TurnId || !recorded.weekKept ||
+                                                recorded.week != s.Week))) {
+        SetRecordedTurn(p, s.TurnId, s.Week);
         SavePreferences();
         platform::stepDone(QStringLiteral("turn recorded as seen"));
     }

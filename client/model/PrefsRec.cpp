@@ -15,5 +15,15 @@ QString DefaultStatsDbPath() {
 }
 
 RecordedTurn RecordedTurnOf(const PrefsRec& prefs) {
-    return {prefs.LastTurnId, prefs.LastTurnWeek, prefs.LastTurnWeekKept};
+    if (!prefs.LastTurnWeekKept || prefs.LastTurnWeekOf != prefs.LastTurnId) {
+        return {prefs.LastTurnId};
+    }
+    return {prefs.LastTurnId, prefs.LastTurnWeek, true};
+}
+
+void SetRecordedTurn(PrefsRec& prefs, const QString& id, const std::optional<TurnWeek>& week) {
+    prefs.LastTurnId = id;
+    prefs.LastTurnWeek = week;
+    prefs.LastTurnWeekKept = true;
+    prefs.LastTurnWeekOf = id;
 }

@@ -53,6 +53,9 @@ struct PrefsRec {
     // them, and read from LastTurnId.
     std::optional<TurnWeek> LastTurnWeek;
     bool LastTurnWeekKept = false;
+    // The turn identifier that week was read with: the week belongs to no other turn, and
+    // counts only while LastTurnId is this one.
+    QString LastTurnWeekOf;
     std::array<Integer, 12> VidiWatch{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // 1 watched
     // A club name, or "No Club Selected".
     std::array<QString, 5> VidiAlert{kNoClubSelected, kNoClubSelected, kNoClubSelected,
@@ -66,5 +69,7 @@ struct PrefsRec {
 // that whatever saves it before the preferences file was ever read writes sound values.
 PrefsRec& Prefs();
 
-// The turn the preferences record as loaded, with its week.
+// The turn the preferences record as loaded, with its week where it was read with that turn.
 RecordedTurn RecordedTurnOf(const PrefsRec& prefs);
+// Records `id` as the turn loaded, with the week its load read from the turn line.
+void SetRecordedTurn(PrefsRec& prefs, const QString& id, const std::optional<TurnWeek>& week);

@@ -186,14 +186,41 @@ bool weekStored(platform::SqlDatabase& db, const QDate& week) {
 // turn's own, and a refresh replaces them without asking. The week loaded, sent again spelt or
 // dated otherwise within it, is still the turn it stored from, as the loads read their weeks;
 // a turn of another week is not, however alike its identifier.
-bool storedByThisTurn(platform::SqlDatabase& db, const QDate& week) {
+// The turn a refresh recorded for `week`, with the week it read from the turn line where it kept
+// one: in the column beside the turn or, as the release that first kept it wrote it, after the
+// turn in the turn's own text. None where no refresh recorded the week. The record may still be
+// of the shape of a release before, which had no column for the week: the refresh's upgrade adds
+// it only once the week is to be stored.
+std::optional<RecordedTurn> recordedTurnOf(platform::SqlDatabase& db, const QDate& week) {
+    bool weekColumn = false;
+    {
+        platform::SqlStatement column = db.run(
+            QStringLiteral("SELECT 1 FROM pragma_table_info('RefreshedWeeks') WHERE name = 'Week' "
+                           "COLLATE NOCASE"));
+        weekColumn = column.ok() && column.next();
+    }
     platform::SqlStatement query =
-        db.run(QStringLiteral("SELECT TurnId FROM RefreshedWeeks WHERE Date = ?"),
+        db.run(weekColumn ? QStringLiteral("SELECT TurnId, Week FROM RefreshedWeeks WHERE Date = ?")
+                          : QStringLiteral("SELECT TurnId FROM RefreshedWeeks WHERE Date = ?"),
                {week.toString(Qt::ISODate)});
     if (!query.ok() || !query.next()) {
+        return std::nullopt;
+    }
+    const QString id = query.value(0).toString();
+    if (!weekColumn || query.value(1).isNull()) {
+        return ReadTurnWithWeekText(id);
+    }
+    RecordedTurn turn{id};
+    turn.weekKept = ReadWeekText(query.value(1).toString(), turn.week);
+    return turn;
+}
+
+bool storedByThisTurn(platform::SqlDatabase& db, const QDate& week) {
+    const std::optional<RecordedTurn> recorded = recordedTurnOf(db, week);
+    if (!recorded) {
         return false;
     }
-    const RecordedTurn stored = ReadTurnWithWeekText(query.value(0).toString());
+    const RecordedTurn& stored = *recorded;
     const ProgramState& s = state();
     return (stored.id == s.TurnId && (!stored.weekKept || stored.week == s.Week)) ||
            RecordedTurnIsWeek(stored, s.sheetsTurn());
@@ -236,11 +263,12 @@ bool weekDateAccepted(platform::SqlDatabase& db, const QDate& week, StatsWeek wh
     return answer == platform::Answer::No;
 }
 
-// Writes down that this refresh stored `week` from the turn loaded now, inside its transaction.
+// Writes down that this refresh stored `week` from the turn loaded now, inside its transaction:
+// the turn as it is, which releases that keep no week read, and the week beside it.
 bool recordRefreshedWeek(platform::SqlDatabase& db, const QDate& week, QString* error) {
-    if (db.exec(
-            QStringLiteral("INSERT OR REPLACE INTO RefreshedWeeks (Date, TurnId) VALUES (?, ?)"),
-            {week.toString(Qt::ISODate), TurnWithWeekText(state().TurnId, state().Week)})) {
+    if (db.exec(QStringLiteral(
+                    "INSERT OR REPLACE INTO RefreshedWeeks (Date, TurnId, Week) VALUES (?, ?, ?)"),
+                {week.toString(Qt::ISODate), state().TurnId, WeekText(state().Week)})) {
         return true;
     }
     *error = db.lastError();

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include "client/files/TurnWeek.h"
 
 namespace {
 
@@ -110,6 +113,16 @@ std::optional<QStringList> toVersion3(platform::SqlDatabase& db, QString* error)
     return drops;
 }
 
+bool runAll(platform::SqlDatabase& db, const QStringList& statements, QString* error) {
+    for (const QString& statement : statements) {
+        if (!db.exec(statement)) {
+            *error = db.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
 // The tables of the refresh's own that it writes every week: made when missing, in a database of
 // any version, since a version says nothing of a table dropped since (by a tool, or a database
 // put together from elsewhere), and without them no week could be stored.
@@ -117,12 +130,51 @@ const QStringList kRefreshTables = {
     // Version 4: the refresh records each week it stores with the turn it came from, so that it
     // can tell a week of its own, which it replaces, from one it must ask about.
     QStringLiteral("CREATE TABLE IF NOT EXISTS RefreshedWeeks (Date TEXT PRIMARY KEY CHECK (Date "
-                   "IS date(julianday(Date))), TurnId TEXT)"),
+                   "IS date(julianday(Date))), TurnId TEXT, Week TEXT)"),
 };
 
-bool runAll(platform::SqlDatabase& db, const QStringList& statements, QString* error) {
-    for (const QString& statement : statements) {
-        if (!db.exec(statement)) {
+// The week read from the turn line, kept in a column of its own beside the turn: releases that
+// record the bare turn pass it over, and their record of a week, which replaces the row whole,
+// leaves none beside a turn it was not read with. Added to a record made without it (by those
+// releases, or before the column was), whatever the database's version. The release that first
+// kept the week wrote it after the turn, in the turn's own text, which those releases take for
+// another turn's: such a row gets back its bare turn, with the week beside it.
+bool keepWeekBesideTurn(platform::SqlDatabase& db, QString* error) {
+    bool hasColumn = false;
+    {
+        platform::SqlStatement column = db.run(
+            QStringLiteral("SELECT 1 FROM pragma_table_info('RefreshedWeeks') WHERE name = 'Week' "
+                           "COLLATE NOCASE"));
+        if (!column.ok()) {
+            *error = column.error();
+            return false;
+        }
+        hasColumn = column.next();
+    }
+    if (!hasColumn &&
+        !runAll(db, {QStringLiteral("ALTER TABLE RefreshedWeeks ADD COLUMN Week TEXT")}, error)) {
+        return false;
+    }
+    QList<std::pair<QString, RecordedTurn>> rows;
+    {
+        platform::SqlStatement read =
+            db.run(QStringLiteral("SELECT Date, TurnId FROM RefreshedWeeks WHERE Week IS NULL AND "
+                                  "TurnId LIKE '% [week %]'"));
+        if (!read.ok()) {
+            *error = read.error();
+            return false;
+        }
+        while (read.next()) {
+            const RecordedTurn turn = ReadTurnWithWeekText(read.value(1).toString());
+            if (turn.weekKept) {
+                rows.append({read.value(0).toString(), turn});
+            }
+        }
+    }
+    for (const auto& [date, turn] : rows) {
+        if (!db.exec(
+                QStringLiteral("UPDATE RefreshedWeeks SET TurnId = ?, Week = ? WHERE Date = ?"),
+                {turn.id, WeekText(turn.week), date})) {
             *error = db.lastError();
             return false;
         }
@@ -161,7 +213,7 @@ bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error) {
         return false;
     }
     if (*version >= kStatsSchemaVersion) {
-        return runAll(db, kRefreshTables, error);
+        return runAll(db, kRefreshTables, error) && keepWeekBesideTurn(db, error);
     }
     for (size_t step = static_cast<size_t>(std::max(*version, 0)); step < kSteps.size(); ++step) {
         const std::optional<QStringList> statements = kSteps[step](db, error);
@@ -169,6 +221,7 @@ bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error) {
             return false;
         }
     }
-    return runAll(db, {QStringLiteral("PRAGMA main.user_version = %1").arg(kStatsSchemaVersion)},
+    return keepWeekBesideTurn(db, error) &&
+           runAll(db, {QStringLiteral("PRAGMA main.user_version = %1").arg(kStatsSchemaVersion)},
                   error);
 }

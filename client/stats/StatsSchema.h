@@ -20,6 +20,6 @@ std::optional<int> statsSchemaVersion(platform::SqlDatabase& db, QString* error 
 // that the change is kept only with the rest of the caller's work. Only indexes and the schema's
 // own triggers and the refresh's own record of its weeks change: no row of statistics is touched. A
 // database of this version or a later one is left as it is, but for the refresh's own tables,
-// made again whatever the version when they are missing. On failure `error` says why, and the
-// caller must not commit.
+// made again whatever the version when they are missing, and given the columns they lack. On
+// failure `error` says why, and the caller must not commit.
 bool upgradeStatsSchema(platform::SqlDatabase& db, QString* error);

@@ -611,9 +611,9 @@ void TestDemoSecondWeek::copiedFolderKeepsToItsOwnFiles() {
     const QString original = folder_->path();
     QVERIFY(placeDemoGame(original));
     QVERIFY(MainMenu::instance().StartUp());
-    // The turn seen, and after the mark the week its load read from the sheets.
+    // The turn seen, and after the mark the week its load read from the sheets, with that turn.
     const QStringList seen = withLines(defaultPreferenceLines(), {{25, demo::demoTurnId()}}) +
-                             QStringList{"week 2026-06-12 turn 23"};
+                             QStringList{"week 2026-06-12 turn 23", "of " + demo::demoTurnId()};
     QCOMPARE(readTestFile(original + "/valmora.ini"), crlfBytes(seen));
     if (earlierVersion) {
         const QStringList absolute = withLines(seen, {{24, original + "/Kickscope.exe"},
@@ -847,8 +847,8 @@ void TestDemoSecondWeek::secondWeekStoredUnasked() {
     QFETCH(QStringList, statements);
     QVERIFY(placeDemoGame(folder_->path()));
     QVERIFY(MainMenu::instance().StartUp());
-    QCOMPARE(statsRows("SELECT Date, TurnId FROM RefreshedWeeks"),
-             QStringList{"2026-06-12|" + demo::demoTurnId() + " [week 2026-06-12 turn 23]"});
+    QCOMPARE(statsRows("SELECT Date, TurnId, Week FROM RefreshedWeeks"),
+             QStringList{"2026-06-12|" + demo::demoTurnId() + "|2026-06-12 turn 23"});
     for (const QString& sql : statements) {
         QCOMPARE(statsRows(sql), QStringList{});
     }
@@ -860,8 +860,8 @@ void TestDemoSecondWeek::secondWeekStoredUnasked() {
     QCOMPARE(titles, QStringList{"New turn loaded !"});
     QCOMPARE(statsRows("SELECT DISTINCT Date FROM Tables ORDER BY Date"),
              QStringList({"2026-06-12", "2026-06-19"}));
-    QVERIFY(statsRows("SELECT Date, TurnId FROM RefreshedWeeks ORDER BY Date")
-                .contains("2026-06-19|" + demo::demoSecondTurnId() + " [week 2026-06-19 turn 24]"));
+    QVERIFY(statsRows("SELECT Date, TurnId, Week FROM RefreshedWeeks ORDER BY Date")
+                .contains("2026-06-19|" + demo::demoSecondTurnId() + "|2026-06-19 turn 24"));
 }
 
 QTEST_MAIN(TestDemoSecondWeek)

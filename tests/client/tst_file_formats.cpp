@@ -393,6 +393,7 @@ void TestFileFormats::orderformRead_data() {
     QTest::newRow("junk lines") << "ASHV_garbage.txt" << true << "junk";
     QTest::newRow("numbers too big for their fields") << "ASHV_overflow.txt" << true << "overflow";
     QTest::newRow("lines missing") << "ASHV_missing_lines.txt" << true << "missing";
+    QTest::newRow("blanks after every key") << "ASHV_padded_keys.txt" << true << "given";
 }
 
 void TestFileFormats::orderformRead() {
@@ -516,11 +517,19 @@ void TestFileFormats::preferencesSavedBack_data() {
     QTest::newRow("junk, numbers too big, values out of range") << "valmora_damaged.ini"
                                                                 << "valmora_damaged_saved.ini";
     QTest::newRow("the turn's week kept") << "valmora_week.ini"
-                                          << "valmora_week.ini";
+                                          << "valmora_week_saved.ini";
     QTest::newRow("the turn's week kept with its number") << "valmora_week_numbered.ini"
-                                                          << "valmora_week_numbered.ini";
-    QTest::newRow("the turn kept as giving no week") << "valmora_week_none.ini"
-                                                     << "valmora_week_none.ini";
+                                                          << "valmora_week_numbered_saved.ini";
+    QTest::newRow("no week beside a turn with a date") << "valmora_week_none.ini"
+                                                       << "valmora.ini";
+    QTest::newRow("another week than the turn's") << "valmora_week_stale.ini"
+                                                  << "valmora.ini";
+    QTest::newRow("the week beside its turn") << "valmora_week_of.ini"
+                                              << "valmora_week_of.ini";
+    QTest::newRow("the turn kept as giving no week") << "valmora_week_none_of.ini"
+                                                     << "valmora_week_none_of.ini";
+    QTest::newRow("the week of another turn") << "valmora_week_of_other_turn.ini"
+                                              << "valmora.ini";
     QTest::newRow("a week line that does not read") << "valmora_week_unread.ini"
                                                     << "valmora.ini";
 }
@@ -534,13 +543,23 @@ void TestFileFormats::preferencesKeepTheTurnsWeek_data() {
     QTest::newRow("a week") << "valmora_week.ini" << true << QDate(2026, 3, 14) << 0;
     QTest::newRow("a week with its number")
         << "valmora_week_numbered.ini" << true << QDate(2026, 3, 14) << 12;
-    QTest::newRow("no week") << "valmora_week_none.ini" << true << QDate() << 0;
+    QTest::newRow("no week beside a turn with a date")
+        << "valmora_week_none.ini" << false << QDate() << 0;
+    QTest::newRow("another week than the turn's")
+        << "valmora_week_stale.ini" << false << QDate() << 0;
+    QTest::newRow("the week beside its turn")
+        << "valmora_week_of.ini" << true << QDate(2026, 3, 14) << 12;
+    QTest::newRow("no week beside its turn") << "valmora_week_none_of.ini" << true << QDate() << 0;
+    QTest::newRow("the week of another turn")
+        << "valmora_week_of_other_turn.ini" << false << QDate() << 0;
     QTest::newRow("a week that does not read")
         << "valmora_week_unread.ini" << false << QDate() << 0;
     QTest::newRow("an earlier version's 49 lines") << "valmora_short.ini" << false << QDate() << 0;
 }
 
-// The week of the turn recorded is read from line 51 as the program writes it, and only there.
+// The week of the turn recorded is read from line 51 as the program writes it, and only there,
+// and only as the week of line 25's turn: the one line 52 names, or, where the release that first
+// kept the week named none, one that line 25 reads as.
 void TestFileFormats::preferencesKeepTheTurnsWeek() {
     QFETCH(QString, file);
     QFETCH(bool, kept);

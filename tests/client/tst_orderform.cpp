@@ -442,6 +442,25 @@ void TestOrderform::readerRules_data() {
     QTest::newRow("gone: the one-to-one")
         << QStringList{"OneToOnePlayer:", "Long Gone", "One to One Instruction:", " 4 "} << "gone"
         << "the one-to-one/Long Gone";
+    // Blanks after a key (a hand edit) are no part of it.
+    QTest::newRow("a key with blanks after it")
+        << QStringList{"Match Number:", " 1 ", "Tactics:  ", " 6 "} << "tactics"
+        << "5";
+    QTest::newRow("a key with a tab after it") << QStringList{"Messages:\t", "read"} << "messages"
+                                               << "read";
+    QStringList paddedSheet = match1 + teamSheetLines({{}, {"Karl Jensen", "C3", ""}});
+    for (QString& line : paddedSheet) {
+        if (line == u"Player:" || line.startsWith(u"Field Area")) {
+            line += QStringLiteral("  ");
+        }
+    }
+    QTest::newRow("a team sheet whose keys have blanks after them") << paddedSheet << "label2"
+                                                                    << "Karl Jensen";
+    QTest::newRow("block skipped to its last key with blanks after it")
+        << QStringList{"Match Number:", " 7 ",       "What To Do If Winning2: ",
+                       " 0 ",           "Messages:", "after"}
+        << "messages"
+        << "after";
     QTest::newRow("league replaces the sheet's")
         << QStringList{"League Number", "First Division"} << "league"
         << "First Division";

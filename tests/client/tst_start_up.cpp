@@ -31,12 +31,14 @@
 #include "platform/TextFile.h"
 #include "platform/gui/FormRegistry.h"
 #include "platform/gui/MessageBox.h"
+#include "preferences_fixture.h"
 #include "support/DemoGameFolder.h"
 #include "support/MailSink.h"
 #include "support/RealMessageBoxes.h"
 #include "support/TestSupport.h"
 #include "tools/demo/DemoGame.h"
 #include "tools/demo/DemoLargeGame.h"
+#include "tools/demo/DemoSquadSheets.h"
 #include "tools/demo/StatsDatabaseFile.h"
 
 // The program's start as the manager sees it: the missing settings file, a first run on an
@@ -64,6 +66,8 @@ private slots:
     void demoGameStarts();
     void leftoversOfCutSavesAreRemoved();
     void sameWeekShowsNoReports();
+    void weekKeptOnlyBesideItsTurn_data();
+    void weekKeptOnlyBesideItsTurn();
     void clubPicturesAfterTheLoad();
     void notesReminder_data();
     void notesReminder();
@@ -339,6 +343,73 @@ void TestStartUp::sameWeekShowsNoReports() {
     QCOMPARE(child<QLabel>(memo, "MemoNum")->text(),
              QStringLiteral("1 of %1").arg(weeklyData().MemoCount()));
     QCOMPARE(child<QPlainTextEdit>(memo, "txtMemo")->toPlainText(), weeklyData().memo(1).MemoText);
+}
+
+namespace {
+
+// The history files the week's reports add to, with what they hold.
+QMap<QString, QByteArray> historyFiles(const ProgramFolderFixture& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name :
+         QDir(folder.path()).entryList({"*HST.TXT", "SCOUT.TXT"}, QDir::Files)) {
+        files.insert(name, readTestFile(folder.file(name)));
+    }
+    return files;
+}
+
+}  // namespace
+
+void TestStartUp::weekKeptOnlyBesideItsTurn_data() {
+    QTest::addColumn<QString>("turn");            // valmora.ini's line 25, edited
+    QTest::addColumn<QStringList>("weekLines");   // its lines from 51 on
+    QTest::addColumn<bool>("sameWeek");           // the sheets' week is the turn recorded
+    const QString thisTurn = demo::demoTurnId();  // 12/06/2026 Turn 23 VDL
+    const QString lastTurn = QStringLiteral("05/06/2026 Turn 22 VDL");
+    // As the release that first kept the week wrote them, with no turn beside the week.
+    QTest::newRow("last week's week beside this week's turn")
+        << thisTurn << QStringList{"week 2026-06-05 turn 22"} << true;
+    QTest::newRow("this week's week beside last week's turn")
+        << lastTurn << QStringList{"week 2026-06-12 turn 23"} << false;
+    // With the turn the week was read with.
+    QTest::newRow("last week's week and turn beside this week's turn")
+        << thisTurn << QStringList{"week 2026-06-05 turn 22", "of " + lastTurn} << true;
+    QTest::newRow("this week's week and turn beside last week's turn")
+        << lastTurn << QStringList{"week 2026-06-12 turn 23", "of " + thisTurn} << false;
+}
+
+// The week kept in valmora.ini is the week of the turn it was read with: beside another turn on
+// line 25 the start judges that turn as it reads, neither taking the week loaded for a new one
+// nor missing a new week and its memo.
+void TestStartUp::weekKeptOnlyBesideItsTurn() {
+    QFETCH(QString, turn);
+    QFETCH(QStringList, weekLines);
+    QFETCH(bool, sameWeek);
+    ProgramFolderFixture folder;
+    ClientModel::instance().reset();
+    QVERIFY(placeDemoGame(folder.path()));
+    QVERIFY(MainMenu::instance().StartUp());
+    QVERIFY(!state().SameTurn);
+    const QMap<QString, QByteArray> histories = historyFiles(folder);
+    QVERIFY(!histories.isEmpty());
+    QStringList lines = preferenceFileLines();
+    QCOMPARE(lines.mid(24, 1), QStringList{demo::demoTurnId()});
+    QCOMPARE(lines.mid(50), QStringList({"week 2026-06-12 turn 23", "of " + demo::demoTurnId()}));
+    lines[24] = turn;
+    lines = lines.mid(0, 50) + weekLines;
+    QVERIFY(writeTestFile(folder.file("valmora.ini"), crlfBytes(lines)));
+    platform::FormRegistry::unloadAll();
+    ClientModel::instance().reset();
+
+    QVERIFY(MainMenu::instance().StartUp());
+    QCOMPARE(state().SameTurn, sameWeek);
+    if (sameWeek) {
+        QCOMPARE(historyFiles(folder), histories);
+    }
+    QCOMPARE(platform::formLoaded<MemoForm>() && MemoForm::instance().isVisible(), !sameWeek);
+    // Recorded with its week once more, as this start read it.
+    QCOMPARE(preferenceFileLines().mid(24, 1), QStringList{demo::demoTurnId()});
+    QCOMPARE(preferenceFileLines().mid(50),
+             QStringList({"week 2026-06-12 turn 23", "of " + demo::demoTurnId()}));
 }
 
 void TestStartUp::clubPicturesAfterTheLoad() {

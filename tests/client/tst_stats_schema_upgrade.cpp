@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "client/model/ProgramState.h"
 #include "client/stats/StatsRefresh.h"
 #include "client/stats/StatsSchema.h"
 #include "platform/SqlDatabase.h"
@@ -26,6 +27,8 @@ private slots:
     void triggersOfTheDatabaseRunDuringTheRefresh_data();
     void triggersOfTheDatabaseRunDuringTheRefresh();
     void weekStoredAsTheTrimTriggersStoredIt();
+    void recordOfEachReleaseReadAndKeptAsItWas_data();
+    void recordOfEachReleaseReadAndKeptAsItWas();
 };
 
 namespace {
@@ -367,6 +370,96 @@ void TestStatsSchemaUpgrade::weekStoredAsTheTrimTriggersStoredIt() {
     QCOMPARE(allRows(f), trimmedByTriggers);
     // "ASHV " in the reports' player lines.
     QVERIFY(f.rows("SELECT count(*) FROM MatchPlayer WHERE Club = 'ASHV'").value(0).toInt() > 0);
+}
+
+namespace {
+
+const QString kTurn = QStringLiteral("12/06/2026 Turn 23 VDL");
+
+// The record of the refreshed weeks as the releases that kept no column for the week made it,
+// its rows kept.
+const QStringList kRecordWithoutWeekColumn = {
+    "ALTER TABLE RefreshedWeeks RENAME TO Recorded",
+    "CREATE TABLE RefreshedWeeks (Date TEXT PRIMARY KEY CHECK (Date IS date(julianday(Date))), "
+    "TurnId TEXT)",
+    "INSERT INTO RefreshedWeeks SELECT Date, TurnId FROM Recorded", "DROP TABLE Recorded"};
+
+}  // namespace
+
+void TestStatsSchemaUpgrade::recordOfEachReleaseReadAndKeptAsItWas_data() {
+    QTest::addColumn<QStringList>("record");  // made of the refresh's own record of the week
+    QTest::addColumn<bool>("asked");          // whether the week counts as another turn's
+    QTest::addColumn<QString>("after");       // the record's row, past the date
+    const QString thisWeek = QStringLiteral("|2026-06-12 turn 23");
+    QTest::newRow("this release's") << QStringList{} << false << kTurn + thisWeek;
+    QTest::newRow("the release before's, the bare turn")
+        << kRecordWithoutWeekColumn << false << kTurn + thisWeek;
+    QTest::newRow("the last release's, the week after the turn")
+        << kRecordWithoutWeekColumn +
+               QStringList{
+                   "UPDATE RefreshedWeeks SET TurnId = TurnId || ' [week 2026-06-12 turn "
+                   "23]'"}
+        << false << kTurn + thisWeek;
+    QTest::newRow("the last release's, once the column was added")
+        << QStringList{"UPDATE RefreshedWeeks SET TurnId = TurnId || ' [week 2026-06-12 turn 23]', "
+                       "Week = NULL"}
+        << false << kTurn + thisWeek;
+    QTest::newRow("stored again by the release before")
+        << QStringList{"UPDATE RefreshedWeeks SET Week = NULL"} << false << kTurn + thisWeek;
+    // Another week than the turn loaded now, whatever the identifier.
+    QTest::newRow("last week's beside the identifier")
+        << QStringList{"UPDATE RefreshedWeeks SET Week = '2026-06-05 turn 22'"} << true
+        << kTurn + "|2026-06-05 turn 22";
+    QTest::newRow("the last release's, last week's")
+        << kRecordWithoutWeekColumn +
+               QStringList{
+                   "UPDATE RefreshedWeeks SET TurnId = TurnId || ' [week 2026-06-05 turn "
+                   "22]'"}
+        << true << kTurn + " [week 2026-06-05 turn 22]";
+}
+
+// The record of the refreshed weeks keeps the turn as releases before kept it, the bare
+// identifier that they compare with theirs, and the week beside it: the refresh reads the record
+// of each release, and brings a row of the release that wrote the week after the turn back to the
+// bare turn.
+void TestStatsSchemaUpgrade::recordOfEachReleaseReadAndKeptAsItWas() {
+    QFETCH(QStringList, record);
+    QFETCH(bool, asked);
+    QFETCH(QString, after);
+    DemoWeekFolder f;
+    QVERIFY(f.placed);
+    // The turn a load of the demo week takes from its sheets, for this test only.
+    struct TurnLoaded {
+        TurnLoaded() {
+            ProgramState& s = state();
+            s.TurnId = kTurn;
+            s.TurnLineEnd = kTurn;
+            s.Week = TurnWeek{QDate(2026, 6, 12), 23};
+        }
+        ~TurnLoaded() {
+            ProgramState& s = state();
+            s.TurnId.clear();
+            s.TurnLineEnd.clear();
+            s.Week.reset();
+        }
+    } loaded;
+    refreshDemoWeek();
+    const QStringList week = f.rows("SELECT Date FROM RefreshedWeeks");
+    QCOMPARE(week.size(), 1);
+    QCOMPARE(f.rows("SELECT TurnId FROM RefreshedWeeks"), QStringList{kTurn});
+    run(f.databasePath(), record);
+
+    platform::MessageBoxHook().clear();
+    platform::MessageBoxHook().setNextAnswer(platform::Answer::Yes);  // leave it as it is
+    const StatsRefreshResult result = RunStatsRefresh(1);
+    QCOMPARE(result.ran, !asked);
+    QCOMPARE(shown().size(), 1);
+    if (asked) {
+        QCOMPARE(shown().first().title, QStringLiteral("Week dated like an earlier one"));
+    } else {
+        QCOMPARE(shown().first().text, QStringLiteral("Stats Database refreshed"));
+    }
+    QCOMPARE(f.rows("SELECT * FROM RefreshedWeeks"), QStringList{week.first() + u'|' + after});
 }
 
 QTEST_MAIN(TestStatsSchemaUpgrade)

@@ -156,6 +156,8 @@ private slots:
     void weekTexts();
     void turnWithItsWeek_data();
     void turnWithItsWeek();
+    void turnIdFitsItsWeek_data();
+    void turnIdFitsItsWeek();
 };
 
 void TestTurnWeek::turnLineGivesTheWeek_data() {
@@ -366,6 +368,38 @@ void TestTurnWeek::turnWithItsWeek() {
     if (turn.weekKept) {
         QCOMPARE(TurnWithWeekText(turn.id, turn.week), text);
     }
+}
+
+// A week kept where nothing names the turn it was read with is taken only beside an identifier
+// that reads as that week: an identifier changed since (another date, another number) or one
+// that tells nothing (no date in it) does not take it.
+void TestTurnWeek::turnIdFitsItsWeek_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<std::optional<TurnWeek>>("week");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("its own week") << "19/06/2026 Turn 24 VDL" << week(19, 6, 2026, 24) << true;
+    QTest::newRow("last week's") << "19/06/2026 Turn 24 VDL" << week(12, 6, 2026, 23) << false;
+    QTest::newRow("another turn of the date")
+        << "19/06/2026 Turn 24 VDL" << week(19, 6, 2026, 25) << false;
+    QTest::newRow("no number in the identifier")
+        << "19/06/2026 Season5 W24" << week(19, 6, 2026, 24) << true;
+    QTest::newRow("a turn past 99, the cut in the day")
+        << "9/06/2026 Turn 124 VDL" << week(19, 6, 2026, 124) << true;
+    QTest::newRow("a turn past 99, another day")
+        << "9/06/2026 Turn 124 VDL" << week(29, 6, 2026, 124) << true;
+    QTest::newRow("a turn past 99, last week's")
+        << "9/06/2026 Turn 124 VDL" << week(12, 6, 2026, 123) << false;
+    QTest::newRow("a league's name first") << "Premier 19/06/26 T24" << week(19, 6) << true;
+    QTest::newRow("no date, a week") << "Premier League Turn 24" << week(19, 6, 2026, 24) << false;
+    QTest::newRow("no date, no week") << "Premier League Turn 24" << kNoWeek << true;
+    QTest::newRow("a date, no week") << "19/06/2026 Turn 24 VDL" << kNoWeek << false;
+}
+
+void TestTurnWeek::turnIdFitsItsWeek() {
+    QFETCH(QString, id);
+    QFETCH(std::optional<TurnWeek>, week);
+    QFETCH(bool, fits);
+    QCOMPARE(TurnIdFitsWeek(id, week), fits);
 }
 
 QTEST_GUILESS_MAIN(TestTurnWeek)

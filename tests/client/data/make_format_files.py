@@ -226,6 +226,28 @@ assert missing[-1] == "Fancy a friendly?  "
 del missing[-1]
 put("orderform/ASHV_missing_lines.txt", crlf(missing))
 
+# Every key line with blanks after it, as a hand edit or an editor that pads lines leaves it: the
+# keys are still read, the values as they stand.
+KEYS = set(["League Number", "Betting:", "Facility:", "Capacity:", "Departments:",
+            "Match Number:", "Club Name:", "Password:", "Player:", "Field Area 1:",
+            "Field Area 2:", "Coach Player:", "CoachSkill:", "PhysioName:", "PhysioPts:",
+            "OneToOnePlayer:", "One to One Instruction:", "PlayerScout:", "ClubScout:",
+            "ScoutAgg:", "PlayerMove:", "PlayerMovement:", "PlayerClubMovement:",
+            "PlayerFeeMovement:", "PlayerIncentiveMovement:", "PlayerContractsMovement:",
+            "Messages:", "Private:", "Private Messages:"] + FIXTURE_KEYS)
+padded = []
+expect_key = True  # key and value lines alternate, but for the line "Fixture - ...:"
+for line in ORDERS:
+    if expect_key and line.startswith("Fixture - "):
+        padded.append(line)
+        continue
+    if expect_key:
+        assert line in KEYS, line
+        line += ["  ", " ", "\t", " \t "][len(padded) % 4]
+    padded.append(line)
+    expect_key = not expect_key
+put("orderform/ASHV_padded_keys.txt", crlf(padded))
+
 # --- valmora.ini -----------------------------------------------------------------------------
 # 49 lines, no keys, CR LF, windows-1252; numbers in print form, texts as they are. Line 50, the
 # mark, tells a file whose paths into the game folder are written relative to it; an earlier
@@ -248,9 +270,24 @@ assert len(PREFS) == 49
 MARK = "relative paths"
 put("valmora_ini/valmora.ini", crlf(PREFS + [MARK]))
 # Line 51: the week the load that recorded the turn of line 25 read from the sheets' turn line.
+# Line 52: the turn it was read with, as line 25 holds it; the week counts only beside that turn.
+TURN_OF = "of 14/03/2026 Week 12"
+# The release that first kept the week wrote no line 52: its week counts where line 25 reads as
+# it (the date, and the number where both carry one), and is saved back with its turn.
 put("valmora_ini/valmora_week.ini", crlf(PREFS + [MARK, "week 2026-03-14"]))
+put("valmora_ini/valmora_week_saved.ini", crlf(PREFS + [MARK, "week 2026-03-14", TURN_OF]))
 put("valmora_ini/valmora_week_numbered.ini", crlf(PREFS + [MARK, "week 2026-03-14 turn 12"]))
+put("valmora_ini/valmora_week_numbered_saved.ini",
+    crlf(PREFS + [MARK, "week 2026-03-14 turn 12", TURN_OF]))
+# ... and not where line 25 names another week (an edit of line 25): saved back without it.
 put("valmora_ini/valmora_week_none.ini", crlf(PREFS + [MARK, "week none"]))
+put("valmora_ini/valmora_week_stale.ini", crlf(PREFS + [MARK, "week 2026-03-07 turn 11"]))
+# With its turn: taken as it stands beside line 25's turn, saved back as it is.
+put("valmora_ini/valmora_week_of.ini", crlf(PREFS + [MARK, "week 2026-03-14 turn 12", TURN_OF]))
+put("valmora_ini/valmora_week_none_of.ini", crlf(PREFS + [MARK, "week none", TURN_OF]))
+# Beside another turn than line 25's (line 25 edited since): no week kept.
+put("valmora_ini/valmora_week_of_other_turn.ini",
+    crlf(PREFS + [MARK, "week 2026-03-14 turn 12", "of 14/03/2026 Week 11"]))
 # A week line that does not read is no week kept: saved back without it (as valmora.ini).
 put("valmora_ini/valmora_week_unread.ini", crlf(PREFS + [MARK, "week 14/03/2026"]))
 
