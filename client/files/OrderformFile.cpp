@@ -183,16 +183,6 @@ constexpr int kCoachingEntries = 8;
 // slot.
 constexpr int kTeamSheetLines = 2 + kSlotCount * 6;
 
-// A key line as the reader takes it: blanks after the key (a hand edit, an editor that pads
-// lines) are no part of it, so that the key's value is still read rather than the line passed
-// over.
-QStringView keyOf(QStringView line) {
-    while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t')) {
-        line.chop(1);
-    }
-    return line;
-}
-
 class OrderformCursor {
 public:
     explicit OrderformCursor(const platform::TextLines& lines) : lines_(lines) {}
@@ -244,7 +234,7 @@ public:
                 while (start < field.size() && field[start] == u' ') {
                     ++start;
                 }
-                lastKeySeen = keyOf(field.mid(start)) == QLatin1String(kLastFixtureKey);
+                lastKeySeen = OrderformKey(field.mid(start)) == QLatin1String(kLastFixtureKey);
             }
         }
     }
@@ -301,7 +291,7 @@ public:
 
     void run() {
         while (const std::optional<QStringView> key = in_.line()) {
-            readKey(keyOf(*key));
+            readKey(OrderformKey(*key));
         }
     }
 
@@ -478,9 +468,9 @@ private:
         }
         for (int k = 0; k < kSlotCount; ++k) {
             const qsizetype at = 2 + 6 * k;
-            if (!is(keyOf(in_.peek(at)), u"Player:") ||
-                !is(keyOf(in_.peek(at + 2)), u"Field Area 1:") ||
-                !is(keyOf(in_.peek(at + 4)), u"Field Area 2:")) {
+            if (!is(OrderformKey(in_.peek(at)), u"Player:") ||
+                !is(OrderformKey(in_.peek(at + 2)), u"Field Area 1:") ||
+                !is(OrderformKey(in_.peek(at + 4)), u"Field Area 2:")) {
                 return;
             }
         }
@@ -712,4 +702,11 @@ void ReadOrderformForFixtures(ClubRec& club, const platform::TextLines& lines,
     ReadOrderformLines(club, lines, gone);
     club.Fixtures = FollowFixtures(club.Fixtures, now, &notKept);
     club.FixtureCount = static_cast<Integer>(club.Fixtures.size());
+}
+
+QStringView OrderformKey(QStringView line) {
+    while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t')) {
+        line.chop(1);
+    }
+    return line;
 }

@@ -32,6 +32,11 @@ inline constexpr char kLastFixtureKey[] = "What To Do If Winning2:";
 bool IsChangeTacticKey(const FixtureNumberKey& key);
 
 // The file of a club's orderform in the program folder's `Orderform`.
+// A key line as the reader and every other reader of a saved form take it: blanks after the key
+// (a hand edit, an editor that pads lines) are no part of it, so that the key's value is still
+// read rather than the line passed over.
+QStringView OrderformKey(QStringView line);
+
 QString OrderformPath(const QString& clubCode);
 
 // The lines of a club's orderform, in the file's order.

@@ -201,7 +201,8 @@ std::optional<QString> otherClubNamed(const HeldClubOrders& club, const QString&
         return club.name.trimmed();
     }
     for (qsizetype i = 0; i + 1 < club.lines.size(); ++i) {
-        if (club.lines[i] == u"Club Name:" && club.lines[i + 1].trimmed() != sheetName) {
+        if (OrderformKey(club.lines[i]) == u"Club Name:" &&
+            club.lines[i + 1].trimmed() != sheetName) {
             return club.lines[i + 1].trimmed();
         }
     }

@@ -111,14 +111,14 @@ OrderformMail BuildOrderformMail(const QStringList& lines, const QString& gameNa
     QString league;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line == u"League Number") {
+        if (OrderformKey(line) == u"League Number") {
             if (++i >= lines.size()) {
                 break;
             }
             line = lines[i];
             league = line;
         }
-        if (line == u"Club Name:") {
+        if (OrderformKey(line) == u"Club Name:") {
             mail.body += line + QStringLiteral("\r\n");
             if (++i >= lines.size()) {
                 break;

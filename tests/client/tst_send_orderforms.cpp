@@ -71,7 +71,8 @@ private:
     void loadPlacedGame();
     bool placeSecondForms(const QString& sheetCode, const QString& ownForm,
                           const QStringList& strays, const QStringList& others,
-                          const QString& strayClub = QString());
+                          const QString& strayClub = QString(),
+                          const QString& keyPadding = QString());
     bool changeAshValesSheet(const QByteArray& from, const QByteArray& to);
     void changeBetAndSave();
     std::unique_ptr<ProgramFolderFixture> folder_;
@@ -204,7 +205,7 @@ void setValue(QStringList& lines, const QString& key, const QString& value) {
 // each name of `others` the orderform of a club no sheet has.
 bool TestSendOrderforms::placeSecondForms(const QString& sheetCode, const QString& ownForm,
                                           const QStringList& strays, const QStringList& others,
-                                          const QString& strayClub) {
+                                          const QString& strayClub, const QString& keyPadding) {
     if (!placeDemoGame(folder_->path())) {
         return false;
     }
@@ -219,6 +220,11 @@ bool TestSendOrderforms::placeSecondForms(const QString& sheetCode, const QStrin
                 setValue(l, "PlayerScout:", "Stale Scout");
                 if (!strayClub.isNull()) {
                     setValue(l, "Club Name:", strayClub);
+                }
+                for (QString& line : l) {
+                    if (line == u"Club Name:" || line == u"League Number") {
+                        line += keyPadding;
+                    }
                 }
             })) {
             return false;
@@ -256,46 +262,54 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent_data() {
     QTest::addColumn<QStringList>("strays");
     QTest::addColumn<QStringList>("others");
     QTest::addColumn<QString>("strayClub");
+    QTest::addColumn<QString>("keyPadding");  // after the strays' "Club Name:" and "League Number"
     QTest::newRow("a copy in small letters beside the club's form")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ashv.txt"} << QStringList{} << QString();
+        << "ASHV.txt" << QStringList{"ashv.txt"} << QStringList{} << QString() << QString();
     // The club's form is listed after the copy: the first of the folder is not the one.
     QTest::newRow("the club's form in small letters beside a copy")
         << "ashv"
-        << "ashv.txt" << QStringList{"ASHV.txt"} << QStringList{} << QString();
+        << "ashv.txt" << QStringList{"ASHV.txt"} << QStringList{} << QString() << QString();
     QTest::newRow("the club's one form spelled unlike its code")
         << "AshV"
-        << "ASHV.txt" << QStringList{} << QStringList{} << QString();
+        << "ASHV.txt" << QStringList{} << QStringList{} << QString() << QString();
     // Of a code no loaded club has, nothing tells which form counts: both go.
     QTest::newRow("two copies, and two forms of a code no club has")
         << "ASHV"
         << "ASHV.txt" << QStringList{"Ashv.txt", "ashv.txt"} << QStringList{"OLDR.txt", "oldr.txt"}
-        << QString();
+        << QString() << QString();
     // A copy whose name gives no loaded club's code is still known by the club its form names.
     QTest::newRow("a file manager's copy, also under another club's code")
         << "ASHV"
         << "ASHV.txt" << QStringList{"ASHV (copy).txt", "OKC (copy).txt"} << QStringList{}
-        << QString();
+        << QString() << QString();
     QTest::newRow("a copy under a code no club has, beside a form of another club")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"} << QString();
+        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"} << QString()
+        << QString();
     QTest::newRow("copies under names that fold unlike the club's code")
         << "ASHV"
         << "ASHV.txt" << QStringList{"ASHV\u0130.txt", "ASHV\u00DF.txt"} << QStringList{}
-        << QString();
+        << QString() << QString();
     // "Club Name:" is typed by hand: however its letter case and blanks go, it names the club.
     QTest::newRow("a copy naming the club in capitals")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"} << "ASH VALE";
+        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{"OLDR.txt"} << "ASH VALE"
+        << QString();
     QTest::newRow("a file manager's copy naming the club with a blank doubled")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"OKC (copy).txt"} << QStringList{} << "Ash  Vale";
+        << "ASHV.txt" << QStringList{"OKC (copy).txt"} << QStringList{} << "Ash  Vale" << QString();
     QTest::newRow("a copy naming the club in small letters, with blanks around and within")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{} << " \tash   vale  ";
+        << "ASHV.txt" << QStringList{"ZZZ.txt"} << QStringList{} << " \tash   vale  " << QString();
     QTest::newRow("a file manager's copy naming the club in capitals with a tab")
         << "ASHV"
-        << "ASHV.txt" << QStringList{"OKC (copy).txt"} << QStringList{} << "ASH\tVALE";
+        << "ASHV.txt" << QStringList{"OKC (copy).txt"} << QStringList{} << "ASH\tVALE" << QString();
+    // A hand edit pads the keys: the copy still names the club.
+    QTest::newRow("a file manager's copy with blanks after its keys")
+        << "ASHV"
+        << "ASHV.txt" << QStringList{"OKC (copy).txt"} << QStringList{} << "Ash Vale"
+        << "  \t";
 }
 
 void TestSendOrderforms::secondFormOfAClubIsNotSent() {
@@ -304,7 +318,8 @@ void TestSendOrderforms::secondFormOfAClubIsNotSent() {
     QFETCH(QStringList, strays);
     QFETCH(QStringList, others);
     QFETCH(QString, strayClub);
-    QVERIFY(placeSecondForms(sheetCode, ownForm, strays, others, strayClub));
+    QFETCH(QString, keyPadding);
+    QVERIFY(placeSecondForms(sheetCode, ownForm, strays, others, strayClub, keyPadding));
     QMap<QString, QByteArray> strayBytes;
     for (const QString& stray : strays) {
         strayBytes.insert(stray, readTestFile(folder_->file("Orderform/" + stray)));
