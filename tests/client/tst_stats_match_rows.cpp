@@ -57,6 +57,24 @@ private slots:
 
 namespace {
 
+// `sheet` with `lines` put in before its line `number` (from 1).
+QStringList sheetWithLines(QStringList sheet, int number, const QStringList& lines) {
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        sheet.insert(number - 1, lines[i]);
+    }
+    return sheet;
+}
+
+// `sheet` with its line `number` (from 1) made `line`.
+QStringList sheetWithLine(QStringList sheet, int number, const QString& line) {
+    sheet[number - 1] = line;
+    return sheet;
+}
+
+}  // namespace
+
+namespace {
+
 const QDate kWeek(2026, 9, 5);
 const QString kReportName = QStringLiteral("NFD#LEAGUE.TXT");
 
@@ -701,16 +719,10 @@ void TestStatsMatchRows::skillsRowsAreTheClientsPlayers_data() {
     const int first = 28;  // the line of the first player
     const int other = static_cast<int>(sheet.indexOf(QStringLiteral("OTHER SQUAD DETAILS"))) + 1;
     auto inserted = [&sheet](int number, const QStringList& lines) {
-        QStringList changed = sheet;
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            changed.insert(number - 1, lines[i]);
-        }
-        return changed;
+        return sheetWithLines(sheet, number, lines);
     };
     auto replaced = [&sheet](int number, const QString& line) {
-        QStringList changed = sheet;
-        changed[number - 1] = line;
-        return changed;
+        return sheetWithLine(sheet, number, line);
     };
     QTest::newRow("as written") << sheet << 5 << kHarbourPlayers;
     QTest::newRow("blank line in the middle") << inserted(first + 2, {""}) << 5 << kHarbourPlayers;
@@ -779,16 +791,10 @@ void TestStatsMatchRows::skillsRowsOfEveryTable_data() {
         "========", row("Res One", "MIDC 18 5 5 5 5 5 5 5 5 5 5 5 0"),
         row("Res Two", "STRL 19 6 6 6 6 6 6 6 6 6 6 6 0"), ""};
     auto with = [&sheet](int number, const QStringList& lines) {
-        QStringList changed = sheet;
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            changed.insert(number - 1, lines[i]);
-        }
-        return changed;
+        return sheetWithLines(sheet, number, lines);
     };
     auto replaced = [&sheet](int number, const QString& line) {
-        QStringList changed = sheet;
-        changed[number - 1] = line;
-        return changed;
+        return sheetWithLine(sheet, number, line);
     };
     QTest::newRow("one table, then the last result") << sheet << three << QList<int>{};
     QTest::newRow("a second table after the last result")
