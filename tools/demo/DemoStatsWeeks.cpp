@@ -241,14 +241,15 @@ QStringList statsClubNames(int count) {
         } else {
             const int n = i - static_cast<int>(kClubs.size());
             const int combos = static_cast<int>(kTowns.size() * kSuffixes.size());
-            QString name =
-                text(kTowns[static_cast<size_t>(n % static_cast<int>(kTowns.size()))]) + u' ' +
-                text(kSuffixes[static_cast<size_t>((n / static_cast<int>(kTowns.size())) %
-                                                   kSuffixes.size())]);
-            if (n >= combos) {
-                name += QStringLiteral(" %1").arg(n / combos + 1);
-            }
-            names.append(name);
+            const QString town =
+                text(kTowns[static_cast<size_t>(n % static_cast<int>(kTowns.size()))]);
+            const QString suffix = text(kSuffixes[static_cast<size_t>(
+                (n / static_cast<int>(kTowns.size())) % kSuffixes.size())]);
+            // The number stands after the town, so that the 15 characters the transfer and loan
+            // files keep of a name tell every club apart, as a game master's names do.
+            names.append(n >= combos
+                             ? QStringLiteral("%1 %2 %3").arg(town).arg(n / combos + 1).arg(suffix)
+                             : town + u' ' + suffix);
         }
     }
     return names;
