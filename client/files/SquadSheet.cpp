@@ -504,4 +504,3 @@ bool IsNeverASquadSheet(const QString& fileName) {
 QString ClubCodeKey(const QString& code) {
     return code.toCaseFolded();
 }
-
