@@ -1,33 +1,9 @@
 #include "client/files/GameSettings.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "platform/CodePage.h"
-#include "platform/Numbers.h"
 #include "platform/Paths.h"
-
-QByteArray UnscrambleField(const QByteArray& field) {
-    QByteArray plain = field;
-    for (qsizetype p = 1; p <= plain.size(); ++p) {
-        if (plain[p - 1] != ' ') {
-            plain[p - 1] = static_cast<char>(static_cast<unsigned char>(plain[p - 1]) -
-                                             GameIni::kScrambleOffset - p);
-        }
-    }
-    return plain;
-}
-
-QByteArray ScrambleField(const QByteArray& field) {
-    QByteArray stored = field;
-    for (qsizetype p = 1; p <= stored.size(); ++p) {
-        if (stored[p - 1] != ' ') {
-            stored[p - 1] = static_cast<char>(static_cast<unsigned char>(stored[p - 1]) +
-                                              GameIni::kScrambleOffset + p);
-        }
-    }
-    return stored;
-}
 
 namespace {
 
@@ -60,14 +36,12 @@ bool GameSettingsFileExists() {
 }
 
 void LoadGameSettings() {
-    QFile file(platform::programPath(GameIni::kFileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> read =
+        ReadGameIniRecord(platform::programPath(GameIni::kFileName));
+    if (!read) {
         return;
     }
-    const QByteArray record = file.read(GameIni::kRecordLength);
-    if (record.size() < GameIni::kRecordLength) {
-        return;  // not a whole record: as good as no file
-    }
+    const QByteArray& record = *read;
     qsizetype pos = 0;
     auto field = [&](int width) {
         const QByteArray plain = UnscrambleField(record.mid(pos, width));
@@ -75,14 +49,13 @@ void LoadGameSettings() {
         return plain;
     };
     const QByteArray name = field(GameIni::kGameNameWidth);
-    const QByteArray charset = field(GameIni::kCharsetWidth);
+    pos += GameIni::kCharsetWidth;
     const QByteArray currency = field(GameIni::kCurrencyWidth);
     const QByteArray shortName = field(GameIni::kShortNameWidth);
     const QByteArray email = field(GameIni::kEmailWidth);
 
     GameSettingsRec& s = gameSettings();
-    s.Charset =
-        platform::leadingNumber<Integer>(QString::fromLatin1(charset).trimmed()).value_or(0);
+    s.Charset = static_cast<Integer>(GameIniCharset(record));
     const platform::CodePage& codePage = platform::CodePage::forCharset(s.Charset);
     s.GameName = codePage.decode(name).trimmed();
     s.CurrencySymbol = codePage.decode(currency).trimmed();
