@@ -111,7 +111,7 @@ public:
                                   .arg(platform::quoted(orders.code)));
             }
             codes.insert(key);
-            if (formsRecorded_ && !readDigest(club.value(kFormKey), orders.formDigest)) {
+            if (formsRecorded_ && !ReadDigestJson(club.value(kFormKey), orders.formDigest)) {
                 return refuse(QStringLiteral("the club %1 does not say how its orderform stood")
                                   .arg(platform::quoted(orders.code)));
             }
@@ -208,23 +208,6 @@ private:
         return true;
     }
 
-    // A digest as the writer writes it (64 hexadecimal digits, in small letters), or null for
-    // none; false for anything else.
-    static bool readDigest(const QJsonValue& value, QByteArray& digest) {
-        if (value.isNull()) {
-            digest.clear();
-            return true;
-        }
-        const QString text = value.toString();
-        if (text.size() != 2 * kDigestBytes || !std::all_of(text.begin(), text.end(), [](QChar c) {
-                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-            })) {
-            return false;
-        }
-        digest = QByteArray::fromHex(text.toLatin1());
-        return true;
-    }
-
     bool formsRecorded_;
     bool mayBeNone_;
     QString why_;
@@ -245,6 +228,27 @@ bool IsPlainFileName(const QString& name) {
     });
 }
 
+QJsonValue DigestJson(const QByteArray& digest) {
+    return digest.isEmpty() ? QJsonValue(QJsonValue::Null)
+                            : QJsonValue(QString::fromLatin1(digest.toHex()));
+}
+
+bool ReadDigestJson(const QJsonValue& value, QByteArray& digest, bool mayBeNone) {
+    if (value.isNull() && mayBeNone) {
+        digest.clear();
+        return true;
+    }
+    const QString text = value.toString();
+    if (!value.isString() || text.size() != 2 * kDigestBytes ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+        })) {
+        return false;
+    }
+    digest = QByteArray::fromHex(text.toLatin1());
+    return true;
+}
+
 QByteArray OrderformDigest(const QString& path) {
     const std::optional<QByteArray> bytes = platform::readGameBytes(path);
     return bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256) : QByteArray();
@@ -258,9 +262,7 @@ QByteArray HeldOrdersBytes(const HeldOrdersRec& record) {
         object.insert(QStringLiteral("name"), club.name);
         object.insert(QStringLiteral("lines"), QJsonArray::fromStringList(club.lines));
         if (record.formsRecorded) {
-            object.insert(kFormKey, club.formDigest.isEmpty()
-                                        ? QJsonValue(QJsonValue::Null)
-                                        : QJsonValue(QString::fromLatin1(club.formDigest.toHex())));
+            object.insert(kFormKey, DigestJson(club.formDigest));
         }
         if (club.formSavedSince) {
             object.insert(kSavedSinceKey, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,12 @@ QString HeldOrdersPath();
 // True for a club code that can stand as a file's name in a folder: not empty, no '/' or '\',
 // not "." or "..", no control character.
 bool IsPlainFileName(const QString& name);
+
+// A digest as our own files keep it (the orders held aside, Load Turn's journal): its 64
+// hexadecimal digits in small letters, or null for none.
+QJsonValue DigestJson(const QByteArray& digest);
+// Reads DigestJson back into `digest`: false for anything else, and for null unless `mayBeNone`.
+bool ReadDigestJson(const QJsonValue& value, QByteArray& digest, bool mayBeNone = true);
 
 // How the orderform at `path` stands, as orders held aside record it: the SHA-256 of its bytes,
 // empty when there is none whose bytes can be read.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/files/HeldOrders.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileMoves.h"
 #include "platform/OwnJsonFile.h"
@@ -39,7 +40,6 @@ const QString kOrderform = QStringLiteral("Orderform");
 const QString kOrdersNotKeptKey = QStringLiteral("ordersNotKept");
 const QString kFormsWrittenAnewKey = QStringLiteral("formsWrittenAnew");
 const QString kLastStepsMadeKey = QStringLiteral("lastStepsMade");
-constexpr qsizetype kDigestBytes = 32;
 // A line naming a club and a match: their names are a few dozen characters.
 constexpr qsizetype kLongestLine = 1000;
 
@@ -390,8 +390,8 @@ private:
             const QJsonValue path = form.value(QStringLiteral("form"));
             WeekSwapRecord::FormWrittenAnew read;
             if (!item.isObject() || !path.isString() ||
-                !readDigest(form.value(QStringLiteral("before")), read.before, true) ||
-                !readDigest(form.value(QStringLiteral("after")), read.after, false)) {
+                !ReadDigestJson(form.value(QStringLiteral("before")), read.before) ||
+                !ReadDigestJson(form.value(QStringLiteral("after")), read.after, false)) {
                 refuse(QStringLiteral("its list \"%1\" holds something other than orderforms "
                                       "with their digests")
                            .arg(kFormsWrittenAnewKey));
@@ -409,24 +409,6 @@ private:
             read.path = placed(path.toString());
             record_.formsWrittenAnew.append(std::move(read));
         }
-        return true;
-    }
-
-    // A digest as the writer writes it (64 hexadecimal digits, in small letters), or null for
-    // none where `mayBeNone`.
-    static bool readDigest(const QJsonValue& value, QByteArray& digest, bool mayBeNone) {
-        if (value.isNull() && mayBeNone) {
-            digest.clear();
-            return true;
-        }
-        const QString text = value.toString();
-        if (!value.isString() || text.size() != 2 * kDigestBytes ||
-            !std::all_of(text.begin(), text.end(), [](QChar c) {
-                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-            })) {
-            return false;
-        }
-        digest = QByteArray::fromHex(text.toLatin1());
         return true;
     }
 
@@ -708,11 +690,8 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
         for (const WeekSwapRecord::FormWrittenAnew& form : record.formsWrittenAnew) {
             QJsonObject entry;
             entry.insert(QStringLiteral("form"), paths({form.path}).at(0));
-            entry.insert(QStringLiteral("before"),
-                         form.before.isEmpty()
-                             ? QJsonValue(QJsonValue::Null)
-                             : QJsonValue(QString::fromLatin1(form.before.toHex())));
-            entry.insert(QStringLiteral("after"), QString::fromLatin1(form.after.toHex()));
+            entry.insert(QStringLiteral("before"), DigestJson(form.before));
+            entry.insert(QStringLiteral("after"), DigestJson(form.after));
             forms.append(entry);
         }
         object.insert(kFormsWrittenAnewKey, forms);
