@@ -303,7 +303,6 @@ void endFinishedSwap(const WeekSwapRecord& record, CutWeekSwapRepair& repair) {
     repair.kind = CutWeekSwapRepair::Kind::Finished;
     repair.weekAgain = record.weekAgain;
     repair.ordersNotKept = shownLines(record.ordersNotKept);
-    repair.formsWrittenAnew = record.formsWrittenAnew;
     repair.journal = record;
     QStringList there;
     for (const QString& folder : record.dropped) {

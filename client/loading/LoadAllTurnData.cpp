@@ -290,7 +290,7 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
     OfferOrdersHeldAside(
         repair.holdsWeekBack(),
         newTurnOwed && repair.weekAgain ? RecordedTurnInPreferencesFile() : RecordedTurn{},
-        repair.formsWrittenAnew);
+        repair.journal.formsWrittenAnew);
 
     model.StatusLines.clear();
     emit model.loadStarted();

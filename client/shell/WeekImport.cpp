@@ -997,6 +997,7 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     const std::vector<FormFollowed> forms =
         out.weekAgain ? formsFollowingFixtures(request, check.sheets, out.fixtureOrdersNotKept)
                       : std::vector<FormFollowed>();
+    swap.setOrdersNotKept(out.fixtureOrdersNotKept);
     QString formsStaging;
     QStringList formsReplaced;
     if (!forms.empty()) {
@@ -1007,7 +1008,6 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
             written.append(formsStaging + u'/' + QFileInfo(form.path).fileName());
         }
         swap.unpackInto(formsStaging, written);
-        swap.setOrdersNotKept(out.fixtureOrdersNotKept);
         if (!swap.beginUnpacking()) {
             return out;
         }
@@ -1027,7 +1027,6 @@ WeekImportOutcome UnpackNewWeek(const WeekImportRequest& request) {
     // The week loaded again keeps its orders, whatever the preferences say of a new week's.
     const bool dropOrderforms =
         !request.keepOrderforms && !out.weekAgain && QFileInfo(orderforms).isDir();
-    swap.setOrdersNotKept(out.fixtureOrdersNotKept);
     swap.putAside(squad.folder, out.squadBackup);
     swap.putAside(weekly.folder, out.weeklyBackup);
     if (dropOrderforms) {

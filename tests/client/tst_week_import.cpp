@@ -2386,15 +2386,15 @@ void TestWeekImport::journalOfTheWeekSentAgain() {
         QCOMPARE(after.value(form), QByteArray("on their matches"));
         if (journal == u"week_again_forms_digests.json") {
             // The forms written anew, as the offer of orders held aside meanwhile takes them.
-            QCOMPARE(repair.formsWrittenAnew.size(), 2);
-            QCOMPARE(repair.formsWrittenAnew[0].path, folder_->file(form));
+            QCOMPARE(repair.journal.formsWrittenAnew.size(), 2);
+            QCOMPARE(repair.journal.formsWrittenAnew[0].path, folder_->file(form));
             QCOMPARE(
-                repair.formsWrittenAnew[0].before.toHex(),
+                repair.journal.formsWrittenAnew[0].before.toHex(),
                 QByteArray("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"));
             QCOMPARE(
-                repair.formsWrittenAnew[0].after.toHex(),
+                repair.journal.formsWrittenAnew[0].after.toHex(),
                 QByteArray("60303ae22b998861bce3b28f33eec1be758a213c86c93c076dbe9f558c11c752"));
-            QVERIFY(repair.formsWrittenAnew[1].before.isEmpty());
+            QVERIFY(repair.journal.formsWrittenAnew[1].before.isEmpty());
             QCOMPARE(repair.journal.lastStepsMade, std::optional(false));
         }
         NewTurnSteps steps;
