@@ -1,7 +1,5 @@
 #include "client/files/LeagueTableFile.h"
 
-#include <algorithm>
-
 #include "platform/Numbers.h"
 
 namespace {
@@ -23,11 +21,13 @@ qsizetype positionEnd(QStringView line) {
 }  // namespace
 
 qsizetype LeagueTableNameColumn(QStringView line) {
+    // Column 5 is not read, whatever stands there: only a name that begins inside the first four
+    // columns, after the position and a blank, begins early.
     qsizetype column = positionEnd(line);
-    while (column < kNameColumn && column < line.size() && line[column] == u' ') {
+    while (column < kPositionColumns && column < line.size() && line[column] == u' ') {
         ++column;
     }
-    return std::min<qsizetype>(column, kNameColumn);
+    return column < kPositionColumns && column < line.size() ? column : kNameColumn;
 }
 
 std::optional<qint32> LeagueTableRowPosition(QStringView line) {

@@ -14,5 +14,6 @@
 std::optional<qint32> LeagueTableRowPosition(QStringView line);
 
 // Where a row's club name begins (from 0): column 6, or where a name that begins with a figure
-// starts inside the columns before it, one blank after the position ("23 1860 Munich").
+// starts inside the first four columns, after the position and a blank ("23 1860 Munich").
+// Column 5 is never read as part of the name.
 qsizetype LeagueTableNameColumn(QStringView line);

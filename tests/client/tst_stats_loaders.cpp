@@ -287,6 +287,14 @@ void TestStatsLoaders::leagueTable_data() {
     // 1860 Munich, 23rd.
     QString early = leagueTableRow(h, "", "", 5, 10, 15);
     early.replace(0, 14, QStringLiteral("23 1860 Munich"));
+    // Column 5 is not read, whatever stands there.
+    QString marked = leagueTableRow(h, "1.", "Real Club", 5, 10, 15);
+    marked[4] = u'*';
+    QString leftMarked = leagueTableRow(h, "", "Real Club", 5, 10, 15);
+    leftMarked.replace(0, 5, QStringLiteral("1   *"));
+    QTest::newRow("something in column 5")
+        << QStringList{h, marked, leftMarked}
+        << QStringList{"skip", "1|1|RCL  |5|10|15", "1|1|RCL  |5|10|15"} << QString();
     QTest::newRow("a name beginning with a figure one blank after the position")
         << QStringList{h, early, leagueTableRow(h, "24", "1860 Munich", 5, 2, 9)}
         << QStringList{"skip", "1|23|M60  |5|10|15", "1|24|M60  |5|2|9"} << QString();

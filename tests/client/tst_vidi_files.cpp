@@ -386,6 +386,9 @@ void TestVidiFiles::leagueTableEdges_data() {
     QTest::newRow("position 0 is no row")
         << QStringList{header, "----", ashVale, "  0. " + oldTown.mid(5)} << true << 1
         << QStringList{"ASH VALE            |9|3", "|0|0", "|0|0"};
+    QTest::newRow("something in column 5 is no part of the name")
+        << QStringList{header, "----", "  1.*" + ashVale.mid(5), "1   *" + oldTown.mid(5)} << true
+        << 2 << QStringList{"ASH VALE            |9|3", "Old Town            |4|-1", "|0|0"};
     QTest::newRow("a name beginning with a figure one blank after the position")
         << QStringList{header, "----", "23 1860 MUNICH" + ashVale.mid(14)} << true << 1
         << QStringList{"1860 MUNICH         |9|3", "|0|0", "|0|0"};
