@@ -459,6 +459,7 @@ void TestVidi::largeLeagueAndFriendliesOnScreen() {
     QCOMPARE(table[24], QString("24.  MORTON VALE                 -14         9"));
     QCOMPARE(boxLines(vidi, "txtResult").first(),
              QString("ASH VALE              2  -  1  HARBOUR CITY        "));
+    QCoreApplication::processEvents();
     vidi.grab().save(testOutputFolder() + "/vidiprinter_large_league_completed.png");
 }
 
