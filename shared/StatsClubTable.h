@@ -4,9 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
+#include "shared/ClubNames.h"
+
 // The client's in-memory club table: the week's clubs by name, for turning the club names of the
 // weekly files and match reports into club codes. The statistics refresh empties and refills it
-// from the club codes file; it is empty after a start until then.
+// from the club codes file; it is empty after a start until then. Which club a written name is
+// comes from ClubNames: each lookup below says how its files write names.
 
 // One row: each field cut or padded with blanks to its width.
 struct StatsClubRec {
@@ -23,6 +28,9 @@ inline constexpr int kStatsClubRows = 20000;
 // What the lookups answer for a club the table does not hold.
 inline constexpr char16_t kUnknownClubCode[] = u"9999";
 
+// The transfer and loan lists: names as listed, cut to 15 characters.
+inline constexpr ClubNameWriting kTradeListWriting{false, kStatsClubTruncatedWidth};
+
 // Empties the table, and the names not told apart: StatsClubCount() becomes 0. StatsClubHit()
 // keeps its value.
 void ClearStatsClubTable();
@@ -33,29 +41,38 @@ bool AddStatsClub(const QString& code, const QString& name, const QString& trunc
 // The number of rows in use, and row `row` (1 to StatsClubCount()).
 int StatsClubCount();
 const StatsClubRec& StatsClub(int row);
+// The clubs of the table, row n being club n - 1, for finding clubs the way the lookups do.
+const ClubNames& StatsClubNames();
+
+// What the week's files show of the clubs, for telling apart the clubs a name fits; none until
+// set, and none once the table changes. The week must outlive its use.
+void SetStatsClubWeek(const ClubWeek* week);
 
 // The row of the club that the last lookup found; StatsClubCount() + 1 when it found none.
 int StatsClubHit();
 
-// The code of the club called `name`, as stored (a shorter code padded with blanks to 5
-// characters), or "9999". Names are compared with their blanks at both ends removed. The weekly
-// files and match reports write a name in full or cut where their column ends, and some of them
-// in capitals, so the name is tried as a club's whole name first: as written, then without
-// regard to case, then by ClubNameKey ("SS" for "ß"); then, cut to the 20 characters the table
-// keeps, against the names as kept, the same three ways. The first of these that fits any club
-// decides: it finds the one club it fits, and none when it fits several (two clubs of one name,
-// two whose names differ only in case, a cut name that begins two clubs' names): a guess would
-// put one club's week under another. Such a name is kept for TakeClubNamesNotToldApart().
-// Consecutive lookups of one name cost one comparison.
+// The code of the club called `name` by a file that writes names as the club codes file lists
+// them (blanks at both ends removed), as stored (a shorter code padded with blanks to 5
+// characters), or "9999": a name that fits no club, or several (two clubs of one name, a cut
+// name that begins two clubs' names), of which a guess would put one club's week under another.
+// Such a name is kept for TakeClubNamesNotToldApart(). A name is found once for the week: each
+// later lookup of it costs one comparison.
 QString LookupClubCode(const QString& name);
 
-// The same for a name read from a column of kStatsClubNameWidth characters (a league table's),
-// which cuts longer names: a name that fills the column is compared only as the table keeps
-// names, never as a whole name, so that it finds no club where it begins two clubs' names.
-QString LookupClubCodeOfColumn(const QString& name);
-
-// The same with the truncated names, 15 characters, in place of the 20 characters kept.
+// The same for a name from the transfer and loan lists (kTradeListWriting).
 QString LookupClubCodeTruncated(const QString& name);
+
+// The code of a club found, as the lookups give it; a club not found is "9999", and where the
+// name `written` fits several clubs it is kept for TakeClubNamesNotToldApart().
+QString StatsClubCodeOf(const ClubFound& found, const QString& written);
+
+// The clubs of one league table's rows (TableRowClubs, with the week set).
+QList<ClubFound> StatsTableRowClubs(int league, const QList<TableRowName>& rows);
+
+// The codes of the clubs a trade line's player goes to and leaves (TradeLineClubs, with the week
+// set), in that order; names that fit several clubs are kept as the lookups keep them.
+std::pair<QString, QString> LookupTradeClubCodes(const QString& player, const QString& to,
+                                                 const QString& from);
 
 // A name that a lookup found to fit more than one club, and the codes (without their padding) of
 // the clubs it fits, in table order.

@@ -1,10 +1,12 @@
 #include "client/files/LeagueTableFile.h"
 
 #include "platform/Numbers.h"
+#include "shared/StatsCodeTables.h"
 
 namespace {
 constexpr int kPositionColumns = 4;
 constexpr int kNameColumn = 5;  // from 0, after the position and a blank
+constexpr int kNameEnd = 25;    // the club's name ends in column 25
 
 // Where the position of a row ends in its first four columns: at the first blank after it, as
 // a club's name may begin with a figure inside them ("23 1860 Munich" is 23rd, not 231st).
@@ -36,4 +38,10 @@ std::optional<qint32> LeagueTableRowPosition(QStringView line) {
         return std::nullopt;
     }
     return position;
+}
+
+TableRowName LeagueTableRowClub(QStringView line) {
+    const qsizetype name = LeagueTableNameColumn(line);
+    const int width = static_cast<int>(kNameEnd - name);
+    return {TrimBlanksView(line.mid(name, width)).toString(), ClubNameWriting{true, width}};
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "shared/ClubNames.h"
+
 // The league table files of Weekly (ENGTABS.TXT to SPATABS.TXT), which the statistics refresh
 // stores and the vidiprinter plays live. Both take a club's row by the same rule, so that a
 // league of any size, and the footnotes below its table, read alike in both.
@@ -17,3 +19,7 @@ std::optional<qint32> LeagueTableRowPosition(QStringView line);
 // starts inside the first four columns, after the position and a blank ("23 1860 Munich").
 // Column 5 is never read as part of the name.
 qsizetype LeagueTableNameColumn(QStringView line);
+
+// A row's club as the table writes it: its name from where it begins to column 25, blanks at both
+// ends removed, in capitals and cut where that column ends.
+TableRowName LeagueTableRowClub(QStringView line);

@@ -2,7 +2,10 @@
 
 #include "client/files/LeagueTableFile.h"
 #include "client/files/SquadSheet.h"
+#include "client/files/WeekClubs.h"
 #include "platform/Numbers.h"
+#include "shared/ClubNameKey.h"
+#include "shared/StatsCodeTables.h"
 
 #include <array>
 #include <functional>
@@ -144,6 +147,7 @@ Columns columnsOf(const QString& header) {
 void readRow(VidiRow& row, const QString& name, const QString& line, const Columns& columns) {
     row.Name = VidiFixed(name, kVidiNameWidth);
     row.WholeName = name.left(kVidiWholeNameWidth).trimmed();
+    row.Club = {TrimBlanks(row.Name), ClubNameWriting{true, kVidiNameWidth}};
     row.GD = columns.goalDifference > 0 ? figure(mid(line, columns.goalDifference, 4)) : 0;
     row.Points = columns.points > 0 ? figure(mid(line, columns.points, 3)) : 0;
 }
@@ -236,45 +240,111 @@ std::optional<VidiTable> ReadVidiLeagueTable(const QStringList& lines) {
             table.Rows.resize(static_cast<size_t>(r) + 1);
         }
         const qsizetype name = LeagueTableNameColumn(line);  // column 6, from 0 as 5
-        readRow(table.Rows[static_cast<size_t>(r)], mid(line, name + 1, 25 + 5 - name), line,
-                columns);
+        VidiRow& row = table.Rows[static_cast<size_t>(r)];
+        readRow(row, mid(line, name + 1, 25 + 5 - name), line, columns);
+        row.Club = LeagueTableRowClub(line);  // as the statistics read it
         table.RowCount = r;
     }
     return table;
 }
 
-QList<int> VidiClubRows(const VidiTable& table, const QString& written) {
-    const QString whole = written.left(kVidiWholeNameWidth).trimmed();
-    if (whole.isEmpty()) {
-        return {};
+namespace {
+
+void addRow(QHash<QString, QList<int>>& rows, const QString& name, int row) {
+    if (!name.isEmpty()) {
+        rows[name].append(row);
     }
-    const QString key = ClubNameKey(whole);
-    const QString stored = VidiFixed(written, kVidiNameWidth);
-    // The first way of telling that finds the club decides: a club whose name another's
-    // begins with, or that differs from another only in case, keeps its own row.
-    const std::array<std::function<bool(const VidiRow&)>, 4> ways = {
-        [&whole](const VidiRow& row) { return row.WholeName == whole; },
-        [&whole](const VidiRow& row) {
-            return row.WholeName.compare(whole, Qt::CaseInsensitive) == 0;
-        },
-        [&key](const VidiRow& row) { return ClubNameKey(row.WholeName) == key; },
-        [&stored](const VidiRow& row) {
-            return row.Name.compare(stored, Qt::CaseInsensitive) == 0;
-        },
-    };
-    for (const auto& same : ways) {
-        QList<int> rows;
-        for (int r = 1; r <= table.RowCount && static_cast<size_t>(r) < table.Rows.size(); ++r) {
-            const VidiRow& row = table.Rows[static_cast<size_t>(r)];
-            if (!row.Name.isEmpty() && same(row)) {
-                rows.append(r);
-            }
-        }
+}
+
+// The rows of the first of `found` that holds any, in row order, each once.
+QList<int> firstFound(std::initializer_list<QList<int>> found) {
+    for (QList<int> rows : found) {
         if (!rows.isEmpty()) {
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
             return rows;
         }
     }
     return {};
+}
+
+}  // namespace
+
+VidiClubRows::VidiClubRows(const VidiTable& table) {
+    for (int r = 1; r <= table.RowCount && static_cast<size_t>(r) < table.Rows.size(); ++r) {
+        const VidiRow& row = table.Rows[static_cast<size_t>(r)];
+        if (row.Name.isEmpty()) {
+            continue;
+        }
+        addRow(whole_, row.WholeName, r);
+        addRow(column_, row.Club.written, r);
+        addRow(wholeKeys_, ClubNameKey(row.WholeName), r);
+        addRow(columnKeys_, ClubNameKey(row.Club.written), r);
+        ways_.insert(row.Club.way.width, row.Club.way);
+    }
+}
+
+QList<int> VidiClubRows::named(const QString& written) const {
+    const QString whole = written.trimmed();
+    if (whole.isEmpty()) {
+        return {};
+    }
+    QList<int> column;
+    QList<int> keyedColumn;
+    for (const ClubNameWriting& way : ways_) {
+        for (const QString& name : WrittenClubNames(whole, way)) {
+            column += column_.value(name);
+            keyedColumn += columnKeys_.value(ClubNameKey(name));
+        }
+    }
+    if (QList<int> rows = firstFound({whole_.value(whole), column}); !rows.isEmpty()) {
+        return rows;
+    }
+    return firstFound({wholeKeys_.value(ClubNameKey(whole)), keyedColumn});
+}
+
+struct VidiWeekClubs::Week {
+    Week(const QString& weekly, const QString& squadSheets)
+        : clubs(), week(clubs, weekly, squadSheets) {
+        ReadWeekClubNames(weekly, clubs);
+    }
+    ClubNames clubs;
+    WeekClubs week;
+    // The clubs of each table's rows, by the table, decided once.
+    QHash<const VidiTable*, QList<ClubFound>> rows;
+};
+
+VidiWeekClubs::VidiWeekClubs(QString weeklyFolder, QString squadSheetsFolder)
+    : weekly_(std::move(weeklyFolder)), squadSheets_(std::move(squadSheetsFolder)) {}
+
+VidiWeekClubs::~VidiWeekClubs() = default;
+
+std::optional<int> VidiWeekClubs::rowOf(const VidiTable& table, int league, const QString& written,
+                                        const QList<int>& rows) {
+    if (!week_) {
+        week_ = std::make_unique<Week>(weekly_, squadSheets_);
+    }
+    auto decided = week_->rows.find(&table);
+    if (decided == week_->rows.end()) {
+        QList<TableRowName> names;
+        for (int r = 1; r <= table.RowCount; ++r) {
+            names.append(table.Rows[static_cast<size_t>(r)].Club);
+        }
+        decided =
+            week_->rows.insert(&table, TableRowClubs(week_->clubs, names, league, &week_->week));
+    }
+    const ClubFound club =
+        MatchSideClub(week_->clubs, written, kVidiResultsWriting, league, &week_->week);
+    if (!club.found()) {
+        return std::nullopt;
+    }
+    QList<int> its;
+    for (const int row : rows) {
+        if (row >= 1 && row <= decided->size() && decided->at(row - 1).club == club.club) {
+            its.append(row);
+        }
+    }
+    return its.size() == 1 ? std::optional<int>(its.first()) : std::nullopt;
 }
 
 VidiListedClubs::VidiListedClubs(const QStringList& wholeNames) {
@@ -387,9 +457,10 @@ VidiMatchLine ParseVidiMatchLine(const QString& line, const VidiListedClubs& lis
         }
     }
 
-    // A club the tables list decides where the away club ends; otherwise the attendance does.
+    // The attendance's bracket ends the away club where one follows it; only where nothing
+    // marks the end does a club the tables list decide it, or else the attendance's figures.
     awayText = awayText.trimmed();
-    const qsizetype listedLength = listed.nameAt(awayText);
+    const qsizetype listedLength = awayText.contains(u'(') ? 0 : listed.nameAt(awayText);
     match.AwayWritten = listedLength > 0 ? awayText.left(listedLength).trimmed()
                                          : writtenName(withoutAttendance(awayText));
     match.Home = upper(match.HomeWritten);
@@ -418,7 +489,25 @@ QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals) {
 }
 
 void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiComp& comp,
-                     VidiTable* table, const VidiListedClubs& listed) {
+                     const VidiResultsTable& results, const VidiListedClubs& listed) {
+    VidiTable* table = results.table;
+    std::optional<VidiClubRows> clubRows;
+    if (table) {
+        clubRows.emplace(*table);
+    }
+    // One row or none for each side: never a row the other side is, and among several the one
+    // the week tells.
+    const auto rowOf = [&](const QString& written, QList<int> rows, const QList<int>& other) {
+        if (other.size() == 1) {
+            rows.removeAll(other.first());
+        }
+        if (rows.size() > 1 && results.week) {
+            if (const auto row = results.week->rowOf(*table, results.league, written, rows)) {
+                return QList<int>{*row};
+            }
+        }
+        return rows.size() == 1 ? rows : QList<int>{};
+    };
     int m = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!IsVidiMatchLine(lines[i])) {
@@ -442,8 +531,10 @@ void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiCom
         if (table) {
             // The table file already holds the match: take it out again, and let the two clubs
             // start it level. A club without a match this week gets no live point.
-            result.HomeRows = VidiClubRows(*table, match.HomeWritten);
-            result.AwayRows = VidiClubRows(*table, match.AwayWritten);
+            const QList<int> home = clubRows->named(match.HomeWritten);
+            const QList<int> away = clubRows->named(match.AwayWritten);
+            result.HomeRows = rowOf(match.HomeWritten, home, away);
+            result.AwayRows = rowOf(match.AwayWritten, away, home);
             for (int r = 1; r <= table->RowCount; ++r) {
                 VidiRow& row = table->Rows[static_cast<size_t>(r)];
                 if (result.HomeRows.contains(r)) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "shared/ClubNames.h"
 
 // The vidiprinter's weekly files and the records they fill: the league tables, the Champions
 // League and international group tables (CL_TABLE.TXT, INT_TABL.TXT) and one results file per
@@ -26,6 +30,9 @@ inline constexpr int kVidiCompSlots = 151;  // indexed by variant number
 struct VidiRow {
     QString Name;       // 20 characters once read; empty when never read
     QString WholeName;  // the name as the file writes it, 25 characters at most, trimmed
+    // The name as the club column writes it (a league table's is the one the statistics store
+    // its row by), and how that column writes names.
+    TableRowName Club;
     int Points = 0;
     int LivePoints = 0;
     int GD = 0;
@@ -38,11 +45,45 @@ struct VidiTable {
     int RowCount = 0;  // the league's clubs, as many as its file lists, or a group's 4
 };
 
-// The rows of `table` that a results line's club name (as the line writes it) stands for. The
-// whole name decides first, as far as the table file gives it: exactly, then in any case, then
-// by the key of names typed by hand (ClubNameKey); only then the 20 characters the table keeps,
-// in any case. Rows the file names alike are all that club's; an empty name is no club's.
-QList<int> VidiClubRows(const VidiTable& table, const QString& written);
+// The rows of a table that a results line's club name may be, each row's names keyed once.
+class VidiClubRows {
+public:
+    explicit VidiClubRows(const VidiTable& table);
+    // Every row `written` (a club's whole name as a results line writes it) may be: those whose
+    // whole name as the file gives it is `written`; where none is, those whose club column
+    // writes it so (ClubNames's ways: cut where the column ends, in capitals); where none does,
+    // the same but for the key of names typed by hand (ClubNameKey). In row order; none for an
+    // empty name.
+    QList<int> named(const QString& written) const;
+
+private:
+    QHash<QString, QList<int>> whole_;
+    QHash<QString, QList<int>> column_;
+    QHash<QString, QList<int>> wholeKeys_;
+    QHash<QString, QList<int>> columnKeys_;
+    QHash<int, ClubNameWriting> ways_;  // the ways the rows' columns write names, by width
+};
+
+// Which of several rows of a league's table a results line's club is, where its name fits more
+// than one: the week's clubs (Weekly/CODES.TXT) decide, as the statistics refresh decides them,
+// the rows' clubs from their names and the line's club from its whole name, each among several
+// by the clubs that play a match of the league this week (WeekClubs). Read the first time it is
+// asked for.
+class VidiWeekClubs {
+public:
+    VidiWeekClubs(QString weeklyFolder, QString squadSheetsFolder);
+    ~VidiWeekClubs();
+    // The one of `rows` of the table of league `league` (0 for a group) that the club the line
+    // names `written` is; no value where the week cannot tell.
+    std::optional<int> rowOf(const VidiTable& table, int league, const QString& written,
+                             const QList<int>& rows);
+
+private:
+    struct Week;
+    QString weekly_;
+    QString squadSheets_;
+    std::unique_ptr<Week> week_;
+};
 
 // The clubs every table of the week lists, by which a results line's away club is told from an
 // attendance or a note after it.
@@ -103,6 +144,9 @@ private:
 using VidiTables = VidiRecords<VidiTable, kVidiTableSlots>;
 using VidiComps = VidiRecords<VidiComp, kVidiCompSlots>;
 
+// How the results files write a club's name: whole, in capitals.
+inline constexpr ClubNameWriting kVidiResultsWriting{true, 0};
+
 // A name as the records keep it: cut or padded with blanks to `width`.
 QString VidiFixed(const QString& text, int width);
 
@@ -138,10 +182,11 @@ struct VidiMatchLine {
 // "League Cup (Round 3)") is none. The names are found by these marks, not by columns, so a name
 // of any length or holding blanks and hyphens is read whole; a club's name is cut before a
 // bracket of its own ("Nigeria (AFR)") and loses a trailing "1".
-// The away club: the longest of `listed` that the text after the half-time bracket begins with;
-// otherwise that text up to its first bracket, or less the figures of an attendance written
-// without brackets. An aggregate (" AGG ", then the first " - " after it, wherever it stands) is
-// no part of the away club.
+// The away club: the text after the half-time bracket up to its first bracket (the attendance's,
+// or the club's own); where no bracket follows, the longest of `listed` that the text begins
+// with, or else the text less the figures of an attendance written without brackets. An
+// aggregate (" AGG ", then the first " - " after it, wherever it stands) is no part of the away
+// club.
 bool IsVidiMatchLine(const QString& line);
 // What a match line gives; all empty for a line that is none.
 VidiMatchLine ParseVidiMatchLine(const QString& line, const VidiListedClubs& listed = {});
@@ -154,9 +199,19 @@ struct VidiGoalEntry {
 };
 QList<VidiGoalEntry> ParseVidiGoalsLine(const QString& line, int goals);
 
+// A league's or a group's table that a results file's matches are played in: `league` 1 to 9
+// for a league, 0 for a group; `week` tells rows alike apart, where given.
+struct VidiResultsTable {
+    VidiTable* table = nullptr;
+    int league = 0;
+    VidiWeekClubs* week = nullptr;
+};
+
 // Reads a results file into `comp` (which starts empty): up to 128 matches, each with the two
-// goals lines that follow it. With `table`, each match's clubs are found in the table, the
-// match is taken out of it (the table already holds it) and its two clubs start the match level.
-// `listed` tells the away clubs from what follows them.
+// goals lines that follow it. With a table, each match's clubs are found in it, the match is
+// taken out of it (the table already holds it) and its two clubs start the match level. A club
+// is one row or none, never two: a name that fits several rows is the row the other side is not
+// (a club never plays itself), or the row the week tells, or none. `listed` tells the away clubs
+// from what follows them where no bracket does.
 void ReadVidiResults(const QStringList& lines, const QString& shortName, VidiComp& comp,
-                     VidiTable* table, const VidiListedClubs& listed = {});
+                     const VidiResultsTable& table, const VidiListedClubs& listed = {});

@@ -1,5 +1,7 @@
 #include "client/reports/Vidiprinter.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 #include "client/files/GameSettings.h"
@@ -64,6 +66,9 @@ QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSetti
         }
     }
     const VidiListedClubs listed(names);
+    // Read only where a results line's name fits more than one row of its table.
+    VidiWeekClubs week(weeklyFolder,
+                       QDir::cleanPath(weeklyFolder + QStringLiteral("/../Squadsheets")));
 
     QList<VidiChoice> choices;
     for (int i = 1; i <= kVidiCompCount; ++i) {
@@ -75,7 +80,10 @@ QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSetti
             }
             choices.append({variant.longName, variant.number});
             const bool keepsTable = kind == 0 && VidiTableRows(i) > 0;
-            VidiTable* table = keepsTable && tables_->at(i).Read ? &tables_->at(i) : nullptr;
+            VidiResultsTable table;
+            if (keepsTable && tables_->at(i).Read) {
+                table = {&tables_->at(i), i <= 9 ? i : 0, &week};
+            }
             ReadVidiResults(*results, variant.shortName, comps_->at(variant.number), table, listed);
         }
     }
@@ -131,13 +139,18 @@ VidiTick Vidiprinter::tick(const VidiWatchers& watchers) {
 
 QString Vidiprinter::goalLine(const VidiComp& comp, const VidiResult& result, bool home,
                               const QString& scorer, int minute) {
-    const QString homeName = VidiFixed(result.Home, kVidiNameWidth);
-    const QString awayName = VidiFixed(result.Away, kVidiNameWidth);
-    return VidiFixed(comp.ShortName, 10) + (home ? homeName.toUpper() : homeName.toLower()) +
-           QStringLiteral("  ") + QString::number(result.HomeScore) + QStringLiteral("   ") +
-           (home ? awayName.toLower() : awayName.toUpper()) + QStringLiteral("  ") +
-           QString::number(result.AwayScore) + blanks(10) + VidiFixed(scorer, kVidiScorerWidth) +
-           QStringLiteral("  (") + QString::number(minute) + u')';
+    // In its case first, then cut: a letter that is two in capitals ("ß") or small ("İ") must
+    // not push the line past the name's 20 columns.
+    const auto name = [](const QString& club, bool scoring) {
+        return VidiFixed(scoring ? club.toUpper() : club.toLower(), kVidiNameWidth);
+    };
+    const QString homeName = name(result.Home, home);
+    const QString awayName = name(result.Away, !home);
+    return VidiFixed(comp.ShortName, 10) + homeName + QStringLiteral("  ") +
+           QString::number(result.HomeScore) + QStringLiteral("   ") + awayName +
+           QStringLiteral("  ") + QString::number(result.AwayScore) + blanks(10) +
+           VidiFixed(scorer, kVidiScorerWidth) + QStringLiteral("  (") + QString::number(minute) +
+           u')';
 }
 
 QStringList Vidiprinter::involving(const QString& line, const VidiWatchers& watchers) {

@@ -1,18 +1,15 @@
 #include "client/stats/ClubCodesLoader.h"
 
+#include "client/files/ClubCodesFile.h"
+
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
-#include "platform/QuotedText.h"
 #include "platform/SqlDatabase.h"
-#include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
-#include "shared/TextBetween.h"
 
 namespace {
-
-constexpr QStringView kSeparator = u" - ";
 
 void fillClubTableFromDatabase(platform::SqlDatabase& db) {
     ClearStatsClubTable();
@@ -28,23 +25,16 @@ void fillClubTableFromDatabase(platform::SqlDatabase& db) {
 }  // namespace
 
 StatsLine readClubCodeLine(QStringView line) {
-    if (IndexOfMarker(line, kSeparator) < 0) {
-        return StatsLine::skip();
+    const ClubCodeLine club = ReadClubCodeLine(line, kStatsClubCodeWidth);
+    switch (club.kind) {
+        case ClubCodeLine::Kind::None:
+            return StatsLine::skip();
+        case ClubCodeLine::Kind::Refused:
+            return StatsLine::refused(club.reason);
+        case ClubCodeLine::Kind::Club:
+            break;
     }
-    const QString name = TrimBlanksView(GetBetweenView(line, {}, kSeparator)).toString();
-    const QString code = TrimBlanksView(GetBetweenView(line, kSeparator, {})).toString();
-    if (name == platform::kNullText || code == platform::kNullText) {
-        return StatsLine::skip();
-    }
-    if (name.isEmpty() || code.isEmpty()) {
-        return StatsLine::refused(QStringLiteral("a club without a name or a code"));
-    }
-    if (code.size() > kStatsClubCodeWidth) {
-        return StatsLine::refused(QStringLiteral("the club code %1 is longer than %2 characters")
-                                      .arg(platform::quoted(code))
-                                      .arg(kStatsClubCodeWidth));
-    }
-    return StatsLine::row({code, name, name.left(kStatsClubTruncatedWidth)});
+    return StatsLine::row({club.code, club.name, club.name.left(kStatsClubTruncatedWidth)});
 }
 
 bool LoadClubCodes(StatsSession& session) {

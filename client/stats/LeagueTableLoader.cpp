@@ -7,6 +7,7 @@
 #include "client/stats/StatsSession.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
 
@@ -20,9 +21,20 @@ QString upperInPlace(const QString& text) {
     return upper;
 }
 
-constexpr int kNameColumn = 5;  // from 0
-constexpr int kNameColumns = 20;
 }  // namespace
+
+LeagueTableReader::LeagueTableReader(int league, const QStringList& lines) : league_(league) {
+    QList<TableRowName> rows;
+    bool heading = false;
+    for (const QString& line : lines) {
+        if (!heading) {
+            heading = upperInPlace(line).contains(QStringLiteral(" MGD "));
+        } else if (LeagueTableRowPosition(line)) {
+            rows.append(LeagueTableRowClub(line));
+        }
+    }
+    clubs_ = StatsTableRowClubs(league_, rows);
+}
 
 StatsLine LeagueTableReader::read(QStringView line) {
     return headingFound_ ? readRow(line) : readHeading(line.toString());
@@ -44,11 +56,15 @@ StatsLine LeagueTableReader::readHeading(const QString& line) {
     return StatsLine::skip();
 }
 
-StatsLine LeagueTableReader::readRow(QStringView line) const {
+StatsLine LeagueTableReader::readRow(QStringView line) {
     const auto position = LeagueTableRowPosition(line);
     if (!position) {
         return StatsLine::skip();  // a rule, a blank line or a footnote
     }
+    const TableRowName name = LeagueTableRowClub(line);
+    const qsizetype row = rowsRead_++;
+    const ClubFound found =
+        row < clubs_.size() ? clubs_[row] : StatsTableRowClubs(league_, {name}).first();
     const auto played = platform::leadingNumber<quint8>(line.mid(played_, 2));
     if (!played) {
         return StatsLine::refused(QStringLiteral("games played is not a number from 0 to 255"));
@@ -61,10 +77,7 @@ StatsLine LeagueTableReader::readRow(QStringView line) const {
     if (!points) {
         return StatsLine::refused(QStringLiteral("the points are out of range"));
     }
-    // A name begun early ends where the column does.
-    const qsizetype name = LeagueTableNameColumn(line);
-    const QString club = LookupClubCodeOfColumn(
-        TrimBlanksView(line.mid(name, kNameColumn + kNameColumns - name)).toString());
+    const QString club = StatsClubCodeOf(found, name.written);
     return StatsLine::row({league_, static_cast<double>(*position), club, static_cast<int>(*played),
                            static_cast<int>(*goalDifference),
                            static_cast<double>(std::max(*points, 0))});
@@ -88,15 +101,22 @@ bool LoadLeagueTable(StatsSession& session, const QString& fileName) {
         {QStringLiteral("Date"), QStringLiteral("League"), QStringLiteral("Position"),
          QStringLiteral("Club")},
         {QStringLiteral("Club")});
-    LeagueTableReader reader(*league);
+    QString why;
+    const std::optional<QStringList> lines =
+        platform::readLines(platform::programPath(QStringLiteral("Weekly/") + fileName), &why);
+    if (!lines) {
+        session.report().fileNotLoaded(fileName, why);
+        return false;
+    }
+    LeagueTableReader reader(*league, *lines);
     const QDate week = session.weekDate();
     StatsFileOptions options;
     options.after = [&reader](QString* error) {
         *error = reader.endProblem();
         return error->isEmpty();
     };
-    return loadStatsFile(
-        session, platform::programPath(QStringLiteral("Weekly/") + fileName), writer,
+    return loadStatsLines(
+        session, fileName, *lines, writer,
         [&](QStringView text, int) {
             StatsLine line = reader.read(text);
             line.values.prepend(week);

@@ -5,7 +5,6 @@
 #include "client/stats/StatsRowWriter.h"
 #include "client/stats/StatsSession.h"
 #include "platform/Paths.h"
-#include "platform/QuotedText.h"
 #include "platform/SqlDatabase.h"
 #include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
@@ -27,9 +26,15 @@ bool LoadManagers(StatsSession& session) {
     options.yieldPerLine = false;  // the address file is short
     options.skipFirstLines = 2;    // its title lines, whatever they hold
     const QString path = platform::programPath(QStringLiteral("Weekly/EMAILS.TXT"));
-    return loadStatsFile(
+    // Told only when the file is kept, as the other loaders tell theirs.
+    struct NotToldApart {
+        int line;
+        ClubNameNotToldApart club;
+    };
+    QList<NotToldApart> notToldApart;
+    const bool kept = loadStatsFile(
         session, path, writer,
-        [&](QStringView line, int) {
+        [&](QStringView line, int number) {
             if (TrimBlanksView(line).isEmpty()) {
                 return StatsLine::skip();
             }
@@ -43,10 +48,8 @@ bool LoadManagers(StatsSession& session) {
             const QString found = TrimBlanks(LookupClubCode(club.toString()));
             if (const QList<ClubNameNotToldApart> several = TakeClubNamesNotToldApart();
                 !several.isEmpty()) {
-                return StatsLine::refused(
-                    QStringLiteral("the club %1 could be %2, so its manager was not stored")
-                        .arg(platform::quoted(several.first().name),
-                             StatsLoadReport::eitherClub(several.first().codes)));
+                notToldApart.append({number, several.first()});
+                return StatsLine::skip();
             }
             if (found != QStringView(kUnknownClubCode)) {
                 return StatsLine::row({found, manager, week});
@@ -67,4 +70,12 @@ bool LoadManagers(StatsSession& session) {
             return StatsLine::row({code, manager, week});
         },
         options);
+    if (kept) {
+        for (const NotToldApart& entry : notToldApart) {
+            session.report().clubNotToldApart(platform::baseName(path), entry.line, 0,
+                                              entry.club.name, entry.club.codes,
+                                              StatsLoadReport::ClubRows::ManagerLeftOut);
+        }
+    }
+    return kept;
 }

@@ -29,22 +29,44 @@ void StatsLoadReport::matchNotPlayed(const QString& file, int line, const QStrin
 void StatsLoadReport::clubNotToldApart(const QString& file, int line, int moreLines,
                                        const QString& name, const QStringList& codes,
                                        ClubRows rows) {
-    const QString others =
-        moreLines == 1 ? QStringLiteral(" and that of 1 more line naming it")
-                       : QStringLiteral(" and those of %1 more lines naming it").arg(moreLines);
-    QString done;
-    switch (rows) {
-        case ClubRows::StoredUnknown:
-            done = moreLines > 0 ? QStringLiteral("its row%1 were stored under 9999").arg(others)
-                                 : QStringLiteral("its row was stored under 9999");
-            break;
-        case ClubRows::MatchSide:
-            done = QStringLiteral("that side's rows of the match were stored under 9999");
-            break;
+    for (NameNotToldApart& told : clubs_) {
+        if (told.name == name && told.rows == rows) {
+            told.moreLines += 1 + moreLines;
+            return;
+        }
     }
-    clubs_.append({file, line,
-                   QStringLiteral("%1 could be %2; %3")
-                       .arg(platform::quoted(name), eitherClub(codes), done)});
+    clubs_.append({file, line, moreLines, name, codes, rows});
+}
+
+QList<StatsLoadReport::RefusedRow> StatsLoadReport::clubsNotToldApart() const {
+    QList<RefusedRow> told;
+    for (const NameNotToldApart& club : clubs_) {
+        const QString others =
+            club.moreLines == 1
+                ? QStringLiteral(" and that of 1 more line naming it")
+                : QStringLiteral(" and those of %1 more lines naming it").arg(club.moreLines);
+        QString done;
+        switch (club.rows) {
+            case ClubRows::StoredUnknown:
+                done = club.moreLines > 0
+                           ? QStringLiteral("its row%1 were stored under 9999").arg(others)
+                           : QStringLiteral("its row was stored under 9999");
+                break;
+            case ClubRows::MatchSide:
+                done = QStringLiteral("that side's rows of the match were stored under 9999");
+                break;
+            case ClubRows::ManagerLeftOut:
+                done = QStringLiteral("so its manager was not stored");
+                break;
+        }
+        told.append({club.file, club.line,
+                     QStringLiteral("%1 could be %2%3 %4")
+                         .arg(platform::quoted(club.name), eitherClub(club.codes),
+                              club.rows == ClubRows::ManagerLeftOut ? QStringLiteral(",")
+                                                                    : QStringLiteral(";"),
+                              done)});
+    }
+    return told;
 }
 
 QString StatsLoadReport::eitherClub(const QStringList& codes) {
@@ -95,8 +117,18 @@ QString StatsLoadReport::problemText(int maxLines) const {
     };
     addSection(lines, QStringLiteral("Lines not loaded:"), rows_, maxLines, lineOf);
     addSection(lines, QStringLiteral("Not stored:"), leftOut_, maxLines, lineOf);
-    addSection(lines, QStringLiteral("Club names that fit more than one club:"), clubs_, maxLines,
-               lineOf);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString StatsLoadReport::notToldApartText(int maxLines) const {
+    QStringList lines;
+    addSection(lines,
+               QStringLiteral("Club names that fit more than one club, where nothing in this "
+                              "week's files tells which:"),
+               clubsNotToldApart(), maxLines, [](const RefusedRow& row) {
+                   return QStringLiteral("%1 line %2: %3")
+                       .arg(platform::quoted(row.file), QString::number(row.line), row.reason);
+               });
     return lines.join(QStringLiteral("\r\n"));
 }
 

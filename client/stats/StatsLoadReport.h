@@ -31,26 +31,29 @@ public:
     void matchNotPlayed(const QString& file, int line, const QString& match, const QString& what);
     // What became of the rows of a line whose club could not be told.
     enum class ClubRows {
-        StoredUnknown,  // stored under the unknown club 9999
-        MatchSide,      // a match's title: the side's rows stored under 9999
+        StoredUnknown,   // stored under the unknown club 9999
+        MatchSide,       // a match's title: the side's rows stored under 9999
+        ManagerLeftOut,  // the managers' file: the manager was not stored
     };
     // Line `line` of `file`, and `moreLines` lines after it, name a club `name` that fits each of
-    // the clubs `codes`, and nothing in the file tells which.
+    // the clubs `codes`, and nothing in the week's files tells which. The files are right as they
+    // stand; each name is told once, at the first line that gave it, with the count of the others.
     void clubNotToldApart(const QString& file, int line, int moreLines, const QString& name,
                           const QStringList& codes, ClubRows rows);
     void addRowsStored(int count) { rowsStored_ += count; }
     // Rows stored in place of those an earlier refresh of the same week stored.
     void addRowsReplaced(int count) { rowsReplaced_ += count; }
 
-    bool complete() const {
-        return files_.isEmpty() && rows_.isEmpty() && leftOut_.isEmpty() && clubs_.isEmpty();
-    }
+    // Nothing was left out; names not told apart and matches not played are no fault of the
+    // files.
+    bool complete() const { return files_.isEmpty() && rows_.isEmpty() && leftOut_.isEmpty(); }
     const QList<FileProblem>& filesNotLoaded() const { return files_; }
     const QList<RefusedRow>& rowsRefused() const { return rows_; }
     const QList<RefusedRow>& partsLeftOut() const { return leftOut_; }
     // Each as its file, line and "... was postponed".
     const QList<RefusedRow>& matchesNotPlayed() const { return notPlayed_; }
-    const QList<RefusedRow>& clubsNotToldApart() const { return clubs_; }
+    // Each name once, as told.
+    QList<RefusedRow> clubsNotToldApart() const;
     int rowsStored() const { return rowsStored_; }
     int rowsReplaced() const { return rowsReplaced_; }
 
@@ -61,6 +64,8 @@ public:
     QString problemText(int maxLines = 12) const;
     // The lines that tell the matches that were not played, or nothing.
     QString notPlayedText(int maxLines = 12) const;
+    // The lines that tell the names that fit more than one club, or nothing.
+    QString notToldApartText(int maxLines = 12) const;
 
 private:
     QList<FileProblem> files_;
@@ -68,7 +73,15 @@ private:
     QList<RefusedRow> leftOut_;
     QList<RefusedRow> notPlayed_;
     QStringList notPlayedMatches_;  // the matches of notPlayed_, as told
-    QList<RefusedRow> clubs_;
+    struct NameNotToldApart {
+        QString file;
+        int line = 0;
+        int moreLines = 0;
+        QString name;
+        QStringList codes;
+        ClubRows rows = ClubRows::StoredUnknown;
+    };
+    QList<NameNotToldApart> clubs_;
     int rowsStored_ = 0;
     int rowsReplaced_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
 #include "client/files/TurnWeek.h"
+#include "client/files/WeekClubs.h"
 #include "client/files/WeeklyReports.h"
 #include "client/model/ClientModel.h"
 
@@ -26,6 +27,7 @@
 #include "platform/SqlDatabase.h"
 #include "platform/StepHook.h"
 #include "platform/TextFile.h"
+#include "shared/StatsClubTable.h"
 #include "shared/StatsCodeTables.h"
 
 namespace {
@@ -116,13 +118,26 @@ void loadSquadSheets(StatsSession& session) {
     }
 }
 
+// The week's clubs told apart by its files while the refresh runs, and by nothing after it.
+class WeekClubsSet {
+public:
+    explicit WeekClubsSet(const ClubWeek& week) { SetStatsClubWeek(&week); }
+    ~WeekClubsSet() { SetStatsClubWeek(nullptr); }
+    WeekClubsSet(const WeekClubsSet&) = delete;
+    WeekClubsSet& operator=(const WeekClubsSet&) = delete;
+};
+
 void closingBox(int flag, const StatsLoadReport& report) {
-    // Matches postponed or walked over are told after a new week's load as well, and are no
-    // fault of the files.
-    const QString notPlayed = report.notPlayedText();
-    const QString notPlayedPart = notPlayed.isEmpty() ? QString() : kCrLf + kCrLf + notPlayed;
+    // Matches postponed or walked over, and names that fit more than one club, are told after a
+    // new week's load as well, and are no fault of the files.
+    QString notPlayedPart;
+    for (const QString& told : {report.notPlayedText(), report.notToldApartText()}) {
+        if (!told.isEmpty()) {
+            notPlayedPart += kCrLf + kCrLf + told;
+        }
+    }
     if (report.complete()) {
-        if (flag == 1 || !notPlayed.isEmpty()) {
+        if (flag == 1 || !notPlayedPart.isEmpty()) {
             clientModel().prompter().ask(QStringLiteral("Stats Database refreshed") + notPlayedPart,
                                          platform::Buttons::Ok, platform::Icon::Information,
                                          QStringLiteral("Stats load complete"));
@@ -344,6 +359,11 @@ StatsRefreshResult RunStatsRefresh(int flag, StatsWeek week) {
     }
     StatsSession session(*db, StatsWeekDate());
     LoadClubCodes(session);
+    // Where a name fits several clubs, the week's own files tell which where they can: the same
+    // files, asked the same way, as the vidiprinter asks.
+    const WeekClubs weekClubs(StatsClubNames(), platform::programPath(QStringLiteral("Weekly")),
+                              platform::programPath(QStringLiteral("Squadsheets")));
+    const WeekClubsSet weekSet(weekClubs);
     if (QFileInfo(platform::programPath(QStringLiteral("Weekly/EMAILS.TXT"))).isFile()) {
         LoadManagers(session);
     }

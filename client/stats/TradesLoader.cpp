@@ -57,14 +57,13 @@ StatsLine readTradeLine(QStringView line, int type, const QVariantList& leading)
     if (!value || !incentive) {
         return StatsLine::refused(QStringLiteral("the fee or the incentive is out of range"));
     }
-    const QString to =
-        LookupClubCodeTruncated(TrimBlanksView(line.mid(kToClubColumn, kNameColumns)).toString());
-    const QString from =
-        LookupClubCodeTruncated(TrimBlanksView(line.mid(kFromClubColumn, kNameColumns)).toString());
+    const QString player = TrimBlanksView(line.mid(kPlayerColumn, kNameColumns)).toString();
+    const auto [to, from] = LookupTradeClubCodes(
+        player, TrimBlanksView(line.mid(kToClubColumn, kNameColumns)).toString(),
+        TrimBlanksView(line.mid(kFromClubColumn, kNameColumns)).toString());
     QVariantList values = leading;
     values.reserve(leading.size() + 7);
-    values << TrimBlanksView(line.mid(kPlayerColumn, kNameColumns)).toString() << from << to
-           << static_cast<int>(*contract) << static_cast<double>(*value)
+    values << player << from << to << static_cast<int>(*contract) << static_cast<double>(*value)
            << static_cast<qint64>(*incentive) << type;
     return StatsLine::row(std::move(values));
 }

@@ -408,7 +408,8 @@ void TestDemoSecondWeek::tablesMovedOnByTheWeeksResults() {
                      qPrintable(name + ": " + moved->Rows[size_t(r)].Name));
         }
         VidiComp comp;
-        ReadVidiResults(fileLines(now + u'/' + QLatin1String(league.results)), "x", comp, &*moved);
+        ReadVidiResults(fileLines(now + u'/' + QLatin1String(league.results)), "x", comp,
+                        {&*moved});
         QCOMPARE(comp.Results[10].Home.isEmpty(), false);  // every club played
         QStringList lastRows = tableText(*last, 20);
         QStringList unplayed = tableText(*moved, 20);
@@ -433,7 +434,7 @@ void TestDemoSecondWeek::tablesMovedOnByTheWeeksResults() {
             const QString results =
                 (international ? QStringLiteral("/AFR G%1.txt") : QStringLiteral("/CL G%1.txt"))
                     .arg(g + 1);
-            ReadVidiResults(fileLines(now + results), "x", comp, &moved[g]);
+            ReadVidiResults(fileLines(now + results), "x", comp, {&moved[g]});
             QVERIFY(!comp.Results[1].Home.isEmpty());
             QStringList lastRows = tableText(last[g], 4);
             QStringList unplayed = tableText(moved[g], 4);

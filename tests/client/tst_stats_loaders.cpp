@@ -2,6 +2,7 @@
 
 #include "client/files/LeagueTableFile.h"
 #include "client/files/MatchReport.h"
+#include "client/files/WeekClubs.h"
 #include "client/stats/ClubCodesLoader.h"
 #include "client/stats/CoachingLoader.h"
 #include "client/stats/LeagueTableLoader.h"
@@ -64,6 +65,19 @@ QString describe(const StatsLine& line) {
         values.append(v.toString());
     }
     return values.join(u'|');
+}
+
+// A whole match report of one match, as "file=line" entries of the week's files.
+QStringList matchReportLines(const QString& file, const QString& title,
+                             const QString& competition) {
+    QStringList lines;
+    for (const QString& line :
+         {title, competition, QStringLiteral("The attendance was 12500 with"),
+          QStringLiteral("the formations"), QStringLiteral("the tactics"),
+          QStringLiteral("the blends"), QStringLiteral("REFEREE BLOWS FOR FULL TIME")}) {
+        lines.append(file + u'=' + line);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -454,6 +468,9 @@ void TestStatsLoaders::clubOfEveryLoader_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("results");
     QTest::addColumn<QStringList>("notToldApart");
+    // The week's other files, each entry one line "file=line" in file order: what tells apart
+    // the clubs a name fits. None in the rows that have no week.
+    QTest::addColumn<QStringList>("week");
     const QStringList reserves = {"KBR|Kingsbridge Athletic Reserves", "KBA|Kingsbridge Athletic"};
     const QStringList alike = {"HAC|Harbourside Athletic Club",
                                "HAR|Harbourside Athletic Reserves"};
@@ -465,33 +482,37 @@ void TestStatsLoaders::clubOfEveryLoader_data() {
         << QStringList{"J. Smith       Kingsbridge Athletic SH 12",
                        "B. Jones       Kingsbridge Athletic Reserves DE 3",
                        "C. Hill        KINGSBRIDGE ATHLETIC PA 4"}
-        << "J. Smith|KBA  |5|12|1 / B. Jones|KBR  |7|3|1 / C. Hill|KBA  |1|4|1" << QStringList{};
+        << "J. Smith|KBA  |5|12|1 / B. Jones|KBR  |7|3|1 / C. Hill|KBA  |1|4|1" << QStringList{}
+        << QStringList{};
     QTest::newRow("league table: two clubs alike in their first 20 characters")
         << alike << "table"
         << QStringList{h, leagueTableRow(h, "1.", "Harbourside Athletic Club", 5, 10, 15),
                        leagueTableRow(h, "2.", "Harbourside Athletic Reserves", 5, 2, 9)}
         << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
-        << QStringList{"Harbourside Athletic: HAC HAR", "Harbourside Athletic: HAC HAR"};
+        << QStringList{"Harbourside Athletic: HAC HAR", "Harbourside Athletic: HAC HAR"}
+        << QStringList{};
     QTest::newRow("league table: a whole name as wide as the column that begins another's")
         << reserves << "table"
         << QStringList{h, leagueTableRow(h, "1.", "Kingsbridge Athletic Reserves", 5, 10, 15),
                        leagueTableRow(h, "2.", "Kingsbridge Athletic", 5, 2, 9)}
         << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
-        << QStringList{"Kingsbridge Athletic: KBR KBA", "Kingsbridge Athletic: KBR KBA"};
+        << QStringList{"Kingsbridge Athletic: KBR KBA", "Kingsbridge Athletic: KBR KBA"}
+        << QStringList{};
     QTest::newRow("league table: a whole name as wide as the column, no other beginning with it")
         << QStringList{"KBA|Kingsbridge Athletic", "HAC|Harbourside Athletic Club"} << "table"
         << QStringList{h, leagueTableRow(h, "1.", "Kingsbridge Athletic", 5, 10, 15)}
-        << "skip / 1|1|KBA  |5|10|15" << QStringList{};
+        << "skip / 1|1|KBA  |5|10|15" << QStringList{} << QStringList{};
     QTest::newRow("league table: the same in capitals")
         << alike << "table"
         << QStringList{h, leagueTableRow(h, "1.", "HARBOURSIDE ATHLETIC CLUB", 5, 10, 15),
                        leagueTableRow(h, "2.", "HARBOURSIDE ATHLETIC RESERVES", 5, 2, 9)}
         << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
-        << QStringList{"HARBOURSIDE ATHLETIC: HAC HAR", "HARBOURSIDE ATHLETIC: HAC HAR"};
+        << QStringList{"HARBOURSIDE ATHLETIC: HAC HAR", "HARBOURSIDE ATHLETIC: HAC HAR"}
+        << QStringList{};
     QTest::newRow("league table: SS for sharp s")
         << QStringList{strasse, "OKT|Oakham Town"} << "table"
         << QStringList{h, leagueTableRow(h, "1.", "OAKHAM STRASSE", 5, 10, 15)}
-        << "skip / 1|1|OS   |5|10|15" << QStringList{};
+        << "skip / 1|1|OS   |5|10|15" << QStringList{} << QStringList{};
     QTest::newRow("skill news: two clubs whose names differ only in case")
         << butForCase << "news"
         << QStringList{"Oakham Town - Al Brown (DEFC) has improved by one point in Passing, new "
@@ -501,24 +522,90 @@ void TestStatsLoaders::clubOfEveryLoader_data() {
                        "oakham town - Cy Dean (DEFC) has improved by one point in Passing, new "
                        "value is 7."}
         << "Al Brown|OKT  |1|9|2 / Bo Kent|OKU  |1|8|2 / Cy Dean|9999|1|7|2"
-        << QStringList{"oakham town: OKT OKU"};
+        << QStringList{"oakham town: OKT OKU"} << QStringList{};
     QTest::newRow("trade: SS for sharp s, a cut name of two clubs")
         << reserves + QStringList{strasse} << "trade"
         << QStringList{tradeFileLine("J. Smith", "OAKHAM STRASSE", "Kingsbridge Athletic", "24",
                                      "900 + 100")}
-        << "J. Smith|9999|OS   |24|900|100|1" << QStringList{"Kingsbridge Ath: KBR KBA"};
+        << "J. Smith|9999|OS   |24|900|100|1" << QStringList{"Kingsbridge Ath: KBR KBA"}
+        << QStringList{};
     QTest::newRow("squad report: whole names, each its own club")
         << reserves << "report"
         << QStringList{"J. Smith        joins Kingsbridge Athletic from Kingsbridge Athletic "
                        "Reserves because of a dispute."}
-        << "J. Smith|KBR  |KBA  |0|0|0|3" << QStringList{};
+        << "J. Smith|KBR  |KBA  |0|0|0|3" << QStringList{} << QStringList{};
     QTest::newRow("match report: whole names, each its own club")
         << reserves << "match"
         << QStringList{"Kingsbridge Athletic v KINGSBRIDGE ATHLETIC RESERVES"} << "KBA  |KBR  "
-        << QStringList{};
+        << QStringList{} << QStringList{};
     QTest::newRow("match report: two clubs whose names differ only in case")
         << butForCase << "match" << QStringList{"Oakham Town v OAKHAM TOWN"} << "OKT  |OKU  "
+        << QStringList{} << QStringList{};
+
+    // Names a file writes its own way fit every club written alike; the week's own files tell
+    // them apart where they can.
+    const QStringList renamed = {"ASHV|Ash Vale", "KMR|ASH VALE", "HBC|Harbour City"};
+    QTest::newRow("league table in capitals: two clubs alike but for case, both playing")
+        << renamed << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "ASH VALE", 5, 10, 15),
+                       leagueTableRow(h, "2.", "ASH VALE", 5, 2, 9)}
+        << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
+        << QStringList{"ASH VALE: ASHV KMR", "ASH VALE: ASHV KMR"}
+        << QStringList{"Eng.txt=ASH VALE  2 - 1  (1-0)  ASH VALE  (9,000)"};
+    QTest::newRow("league table in capitals: the week's match report tells the club")
+        << renamed << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "ASH VALE", 5, 10, 15),
+                       leagueTableRow(h, "2.", "HARBOUR CITY", 5, 2, 9)}
+        << "skip / 1|1|ASHV |5|10|15 / 1|2|HBC  |5|2|9" << QStringList{}
+        << matchReportLines("ASHV#LEAGUE.TXT", "Ash Vale v Harbour City",
+                            "English Premier Match 7 played at Vale Park");
+    QTest::newRow("league table in capitals: SS for sharp s of two clubs")
+        << QStringList{QStringLiteral(u"WR|Wei\u00df Rovers"), "WR2|WEISS ROVERS"} << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "WEISS ROVERS", 5, 10, 15),
+                       leagueTableRow(h, "2.", "WEISS ROVERS", 5, 2, 9)}
+        << "skip / 1|1|9999|5|10|15 / 1|2|9999|5|2|9"
+        << QStringList{"WEISS ROVERS: WR WR2", "WEISS ROVERS: WR WR2"} << QStringList{};
+    QTest::newRow("league table in capitals: a sharp s within the 20 columns")
+        << QStringList{QStringLiteral(u"OSA|Oakham Stra\u00dfe Athletic"),
+                       QStringLiteral(u"OCS|Oakham Celtic Stra\u00dfe"), "OKC|Oakham Celtic"}
+        << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "OAKHAM STRASSE ATHLE", 5, 10, 15),
+                       leagueTableRow(h, "2.", "OAKHAM CELTIC STRASS", 5, 2, 9),
+                       leagueTableRow(h, "3.", "OAKHAM CELTIC", 5, 1, 8)}
+        << "skip / 1|1|OSA  |5|10|15 / 1|2|OCS  |5|2|9 / 1|3|OKC  |5|1|8" << QStringList{}
         << QStringList{};
+    QTest::newRow("league table: a whole name as wide as the column, the week's results tell")
+        << reserves << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "KINGSBRIDGE ATHLETIC", 5, 10, 15)}
+        << "skip / 1|1|KBA  |5|10|15" << QStringList{}
+        << QStringList{"ENG.TXT=Title",
+                       "ENG.TXT=KINGSBRIDGE ATHLETIC  1 - 0  (0-0)  OLD TOWN  "
+                       "(5,000)"};
+    QTest::newRow("league table: a club on one row is on no other")
+        << QStringList{"CV|Castle Vale", "CVC|CASTLE VALE"} << "table"
+        << QStringList{h, leagueTableRow(h, "1.", "CASTLE VALE", 5, 10, 15),
+                       leagueTableRow(h, "2.", "Castle Vale", 5, 2, 9)}
+        << "skip / 1|1|CVC  |5|10|15 / 1|2|CV   |5|2|9" << QStringList{} << QStringList{};
+    const QStringList squads = {
+        "CLUBSQUA.TXT=EXPORT FOR Kingsbridge Athletic",
+        "CLUBSQUA.TXT=Name                 - Age Pos  TotSk Sign Pld Perf Gls MinValue MaxValue",
+        "CLUBSQUA.TXT=J. Smith             - 28 DEFC 70 1 14 50 0 200000 250000 6023 7062 3006 "
+        "8001 0 11002 2056 0 N Navy",
+        "CLUBSQUA.TXT=C. Hill              - 24 MIDC 60 1 14 50 0 200000 250000 6023 7062 3006 "
+        "8001 0 11002 2056 0 N Navy",
+        "CLUBSQUA.TXT=EXPORT FOR Kingsbridge Athletic Reserves",
+        "CLUBSQUA.TXT=Name                 - Age Pos  TotSk Sign Pld Perf Gls MinValue MaxValue",
+        "CLUBSQUA.TXT=B. Jones             - 19 STRC 50 1 14 50 0 200000 250000 6023 7062 3006 "
+        "8001 0 11002 2056 0 N Navy"};
+    QTest::newRow("trade: a cut name of two clubs, the squad lists tell")
+        << reserves + QStringList{"OT|Old Town"} << "trade"
+        << QStringList{tradeFileLine("J. Smith", "Kingsbridge Ath", "Far Away", "24", "900 + 100"),
+                       tradeFileLine("B. Jones", "Old Town", "Kingsbridge Ath", "12", "500 + 0"),
+                       tradeFileLine("C. Hill", "Kingsbridge Ath", "Kingsbridge Ath", "6",
+                                     "100 + 0")}
+        << "J. Smith|9999|KBA  |24|900|100|1 / B. Jones|KBR  |OT   |12|500|0|1 / "
+           "C. Hill|9999|9999|6|100|0|1"
+        << QStringList{"Kingsbridge Ath: KBR KBA", "Kingsbridge Ath: KBR KBA"} << squads;
 }
 
 // The clubs each loader's lines name, and the names that fit more than one club, which every
@@ -529,11 +616,27 @@ void TestStatsLoaders::clubOfEveryLoader() {
     QFETCH(QStringList, lines);
     QFETCH(QString, results);
     QFETCH(QStringList, notToldApart);
+    QFETCH(QStringList, week);
     ClearStatsClubTable();
     for (const QString& club : clubs) {
         const QString name = club.section(u'|', 1);
         QVERIFY(AddStatsClub(club.section(u'|', 0, 0), name, name.left(kStatsClubTruncatedWidth)));
     }
+    // The week's files: match reports in Squadsheets, the rest in Weekly.
+    ProgramFolderFixture folder;
+    QMap<QString, QStringList> files;
+    for (const QString& entry : week) {
+        const QString file = entry.section(u'=', 0, 0);
+        files[(file.contains(u'#') ? QStringLiteral("Squadsheets/") : QStringLiteral("Weekly/")) +
+              file]
+            .append(entry.section(u'=', 1));
+    }
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QVERIFY(writeTestFile(folder.file(it.key()), it->join(QStringLiteral("\r\n")).toUtf8()));
+    }
+    const WeekClubs weekClubs(StatsClubNames(), folder.file(QStringLiteral("Weekly")),
+                              folder.file(QStringLiteral("Squadsheets")));
+    SetStatsClubWeek(&weekClubs);
     QStringList read;
     if (reader == u"match") {
         // The five header lines after the title are taken as they come.
@@ -544,7 +647,7 @@ void TestStatsLoaders::clubOfEveryLoader() {
         QCOMPARE(report.matches.size(), size_t(1));
         read << report.matches[0].sides[1].code + u'|' + report.matches[0].sides[2].code;
     }
-    LeagueTableReader table(1);
+    LeagueTableReader table(1, lines);
     LastClubCode last;
     for (const QString& line : lines) {
         if (reader == u"coaching") {
@@ -565,6 +668,7 @@ void TestStatsLoaders::clubOfEveryLoader() {
         told << entry.name + QStringLiteral(": ") + entry.codes.join(u' ');
     }
     QCOMPARE(told, notToldApart);
+    SetStatsClubWeek(nullptr);
 }
 
 void TestStatsLoaders::leadingValuesFirst_data() {

@@ -22,6 +22,7 @@ private slots:
     void handMadeWeekGivesExactRows();
     void clubNamedLongOrInCapitalsKeepsItsWeek();
     void clubsWhoseNamesAreAlike();
+    void clubsTheWeekTellsApart();
     void sameWeekTwiceAddsNothingTwice();
     void refusedRowUndoesItsFileOnly();
     void refusedRowLeavesTheNextFileOfItsTable();
@@ -258,11 +259,18 @@ void TestStatsRefresh::clubsWhoseNamesAreAlike() {
                     "ORDER BY rowid"),
              QStringList({"OKT|1|1", "OKU|2|1"}));
 
-    QVERIFY(!result.report.complete());
+    // The files are right as they stand: the refresh is complete, and its box names each name
+    // once, saying it fits several clubs.
+    QVERIFY(result.report.complete());
     QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QStringLiteral("Stats load complete"));
     const QString text = shown().first().text;
+    QVERIFY2(text.contains(QStringLiteral("Club names that fit more than one club, where nothing "
+                                          "in this week's files tells which:")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Once the files are right")), qPrintable(text));
     for (const QString& told :
-         {QStringLiteral("\"EMAILS.TXT\" line 4: the club \"oakham town\" could be the club "
+         {QStringLiteral("\"EMAILS.TXT\" line 4: \"oakham town\" could be the club "
                          "\"OKT\" or \"OKU\", so its manager was not stored"),
           QStringLiteral("\"COACHING.TXT\" line 4: \"oakham town\" could be the club \"OKT\" or "
                          "\"OKU\"; its row and that of 1 more line naming it were stored under "
@@ -275,6 +283,44 @@ void TestStatsRefresh::clubsWhoseNamesAreAlike() {
         QVERIFY2(text.contains(told), qPrintable(text));
     }
     QVERIFY2(!text.contains(QStringLiteral("OKT#LEAGUE.TXT")), qPrintable(text));
+}
+
+// A hand-written week whose files each write names their own way: league tables in capitals cut
+// to 20 columns, with a sharp s within them; the transfer list's 15 characters; two clubs whose
+// names differ only in case, in one league; a club listed after one whose name begins with it.
+// Each row goes under the club the week's own files tell it is (the league's results, the clubs'
+// squad lists), and only where nothing tells under 9999, named once as a name that fits several
+// clubs: the files are right, and the refresh is complete.
+void TestStatsRefresh::clubsTheWeekTellsApart() {
+    StatsWeekFolder f;
+    const QString week = QStringLiteral(TEST_SOURCE_DIR "/data/clubs_alike_week/");
+    for (const QString& name : QDir(week).entryList(QDir::Files)) {
+        QVERIFY(writeTestFile(f.file(QStringLiteral("Weekly/") + name), readTestFile(week + name)));
+    }
+    f.dateCodes(kWeek);
+    platform::MessageBoxHook().clear();
+
+    const StatsRefreshResult result = RunStatsRefresh(0);
+    QVERIFY(result.ran);
+    QCOMPARE(f.rows("SELECT League, Position, Club FROM Tables ORDER BY League, Position"),
+             QStringList({"1|1|KBA", "1|2|OSA", "1|3|OCS", "1|4|HBC", "1|5|OKC", "1|6|EBK",
+                          "2|1|9999", "2|2|9999", "2|3|HBT", "2|4|CV"}));
+    QCOMPARE(f.rows("SELECT TruncPlayer, FromClub, ToClub FROM Trades ORDER BY TruncPlayer"),
+             QStringList({"B. Jones|9999|KLR", "J. Smith|KLR|KBA"}));
+
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(shown().first().title, QStringLiteral("Stats load complete"));
+    QCOMPARE(
+        shown().first().text,
+        QStringLiteral("Stats Database refreshed\r\n\r\n"
+                       "Club names that fit more than one club, where nothing in this "
+                       "week's files tells which:\r\n"
+                       "   \"ENG1TABS.TXT\" line 5: \"ASH VALE\" could be the club \"ASHV\" or "
+                       "\"KMR\"; its row and that of 1 more line naming it were stored under "
+                       "9999\r\n"
+                       "   \"TRANSFER.TXT\" line 4: \"Kingsbridge Ath\" could be the club "
+                       "\"KBR\" or \"KBA\"; its row was stored under 9999"));
 }
 
 void TestStatsRefresh::sameWeekTwiceAddsNothingTwice() {

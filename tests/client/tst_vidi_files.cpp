@@ -116,6 +116,8 @@ private slots:
     void resultsLineShapes();
     void largeLeagueWithClubsAlike_data();
     void largeLeagueWithClubsAlike();
+    void clubsAlikeInTheWeek();
+    void twoRowsOfOneName();
     void goalsOfOneMinuteAndTheLines();
     void startForgetsTheLastRun();
     void anyBytesNeverCrash();
@@ -438,7 +440,7 @@ void TestVidiFiles::groupTables() {
 void TestVidiFiles::resultsAndUnplaying() {
     VidiTable table = *ReadVidiLeagueTable(dataLines("ENGTABS.TXT"));
     VidiComp comp;
-    ReadVidiResults(dataLines("Eng.txt"), "PREM    ", comp, &table);
+    ReadVidiResults(dataLines("Eng.txt"), "PREM    ", comp, {&table});
     QCOMPARE(comp.ShortName, QString("PREM      "));
     QCOMPARE(comp.Results[1].Home, QString("ASH VALE            "));
     QCOMPARE(comp.Results[1].Away, QString("HARBOUR CITY        "));
@@ -464,19 +466,19 @@ void TestVidiFiles::resultsAndUnplaying() {
 
     // An aggregate keeps the tie as it stood before the match.
     VidiComp cup;
-    ReadVidiResults(dataLines("EngLC.txt"), "Eng L.C.", cup, nullptr);
+    ReadVidiResults(dataLines("EngLC.txt"), "Eng L.C.", cup, {});
     QVERIFY(cup.IsAgg[1]);
     QCOMPARE(cup.AggHome[1], 2);
     QCOMPARE(cup.AggAway[1], 1);
 
     // A match line without its two goals lines has no goals; a goals line is never a match.
     VidiComp cut;
-    ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "Goals: \\X 10  MOM"}, "X", cut, nullptr);
+    ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "Goals: \\X 10  MOM"}, "X", cut, {});
     QCOMPARE(cut.Results[1].Home, QString("A").leftJustified(20));
     QVERIFY(cut.Results[1].HomeScorer.isEmpty());
     VidiComp consumed;
     ReadVidiResults({"A  1 - 0  (1-0)  B  (8,250)", "(\\X 10  MOM", "(", "C  0 - 0  (0-0)  D  (1)"},
-                    "X", consumed, nullptr);
+                    "X", consumed, {});
     QCOMPARE(consumed.Results[1].HomeMinute, QList<int>{10});
     QCOMPARE(consumed.Results[2].Home, QString("C").leftJustified(20));
     QVERIFY(consumed.Results[3].Home.isEmpty());
@@ -488,7 +490,7 @@ void TestVidiFiles::resultsAndUnplaying() {
              << "MOM";
     }
     VidiComp full;
-    ReadVidiResults(many, "X", full, nullptr);
+    ReadVidiResults(many, "X", full, {});
     QCOMPARE(full.Results[128].Home.trimmed(), QString("T128"));
 }
 
@@ -651,6 +653,16 @@ void TestVidiFiles::resultsLineShapes_data() {
         << "FR.txt" << 15 << "ASH VALE 1 - 1 (0-1) EASTBROOK" << 1 << 1
         << resultLine("ASH VALE", 0, 0, "EASTBROOK") << resultLine("ASH VALE", 1, 1, "EASTBROOK")
         << QStringList{};
+    // A club no table lists whose name begins with a listed club's is read whole, up to its
+    // attendance's bracket.
+    QTest::newRow("a friendly against a club whose name begins a listed club's")
+        << "FR.txt" << 15 << "ASH VALE 1 - 1 (0-0) EASTBROOK ATHLETIC    (48,650)" << 1 << 1
+        << resultLine("ASH VALE", 0, 0, "EASTBROOK ATHLETIC")
+        << resultLine("ASH VALE", 1, 1, "EASTBROOK ATHLETIC") << QStringList{};
+    QTest::newRow("a cup tie against a club whose name begins with a listed club's")
+        << "Eng2LC.txt" << 46 << "HARBOUR CITY  1 - 2  (0-1)  ASH VALE UNITED       (14,320)" << 1
+        << 2 << resultLine("HARBOUR CITY", 0, 0, "ASH VALE UNITED")
+        << resultLine("HARBOUR CITY", 1, 2, "ASH VALE UNITED") << QStringList{};
     QTest::newRow("a friendly against a club no table lists")
         << "FR.txt" << 15 << "ASH VALE  3 - 0  (2-0)  CORINTHIAN CASUALS  950" << 3 << 0
         << resultLine("ASH VALE", 0, 0, "CORINTHIAN CASUALS")
@@ -734,6 +746,93 @@ void TestVidiFiles::largeLeagueWithClubsAlike() {
     const QStringList file = filePlaces(*ReadVidiLeagueTable(table));
     QCOMPARE(file.size(), clubs);
     QCOMPARE(clubPlaces(*vidi.tableLines(3)), file);
+}
+
+// The hand-written week of clubs alike (the statistics refresh stores the same files): each
+// result on its own club's row, tables in capitals with a sharp s cut within their 20 columns; two
+// clubs named alike but for case playing each other, whose rows nothing tells apart, on neither;
+// clubs no table lists read whole up to their attendance's bracket.
+void TestVidiFiles::clubsAlikeInTheWeek() {
+    ProgramFolderFixture folder;
+    const QString week = QStringLiteral(TEST_SOURCE_DIR "/data/clubs_alike_week/");
+    for (const QString& name : QDir(week).entryList(QDir::Files)) {
+        QVERIFY(writeTestFile(folder.file(name), readTestFile(week + name)));
+    }
+    Vidiprinter vidi;
+    vidi.load(folder.path(), demo::demoSettings());
+    QCOMPARE(vidi.resultLines(44),
+             QStringList{resultLine("HARBOUR TOWN", 0, 0, "ASH VALE UNITED")});
+    QCOMPARE(vidi.resultLines(15), QStringList{resultLine("ASH VALE", 0, 0, "EASTBROOK ATHLETIC")});
+    const auto livePoints = [&vidi](int number) {
+        QList<int> points;
+        const VidiTable& table = vidi.tables().at(number);
+        for (int r = 1; r <= table.RowCount; ++r) {
+            points.append(table.Rows[static_cast<size_t>(r)].LivePoints);
+        }
+        return points;
+    };
+    QCOMPARE(livePoints(1), QList<int>({1, 1, 1, 1, 1, 1}));
+    QCOMPARE(livePoints(2), QList<int>({0, 0, 1, 1}));
+    QCOMPARE(clubPlaces(*vidi.tableLines(1)).first(), QStringLiteral("KINGSBRIDGE ATHLETIC|11|22"));
+
+    // The goal line keeps the name to its 20 columns, "ß" written "SS" and all.
+    VidiWatchers watchers;
+    watchers.flags[0] = 1;
+    std::optional<VidiPrintedGoal> sand;
+    for (VidiTick tick; !(tick = vidi.tick(watchers)).ended && !sand;) {
+        if (tick.printed && tick.printed->line.contains(QStringLiteral("O. Sand"))) {
+            sand = tick.printed;
+        }
+    }
+    QVERIFY(sand);
+    QCOMPARE(sand->line.mid(10, 24), QStringLiteral("OAKHAM STRASSE ATHLE  1 "));
+    replayAll(vidi);
+    for (const int number : {1, 2}) {
+        const QString file = number == 1 ? "ENGTABS.TXT" : "ENG1TABS.TXT";
+        const auto lines = platform::readLines(folder.file(file));
+        QVERIFY(lines);
+        QCOMPARE(clubPlaces(*vidi.tableLines(number)), filePlaces(*ReadVidiLeagueTable(*lines)));
+    }
+}
+
+// Two rows whose 20 characters are one name, the club codes listing both clubs and the results
+// naming each whole: a result goes on no row rather than on both, where the week cannot tell
+// which row is which; without the club codes too.
+void TestVidiFiles::twoRowsOfOneName() {
+    for (const bool codes : {true, false}) {
+        ProgramFolderFixture folder;
+        const QString h = QStringLiteral(
+            "Pos  Club                     Mgd  Frm    PYD  W  D  L  GF  GA   GD PTS");
+        const QStringList table = {
+            "Table",
+            h,
+            QString(71, u'-'),
+            "  1. KINGSBRIDGE ATHLETIC     No   WDLWW   9                      12 24",
+            "  2. KINGSBRIDGE ATHLETIC     No   WDLWW   9                       8 20",
+            "  3. OLD TOWN                 No   WDLWW   9                       5 17",
+            "  4. CASTLE VALE              No   WDLWW   9                       2 14"};
+        QVERIFY(writeTestFile(folder.file("ENGTABS.TXT"), table.join("\r\n").toLatin1()));
+        const QStringList results = {
+            "KINGSBRIDGE ATHLETIC RESERVES  3 - 0  (1-0)  OLD TOWN  (4,100)",
+            goalsOf("K. Rees", 3, 10),
+            goalsOf("O. Town", 0, 15),
+            "KINGSBRIDGE ATHLETIC  1 - 1  (0-0)  CASTLE VALE  (2,000)",
+            goalsOf("K. Adams", 1, 30),
+            goalsOf("C. Vale", 1, 45)};
+        QVERIFY(writeTestFile(folder.file("Eng.txt"), results.join("\r\n").toLatin1()));
+        if (codes) {
+            QVERIFY(writeTestFile(folder.file("CODES.TXT"),
+                                  "Kingsbridge Athletic Reserves - KBR\r\nKingsbridge Athletic - "
+                                  "KBA\r\nOld Town - OT\r\nCastle Vale - CV\r\n"));
+        }
+        Vidiprinter vidi;
+        vidi.load(folder.path(), demo::demoSettings());
+        const VidiTable& live = vidi.tables().at(1);
+        QCOMPARE(live.Rows[1].LivePoints + live.Rows[2].LivePoints, 0);
+        QCOMPARE(live.Rows[3].LivePoints + live.Rows[4].LivePoints, 2);
+        QCOMPARE(replayAll(vidi), 5);
+        QCOMPARE(clubPlaces(*vidi.tableLines(1)), filePlaces(*ReadVidiLeagueTable(table)));
+    }
 }
 
 void TestVidiFiles::goalsOfOneMinuteAndTheLines() {

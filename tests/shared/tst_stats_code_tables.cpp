@@ -27,6 +27,10 @@ private slots:
     void clubNamesLongOrInOtherCase();
     void clubNameFitsSeveral_data();
     void clubNameFitsSeveral();
+    void tableRowClubs_data();
+    void tableRowClubs();
+    void tradeLineClubs_data();
+    void tradeLineClubs();
     void clubCodeCachedRowAfterRefill();
     void clubTableFull();
 };
@@ -439,8 +443,9 @@ void TestStatsCodeTables::clubNamesLongOrInOtherCase_data() {
         << QStringList{"Harbourside Athletic Club", "HARBOURSIDE ATHLETIC RESERVES",
                        "Harbourside Athletic", "HARBOURSIDE ATHLETIC", "Harbourside Athletic FC"}
         << QStringList{"HAC  ", "HAR  ", "9999", "9999", "9999"};
-    // A club whose whole name begins another's: that name, in any case and in the truncated
-    // names too, is its own; cut, it could be either.
+    // A club whose whole name begins another's: that name, in any case, is its own; cut, it
+    // could be either. The transfer and loan lists' 15 characters hold "Old Town Rovers" for
+    // both: there it could be either too.
     QTest::newRow("a whole name that begins another")
         << QStringList{"Old Town Rovers",
                        "OLD TOWN ROVERS",
@@ -449,7 +454,7 @@ void TestStatsCodeTables::clubNamesLongOrInOtherCase_data() {
                        "t:OLD TOWN ROVERS",
                        "t:Old Town Rovers",
                        "t:Old Town Rovers At"}
-        << QStringList{"OTR  ", "OTR  ", "OTA  ", "OTA  ", "OTR  ", "OTR  ", "9999"};
+        << QStringList{"OTR  ", "OTR  ", "OTA  ", "OTA  ", "9999", "9999", "9999"};
     QTest::newRow("two clubs alike but for case")
         << QStringList{"Real Club", "Real club", "REAL CLUB", "real club"}
         << QStringList{"RCL  ", "RCL2 ", "9999", "9999"};
@@ -563,6 +568,147 @@ void TestStatsCodeTables::clubNameFitsSeveral() {
     LookupClubCode(names.first());
     ClearStatsClubTable();
     QVERIFY(TakeClubNamesNotToldApart().isEmpty());
+}
+
+namespace {
+
+// A week whose league 1 matches name the clubs of `playing` and whose squad lists hold each player
+// of `held` ("player|club index").
+class GivenWeek : public ClubWeek {
+public:
+    GivenWeek(QList<int> playing, QStringList held)
+        : playing_(std::move(playing)), held_(std::move(held)) {}
+    QList<int> playingIn(int league) const override {
+        return league == 1 ? playing_ : QList<int>{};
+    }
+    QList<int> holding(const QString& player) const override {
+        QList<int> clubs;
+        for (const QString& entry : held_) {
+            if (entry.section(u'|', 0, 0) == player) {
+                clubs.append(entry.section(u'|', 1).toInt());
+            }
+        }
+        return clubs;
+    }
+
+private:
+    QList<int> playing_;
+    QStringList held_;
+};
+
+void addNames(ClubNames& clubs, const QStringList& names) {
+    for (const QString& name : names) {
+        clubs.add(QString::number(clubs.size()), name);
+    }
+}
+
+// A club found as its index, or "?" and the clubs it could be.
+QString foundText(const ClubFound& found) {
+    if (found.found()) {
+        return QString::number(found.club);
+    }
+    QStringList could;
+    for (const int club : found.several) {
+        could.append(QString::number(club));
+    }
+    return u'?' + could.join(u',');
+}
+
+}  // namespace
+
+void TestStatsCodeTables::tableRowClubs_data() {
+    QTest::addColumn<QStringList>("clubs");
+    QTest::addColumn<QStringList>("rows");  // as a league table writes them, 20 columns
+    QTest::addColumn<QList<int>>("playing");
+    QTest::addColumn<QStringList>("found");
+    const QStringList alike = {"Ash Vale", "ASH VALE", "Harbour City"};
+    QTest::newRow("each fits one club")
+        << alike << QStringList{"HARBOUR CITY"} << QList<int>{} << QStringList{"2"};
+    QTest::newRow("alike but for case, nothing tells")
+        << alike << QStringList{"ASH VALE", "HARBOUR CITY"} << QList<int>{}
+        << QStringList{"?0,1", "2"};
+    QTest::newRow("the one that plays this week")
+        << alike << QStringList{"ASH VALE", "HARBOUR CITY"} << QList<int>{1, 2}
+        << QStringList{"1", "2"};
+    QTest::newRow("both play: two rows nothing tells apart")
+        << alike << QStringList{"ASH VALE", "ASH VALE"} << QList<int>{0, 1}
+        << QStringList{"?0,1", "?0,1"};
+    QTest::newRow("two rows the week leaves one club are neither")
+        << alike << QStringList{"ASH VALE", "ASH VALE"} << QList<int>{1}
+        << QStringList{"?0,1", "?0,1"};
+    QTest::newRow("a club on one row is on no other")
+        << alike << QStringList{"Ash Vale", "ASH VALE"} << QList<int>{} << QStringList{"0", "1"};
+    QTest::newRow("a name cut where it begins another's, the other in another league")
+        << QStringList{"Kingsbridge Athletic Reserves", "Kingsbridge Athletic"}
+        << QStringList{"KINGSBRIDGE ATHLETIC"} << QList<int>{1} << QStringList{"1"};
+    QTest::newRow("one club's name on two rows stays that club's")
+        << QStringList{"Arsenal"} << QStringList{"ARSENAL", "ARSENAL"} << QList<int>{}
+        << QStringList{"0", "0"};
+    QTest::newRow("a sharp s as SS within the column, a name no club has")
+        << QStringList{QStringLiteral(u"Oakham Stra\u00dfe Athletic"), "Oakham Celtic"}
+        << QStringList{"OAKHAM STRASSE ATHLE", QStringLiteral(u"OAKHAM STRA\u00dfE ATHLET"),
+                       "OAKHAM ROVERS"}
+        << QList<int>{} << QStringList{"0", "0", "?"};
+}
+
+// The clubs of a table's rows, from their names, the other rows and the week.
+void TestStatsCodeTables::tableRowClubs() {
+    QFETCH(QStringList, clubs);
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, playing);
+    ClubNames names;
+    addNames(names, clubs);
+    QList<TableRowName> written;
+    for (const QString& row : rows) {
+        written.append({row, ClubNameWriting{true, kStatsClubNameWidth}});
+    }
+    const GivenWeek week(playing, {});
+    QStringList found;
+    for (const ClubFound& club : TableRowClubs(names, written, 1, &week)) {
+        found.append(foundText(club));
+    }
+    QTEST(found, "found");
+}
+
+void TestStatsCodeTables::tradeLineClubs_data() {
+    QTest::addColumn<QStringList>("clubs");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QString>("found");  // to / from
+    const QStringList reserves = {"Kingsbridge Athletic Reserves", "Kingsbridge Athletic",
+                                  "King's Lynn Rovers"};
+    QTest::newRow("one club each") << reserves << "King's Lynn Rov"
+                                   << "Far Away" << QStringList{} << "2 / ?";
+    QTest::newRow("the club the player is at, after the move")
+        << reserves << "Kingsbridge Ath"
+        << "King's Lynn Rov" << QStringList{"J. Smith|1"} << "1 / 2";
+    QTest::newRow("the club the player is at, before the move")
+        << reserves << "King's Lynn Rov"
+        << "Kingsbridge Ath" << QStringList{"J. Smith|0"} << "2 / 0";
+    QTest::newRow("a move between two clubs the name fits")
+        << reserves << "Kingsbridge Ath"
+        << "Kingsbridge Ath" << QStringList{"J. Smith|1"} << "?0,1 / ?0,1";
+    QTest::newRow("the player in two clubs' lists")
+        << reserves << "Kingsbridge Ath"
+        << "King's Lynn Rov" << QStringList{"J. Smith|0", "J. Smith|1"} << "?0,1 / 2";
+    QTest::newRow("the player in no list") << reserves << "Kingsbridge Ath"
+                                           << "King's Lynn Rov" << QStringList{} << "?0,1 / 2";
+}
+
+// The clubs of a trade line: among several its name fits, the one whose squad list holds the
+// player where the other name cannot be that club.
+void TestStatsCodeTables::tradeLineClubs() {
+    QFETCH(QStringList, clubs);
+    QFETCH(QString, to);
+    QFETCH(QString, from);
+    QFETCH(QStringList, held);
+    ClubNames names;
+    addNames(names, clubs);
+    const GivenWeek week({}, held);
+    const TradeClubs found =
+        TradeLineClubs(names, QStringLiteral("J. Smith"), to, from, kTradeListWriting, &week);
+    QTEST(foundText(found.to) + QStringLiteral(" / ") + foundText(found.from), "found");
 }
 
 void TestStatsCodeTables::clubCodeCachedRowAfterRefill() {
