@@ -21,6 +21,7 @@ using namespace reportnumbers;
 const QString kVersus = QStringLiteral(" v ");
 const QString kFullTime = QStringLiteral("REFEREE BLOWS FOR FULL TIME");
 const QString kClubStatsTitle = QStringLiteral("Finishing Club statistics for");
+const QString kMinute = QStringLiteral(" mins - ");
 
 bool holds(const QString& line, const QString& marker) {
     return IndexOfMarker(line, marker) >= 0;
@@ -50,18 +51,25 @@ bool isStrictTitle(const QString& line) {
 }
 
 // What a line says of a match that was not played, or nothing: a match postponed, or won
-// without a game because one side did not turn up.
-QString notPlayedIn(const QString& line) {
+// without a game because one side did not turn up. A walkover is also told without the word,
+// by a side that failed to raise a team or the match awarded to the other; those words only
+// count before the first minute of play (`kickedOff` false), since a match abandoned part-way
+// may end with them too, and that one was played.
+QString notPlayedIn(const QString& line, bool kickedOff) {
     if (holdsAnyCase(line, QStringLiteral("POSTPONED"))) {
         return QStringLiteral("postponed");
     }
     static const QStringList kWalkedOver = {QStringLiteral("WALKOVER"), QStringLiteral("WALK OVER"),
                                             QStringLiteral("WALKED OVER"),
                                             QStringLiteral("WALK-OVER")};
-    for (const QString& marker : kWalkedOver) {
-        if (holdsAnyCase(line, marker)) {
-            return QStringLiteral("walked over");
-        }
+    static const QStringList kNoTeam = {QStringLiteral("FAILED TO RAISE A TEAM"),
+                                        QStringLiteral("AWARDED THE MATCH")};
+    const auto holdsOne = [&line](const QStringList& markers) {
+        return std::any_of(markers.begin(), markers.end(),
+                           [&line](const QString& marker) { return holdsAnyCase(line, marker); });
+    };
+    if (holdsOne(kWalkedOver) || (!kickedOff && holdsOne(kNoTeam))) {
+        return QStringLiteral("walked over");
     }
     return {};
 }
@@ -148,6 +156,7 @@ private:
     int goalSide_ = 0;
     bool lastGoalKept_ = false;
     bool fullTime_ = false;
+    bool kickedOff_ = false;  // a minute line was noted (noteNotPlayed)
     QStringList eventLines_;
 };
 
@@ -208,6 +217,7 @@ void ReportParser::startMatch(const QString& title) {
     goalSide_ = 0;
     lastGoalKept_ = false;
     fullTime_ = false;
+    kickedOff_ = false;
     eventLines_.clear();
 
     addHeader(title);
@@ -224,9 +234,11 @@ void ReportParser::startMatch(const QString& title) {
     awaySide.venue = QStringLiteral("A");
 }
 
+// The lines of a match are noted in their order from its title on.
 void ReportParser::noteNotPlayed(const QString& line) {
+    kickedOff_ = kickedOff_ || holds(line, kMinute);
     if (match_.notPlayed.isEmpty() && !fullTime_) {
-        match_.notPlayed = notPlayedIn(line);
+        match_.notPlayed = notPlayedIn(line, kickedOff_);
     }
 }
 
@@ -234,6 +246,7 @@ void ReportParser::noteNotPlayed(const QString& line) {
 // `end` (an index, not included). Only such a match is looked at, and only once: a match played
 // costs nothing.
 void ReportParser::findNotPlayed(qsizetype end) {
+    kickedOff_ = false;  // read again from the title
     for (qsizetype i = match_.firstLine; i < end && match_.notPlayed.isEmpty(); ++i) {
         noteNotPlayed(lines_[i]);
     }
@@ -345,7 +358,6 @@ void ReportParser::endMatch(bool reachedEnd) {
 // ---- Commentary ----
 
 Flow ReportParser::commentary(QString& line) {
-    static const QString kMinute = QStringLiteral(" mins - ");
     if (holds(line, kMinute)) {
         minuteLine(line);
     }

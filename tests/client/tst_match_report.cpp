@@ -544,6 +544,23 @@ void TestMatchReport::notPlayedMatches_data() {
         << postponed.mid(0, 2) << 0 << QStringList{} << 1 << 0;
     QTest::newRow("given up for the next title, without a word")
         << header + QStringList{"Dull stuff"} + other << 1 << QStringList{} << 0 << 1;
+    // A walkover told without the word, by a side that failed to raise a team or the match
+    // awarded to the other; once the match has kicked off, the same words end a match that was
+    // played, and it is reported as before.
+    const QString noTeam = QStringLiteral(
+        "Kelso Rovers failed to raise a team. Ashby Town are awarded the match 3 - 0.");
+    QTest::newRow("failed to raise a team, shorter than a header, before a match")
+        << QStringList{header[0], header[1], noTeam} + other << 1 << QStringList{"1 walked over"}
+        << 0 << 0;
+    QTest::newRow("awarded the match in capitals after a whole header, at the end of the file")
+        << one + header + QStringList{"ASHBY TOWN ARE AWARDED THE MATCH 3 - 0"} << 1
+        << QStringList{QStringLiteral("%1 walked over").arg(one.size() + 1)} << 0 << 0;
+    QTest::newRow("the same words after kick-off, at the end of the file: cut short")
+        << header + QStringList{"30 mins - Kelso Rovers 0 - 0 Ashby Town", noTeam} << 0
+        << QStringList{} << 1 << 0;
+    QTest::newRow("the same words after kick-off, before a match: given up")
+        << header + QStringList{"30 mins - Kelso Rovers 0 - 0 Ashby Town", noTeam} + other << 1
+        << QStringList{} << 0 << 1;
 }
 
 // A match postponed or walked over is told apart from one cut short, and the next match is
