@@ -110,6 +110,7 @@ private:
     void findNotPlayed(qsizetype end);
     void giveUpMatch();
     void endMatch(bool reachedEnd);
+    void claimSendingsOff();
 
     Flow commentary(QString& line);
     void minuteLine(const QString& line);
@@ -158,6 +159,8 @@ private:
     bool fullTime_ = false;
     bool kickedOff_ = false;  // a minute line was noted (noteNotPlayed)
     QStringList eventLines_;
+    // The side whose tally each sending off of side 0 raised, in the order of side 0's list.
+    std::vector<int> sentOffTalliedFor_;
 };
 
 bool ReportParser::readLine(QString& line) {
@@ -219,6 +222,7 @@ void ReportParser::startMatch(const QString& title) {
     fullTime_ = false;
     kickedOff_ = false;
     eventLines_.clear();
+    sentOffTalliedFor_.clear();
 
     addHeader(title);
     noteNotPlayed(title);
@@ -345,6 +349,7 @@ void ReportParser::endMatch(bool reachedEnd) {
     match_.complete = reachedEnd && fullTime_;
     if (match_.complete) {
         match_.notPlayed.clear();  // whatever its lines say, the match was played
+        claimSendingsOff();
         addTallies();
         report_.matches.push_back(std::move(match_));
     } else {
@@ -353,6 +358,29 @@ void ReportParser::endMatch(bool reachedEnd) {
         list.push_back(std::move(match_));
     }
     match_ = ParsedMatch{};
+}
+
+// A sending off before any foul of the match, such as a keeper's for handling outside his
+// area, has no fouler to give it a side. Once both sides' players are known it goes, with its
+// tally, to the side that has a player of that name, when only one side has; otherwise it stays
+// with no side, as before.
+void ReportParser::claimSendingsOff() {
+    auto& unclaimed = match_.sides[0].sendingsOff;
+    std::vector<ReportCaution> left;
+    for (size_t i = 0; i < unclaimed.size(); ++i) {
+        const bool home = playerSlot(match_.sides[1], unclaimed[i].name).has_value();
+        const bool away = playerSlot(match_.sides[2], unclaimed[i].name).has_value();
+        ReportSide& side = match_.sides[home ? 1 : 2];
+        if (home == away || i >= sentOffTalliedFor_.size() ||
+            side.sendingsOff.size() >= static_cast<size_t>(kMaxListEntries)) {
+            left.push_back(unclaimed[i]);
+            continue;
+        }
+        side.sendingsOff.push_back(unclaimed[i]);
+        --match_.sides[sentOffTalliedFor_[i]].sentOffTally;
+        ++side.sentOffTally;
+    }
+    unclaimed = std::move(left);
 }
 
 // ---- Commentary ----
@@ -490,7 +518,8 @@ void ReportParser::eventBlock(const QString& event, const QString& club) {
 bool ReportParser::caution(QString& line, const QString& marker, bool sendingOff) {
     const QString event =
         sendingOff ? QStringLiteral(": SENDING OFF") : QStringLiteral(": BOOKING");
-    ReportSide& tallied = match_.sides[foulTeam_ == home() ? 1 : 2];
+    const int talliedSide = foulTeam_ == home() ? 1 : 2;
+    ReportSide& tallied = match_.sides[talliedSide];
     ++(sendingOff ? tallied.sentOffTally : tallied.bookingTally);
 
     ReportSide& side = match_.sides[foulSide_];
@@ -498,6 +527,9 @@ bool ReportParser::caution(QString& line, const QString& marker, bool sendingOff
     if (list.size() < static_cast<size_t>(kMaxListEntries)) {
         list.push_back({GetBetween(line, {}, marker),
                         static_cast<std::uint8_t>(std::clamp<int>(minute_, 0, 255))});
+        if (sendingOff && foulSide_ == 0) {
+            sentOffTalliedFor_.push_back(talliedSide);
+        }
     } else {
         ++(sendingOff ? match_.overflow.sendingsOff : match_.overflow.bookings);
     }
