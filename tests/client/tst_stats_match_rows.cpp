@@ -374,6 +374,21 @@ void TestStatsMatchRows::unfinishedMatchIsReported() {
     QCOMPARE(platform::MessageBoxHook().shown()[0].title, QStringLiteral("Stats load incomplete"));
 }
 
+namespace {
+
+// The refresh's one closing box: complete, with the matches not played as its lines `told`.
+void verifyNotPlayedBox(const QStringList& told) {
+    const auto& shown = platform::MessageBoxHook().shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Stats load complete"));
+    QCOMPARE(shown[0].text, QStringLiteral("Stats Database refreshed\r\n\r\n"
+                                           "Matches not played, so with no result to load:\r\n"
+                                           "   ") +
+                                told.join(QStringLiteral("\r\n   ")));
+}
+
+}  // namespace
+
 // A report of a match postponed and one walked over around a match played, beside another
 // report of the postponed match: the played match is stored, the others told once each, and
 // nothing asks for the files to be mended.
@@ -396,16 +411,8 @@ void TestStatsMatchRows::matchesNotPlayedAreToldOnce() {
     }
     QCOMPARE(told, QStringList({"NFD#LEAGUE.TXT 1: \"Westbury v Northfield\" was postponed",
                                 "NFD#LEAGUE.TXT 62: \"St. Mary's v Westbury\" was walked over"}));
-    const auto& shown = platform::MessageBoxHook().shown();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, QStringLiteral("Stats load complete"));
-    QCOMPARE(shown[0].text,
-             QStringLiteral("Stats Database refreshed\r\n\r\n"
-                            "Matches not played, so with no result to load:\r\n"
-                            "   \"NFD#LEAGUE.TXT\" line 1: \"Westbury v Northfield\" was "
-                            "postponed\r\n"
-                            "   \"NFD#LEAGUE.TXT\" line 62: \"St. Mary's v Westbury\" was walked "
-                            "over"));
+    verifyNotPlayedBox({"\"NFD#LEAGUE.TXT\" line 1: \"Westbury v Northfield\" was postponed",
+                        "\"NFD#LEAGUE.TXT\" line 62: \"St. Mary's v Westbury\" was walked over"});
 }
 
 // A report of two walkovers told without the word around a match whose home keeper is sent off
@@ -438,16 +445,8 @@ void TestStatsMatchRows::walkoverWithoutTheWordAndKeeperSentOff() {
     QVERIFY2(text.contains(QStringLiteral("Sent Off        : Northfield 1    Southgate 0\r\n")),
              qPrintable(text));
 
-    const auto& shown = platform::MessageBoxHook().shown();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, QStringLiteral("Stats load complete"));
-    QCOMPARE(shown[0].text,
-             QStringLiteral("Stats Database refreshed\r\n\r\n"
-                            "Matches not played, so with no result to load:\r\n"
-                            "   \"NFD#LEAGUE.TXT\" line 1: \"Westbury v St. Mary's\" was walked "
-                            "over\r\n"
-                            "   \"NFD#LEAGUE.TXT\" line 60: \"Southgate v Westbury\" was walked "
-                            "over"));
+    verifyNotPlayedBox({"\"NFD#LEAGUE.TXT\" line 1: \"Westbury v St. Mary's\" was walked over",
+                        "\"NFD#LEAGUE.TXT\" line 60: \"Southgate v Westbury\" was walked over"});
 }
 
 namespace {
