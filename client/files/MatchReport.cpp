@@ -21,6 +21,7 @@ using namespace reportnumbers;
 const QString kVersus = QStringLiteral(" v ");
 const QString kFullTime = QStringLiteral("REFEREE BLOWS FOR FULL TIME");
 const QString kClubStatsTitle = QStringLiteral("Finishing Club statistics for");
+const QString kMinute = QStringLiteral(" mins - ");
 
 bool holds(const QString& line, const QString& marker) {
     return IndexOfMarker(line, marker) >= 0;
@@ -50,18 +51,25 @@ bool isStrictTitle(const QString& line) {
 }
 
 // What a line says of a match that was not played, or nothing: a match postponed, or won
-// without a game because one side did not turn up.
-QString notPlayedIn(const QString& line) {
+// without a game because one side did not turn up. A walkover is also told without the word,
+// by a side that failed to raise a team or the match awarded to the other; those words only
+// count before the first minute of play (`kickedOff` false), since a match abandoned part-way
+// may end with them too, and that one was played.
+QString notPlayedIn(const QString& line, bool kickedOff) {
     if (holdsAnyCase(line, QStringLiteral("POSTPONED"))) {
         return QStringLiteral("postponed");
     }
     static const QStringList kWalkedOver = {QStringLiteral("WALKOVER"), QStringLiteral("WALK OVER"),
                                             QStringLiteral("WALKED OVER"),
                                             QStringLiteral("WALK-OVER")};
-    for (const QString& marker : kWalkedOver) {
-        if (holdsAnyCase(line, marker)) {
-            return QStringLiteral("walked over");
-        }
+    static const QStringList kNoTeam = {QStringLiteral("FAILED TO RAISE A TEAM"),
+                                        QStringLiteral("AWARDED THE MATCH")};
+    const auto holdsOne = [&line](const QStringList& markers) {
+        return std::any_of(markers.begin(), markers.end(),
+                           [&line](const QString& marker) { return holdsAnyCase(line, marker); });
+    };
+    if (holdsOne(kWalkedOver) || (!kickedOff && holdsOne(kNoTeam))) {
+        return QStringLiteral("walked over");
     }
     return {};
 }
@@ -102,6 +110,7 @@ private:
     void findNotPlayed(qsizetype end);
     void giveUpMatch();
     void endMatch(bool reachedEnd);
+    void claimSendingsOff();
 
     Flow commentary(QString& line);
     void minuteLine(const QString& line);
@@ -148,7 +157,10 @@ private:
     int goalSide_ = 0;
     bool lastGoalKept_ = false;
     bool fullTime_ = false;
+    bool kickedOff_ = false;  // a minute line was noted (noteNotPlayed)
     QStringList eventLines_;
+    // The side whose tally each sending off of side 0 raised, in the order of side 0's list.
+    std::vector<int> sentOffTalliedFor_;
 };
 
 bool ReportParser::readLine(QString& line) {
@@ -208,7 +220,9 @@ void ReportParser::startMatch(const QString& title) {
     goalSide_ = 0;
     lastGoalKept_ = false;
     fullTime_ = false;
+    kickedOff_ = false;
     eventLines_.clear();
+    sentOffTalliedFor_.clear();
 
     addHeader(title);
     noteNotPlayed(title);
@@ -224,9 +238,11 @@ void ReportParser::startMatch(const QString& title) {
     awaySide.venue = QStringLiteral("A");
 }
 
+// The lines of a match are noted in their order from its title on.
 void ReportParser::noteNotPlayed(const QString& line) {
+    kickedOff_ = kickedOff_ || holds(line, kMinute);
     if (match_.notPlayed.isEmpty() && !fullTime_) {
-        match_.notPlayed = notPlayedIn(line);
+        match_.notPlayed = notPlayedIn(line, kickedOff_);
     }
 }
 
@@ -234,6 +250,7 @@ void ReportParser::noteNotPlayed(const QString& line) {
 // `end` (an index, not included). Only such a match is looked at, and only once: a match played
 // costs nothing.
 void ReportParser::findNotPlayed(qsizetype end) {
+    kickedOff_ = false;  // read again from the title
     for (qsizetype i = match_.firstLine; i < end && match_.notPlayed.isEmpty(); ++i) {
         noteNotPlayed(lines_[i]);
     }
@@ -332,6 +349,7 @@ void ReportParser::endMatch(bool reachedEnd) {
     match_.complete = reachedEnd && fullTime_;
     if (match_.complete) {
         match_.notPlayed.clear();  // whatever its lines say, the match was played
+        claimSendingsOff();
         addTallies();
         report_.matches.push_back(std::move(match_));
     } else {
@@ -342,10 +360,32 @@ void ReportParser::endMatch(bool reachedEnd) {
     match_ = ParsedMatch{};
 }
 
+// A sending off before any foul of the match, such as a keeper's for handling outside his
+// area, has no fouler to give it a side. Once both sides' players are known it goes, with its
+// tally, to the side that has a player of that name, when only one side has; otherwise it stays
+// with no side, as before.
+void ReportParser::claimSendingsOff() {
+    auto& unclaimed = match_.sides[0].sendingsOff;
+    std::vector<ReportCaution> left;
+    for (size_t i = 0; i < unclaimed.size(); ++i) {
+        const bool home = playerSlot(match_.sides[1], unclaimed[i].name).has_value();
+        const bool away = playerSlot(match_.sides[2], unclaimed[i].name).has_value();
+        ReportSide& side = match_.sides[home ? 1 : 2];
+        if (home == away || i >= sentOffTalliedFor_.size() ||
+            side.sendingsOff.size() >= static_cast<size_t>(kMaxListEntries)) {
+            left.push_back(unclaimed[i]);
+            continue;
+        }
+        side.sendingsOff.push_back(unclaimed[i]);
+        --match_.sides[sentOffTalliedFor_[i]].sentOffTally;
+        ++side.sentOffTally;
+    }
+    unclaimed = std::move(left);
+}
+
 // ---- Commentary ----
 
 Flow ReportParser::commentary(QString& line) {
-    static const QString kMinute = QStringLiteral(" mins - ");
     if (holds(line, kMinute)) {
         minuteLine(line);
     }
@@ -478,7 +518,8 @@ void ReportParser::eventBlock(const QString& event, const QString& club) {
 bool ReportParser::caution(QString& line, const QString& marker, bool sendingOff) {
     const QString event =
         sendingOff ? QStringLiteral(": SENDING OFF") : QStringLiteral(": BOOKING");
-    ReportSide& tallied = match_.sides[foulTeam_ == home() ? 1 : 2];
+    const int talliedSide = foulTeam_ == home() ? 1 : 2;
+    ReportSide& tallied = match_.sides[talliedSide];
     ++(sendingOff ? tallied.sentOffTally : tallied.bookingTally);
 
     ReportSide& side = match_.sides[foulSide_];
@@ -486,6 +527,9 @@ bool ReportParser::caution(QString& line, const QString& marker, bool sendingOff
     if (list.size() < static_cast<size_t>(kMaxListEntries)) {
         list.push_back({GetBetween(line, {}, marker),
                         static_cast<std::uint8_t>(std::clamp<int>(minute_, 0, 255))});
+        if (sendingOff && foulSide_ == 0) {
+            sentOffTalliedFor_.push_back(talliedSide);
+        }
     } else {
         ++(sendingOff ? match_.overflow.sendingsOff : match_.overflow.bookings);
     }

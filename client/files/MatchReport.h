@@ -188,6 +188,10 @@ struct ParsedMatch {
 // The values the match tables store for one match.
 MatchRows matchRows(const ParsedMatch& match);
 
+// The first slot 1 to 13 of the side's player statistics whose player is called `name`, the
+// names compared with their blanks at both ends removed, exactly and with case.
+std::optional<std::int16_t> playerSlot(const ReportSide& side, const QString& name);
+
 struct MatchReport {
     std::vector<ParsedMatch> matches;     // complete matches, in file order: these are stored
     std::vector<ParsedMatch> unfinished;  // cut short by the end of the file: not stored

@@ -16,16 +16,6 @@ bool sameName(const QString& a, const QString& b) {
     return TrimBlanks(a) == TrimBlanks(b);
 }
 
-// The first slot whose player is called `name`.
-std::optional<std::int16_t> slotOf(const ReportSide& side, const QString& name) {
-    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
-        if (sameName(side.players[slot][1], name)) {
-            return static_cast<std::int16_t>(slot);
-        }
-    }
-    return std::nullopt;
-}
-
 // An attempts / successes figure "12 / 9".
 void pair(const QString& field, double& attempts, double& successes) {
     attempts = leadingValue(GetBetweenView(field, {}, u" /"));
@@ -57,7 +47,7 @@ MatchTeamRow teamRow(const ReportSide& side) {
                            : side.endFormation;
     row.startBlends = side.startBlends;
     row.endBlends = side.endBlends;
-    row.mom = slotOf(side, side.manOfTheMatch).value_or(1);
+    row.mom = playerSlot(side, side.manOfTheMatch).value_or(1);
     // Every goal of the report counts, also those past the rows the goal table keeps.
     row.score = static_cast<double>(side.goals.size()) + side.goalsLeftOut;
     return row;
@@ -109,6 +99,15 @@ MatchPlayerRow playerRow(const ReportSide& side, int slot) {
 
 }  // namespace
 
+std::optional<std::int16_t> playerSlot(const ReportSide& side, const QString& name) {
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
+        if (sameName(side.players[slot][1], name)) {
+            return static_cast<std::int16_t>(slot);
+        }
+    }
+    return std::nullopt;
+}
+
 MatchRows matchRows(const ParsedMatch& match) {
     MatchRows rows;
     rows.main.attendance = match.attendance;
@@ -130,9 +129,9 @@ MatchRows matchRows(const ParsedMatch& match) {
             row.club = side.code;
             row.time = goal.minute;
             row.type = goal.type;
-            row.scorer = slotOf(side, goal.scorer);
+            row.scorer = playerSlot(side, goal.scorer);
             if (!TrimBlanks(goal.assist).isEmpty()) {
-                row.assist = slotOf(side, goal.assist);
+                row.assist = playerSlot(side, goal.assist);
             }
             rows.goals.push_back(row);
         }

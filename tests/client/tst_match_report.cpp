@@ -219,6 +219,8 @@ private slots:
     void notPlayedMatches();
     void commentaryEvents_data();
     void commentaryEvents();
+    void sendingOffBeforeAnyFoul_data();
+    void sendingOffBeforeAnyFoul();
     void headerValues_data();
     void headerValues();
     void valuesLine_data();
@@ -544,6 +546,23 @@ void TestMatchReport::notPlayedMatches_data() {
         << postponed.mid(0, 2) << 0 << QStringList{} << 1 << 0;
     QTest::newRow("given up for the next title, without a word")
         << header + QStringList{"Dull stuff"} + other << 1 << QStringList{} << 0 << 1;
+    // A walkover told without the word, by a side that failed to raise a team or the match
+    // awarded to the other; once the match has kicked off, the same words end a match that was
+    // played, and it is reported as before.
+    const QString noTeam = QStringLiteral(
+        "Kelso Rovers failed to raise a team. Ashby Town are awarded the match 3 - 0.");
+    QTest::newRow("failed to raise a team, shorter than a header, before a match")
+        << QStringList{header[0], header[1], noTeam} + other << 1 << QStringList{"1 walked over"}
+        << 0 << 0;
+    QTest::newRow("awarded the match in capitals after a whole header, at the end of the file")
+        << one + header + QStringList{"ASHBY TOWN ARE AWARDED THE MATCH 3 - 0"} << 1
+        << QStringList{QStringLiteral("%1 walked over").arg(one.size() + 1)} << 0 << 0;
+    QTest::newRow("the same words after kick-off, at the end of the file: cut short")
+        << header + QStringList{"30 mins - Kelso Rovers 0 - 0 Ashby Town", noTeam} << 0
+        << QStringList{} << 1 << 0;
+    QTest::newRow("the same words after kick-off, before a match: given up")
+        << header + QStringList{"30 mins - Kelso Rovers 0 - 0 Ashby Town", noTeam} + other << 1
+        << QStringList{} << 0 << 1;
 }
 
 // A match postponed or walked over is told apart from one cut short, and the next match is
@@ -688,6 +707,81 @@ void TestMatchReport::commentaryEvents() {
     const MatchReport report = parseMatchReport(match(body), clubCode);
     QCOMPARE(report.matches.size(), size_t(1));
     QCOMPARE(eventsText(report.matches[0]), events);
+}
+
+void TestMatchReport::sendingOffBeforeAnyFoul_data() {
+    QTest::addColumn<QStringList>("body");
+    QTest::addColumn<QStringList>("awaySquad");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QStringList>("sentOffRows");  // the player rows with a sending off
+    QTest::addColumn<QString>("tallyLine");
+
+    const QStringList away = awayPlayers();
+    QTest::newRow("home keeper, no foul before: the home side")
+        << QStringList{"12 mins - Redport Athletic 0 - 0 Ashby Town",
+                       "Pete Marsh (H AGKP) races out and handles the ball outside his area",
+                       "Pete Marsh has been SENT OFF", "Redport Athletic are down to ten men."}
+        << away << "score 0-0; side 1: tally 0/0/0/0/1, off Pete Marsh@12"
+        << QStringList{"RDA  |Pete Marsh|#1|off 12"}
+        << "Sent Off        : Redport Athletic 1    Ashby Town 0";
+    QTest::newRow("away keeper, no foul before: the away side")
+        << QStringList{"Jon Webb (A AGKP) handles outside the box", "Jon Webb has been SENT OFF",
+                       "next"}
+        << away << "score 0-0; side 2: tally 0/0/0/0/1, off Jon Webb@0"
+        << QStringList{"ASH  |Jon Webb|#1|off 0"}
+        << "Sent Off        : Redport Athletic 0    Ashby Town 1";
+    QTest::newRow("both keepers, no foul before: each his own side")
+        << QStringList{"Jon Webb has been SENT OFF", "x", "40 mins - x",
+                       "Pete Marsh has been SENT OFF", "y"}
+        << away
+        << "score 0-0; side 1: tally 0/0/0/0/1, off Pete Marsh@40; side 2: tally 0/0/0/0/1, "
+           "off Jon Webb@0"
+        << QStringList{"RDA  |Pete Marsh|#1|off 40", "ASH  |Jon Webb|#1|off 0"}
+        << "Sent Off        : Redport Athletic 1    Ashby Town 1";
+    QTest::newRow("a name neither side has: no side")
+        << QStringList{"Ned Nobody has been SENT OFF", "next"} << away
+        << "score 0-0; side 0: off Ned Nobody@0; side 2: tally 0/0/0/0/1" << QStringList{}
+        << "Sent Off        : Redport Athletic 0    Ashby Town 1";
+    QStringList awayWithMarsh = away;
+    awayWithMarsh[12] = QStringLiteral("Pete Marsh");
+    QTest::newRow("a name both sides have: no side")
+        << QStringList{"Pete Marsh has been SENT OFF", "next"} << awayWithMarsh
+        << "score 0-0; side 0: off Pete Marsh@0; side 2: tally 0/0/0/0/1" << QStringList{}
+        << "Sent Off        : Redport Athletic 0    Ashby Town 1";
+    QTest::newRow("after a foul line the foul gives the side")
+        << QStringList{"Ray Dunn (A MIDC) fouls Tom Baxter (H STRC)",
+                       "Pete Marsh has been SENT OFF", "next"}
+        << away << "score 0-0; side 2: tally 0/0/0/0/1, off Pete Marsh@0" << QStringList{}
+        << "Sent Off        : Redport Athletic 0    Ashby Town 1";
+}
+
+// A sending off before any foul of the match (a keeper's for handling outside his area) goes to
+// the side whose player the name is, with its tally, where the two sides' players tell.
+void TestMatchReport::sendingOffBeforeAnyFoul() {
+    SKIP_UNLESS_IN_THIS_PART();
+    QFETCH(QStringList, body);
+    QFETCH(QStringList, awaySquad);
+    QFETCH(QString, events);
+    QFETCH(QStringList, sentOffRows);
+    QFETCH(QString, tallyLine);
+    const QStringList lines =
+        matchHeader() + body + QStringList{QStringLiteral("REFEREE BLOWS FOR FULL TIME")} +
+        statsBlock(kHome, kValues, homePlayers()) + statsBlock(kAway, kValues, awaySquad);
+    const MatchReport report = parseMatchReport(lines, clubCode);
+    QCOMPARE(report.matches.size(), size_t(1));
+    const ParsedMatch& m = report.matches[0];
+    QCOMPARE(eventsText(m), events);
+    QStringList got;
+    for (const MatchPlayerRow& row : matchRows(m).players) {
+        if (row.sentOffTime) {
+            got << QStringLiteral("%1|%2|#%3|off %4")
+                       .arg(row.club, row.playerName)
+                       .arg(row.number)
+                       .arg(*row.sentOffTime);
+        }
+    }
+    QCOMPARE(got, sentOffRows);
+    QVERIFY2(m.headerText.contains(tallyLine + kCrLf), qPrintable(m.headerText));
 }
 
 void TestMatchReport::headerValues_data() {

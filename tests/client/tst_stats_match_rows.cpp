@@ -29,6 +29,7 @@ private slots:
     void refusedRowLeavesNoOrphanMatch();
     void unfinishedMatchIsReported();
     void matchesNotPlayedAreToldOnce();
+    void walkoverWithoutTheWordAndKeeperSentOff();
     void correctedClubCodesReplaceTheWeek();
     void refusedPartLeavesEarlierRowsAsTheyWere_data();
     void refusedPartLeavesEarlierRowsAsTheyWere();
@@ -373,6 +374,21 @@ void TestStatsMatchRows::unfinishedMatchIsReported() {
     QCOMPARE(platform::MessageBoxHook().shown()[0].title, QStringLiteral("Stats load incomplete"));
 }
 
+namespace {
+
+// The refresh's one closing box: complete, with the matches not played as its lines `told`.
+void verifyNotPlayedBox(const QStringList& told) {
+    const auto& shown = platform::MessageBoxHook().shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Stats load complete"));
+    QCOMPARE(shown[0].text, QStringLiteral("Stats Database refreshed\r\n\r\n"
+                                           "Matches not played, so with no result to load:\r\n"
+                                           "   ") +
+                                told.join(QStringLiteral("\r\n   ")));
+}
+
+}  // namespace
+
 // A report of a match postponed and one walked over around a match played, beside another
 // report of the postponed match: the played match is stored, the others told once each, and
 // nothing asks for the files to be mended.
@@ -395,16 +411,42 @@ void TestStatsMatchRows::matchesNotPlayedAreToldOnce() {
     }
     QCOMPARE(told, QStringList({"NFD#LEAGUE.TXT 1: \"Westbury v Northfield\" was postponed",
                                 "NFD#LEAGUE.TXT 62: \"St. Mary's v Westbury\" was walked over"}));
-    const auto& shown = platform::MessageBoxHook().shown();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, QStringLiteral("Stats load complete"));
-    QCOMPARE(shown[0].text,
-             QStringLiteral("Stats Database refreshed\r\n\r\n"
-                            "Matches not played, so with no result to load:\r\n"
-                            "   \"NFD#LEAGUE.TXT\" line 1: \"Westbury v Northfield\" was "
-                            "postponed\r\n"
-                            "   \"NFD#LEAGUE.TXT\" line 62: \"St. Mary's v Westbury\" was walked "
-                            "over"));
+    verifyNotPlayedBox({"\"NFD#LEAGUE.TXT\" line 1: \"Westbury v Northfield\" was postponed",
+                        "\"NFD#LEAGUE.TXT\" line 62: \"St. Mary's v Westbury\" was walked over"});
+}
+
+// A report of two walkovers told without the word around a match whose home keeper is sent off
+// before any foul: the played match is stored with the keeper's sending off on his own side, and
+// the walkovers are told as matches not played.
+void TestStatsMatchRows::walkoverWithoutTheWordAndKeeperSentOff() {
+    StatsWeekFolder f;
+    writeCodes(f);
+    const QStringList lines =
+        platform::readLines(
+            QStringLiteral(TEST_SOURCE_DIR "/data/match_report_walkover_keeper_sent_off.txt"))
+            .value_or(QStringList{});
+    QCOMPARE(lines.size(), 66);
+    writeSheet(f, kReportName, lines);
+    const StatsRefreshResult result = refresh();
+    QVERIFY2(result.report.complete(), qPrintable(result.report.problemText()));
+    QCOMPARE(f.rows("SELECT HomeSide, AwaySide, Attendance FROM MatchMain"),
+             QStringList{"NFD|SGATE|9800"});
+    QCOMPARE(f.rows("SELECT Club, PlayerName, Number, SentOffTime FROM MatchPlayer "
+                    "WHERE SentOffTime <> 0"),
+             QStringList{"NFD|Gus Hill|1|8"});
+    QCOMPARE(f.rows("SELECT Club, PlayerName, BookedTime FROM MatchPlayer "
+                    "WHERE BookedTime <> 0"),
+             QStringList{"SGATE|Cy Dean|40"});
+    const auto db = platform::SqlDatabase::openExisting(f.databasePath());
+    QVERIFY(db);
+    platform::SqlStatement summary = db->run(QStringLiteral("SELECT Summary FROM Summary"));
+    QVERIFY(summary.next());
+    const QString text = UncompressString(summary.value(0).toString());
+    QVERIFY2(text.contains(QStringLiteral("Sent Off        : Northfield 1    Southgate 0\r\n")),
+             qPrintable(text));
+
+    verifyNotPlayedBox({"\"NFD#LEAGUE.TXT\" line 1: \"Westbury v St. Mary's\" was walked over",
+                        "\"NFD#LEAGUE.TXT\" line 60: \"Southgate v Westbury\" was walked over"});
 }
 
 namespace {
