@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void missingDatabase();
     void emptyDatabase();
+    void rowsWithoutClubs_data();
+    void rowsWithoutClubs();
     void listsHoldTheirEntries();
     void unreadableDatabase_data();
     void unreadableDatabase();
@@ -155,6 +157,79 @@ void TestViewerStart::emptyDatabase() {
     QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
     main.grab().save(testOutputFolder() + "/viewer_empty.png");
     Welcome::instance().grab().save(testOutputFolder() + "/viewer_welcome.png");
+}
+
+// A database without clubs is empty only while no table of statistics holds a row: whatever it
+// holds besides is read into the lists, and no welcome text says it is empty.
+void TestViewerStart::rowsWithoutClubs_data() {
+    QTest::addColumn<QString>("insert");   // the one row of the database
+    QTest::addColumn<QString>("dropped");  // a table the file lacks
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QStringList>("players");
+    QTest::addColumn<QStringList>("weeks");
+    QTest::newRow("no row") << QString() << QString() << true << QStringList() << QStringList();
+    QTest::newRow("a refreshed week only")
+        << "INSERT INTO RefreshedWeeks VALUES ('2025-08-16', 'turn', '2025-08-16')" << QString()
+        << true << QStringList() << QStringList();
+    QTest::newRow("no summary table, no row")
+        << QString() << "Summary" << true << QStringList() << QStringList();
+    QTest::newRow("a match player")
+        << "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName) VALUES (1, 'ASH', 'Tom Harker')"
+        << QString() << false << QStringList({"Tom Harker"}) << QStringList();
+    QTest::newRow("a match player, no summary table")
+        << "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName) VALUES (1, 'ASH', 'Tom Harker')"
+        << "Summary" << false << QStringList({"Tom Harker"}) << QStringList();
+    QTest::newRow("a league table row")
+        << "INSERT INTO Tables (Date, League, Club) VALUES ('2025-12-25', 1, 'ASH')" << QString()
+        << false << QStringList() << QStringList({"25/12/2025"});
+    const QStringList others = {
+        "INSERT INTO MatchMain (Date) VALUES ('2025-08-16')",
+        "INSERT INTO MatchTeam (MatchCode, Club) VALUES (1, 'ASH')",
+        "INSERT INTO MatchGoal (MatchCode, Club) VALUES (1, 'ASH')",
+        "INSERT INTO Summary VALUES (1, '6:first')",
+        "INSERT INTO Skills (PlayerName, Date, Club) VALUES ('Tom Harker', '2025-08-16', 'ASH')",
+        "INSERT INTO Coaching (Date, TruncatedName, Club) VALUES ('2025-08-16', 'Tom Harker', "
+        "'ASH')",
+        "INSERT INTO Trades (Date, TruncPlayer, FromClub, ToClub) VALUES ('2025-08-16', 'Tom "
+        "Harker', 'ASH', 'BRK')",
+        "INSERT INTO Managers VALUES ('ASH', 'Ann Manager', '2025-08-16')"};
+    for (const QString& insert : others) {
+        QTest::newRow(qPrintable(insert.section(' ', 2, 2) + " row"))
+            << insert << QString() << false << QStringList() << QStringList();
+    }
+}
+
+void TestViewerStart::rowsWithoutClubs() {
+    SKIP_UNLESS_IN_THIS_PART();
+    QFETCH(QString, insert);
+    QFETCH(QString, dropped);
+    QFETCH(bool, empty);
+    QFETCH(QStringList, players);
+    QFETCH(QStringList, weeks);
+    StatsDbFolder folder;
+    if (!dropped.isEmpty()) {
+        folder.exec("DROP TABLE " + dropped);
+    }
+    if (!insert.isEmpty()) {
+        folder.exec(insert);
+    }
+    Main& main = Main::instance();
+    if (empty) {
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].title, QString("Welcome to tallyview !"));
+        QCOMPARE(statusLine(main), QString("Opening database"));
+        QVERIFY(Welcome::instance().isVisible());
+    } else {
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(statusLine(main), QString("Please Select Team from the drop down list"));
+        QVERIFY(!platform::formLoaded<Welcome>());
+    }
+    QCOMPARE(entries(main, "Combo1"), QStringList());
+    QCOMPARE(entries(main, "Combo2"), players);
+    QCOMPARE(entries(main, "cboWeek"), weeks);
+    QCOMPARE(viewerModel().ClubTable.count(), 0);
+    QVERIFY(!child<QPushButton>(main, "btnImport")->isHidden());
+    QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestViewerStart::listsHoldTheirEntries() {
