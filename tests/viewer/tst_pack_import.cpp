@@ -1239,31 +1239,13 @@ void TestPackImport::emptyDatabaseListsClub() {
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].title, QString("Import complete"));
 
-    QComboBox* clubs = child<QComboBox>(main, "Combo1");
-    QStringList listed;
-    for (int i = 0; i < clubs->count(); ++i) {
-        listed.append(clubs->itemText(i));
-    }
     // Brook Town plays the same 51 matches.
-    QCOMPARE(listed, QStringList({"Ash Vale", "Brook Town"}));
+    QCOMPARE(viewerwindow::boxEntries(main, "Combo1"), QStringList({"Ash Vale", "Brook Town"}));
     QCOMPARE(matchCodes(f).size(), 53 - 1);
     // The club's results, read from the imported rows.
     viewerwindow::pickClub(main, "Ash Vale");
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_after_import.png"));
 }
-
-namespace {
-
-QStringList entries(const Main& main, const char* box) {
-    const QComboBox* combo = child<QComboBox>(main, box);
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i) {
-        list.append(combo->itemText(i));
-    }
-    return list;
-}
-
-}  // namespace
 
 // A pack imported into a viewer that has no club yet, written by hand: the window shows what it
 // stored, and says the database is empty only when it still holds no row.
@@ -1319,10 +1301,10 @@ void TestPackImport::packIntoViewerWithoutClubs() {
         QCOMPARE(boxes[2].title, QString("Welcome to tallyview !"));
         QVERIFY(boxes[2].text.contains("Your database is currently empty"));
     }
-    QCOMPARE(entries(main, "Combo1"), clubs);
-    QCOMPARE(entries(main, "Combo2"), players);
-    QCOMPARE(entries(main, "cboLeague"), leagues);
-    QCOMPARE(entries(main, "cboWeek"), weeks);
+    QCOMPARE(viewerwindow::boxEntries(main, "Combo1"), clubs);
+    QCOMPARE(viewerwindow::boxEntries(main, "Combo2"), players);
+    QCOMPARE(viewerwindow::boxEntries(main, "cboLeague"), leagues);
+    QCOMPARE(viewerwindow::boxEntries(main, "cboWeek"), weeks);
     QCOMPARE(child<QLabel>(main, "Status")->text(), status);
     QVERIFY(child<QPushButton>(main, "btnImport")->isVisible());
     // The splash window goes once the lists are read; it stays over a database still empty.

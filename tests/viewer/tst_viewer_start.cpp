@@ -49,17 +49,7 @@ private slots:
 
 namespace {
 
-QStringList entries(const QComboBox* combo) {
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i) {
-        list.append(combo->itemText(i));
-    }
-    return list;
-}
-
-QStringList entries(const QWidget& window, const QString& name) {
-    return entries(child<QComboBox>(window, name));
-}
+using viewerwindow::boxEntries;
 
 QString statusLine(const QWidget& window) {
     return child<QLabel>(window, "Status")->text();
@@ -122,7 +112,7 @@ void TestViewerStart::missingDatabase() {
     QVERIFY(!viewerModel().database());
     QVERIFY(child<QPushButton>(main, "btnImport")->isHidden());
     for (const char* list : {"Combo1", "Combo2", "cboLeague", "cboWeek"}) {
-        QCOMPARE(entries(main, list), QStringList());
+        QCOMPARE(boxEntries(main, list), QStringList());
     }
     // The splash window stays: nothing was loaded.
     QVERIFY(platform::formLoaded<Welcome>());
@@ -224,9 +214,9 @@ void TestViewerStart::rowsWithoutClubs() {
         QCOMPARE(statusLine(main), QString("Please Select Team from the drop down list"));
         QVERIFY(!platform::formLoaded<Welcome>());
     }
-    QCOMPARE(entries(main, "Combo1"), QStringList());
-    QCOMPARE(entries(main, "Combo2"), players);
-    QCOMPARE(entries(main, "cboWeek"), weeks);
+    QCOMPARE(boxEntries(main, "Combo1"), QStringList());
+    QCOMPARE(boxEntries(main, "Combo2"), players);
+    QCOMPARE(boxEntries(main, "cboWeek"), weeks);
     QCOMPARE(viewerModel().ClubTable.count(), 0);
     QVERIFY(!child<QPushButton>(main, "btnImport")->isHidden());
     QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
@@ -239,10 +229,10 @@ void TestViewerStart::listsHoldTheirEntries() {
     Main& main = Main::instance();
     for (int run = 1; run <= 2; ++run) {
         QVERIFY(shown().isEmpty());
-        QCOMPARE(entries(main, "Combo1"), kListedClubs);
-        QCOMPARE(entries(main, "Combo2"), kPlayers);
-        QCOMPARE(entries(main, "cboLeague"), kLeagues);
-        QCOMPARE(entries(main, "cboWeek"), kWeeks);
+        QCOMPARE(boxEntries(main, "Combo1"), kListedClubs);
+        QCOMPARE(boxEntries(main, "Combo2"), kPlayers);
+        QCOMPARE(boxEntries(main, "cboLeague"), kLeagues);
+        QCOMPARE(boxEntries(main, "cboWeek"), kWeeks);
         QCOMPARE(child<QComboBox>(main, "cboWeek")->itemData(1).toDate(), QDate(2025, 12, 25));
         QCOMPARE(child<QComboBox>(main, "cboLeague")->itemData(2).toInt(), 9);
         QCOMPARE(viewerModel().ClubTable.count(), 6);
@@ -296,7 +286,7 @@ void TestViewerStart::unreadableDatabase() {
     QCOMPARE(statusLine(main), QString());
     QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
     for (const char* list : {"Combo1", "Combo2", "cboLeague", "cboWeek"}) {
-        QCOMPARE(entries(main, list), QStringList());
+        QCOMPARE(boxEntries(main, list), QStringList());
     }
     QCOMPARE(readTestFile(folder.databasePath()), before);
     main.show();
@@ -311,7 +301,7 @@ void TestViewerStart::readingLeavesTheFileAlone() {
     const QByteArray before = readTestFile(folder.databasePath());
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     Main::instance().Form_Load();
-    QCOMPARE(entries(Main::instance(), "Combo1"), kListedClubs);
+    QCOMPARE(boxEntries(Main::instance(), "Combo1"), kListedClubs);
     platform::FormRegistry::unloadAll();
     viewerModel().reset();
     QCOMPARE(readTestFile(folder.databasePath()), before);
@@ -473,7 +463,7 @@ void TestViewerStart::longJobDisablesTheCommands() {
     QVERIFY(!overridden);
     // The close waited for the job: the lists are whole, the commands back, then it closes.
     QVERIFY(main);
-    QCOMPARE(entries(*main, "Combo1"), kListedClubs);
+    QCOMPARE(boxEntries(*main, "Combo1"), kListedClubs);
     QVERIFY(!main->Busy());
     for (const QString& name : commands) {
         QVERIFY2(child<QWidget>(*main, name)->isEnabled(), qPrintable(name));
