@@ -164,12 +164,7 @@ QList<qint64> codes(const ClubResults& r) {
     return list;
 }
 
-QStringList boxEntries(const QComboBox* box) {
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list.append(box->itemText(i));
-    return list;
-}
+using viewerwindow::boxEntries;
 
 }  // namespace
 

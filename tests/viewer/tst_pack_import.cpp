@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeView>
 
 #include "pack_fixture.h"
 #include "platform/CodePage.h"
@@ -17,6 +19,7 @@
 #include "support/RealMessageBoxes.h"
 #include "viewer/clubs/MatchSummary.h"
 #include "viewer/forms/Main.h"
+#include "viewer/forms/Welcome.h"
 #include "viewer/packs/PackExport.h"
 #include "viewer/packs/PackFile.h"
 #include "viewer/packs/PackImport.h"
@@ -63,6 +66,8 @@ private slots:
     void hostilePack();
     void missingFileAndNo();
     void emptyDatabaseListsClub();
+    void packIntoViewerWithoutClubs_data();
+    void packIntoViewerWithoutClubs();
     void windowAsAtStartAfterImport();
 };
 
@@ -1234,17 +1239,97 @@ void TestPackImport::emptyDatabaseListsClub() {
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].title, QString("Import complete"));
 
-    QComboBox* clubs = child<QComboBox>(main, "Combo1");
-    QStringList listed;
-    for (int i = 0; i < clubs->count(); ++i) {
-        listed.append(clubs->itemText(i));
-    }
     // Brook Town plays the same 51 matches.
-    QCOMPARE(listed, QStringList({"Ash Vale", "Brook Town"}));
+    QCOMPARE(viewerwindow::boxEntries(main, "Combo1"), QStringList({"Ash Vale", "Brook Town"}));
     QCOMPARE(matchCodes(f).size(), 53 - 1);
     // The club's results, read from the imported rows.
     viewerwindow::pickClub(main, "Ash Vale");
     QVERIFY(main.grab().save(testOutputFolder() + "/viewer_after_import.png"));
+}
+
+// A pack imported into a viewer that has no club yet, written by hand: the window shows what it
+// stored, and says the database is empty only when it still holds no row.
+void TestPackImport::packIntoViewerWithoutClubs_data() {
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<bool>("stillEmpty");
+    QTest::addColumn<QStringList>("clubs");
+    QTest::addColumn<QStringList>("players");
+    QTest::addColumn<QStringList>("leagues");
+    QTest::addColumn<QStringList>("weeks");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("gamesShown");  // of the first player
+    QTest::addColumn<QStringList>("weeksOfSkills");
+    const QString select = "Please Select Team from the drop down list";
+    // A player pack brings no club: its players are listed, its clubs cannot be, and a game
+    // between clubs without a name is left out of a player's results; his skills are shown.
+    QTest::newRow("player pack") << "player_pack.tvp" << false << QStringList()
+                                 << QStringList({"Abel Fairweather", "Ben Okafor", "Cal Tanner"})
+                                 << QStringList() << QStringList() << select << 0
+                                 << QStringList({"15/08/2025"});
+    // Its club is known but has one match of the 51 the club list asks for.
+    QTest::newRow("club pack short of the club list's matches")
+        << "club_few_matches.tvp" << false << QStringList() << QStringList({"Abel Fairweather"})
+        << QStringList({"English Premier"}) << QStringList({"16/08/2025"}) << select << 1
+        << QStringList();
+    QTest::newRow("marker only") << "empty.tvp" << true << QStringList() << QStringList()
+                                 << QStringList() << QStringList() << "Opening database" << 0
+                                 << QStringList();
+}
+
+void TestPackImport::packIntoViewerWithoutClubs() {
+    QFETCH(QString, pack);
+    QFETCH(bool, stillEmpty);
+    QFETCH(QStringList, clubs);
+    QFETCH(QStringList, players);
+    QFETCH(QStringList, leagues);
+    QFETCH(QStringList, weeks);
+    QFETCH(QString, status);
+    QFETCH(int, gamesShown);
+    QFETCH(QStringList, weeksOfSkills);
+    StatsDbFolder f;
+    QVERIFY(writeTestFile(f.file("pack.tvp"), readTestFile(TEST_SOURCE_DIR "/data/packs/" + pack)));
+    Main& main = Main::instance();
+    QCOMPARE(shown().size(), 1);
+    QVERIFY(shown()[0].text.contains("Your database is currently empty"));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main, kOutcomeCeilingMs));
+
+    const QList<platform::ShownMessage> boxes = importThroughWindow(main);
+    QCOMPARE(boxes.size(), stillEmpty ? 3 : 2);
+    QCOMPARE(boxes[1].title, QString("Import complete"));
+    if (stillEmpty) {
+        QCOMPARE(boxes[2].title, QString("Welcome to tallyview !"));
+        QVERIFY(boxes[2].text.contains("Your database is currently empty"));
+    }
+    QCOMPARE(viewerwindow::boxEntries(main, "Combo1"), clubs);
+    QCOMPARE(viewerwindow::boxEntries(main, "Combo2"), players);
+    QCOMPARE(viewerwindow::boxEntries(main, "cboLeague"), leagues);
+    QCOMPARE(viewerwindow::boxEntries(main, "cboWeek"), weeks);
+    QCOMPARE(child<QLabel>(main, "Status")->text(), status);
+    QVERIFY(child<QPushButton>(main, "btnImport")->isVisible());
+    // The splash window goes once the lists are read; it stays over a database still empty.
+    QCOMPARE(platform::formLoaded<Welcome>(), stillEmpty);
+    QVERIFY(!main.Busy());
+    QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
+    const QString tag = QString(QTest::currentDataTag()).replace(' ', '_').remove('\'');
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_import_without_clubs_" + tag + ".png"));
+    if (players.isEmpty()) {
+        return;
+    }
+    // The first player's records read from the stored rows: his skills where the pack brought
+    // them, his games where it brought their clubs.
+    viewerwindow::pickPlayer(main, players.first());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(main, "lstPlayFrame")->isVisible(), kOutcomeCeilingMs);
+    auto* games = child<QTreeView>(main, "lstPlayRes");
+    QCOMPARE(games->model()->rowCount(), gamesShown);
+    auto* skills = child<QTableWidget>(main, "grdSkills");
+    QStringList skillWeeks;
+    for (int row = 1; row < skills->rowCount(); ++row) {
+        skillWeeks.append(skills->item(row, 0) ? skills->item(row, 0)->text() : QString());
+    }
+    QCOMPARE(skillWeeks, weeksOfSkills);
+    QVERIFY(main.grab().save(testOutputFolder() + "/viewer_import_without_clubs_" + tag +
+                             "_player.png"));
 }
 
 namespace {

@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void missingDatabase();
     void emptyDatabase();
+    void rowsWithoutClubs_data();
+    void rowsWithoutClubs();
     void listsHoldTheirEntries();
     void unreadableDatabase_data();
     void unreadableDatabase();
@@ -47,17 +49,7 @@ private slots:
 
 namespace {
 
-QStringList entries(const QComboBox* combo) {
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i) {
-        list.append(combo->itemText(i));
-    }
-    return list;
-}
-
-QStringList entries(const QWidget& window, const QString& name) {
-    return entries(child<QComboBox>(window, name));
-}
+using viewerwindow::boxEntries;
 
 QString statusLine(const QWidget& window) {
     return child<QLabel>(window, "Status")->text();
@@ -120,7 +112,7 @@ void TestViewerStart::missingDatabase() {
     QVERIFY(!viewerModel().database());
     QVERIFY(child<QPushButton>(main, "btnImport")->isHidden());
     for (const char* list : {"Combo1", "Combo2", "cboLeague", "cboWeek"}) {
-        QCOMPARE(entries(main, list), QStringList());
+        QCOMPARE(boxEntries(main, list), QStringList());
     }
     // The splash window stays: nothing was loaded.
     QVERIFY(platform::formLoaded<Welcome>());
@@ -157,6 +149,79 @@ void TestViewerStart::emptyDatabase() {
     Welcome::instance().grab().save(testOutputFolder() + "/viewer_welcome.png");
 }
 
+// A database without clubs is empty only while no table of statistics holds a row: whatever it
+// holds besides is read into the lists, and no welcome text says it is empty.
+void TestViewerStart::rowsWithoutClubs_data() {
+    QTest::addColumn<QString>("insert");   // the one row of the database
+    QTest::addColumn<QString>("dropped");  // a table the file lacks
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QStringList>("players");
+    QTest::addColumn<QStringList>("weeks");
+    QTest::newRow("no row") << QString() << QString() << true << QStringList() << QStringList();
+    QTest::newRow("a refreshed week only")
+        << "INSERT INTO RefreshedWeeks VALUES ('2025-08-16', 'turn', '2025-08-16')" << QString()
+        << true << QStringList() << QStringList();
+    QTest::newRow("no summary table, no row")
+        << QString() << "Summary" << true << QStringList() << QStringList();
+    QTest::newRow("a match player")
+        << "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName) VALUES (1, 'ASH', 'Tom Harker')"
+        << QString() << false << QStringList({"Tom Harker"}) << QStringList();
+    QTest::newRow("a match player, no summary table")
+        << "INSERT INTO MatchPlayer (MatchCode, Club, PlayerName) VALUES (1, 'ASH', 'Tom Harker')"
+        << "Summary" << false << QStringList({"Tom Harker"}) << QStringList();
+    QTest::newRow("a league table row")
+        << "INSERT INTO Tables (Date, League, Club) VALUES ('2025-12-25', 1, 'ASH')" << QString()
+        << false << QStringList() << QStringList({"25/12/2025"});
+    const QStringList others = {
+        "INSERT INTO MatchMain (Date) VALUES ('2025-08-16')",
+        "INSERT INTO MatchTeam (MatchCode, Club) VALUES (1, 'ASH')",
+        "INSERT INTO MatchGoal (MatchCode, Club) VALUES (1, 'ASH')",
+        "INSERT INTO Summary VALUES (1, '6:first')",
+        "INSERT INTO Skills (PlayerName, Date, Club) VALUES ('Tom Harker', '2025-08-16', 'ASH')",
+        "INSERT INTO Coaching (Date, TruncatedName, Club) VALUES ('2025-08-16', 'Tom Harker', "
+        "'ASH')",
+        "INSERT INTO Trades (Date, TruncPlayer, FromClub, ToClub) VALUES ('2025-08-16', 'Tom "
+        "Harker', 'ASH', 'BRK')",
+        "INSERT INTO Managers VALUES ('ASH', 'Ann Manager', '2025-08-16')"};
+    for (const QString& insert : others) {
+        QTest::newRow(qPrintable(insert.section(' ', 2, 2) + " row"))
+            << insert << QString() << false << QStringList() << QStringList();
+    }
+}
+
+void TestViewerStart::rowsWithoutClubs() {
+    SKIP_UNLESS_IN_THIS_PART();
+    QFETCH(QString, insert);
+    QFETCH(QString, dropped);
+    QFETCH(bool, empty);
+    QFETCH(QStringList, players);
+    QFETCH(QStringList, weeks);
+    StatsDbFolder folder;
+    if (!dropped.isEmpty()) {
+        folder.exec("DROP TABLE " + dropped);
+    }
+    if (!insert.isEmpty()) {
+        folder.exec(insert);
+    }
+    Main& main = Main::instance();
+    if (empty) {
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].title, QString("Welcome to tallyview !"));
+        QCOMPARE(statusLine(main), QString("Opening database"));
+        QVERIFY(Welcome::instance().isVisible());
+    } else {
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(statusLine(main), QString("Please Select Team from the drop down list"));
+        QVERIFY(!platform::formLoaded<Welcome>());
+    }
+    QCOMPARE(boxEntries(main, "Combo1"), QStringList());
+    QCOMPARE(boxEntries(main, "Combo2"), players);
+    QCOMPARE(boxEntries(main, "cboWeek"), weeks);
+    QCOMPARE(viewerModel().ClubTable.count(), 0);
+    QVERIFY(!child<QPushButton>(main, "btnImport")->isHidden());
+    QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
+}
+
 void TestViewerStart::listsHoldTheirEntries() {
     SKIP_UNLESS_IN_THIS_PART();
     StatsDbFolder folder;
@@ -164,10 +229,10 @@ void TestViewerStart::listsHoldTheirEntries() {
     Main& main = Main::instance();
     for (int run = 1; run <= 2; ++run) {
         QVERIFY(shown().isEmpty());
-        QCOMPARE(entries(main, "Combo1"), kListedClubs);
-        QCOMPARE(entries(main, "Combo2"), kPlayers);
-        QCOMPARE(entries(main, "cboLeague"), kLeagues);
-        QCOMPARE(entries(main, "cboWeek"), kWeeks);
+        QCOMPARE(boxEntries(main, "Combo1"), kListedClubs);
+        QCOMPARE(boxEntries(main, "Combo2"), kPlayers);
+        QCOMPARE(boxEntries(main, "cboLeague"), kLeagues);
+        QCOMPARE(boxEntries(main, "cboWeek"), kWeeks);
         QCOMPARE(child<QComboBox>(main, "cboWeek")->itemData(1).toDate(), QDate(2025, 12, 25));
         QCOMPARE(child<QComboBox>(main, "cboLeague")->itemData(2).toInt(), 9);
         QCOMPARE(viewerModel().ClubTable.count(), 6);
@@ -221,7 +286,7 @@ void TestViewerStart::unreadableDatabase() {
     QCOMPARE(statusLine(main), QString());
     QCOMPARE(main.cursor().shape(), Qt::ArrowCursor);
     for (const char* list : {"Combo1", "Combo2", "cboLeague", "cboWeek"}) {
-        QCOMPARE(entries(main, list), QStringList());
+        QCOMPARE(boxEntries(main, list), QStringList());
     }
     QCOMPARE(readTestFile(folder.databasePath()), before);
     main.show();
@@ -236,7 +301,7 @@ void TestViewerStart::readingLeavesTheFileAlone() {
     const QByteArray before = readTestFile(folder.databasePath());
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     Main::instance().Form_Load();
-    QCOMPARE(entries(Main::instance(), "Combo1"), kListedClubs);
+    QCOMPARE(boxEntries(Main::instance(), "Combo1"), kListedClubs);
     platform::FormRegistry::unloadAll();
     viewerModel().reset();
     QCOMPARE(readTestFile(folder.databasePath()), before);
@@ -398,7 +463,7 @@ void TestViewerStart::longJobDisablesTheCommands() {
     QVERIFY(!overridden);
     // The close waited for the job: the lists are whole, the commands back, then it closes.
     QVERIFY(main);
-    QCOMPARE(entries(*main, "Combo1"), kListedClubs);
+    QCOMPARE(boxEntries(*main, "Combo1"), kListedClubs);
     QVERIFY(!main->Busy());
     for (const QString& name : commands) {
         QVERIFY2(child<QWidget>(*main, name)->isEnabled(), qPrintable(name));

@@ -105,6 +105,18 @@ int textMargins(const QWidget* view) {
 
 }  // namespace
 
+QStringList boxEntries(const QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) {
+        list.append(box->itemText(i));
+    }
+    return list;
+}
+
+QStringList boxEntries(const QWidget& window, const QString& name) {
+    return boxEntries(child<QComboBox>(window, name));
+}
+
 void openList(QComboBox* box) {
     // The arrow stands at the box's right end.
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));

@@ -40,6 +40,11 @@ int resultRow(const QTreeView* view, qint32 code);
 // The details of match `code` through a double-click on its results row.
 void openMatch(Main& main, qint32 code);
 
+// The entries of `box`, in the order it holds them.
+QStringList boxEntries(const QComboBox* box);
+// Those of the box named `name` in `window`.
+QStringList boxEntries(const QWidget& window, const QString& name);
+
 // Opens the drop-down list of `box` as a click on its arrow does.
 void openList(QComboBox* box);
 // The first entry of `box` whose text, with the margins an entry has, is wider than what its

@@ -11,6 +11,12 @@ namespace {
 
 // The load step's queries. None takes a value from outside, so none has anything to bind.
 const QString kAnyClub = QStringLiteral("SELECT 1 FROM Clubs LIMIT 1");
+// The other tables of statistics, which the client's refresh and the packs fill as well; the
+// client's record of the weeks it refreshed is none of them. A table the file lacks holds no row.
+const QString kOtherStatisticsTables = QStringLiteral(
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name COLLATE NOCASE IN ("
+    "'MatchMain', 'MatchTeam', 'MatchPlayer', 'MatchGoal', 'Summary', 'Skills', 'Coaching', "
+    "'Trades', 'Tables', 'Managers')");
 const QString kClubTable = QStringLiteral("SELECT Club, ClubName FROM Clubs ORDER BY rowid");
 const QString kPlayerNames =
     QStringLiteral("SELECT DISTINCT PlayerName FROM MatchPlayer WHERE PlayerName IS NOT NULL");
@@ -55,12 +61,33 @@ ViewerDatabaseOpening OpenViewerDatabase() {
     return opening;
 }
 
-std::optional<bool> ClubsTableEmpty(platform::SqlDatabase& db, QString* error) {
-    auto rows = query(db, kAnyClub, error);
-    if (!rows) {
+std::optional<bool> StatisticsDatabaseEmpty(platform::SqlDatabase& db, QString* error) {
+    auto clubs = query(db, kAnyClub, error);
+    if (!clubs) {
         return std::nullopt;
     }
-    return !rows->next();
+    if (clubs->next()) {
+        return false;
+    }
+    auto tables = query(db, kOtherStatisticsTables, error);
+    if (!tables) {
+        return std::nullopt;
+    }
+    QStringList present;
+    while (tables->next()) {
+        present.append(tables->value(0).toString());
+    }
+    for (const QString& table : std::as_const(present)) {
+        // A name the database itself gave, one of the few above.
+        auto rows = query(db, QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(table), error);
+        if (!rows) {
+            return std::nullopt;
+        }
+        if (rows->next()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool LoadClubTable(platform::SqlDatabase& db, ViewerClubTable& table, QString* error) {

@@ -30,8 +30,10 @@ struct ViewerDatabaseOpening {
 // Opens main.mdb when it is there; never makes the file.
 ViewerDatabaseOpening OpenViewerDatabase();
 
-// True when the club table holds no row at all: the database has not been filled yet.
-std::optional<bool> ClubsTableEmpty(platform::SqlDatabase& db, QString* error);
+// True when no table of statistics holds a row: the database has not been filled yet. A
+// database without clubs is not empty while it holds other rows, such as those of a player
+// pack (which brings no clubs): the lists show what they can of them.
+std::optional<bool> StatisticsDatabaseEmpty(platform::SqlDatabase& db, QString* error);
 
 // Empties `table` and fills it with every row of Clubs, in the order the database gives them.
 bool LoadClubTable(platform::SqlDatabase& db, ViewerClubTable& table, QString* error);

@@ -195,7 +195,7 @@ void Main::Form_Load() {
     InitStatsTables(StatsProgram::Tallyview);
 
     QString error;
-    const std::optional<bool> empty = ClubsTableEmpty(db, &error);
+    const std::optional<bool> empty = StatisticsDatabaseEmpty(db, &error);
     if (!empty) {
         ReportDatabaseFailure(error);
         return;

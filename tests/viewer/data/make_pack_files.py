@@ -127,3 +127,53 @@ put("dates_month_first.tvp", table_part([
                    "8", "8/15/2026", "0", "2", "51", "BRK", "ASH"]),
     ("Trades", ["12/1/2025", "Cal Trader", "BRK", "ASH", "2", "1500", "0", "1"]),
 ]))
+
+# A player pack as another manager's viewer writes it for Abel Fairweather of Ash Vale: no
+# Clubs, Managers, Tables or Trades block, only the rows of his two matches (his team-mate's and
+# his opponent's included), his coaching and skills rows and the matches' summaries. A day over
+# 12 in every date tells their order.
+
+
+def match_player(code, club, name, number, perf):
+    row = ["0"] * 24
+    row[0], row[1], row[2], row[3], row[4], row[5], row[6] = (
+        code, club, name, "6", number, "12", perf)
+    return row
+
+
+def match_team(code, club, venue, score):
+    row = ["0"] * 26
+    row[0], row[1], row[2], row[3], row[4], row[10], row[11], row[19] = (
+        code, club, venue, "12", "12", "2", "2", score)
+    return row
+
+
+put("player_pack.tvp", with_summaries(table_part([
+    ("Coaching", ["16/08/2025", "Abel Fairweathe", "ASH", "1", "1", "1"]),
+    ("MatchGoal", ["21", "ASH", "34", "1", "7", "8", "1",
+                   "22", "BRK", "70", "1", "9", "0", "1"]),
+    ("MatchMain", ["21", "16/08/2025", "14320", "2", "51", "ASH", "BRK",
+                   "22", "23/08/2025", "9870", "2", "52", "BRK", "ASH"]),
+    ("MatchPlayer", match_player("21", "ASH", "Abel Fairweather", "7", "7")
+                    + match_player("21", "ASH", "Cal Tanner", "8", "6")
+                    + match_player("21", "BRK", "Ben Okafor", "9", "5")
+                    + match_player("22", "BRK", "Ben Okafor", "9", "8")
+                    + match_player("22", "ASH", "Abel Fairweather", "7", "6")),
+    ("MatchTeam", match_team("21", "ASH", "H", "1") + match_team("21", "BRK", "A", "0")
+                  + match_team("22", "BRK", "H", "1") + match_team("22", "ASH", "A", "0")),
+    ("Skills", skills("Abel Fairweather", "ASH")),
+]), [
+    (21, "6:first"),
+    (22, "7:second"),
+]))
+
+# A club pack of a club that has played a handful of matches: its Clubs block, its one match and
+# its league table, far short of the club list's 51 matches.
+put("club_few_matches.tvp", table_part([
+    ("Clubs", ["ASH", "Ash Vale", "Ash Vale", "BRK", "Brook Town", "Brook Town"]),
+    ("MatchMain", ["21", "16/08/2025", "14320", "2", "51", "ASH", "BRK"]),
+    ("MatchPlayer", match_player("21", "ASH", "Abel Fairweather", "7", "7")),
+    ("MatchTeam", match_team("21", "ASH", "H", "1") + match_team("21", "BRK", "A", "0")),
+    ("Tables", ["16/08/2025", "1", "1", "ASH", "1", "1", "3",
+                "16/08/2025", "1", "2", "BRK", "1", "-1", "0"]),
+]))
