@@ -1,5 +1,7 @@
 #include "client/files/VidiFiles.h"
 
+#include <QSet>
+
 #include "client/files/LeagueTableFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/WeekClubs.h"
@@ -278,10 +280,19 @@ VidiClubRows::VidiClubRows(const VidiTable& table) {
         }
         addRow(whole_, row.WholeName, r);
         addRow(column_, row.Club.written, r);
-        addRow(wholeKeys_, ClubNameKey(row.WholeName), r);
-        addRow(columnKeys_, ClubNameKey(row.Club.written), r);
-        ways_.insert(row.Club.way.width, row.Club.way);
+        if (!ways_.contains(row.Club.way)) {
+            ways_.append(row.Club.way);
+        }
     }
+}
+
+const VidiClubRows::Rows& VidiClubRows::keyed(const Rows& names, Rows& keys) const {
+    if (keys.isEmpty()) {
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            keys[ClubNameKey(it.key())] += it.value();
+        }
+    }
+    return keys;
 }
 
 QList<int> VidiClubRows::named(const QString& written) const {
@@ -289,18 +300,22 @@ QList<int> VidiClubRows::named(const QString& written) const {
     if (whole.isEmpty()) {
         return {};
     }
-    QList<int> column;
-    QList<int> keyedColumn;
+    QStringList names;
     for (const ClubNameWriting& way : ways_) {
-        for (const QString& name : WrittenClubNames(whole, way)) {
-            column += column_.value(name);
-            keyedColumn += columnKeys_.value(ClubNameKey(name));
-        }
+        names += WrittenClubNames(whole, way);
+    }
+    QList<int> column;
+    for (const QString& name : names) {
+        column += column_.value(name);
     }
     if (QList<int> rows = firstFound({whole_.value(whole), column}); !rows.isEmpty()) {
         return rows;
     }
-    return firstFound({wholeKeys_.value(ClubNameKey(whole)), keyedColumn});
+    QList<int> keyedColumn;
+    for (const QString& name : names) {
+        keyedColumn += keyed(column_, columnKeys_).value(ClubNameKey(name));
+    }
+    return firstFound({keyed(whole_, wholeKeys_).value(ClubNameKey(whole)), keyedColumn});
 }
 
 struct VidiWeekClubs::Week {
@@ -348,11 +363,12 @@ std::optional<int> VidiWeekClubs::rowOf(const VidiTable& table, int league, cons
 }
 
 VidiListedClubs::VidiListedClubs(const QStringList& wholeNames) {
+    QSet<QString> listed;
     for (const QString& name : wholeNames) {
         const QString trimmed = name.trimmed();
-        if (!trimmed.isEmpty() && !names_.contains(trimmed)) {
+        if (!trimmed.isEmpty() && !listed.contains(trimmed)) {
+            listed.insert(trimmed);
             names_.append(trimmed);
-            keys_.append(ClubNameKey(trimmed));
         }
     }
 }
@@ -367,6 +383,11 @@ qsizetype VidiListedClubs::nameAt(const QString& text) const {
     for (qsizetype at = 1; at <= std::min(text.size(), kLongestName); ++at) {
         if (ends(at) && !ends(at - 1)) {
             prefixes.append({at, ClubNameKey(text.left(at))});
+        }
+    }
+    if (keys_.isEmpty()) {
+        for (const QString& name : names_) {
+            keys_.append(ClubNameKey(name));
         }
     }
     qsizetype longest = 0;

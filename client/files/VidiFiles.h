@@ -57,11 +57,15 @@ public:
     QList<int> named(const QString& written) const;
 
 private:
-    QHash<QString, QList<int>> whole_;
-    QHash<QString, QList<int>> column_;
-    QHash<QString, QList<int>> wholeKeys_;
-    QHash<QString, QList<int>> columnKeys_;
-    QHash<int, ClubNameWriting> ways_;  // the ways the rows' columns write names, by width
+    using Rows = QHash<QString, QList<int>>;
+    const Rows& keyed(const Rows& names, Rows& keys) const;
+
+    Rows whole_;
+    Rows column_;
+    QList<ClubNameWriting> ways_;  // the ways the rows' columns write names
+    // The names' keys, made when a name is first not written as a row writes it.
+    mutable Rows wholeKeys_;
+    mutable Rows columnKeys_;
 };
 
 // Which of several rows of a league's table a results line's club is, where its name fits more
@@ -97,7 +101,8 @@ public:
 
 private:
     QStringList names_;
-    QStringList keys_;
+    // Made when first needed: most lines mark where their away club ends.
+    mutable QStringList keys_;
 };
 
 // One match. Its goals, one slot per goal of the score that the goals line lists, from index 0.

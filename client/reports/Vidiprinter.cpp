@@ -13,8 +13,10 @@ namespace {
 // The mark a shown goal's scorer takes, so that the slots after it are still looked at.
 const QString kShownScorer = QStringLiteral("48");
 
-std::optional<QStringList> weeklyFile(const QString& folder, const QString& name) {
-    return platform::readLines(platform::resolvePath(folder, name));
+// The folder is listed once for the whole Start: a file is looked for by its name in any case,
+// and a week's Start looks for some 140.
+std::optional<QStringList> weeklyFile(platform::FolderNames& folder, const QString& name) {
+    return platform::readLines(folder.resolve(name));
 }
 
 // A goal slot past a side's goals, or one whose scorer is empty, holds no goal.
@@ -36,20 +38,20 @@ QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSetti
     tables_ = std::make_unique<VidiTables>();
     comps_ = std::make_unique<VidiComps>();
     CurMinute = 0;
+    platform::FolderNames folder(weeklyFolder);
     // Every table first: a results file's away clubs are told by the clubs any table lists.
     for (int i = 1; i <= kVidiCompCount; ++i) {
         if (i <= 9) {
             const VidiVariant league = VidiVariantOf(i, 0, settings);
-            if (const auto lines = weeklyFile(weeklyFolder, league.fileCode + "Tabs.txt")) {
+            if (const auto lines = weeklyFile(folder, league.fileCode + "Tabs.txt")) {
                 if (auto table = ReadVidiLeagueTable(*lines)) {
                     tables_->at(i) = *table;
                 }
             }
         } else if (i == 17 || i == 25) {
             const bool club = i == 17;
-            if (const auto lines =
-                    weeklyFile(weeklyFolder, club ? QStringLiteral("CL_TABLE.TXT")
-                                                  : QStringLiteral("INT_TABL.TXT"))) {
+            if (const auto lines = weeklyFile(folder, club ? QStringLiteral("CL_TABLE.TXT")
+                                                           : QStringLiteral("INT_TABL.TXT"))) {
                 const QList<VidiTable> groups =
                     club ? ReadVidiClubGroups(*lines) : ReadVidiInternationalGroups(*lines);
                 for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -74,7 +76,7 @@ QList<VidiChoice> Vidiprinter::load(const QString& weeklyFolder, const GameSetti
     for (int i = 1; i <= kVidiCompCount; ++i) {
         for (int kind = 0; kind <= 2; ++kind) {
             const VidiVariant variant = VidiVariantOf(i, kind, settings);
-            const auto results = weeklyFile(weeklyFolder, variant.fileCode + ".txt");
+            const auto results = weeklyFile(folder, variant.fileCode + ".txt");
             if (!results) {
                 continue;
             }
