@@ -111,8 +111,9 @@ private:
 struct VidiResult {
     QString Home;  // 20 characters, upper case; empty when no match
     QString Away;
-    // The rows of the competition's table that the two clubs are, decided once when the line is
-    // read (VidiClubRows); empty for a competition without a table.
+    // The row of the competition's table that each club is, decided once when the line is read
+    // (ReadVidiResults): one row, or none for a competition without a table or a club whose row
+    // cannot be told.
     QList<int> HomeRows;
     QList<int> AwayRows;
     QList<int> HomeMinute;
