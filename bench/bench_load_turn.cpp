@@ -39,7 +39,7 @@
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/WeekImport.h"
+#include "client/week/WeekImport.h"
 #include "platform/FileMoves.h"
 #include "platform/Unzip.h"
 #include "platform/gui/MessageBox.h"

@@ -24,10 +24,10 @@
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/screens/forms/ScreenControls.h"
-#include "client/shell/WeekImport.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/forms/Scout.h"
-#include "platform/Aside.h"
+#include "client/week/WeekArchives.h"
+#include "client/week/WeekImport.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
 #include "platform/Unzip.h"
@@ -273,15 +273,7 @@ void LoadTurn::OKButton_Click() {
         return;
     }
 
-    const WeekImportRequest request = WeekImportRequestOfPreferences();
-    WeekImportOutcome outcome;
-    {
-        // Unpacking and checking large archives takes a while: the windows keep painting
-        // meanwhile, and no other command starts.
-        const platform::BusyScope busy(clientModel().prompter());
-        const FormsAsLoadTurnFoundThem forms;
-        outcome = platform::runAside([&request] { return UnpackNewWeek(request); });
-    }
+    const WeekImportOutcome outcome = ImportWeek(WeekImportRequestOfPreferences());
     if (!outcome.ok) {
         if (!outcome.declined) {
             stop(outcome.title, outcome.text);

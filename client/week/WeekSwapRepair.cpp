@@ -1,4 +1,6 @@
-#include "client/loading/CutWeekSwap.h"
+// The repair at the next start of a swap cut short, the box that tells of it, and the journal's
+// end once the new turn's last steps are made.
+#include "client/week/WeekSwap.h"
 
 #include <QDir>
 #include <QFile>
