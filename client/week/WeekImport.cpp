@@ -11,6 +11,7 @@
 #include "client/files/OrderformFile.h"
 #include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
+#include "client/model/AutoTurnSettings.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/model/WeeklyRecords.h"
@@ -146,8 +147,13 @@ WeekImportOutcome ImportWeek(const WeekImportRequest& request) {
 FormsAsLoadTurnFoundThem::FormsAsLoadTurnFoundThem() {
     ProgramState& s = state();
     QHash<QString, QByteArray> forms;
-    for (const ClubRec& club : s.ManagedClubs) {
-        forms.insert(ClubCodeKey(club.Code), OrderformDigest(OrderformPath(club.Code)));
+    // An end from outside holds orders aside only where some are not yet saved (or an auto turn
+    // runs), and then every managed club's (HoldOrdersAside); no order is given while the swap
+    // runs. With every order saved, nothing will be held against a form.
+    if (s.OrdersChanged || autoTurnSettings().RunStart) {
+        for (const ClubRec& club : s.ManagedClubs) {
+            forms.insert(ClubCodeKey(club.Code), OrderformDigest(OrderformPath(club.Code)));
+        }
     }
     s.FormsAtLoadTurn = std::move(forms);
 }

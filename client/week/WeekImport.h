@@ -30,7 +30,8 @@ WeekImportOutcome ImportWeek(const WeekImportRequest& request);
 
 // While it lives, orders held aside at an end from outside are held against each managed club's
 // orderform as it stands when it is made (ProgramState::FormsAtLoadTurn): made on the windows'
-// thread before Load Turn's swap starts, and ended once the swap is over.
+// thread before Load Turn's swap starts, and ended once the swap is over. The forms are read only
+// where an end from outside would hold orders: with every order saved, none is.
 class FormsAsLoadTurnFoundThem {
 public:
     FormsAsLoadTurnFoundThem();
