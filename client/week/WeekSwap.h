@@ -159,8 +159,8 @@ struct CutWeekSwapRepair {
     // Finished, weekAgain: the orders of matches the sheets sent again no longer list, which the
     // swap's orderforms written again do not keep, one line each.
     QStringList ordersNotKept;
-    // Finished: the journal as read, for the load to mark once it has made the last steps; where
-    // weekAgain, its formsWrittenAnew are the orderforms its swap wrote anew.
+    // Finished: the journal as read; where weekAgain, its formsWrittenAnew are the orderforms its
+    // swap wrote anew.
     WeekSwapRecord journal;
     QList<StuckEntry> stuck;  // TakenBack: what could not be put back
     bool inTheWay = false;    // TakenBack: something not of the swap's stood where it moved

@@ -661,10 +661,8 @@ void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair) {
     if (repair.kind != CutWeekSwapRepair::Kind::Finished || !repair.weekAgain) {
         return;
     }
-    WeekSwapRecord record = repair.journal;
-    record.lastStepsMade = true;
     // One that cannot say so goes all the same, as EndNewTurn removes it next.
-    if (WriteWeekSwapJournal(platform::programFolder(), record)) {
+    if (MarkWeekSwapJournalLastStepsMade()) {
         platform::stepDone(QStringLiteral("journal says the week again is loaded"));
     }
 }
