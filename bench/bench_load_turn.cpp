@@ -42,6 +42,7 @@
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
 #include "client/week/WeekImport.h"
+#include "client/week/WeekSwap.h"
 #include "platform/FileMoves.h"
 #include "platform/Unzip.h"
 #include "platform/gui/MessageBox.h"
@@ -139,6 +140,8 @@ bool loadAfter(const Swapped& swapped) {
         out << "the load after the swap failed\n";
         return false;
     }
+    // As the window does once its closing box is answered.
+    EndJournalWaitingForLoadTurnBox();
     return true;
 }
 

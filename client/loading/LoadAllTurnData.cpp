@@ -333,12 +333,12 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
         firstRun();
     }
     if (newTurnOwed) {
-        NoteWeekAgainStepsMade(repair);
-        EndNewTurn();
-        platform::stepDone(QStringLiteral("journal removed"));
+        // Told before the journal goes: until the manager has read the box, the journal alone
+        // names the orders the swap did not keep, for a start after a crash to name them.
         if (!afterLoadTurn) {
             TellOfCutWeekSwap(repair, steps);
         }
+        EndFinishedSwapJournal(repair, afterLoadTurn);
     }
     emit model.weekLoaded();
     // Nothing that is still enabled reads these, but a muted handler or a stale "unsaved" mark

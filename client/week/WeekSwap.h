@@ -240,6 +240,17 @@ void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair);
 // though the next start, finding its turn seen, only tries again to remove it.
 void EndNewTurn();
 
+// Once the load has made the last steps of the swap `repair` finished, and a start has told the
+// manager what it finished: the journal says so where it must (NoteWeekAgainStepsMade) and goes
+// (EndNewTurn). Right after Load Turn's own swap (`loadTurnBoxFollows`), the journal of the week
+// loaded, sent again, that names orders of matches no longer listed waits instead for Load Turn's
+// closing box, which names them after the load (ProgramState::JournalWaitsForLoadTurnBox).
+void EndFinishedSwapJournal(const CutWeekSwapRepair& repair, bool loadTurnBoxFollows);
+
+// Load Turn's closing box has named the orders not kept: the journal its load left waiting for the
+// box says that the last steps are made, and goes. Nothing when none waits.
+void EndJournalWaitingForLoadTurnBox();
+
 // The message box that tells the manager what the repair did, and for a finished swap what the
 // load then made of the new turn; none when nothing was cut short.
 void TellOfCutWeekSwap(const CutWeekSwapRepair& repair, const NewTurnSteps& steps = {});

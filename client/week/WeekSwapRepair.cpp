@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
@@ -18,6 +19,7 @@
 #include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -657,14 +659,46 @@ std::function<void()>& TakeBackStepHook() {
     return hook;
 }
 
-void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair) {
-    if (repair.kind != CutWeekSwapRepair::Kind::Finished || !repair.weekAgain) {
-        return;
-    }
+namespace {
+
+// The journal of the week loaded, sent again, says that its load has made the last steps.
+void noteLastStepsMade() {
     // One that cannot say so goes all the same, as EndNewTurn removes it next.
     if (MarkWeekSwapJournalLastStepsMade()) {
         platform::stepDone(QStringLiteral("journal says the week again is loaded"));
     }
+}
+
+void endJournal() {
+    EndNewTurn();
+    platform::stepDone(QStringLiteral("journal removed"));
+}
+
+}  // namespace
+
+void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair) {
+    if (repair.kind != CutWeekSwapRepair::Kind::Finished || !repair.weekAgain) {
+        return;
+    }
+    noteLastStepsMade();
+}
+
+void EndFinishedSwapJournal(const CutWeekSwapRepair& repair, bool loadTurnBoxFollows) {
+    if (loadTurnBoxFollows && repair.kind == CutWeekSwapRepair::Kind::Finished &&
+        repair.weekAgain && !repair.ordersNotKept.isEmpty()) {
+        state().JournalWaitsForLoadTurnBox = true;
+        return;
+    }
+    NoteWeekAgainStepsMade(repair);
+    endJournal();
+}
+
+void EndJournalWaitingForLoadTurnBox() {
+    if (!std::exchange(state().JournalWaitsForLoadTurnBox, false)) {
+        return;
+    }
+    noteLastStepsMade();
+    endJournal();
 }
 
 void EndNewTurn() {

@@ -28,6 +28,7 @@
 #include "client/squad/forms/Scout.h"
 #include "client/week/WeekArchives.h"
 #include "client/week/WeekImport.h"
+#include "client/week/WeekSwap.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
 #include "platform/Unzip.h"
@@ -307,6 +308,8 @@ void LoadTurn::OKButton_Click() {
     if (outcome.weekAgain) {
         tellDone();
     }
+    // The box has named the orders the week sent again did not keep: its journal may go now.
+    EndJournalWaitingForLoadTurnBox();
     showNewWeek();
 }
 
