@@ -2458,8 +2458,8 @@ void TestWeekImport::journalNamingFormsAnewBeforeTheWeekIsTakenBack() {
 
 void TestWeekImport::weekSentAgainJournalMarkedLastStepsMade_data() {
     QTest::addColumn<QString>("journal");  // a file of data/week_swap
-    QTest::addColumn<bool>(
-        "markWritten");  // it holds the mark, not yet made, as Load Turn writes it
+    // The journal holds the mark, not yet made, as Load Turn writes it.
+    QTest::addColumn<bool>("markWritten");
     QTest::newRow("the mark as Load Turn writes it") << "week_again_forms_digests.json" << true;
     QTest::newRow("no mark, as the release before wrote it") << "week_again_forms.json" << false;
 }
