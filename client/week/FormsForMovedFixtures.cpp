@@ -1,4 +1,5 @@
-// The forms of the week loaded, sent again, rewritten for its moved fixtures.
+// The orderforms of the week loaded, sent again, rewritten for its moved fixtures and written
+// aside; the swap (WeekSwap.cpp) moves them in with the sheets.
 #include "client/week/FormsForMovedFixtures.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
-// Load Turn's outcome told: the closing box's texts, and the pieces every stopping box shares.
+// Load Turn's outcome told: the closing box's texts, and the pieces every stopping box shares; the
+// steps that fill the outcome in stand in the files beside this one.
 #include "client/week/LoadTurnOutcome.h"
 
 #include "client/files/SquadSheetFolder.h"

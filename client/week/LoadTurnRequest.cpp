@@ -1,4 +1,5 @@
-// The request of Load Turn's window, made of the preferences and the week the last load read.
+// The request of Load Turn's window, made of the preferences and the week the last load read; the
+// steps that act on it stand beside this file (WeekImport.cpp runs them).
 #include "client/week/LoadTurnRequest.h"
 
 #include "client/files/TurnWeek.h"

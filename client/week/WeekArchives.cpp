@@ -1,4 +1,5 @@
-// The archives checked, unpacked aside and named for their backups.
+// The archives checked, unpacked aside and named for their backups; the week they hold is judged
+// in WeekJudgement.cpp and moved in by the swap (WeekSwap.cpp).
 #include "client/week/WeekArchives.h"
 
 #include <QDir>

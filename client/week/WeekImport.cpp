@@ -1,4 +1,5 @@
-// The week's import, its steps in order, and the window's call of it.
+// The week's import, its steps in order, and the window's call of it; each step stands in a file of
+// its own beside this one.
 #include "client/week/WeekImport.h"
 
 #include <QFileInfo>

@@ -1,4 +1,5 @@
-// The week's judgement and its questions.
+// The week's judgement and its questions; the archives it reads stand in WeekArchives.cpp, and what
+// a judged week changes is left to the swap (WeekSwap.cpp) and FormsForMovedFixtures.cpp.
 #include "client/week/WeekJudgement.h"
 
 #include <QFileInfo>

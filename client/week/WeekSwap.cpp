@@ -1,4 +1,5 @@
-// The swap's run: planned, journaled, made, finished whole or taken back.
+// The swap's run: planned, journaled, made, finished whole or taken back. Its repair at the next
+// start is WeekSwapRepair.cpp; the journal's format, client/files/WeekSwapJournal.
 #include "client/week/WeekSwap.h"
 
 #include <QDir>

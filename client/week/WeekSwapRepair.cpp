@@ -1,5 +1,6 @@
 // The repair at the next start of a swap cut short, the box that tells of it, and the journal's
-// end once the new turn's last steps are made.
+// end once the new turn's last steps are made. The swap's run is WeekSwap.cpp; the load that makes
+// the last steps, client/loading/LoadAllTurnData.
 #include "client/week/WeekSwap.h"
 
 #include <QDir>
