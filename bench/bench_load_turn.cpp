@@ -1,12 +1,14 @@
-// bench_load_turn [ROUNDS] [CLUBS]: the swap of Load Turn (UnpackNewWeek: the archives checked and
-// unpacked into hidden folders, the squad sheets read as the load will take them, last week's
-// files put aside, the new week's moved in, the journal written before and after, last week's
-// files not backed up deleted) on the demo game's second week, against its floor, in turn for
-// ROUNDS (10) rounds, each in a fresh copy of the game with its first week seen. Prints both
-// times' minimum and median and the ratio of the medians. Then the same in a large game of CLUBS
-// (160) managed clubs, whose archives hold its own week again, and there also the whole of Load
-// Turn after the manager's OK: the swap and the load that follows it, and that again with one
-// club's order given and not yet saved, which the load carries through.
+// bench_load_turn [ROUNDS] [CLUBS]: the swap of Load Turn as its window makes it after the
+// manager's OK (ImportWeek: the forms an end from outside would hold orders against taken, then,
+// aside from the windows' thread, the archives checked and unpacked into hidden folders, the squad
+// sheets read as the load will take them, last week's files put aside, the new week's moved in, the
+// journal written before and after, last week's files not backed up deleted) on the demo game's
+// second week, against its floor, in turn for ROUNDS (10) rounds, each in a fresh copy of the game
+// with its first week seen. Prints both times' minimum and median and the ratio of the medians.
+// Then the same in a large game of CLUBS (160) managed clubs, whose archives hold its own week
+// again, and there also the whole of Load Turn after the manager's OK: the swap and the load that
+// follows it, and that again with one club's order given and not yet saved, which the load carries
+// through.
 //
 // The swap timed alone is followed, untimed, by that load, which takes into the model the squad
 // sheets the swap's check read ahead, as Load Turn does: each round then meets the memory as one
@@ -39,7 +41,8 @@
 #include "client/model/ClientModel.h"
 #include "client/model/PrefsRec.h"
 #include "client/model/ProgramState.h"
-#include "client/shell/WeekImport.h"
+#include "client/week/WeekImport.h"
+#include "client/week/WeekSwap.h"
 #include "platform/FileMoves.h"
 #include "platform/Unzip.h"
 #include "platform/gui/MessageBox.h"
@@ -122,7 +125,7 @@ struct Swapped {
 std::optional<Swapped> timedSwap(const WeekImportRequest& request) {
     QElapsedTimer timer;
     timer.start();
-    const WeekImportOutcome outcome = UnpackNewWeek(request);
+    const WeekImportOutcome outcome = ImportWeek(request);
     const qint64 ns = timer.nsecsElapsed();
     if (!outcome.ok) {
         out << "the swap failed: " << outcome.text << "\n";
@@ -137,6 +140,8 @@ bool loadAfter(const Swapped& swapped) {
         out << "the load after the swap failed\n";
         return false;
     }
+    // As the window does once its closing box is answered.
+    EndJournalWaitingForLoadTurnBox();
     return true;
 }
 
@@ -229,7 +234,7 @@ bool measure(const QString& label, const QString& prepared, const QString& copy,
         return false;
     }
     out << "Load Turn's swap of " << label << " (" << rounds << " rounds)\n";
-    bench::printTimes(out, QStringLiteral("UnpackNewWeek"), ours);
+    bench::printTimes(out, QStringLiteral("ImportWeek"), ours);
     bench::printTimes(out, QStringLiteral("floor: unpacked and renamed, nothing checked or synced"),
                       floor);
     bench::printRatio(out, QStringLiteral("ratio to the floor"), ours, floor, std::nullopt);
@@ -243,8 +248,8 @@ bool measure(const QString& label, const QString& prepared, const QString& copy,
         }
         out << "Load Turn of " << label << ", the swap and the load after it (" << rounds
             << " rounds)\n";
-        bench::printTimes(out, QStringLiteral("UnpackNewWeek and LoadAllTurnData"), loadTurns);
-        bench::printTimes(out, QStringLiteral("UnpackNewWeek alone"), swaps);
+        bench::printTimes(out, QStringLiteral("ImportWeek and LoadAllTurnData"), loadTurns);
+        bench::printTimes(out, QStringLiteral("ImportWeek alone"), swaps);
         std::vector<qint64> given;
         std::vector<qint64> plain;
         if (!bench::interleave(

@@ -193,7 +193,9 @@ bool AtomicFileWriter::commit() {
         return fail(systemReason(errno));
     }
     temporary_.clear();
-    syncFolder(QFileInfo(target_).absolutePath());
+    if (syncFolder_) {
+        syncFolder(QFileInfo(target_).absolutePath());
+    }
     // Every byte is synced and in its place: a late error of the close changes nothing of that.
     ::close(fd_);
     fd_ = -1;

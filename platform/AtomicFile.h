@@ -30,9 +30,13 @@ public:
     // The file is to carry this last-modified time (seconds since the epoch) rather than the
     // time of the write, as a file unpacked from an archive carries its entry's.
     void setModificationTime(qint64 secondsSinceEpoch) { modified_ = secondsSinceEpoch; }
-    // Syncs, closes and renames the temporary file over the file; false when any step fails,
-    // in which case the write is cancelled.
+    // Syncs, closes and renames the temporary file over the file, then syncs the folder so that
+    // the rename is on disk too; false when any step fails, in which case the write is cancelled.
     bool commit();
+    // The folder is not synced after the rename: a power cut may then leave the earlier file in
+    // place of the new one, each whole. For a file whose new content costs nothing but work done
+    // again when it is lost (a mark that a later step removes anyway).
+    void leaveFolderUnsynced() { syncFolder_ = false; }
     // Removes the temporary file; the file is left as it was.
     void cancel();
 
@@ -51,6 +55,7 @@ private:
     int fd_ = -1;
     QString error_;
     std::optional<qint64> modified_;
+    bool syncFolder_ = true;
 };
 
 // Writes a whole file through an AtomicFileWriter. On failure `error` says why and the earlier

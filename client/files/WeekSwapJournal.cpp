@@ -709,6 +709,49 @@ bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record, QSt
                                      QJsonDocument(object).toJson(QJsonDocument::Indented), error);
 }
 
+bool MarkWeekSwapJournalLastStepsMade(QString* error) {
+    const QString path = WeekSwapJournalPath();
+    const auto failed = [error](const QString& why) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return failed(file.errorString());
+    }
+    QByteArray bytes = file.read(kMaxJournalBytes + 1);
+    file.close();
+    if (bytes.size() > kMaxJournalBytes) {
+        return failed(QStringLiteral("it is larger than a journal ever is"));
+    }
+    // As the writer puts it: each key of the object on a line of its own, four blanks in. JSON
+    // writes no line break inside a text, so that line is the mark's and nothing else's.
+    const QByteArray mark =
+        QByteArrayLiteral("\n    \"") + kLastStepsMadeKey.toLatin1() + QByteArrayLiteral("\": ");
+    const QByteArray unmarked = mark + QByteArrayLiteral("false");
+    const qsizetype at = bytes.indexOf(unmarked);
+    if (at >= 0 && bytes.indexOf(unmarked, at + 1) < 0) {
+        bytes.replace(at, unmarked.size(), mark + QByteArrayLiteral("true"));
+    } else {
+        QJsonParseError parsed;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
+        if (!document.isObject()) {
+            return failed(QStringLiteral("it is not a journal of this program"));
+        }
+        QJsonObject object = document.object();
+        object.insert(kLastStepsMadeKey, true);
+        bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    }
+    platform::AtomicFileWriter marked(path);
+    marked.leaveFolderUnsynced();
+    if (!marked.open() || !marked.write(bytes) || !marked.commit()) {
+        return failed(marked.errorString());
+    }
+    return true;
+}
+
 std::optional<WeekSwapRecord> ReadWeekSwapJournal(const QString& path, const QString& base,
                                                   QString* error) {
     QString why;

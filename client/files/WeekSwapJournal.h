@@ -129,6 +129,16 @@ QString WeekSwapJournalPath();
 bool WriteWeekSwapJournal(const QString& base, const WeekSwapRecord& record,
                           QString* error = nullptr);
 
+// Marks the journal in the program folder as one whose load has made its last steps
+// (WeekSwapRecord::lastStepsMade), without writing it anew from a record: the mark is the one
+// value of a journal that changes once its swap is whole, and where it stands as
+// WriteWeekSwapJournal writes it (a line of its own, four blanks in) only its word changes, every
+// other byte staying as it was. A journal that holds it otherwise, or not at all (one of a release
+// that wrote no mark), is read and written again with it, as any JSON object. Whole or not at all,
+// as every journal; its folder is not synced after, since a mark lost to a power cut leaves the
+// journal as it was before it, whose load the next start makes again. False with the reason.
+bool MarkWeekSwapJournalLastStepsMade(QString* error = nullptr);
+
 // The journal at `path` with its paths made absolute under `base`. A start acts on what it says,
 // so only what a swap itself writes is taken: the journal a plain file; folders only the swap's
 // hidden and dated backup folders, each directly in Squadsheets, Weekly or Orderform (the

@@ -19,7 +19,6 @@
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheet.h"
 #include "client/files/SquadSheetFolder.h"
-#include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadPreferences.h"
 #include "client/loading/ProcessWeeklyReports.h"
 #include "client/matchorders/PortraitIndex.h"
@@ -31,6 +30,7 @@
 #include "client/orders/WeeklyChoices.h"
 #include "client/squad/ScoutHistoryTable.h"
 #include "client/stats/StatsRefresh.h"
+#include "client/week/WeekSwap.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -333,12 +333,12 @@ LoadOutcome LoadAllTurnData(WeekLoad why) {
         firstRun();
     }
     if (newTurnOwed) {
-        NoteWeekAgainStepsMade(repair);
-        EndNewTurn();
-        platform::stepDone(QStringLiteral("journal removed"));
+        // Told before the journal goes: until the manager has read the box, the journal alone
+        // names the orders the swap did not keep, for a start after a crash to name them.
         if (!afterLoadTurn) {
             TellOfCutWeekSwap(repair, steps);
         }
+        EndFinishedSwapJournal(repair, afterLoadTurn);
     }
     emit model.weekLoaded();
     // Nothing that is still enabled reads these, but a muted handler or a stale "unsaved" mark

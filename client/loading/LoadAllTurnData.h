@@ -27,9 +27,11 @@ enum class WeekLoad {
 // A new turn is recorded as seen only once everything it brings is done: its reports in the
 // history files and the statistics refreshed, and after Load Turn's swap (its journal marked
 // whole) last week's orders cleared and the orderforms written again as the preferences say; the
-// journal goes last. A load cut short by a crash leaves the turn owed, and the next start makes
-// what it owes before the menu shows, telling the manager in one box when a swap's journal was
-// left.
+// journal goes last, once the box of a start that finished a swap has told the manager what it
+// finished (after Load Turn of the week loaded, sent again, whose journal names orders of matches
+// no longer listed, once Load Turn's closing box has named them: EndJournalWaitingForLoadTurnBox).
+// A load cut short by a crash leaves the turn owed, and the next start makes what it owes before
+// the menu shows, telling the manager in one box when a swap's journal was left.
 LoadOutcome LoadAllTurnData(WeekLoad why = WeekLoad::StartOrReload);
 
 // After a load with clubs, once the menu shows: the reminder of the manager's notes, unless the

@@ -68,6 +68,11 @@ struct ProgramState {
     // The orders of fixtures whose match a squad sheet sent again no longer lists, which the last
     // load could not keep: one line each, naming the club and the match.
     QStringList FixtureOrdersNotKept;
+    // The load after Load Turn's swap of the week loaded, sent again, left the swap's journal,
+    // which names the orders of matches no longer listed, for Load Turn's closing box: until that
+    // box has named them, a start after a crash or an end from outside makes the load's last
+    // steps again and names them.
+    bool JournalWaitsForLoadTurnBox = false;
     Integer InjuryLimit = 10;
     Integer SuspLimit = 1;
     QString TickerText;

@@ -11,15 +11,16 @@
 #include "client/files/HeldOrders.h"
 #include "client/files/PreferencesFile.h"
 #include "client/files/WeekSwapJournal.h"
-#include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
 #include "client/orders/OrderformWriter.h"
 #include "client/orders/OrdersHeldAside.h"
 #include "client/screens/forms/ExitRoutine.h"
-#include "client/shell/WeekImport.h"
+#include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
+#include "client/week/WeekImport.h"
+#include "client/week/WeekSwap.h"
 #include "orderform_fixture.h"
 #include "platform/Paths.h"
 #include "platform/SqlDatabase.h"
@@ -259,6 +260,8 @@ int loadTurnCopiedAfterEveryStep(const QString& game, const QString& cuts,
         }
         platform::stepDone(QStringLiteral("New turn loaded OK"));
         LoadAllTurnData(WeekLoad::AfterLoadTurn);
+        // As the window does once its closing box is answered.
+        EndJournalWaitingForLoadTurnBox();
         ::_exit(std::min(steps, kStopped));
     }
     int status = 0;
@@ -341,6 +344,7 @@ private slots:
     void weekSentAgainCutAfterEveryStepKeepsItsOrders();
     void ordersHeldAsideInTheWeekAgainFollowTheirMatches_data();
     void ordersHeldAsideInTheWeekAgainFollowTheirMatches();
+    void ordersNotKeptAreNamedWhereverTheRunIsCut();
     void journalThatCannotGoIsTold();
     void journalFoundAgainClearsNothing_data();
     void journalFoundAgainClearsNothing();
@@ -996,6 +1000,108 @@ void TestNewTurnCutShort::ordersHeldAsideInTheWeekAgainFollowTheirMatches() {
         QVERIFY2(elevensOfForm(form) == expected, qPrintable(where));
         QVERIFY(!QFile::exists(game + u'/' + HeldOrders::kFileName));
         QVERIFY(removeGame(game));
+    }
+}
+
+namespace {
+
+// Where a run was cut: the game folder as a crash after a step left it, and whether a box had
+// named the orders not kept by then.
+struct NamedCut {
+    QString game;
+    QString step;
+    bool named = false;
+};
+
+}  // namespace
+
+// Load Turn of the week loaded, sent again without Ash Vale's league match, made through its
+// window, and the start that finishes it where Load Turn was cut once its swap was whole: ended by
+// a crash after any step of either, the orders given for the match dropped, which are not kept,
+// were named by a box before the end, or the next start names them.
+void TestNewTurnCutShort::ordersNotKeptAreNamedWhereverTheRunIsCut() {
+    const QString cuts = games_.filePath(QStringLiteral("named"));
+    const QString game = cuts + QStringLiteral("/whole");
+    QVERIFY(QDir().mkpath(game));
+    QVERIFY(placeDemoGame(game));
+    const QString resent = game + QStringLiteral("/Archives/sent-again.zip");
+    QVERIFY(writeSquadArchiveOfTurn(game, resent, kResentTurn.toLatin1(), kLeagueMatch));
+    // The second week loaded, Ash Vale's orders given for both its matches and saved.
+    QCOMPARE(startIn(game).size(), 0);
+    PrefsRec& prefs = Prefs();
+    prefs.SquadZip = game + u'/' + demo::demoSquadZipPath();
+    prefs.WeeklyZip = game + u'/' + demo::demoWeeklyZipPath();
+    QVERIFY(SavePreferences());
+    QVERIFY(UnpackNewWeek(WeekImportRequestOfPreferences()).ok);
+    QCOMPARE(LoadAllTurnData(WeekLoad::AfterLoadTurn), LoadOutcome::Loaded);
+    QCOMPARE(state().ManagedClubs[0].FixtureCount, 2);
+    giveEveryOrder(state().ManagedClubs[0]);
+    QVERIFY(WriteOrderforms());
+    Prefs().SquadZip = resent;
+    QVERIFY(SavePreferences());
+
+    const QString notKept =
+        QStringLiteral("- \"Ash Vale\": \"%1\"").arg(QString::fromLatin1(kLeagueMatch));
+    const auto namedIn = [&](const QList<platform::ShownMessage>& boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const platform::ShownMessage& box) {
+            return box.text.contains(notKept);
+        });
+    };
+    QList<NamedCut> cut;
+    bool copied = true;
+    const auto cutHere = [&](const QString& folder, const QString& step, bool named) {
+        const QString at = cutAfterStep(cuts, int(cut.size()) + 1);
+        copied = copied && copyGame(folder, at);
+        cut.append({at, step, named});
+    };
+    const auto unhook = qScopeGuard([] {
+        WeekSwapMoveHook() = nullptr;
+        platform::StepDoneHook() = nullptr;
+    });
+
+    // Load Turn through its window, in the client as the manager starts it.
+    QCOMPARE(startIn(game).size(), 0);
+    WeekSwapMoveHook() = [&](int done, int last) {
+        // Run aside from the windows' thread, before any box of the run.
+        if (done == last) {
+            cutHere(game, QStringLiteral("swap whole"), false);
+        }
+    };
+    platform::StepDoneHook() = [&](const QString& step) { cutHere(game, step, namedIn(shown())); };
+    clickButton(MainMenu::instance(), "BtnLoadTurn");
+    clickButton(LoadTurn::instance(), "OKButton");
+    WeekSwapMoveHook() = nullptr;
+    QVERIFY(copied);
+    QCOMPARE(state().TurnId, kResentTurn);
+    QVERIFY2(namedIn(shown()), qPrintable(titlesOf(shown()).join(u", ")));
+    QVERIFY(cut.size() > 2 && cut.first().step == u"swap whole");
+    QCOMPARE(cut.last().step, QString("journal removed"));
+
+    // The start after the end that came once the swap was whole finishes the load.
+    const QString finishing = cuts + QStringLiteral("/finishing");
+    QVERIFY(copyGame(cut.first().game, finishing));
+    platform::StepDoneHook() = [&](const QString& step) {
+        cutHere(finishing, step, namedIn(shown()));
+    };
+    const QList<platform::ShownMessage> finished = startIn(finishing);
+    platform::StepDoneHook() = nullptr;
+    QVERIFY(copied);
+    QVERIFY2(namedIn(finished), qPrintable(titlesOf(finished).join(u", ")));
+    QCOMPARE(cut.last().step, QString("journal removed"));
+
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        const QString where = QStringLiteral("cut after step %1 of %2 (%3)")
+                                  .arg(i + 1)
+                                  .arg(cut.size())
+                                  .arg(cut[i].step);
+        if (cut[i].named) {
+            continue;  // a box had named them before the end came
+        }
+        const QString next = games_.filePath(QStringLiteral("named-next-%1").arg(i + 1));
+        QVERIFY(copyGame(cut[i].game, next));
+        const QList<platform::ShownMessage> boxes = startIn(next);
+        QVERIFY2(namedIn(boxes), qPrintable(where + u'\n' + titlesOf(boxes).join(u", ")));
+        QVERIFY(removeGame(next));
     }
 }
 

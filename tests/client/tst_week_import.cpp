@@ -21,7 +21,6 @@
 #include "client/files/PreferencesFile.h"
 #include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
-#include "client/loading/CutWeekSwap.h"
 #include "client/loading/LoadAllTurnData.h"
 #include "client/model/ClientModel.h"
 #include "client/model/ProgramState.h"
@@ -31,16 +30,19 @@
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/screens/forms/ExitRoutine.h"
-#include "client/shell/WeekImport.h"
 #include "client/shell/forms/LoadTurn.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/shell/forms/Welcome.h"
+#include "client/week/WeekArchives.h"
+#include "client/week/WeekImport.h"
+#include "client/week/WeekSwap.h"
 #include "orderform_fixture.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/FileLimits.h"
 #include "platform/Paths.h"
 #include "platform/ShortDate.h"
+#include "platform/StepHook.h"
 #include "platform/Unzip.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
@@ -231,6 +233,8 @@ private slots:
     void journalOfTheWeekSentAgain_data();
     void journalOfTheWeekSentAgain();
     void journalNamingFormsAnewBeforeTheWeekIsTakenBack();
+    void weekSentAgainJournalMarkedLastStepsMade_data();
+    void weekSentAgainJournalMarkedLastStepsMade();
     void hostileJournalTouchesNothing_data();
     void hostileJournalTouchesNothing();
     void journalThroughALinkedFolder_data();
@@ -2450,6 +2454,77 @@ void TestWeekImport::journalNamingFormsAnewBeforeTheWeekIsTakenBack() {
     TellOfCutWeekSwap(repair);
     QCOMPARE(shown().size(), 0);
     QCOMPARE(RepairCutWeekSwap().kind, CutWeekSwapRepair::Kind::None);
+}
+
+void TestWeekImport::weekSentAgainJournalMarkedLastStepsMade_data() {
+    QTest::addColumn<QString>("journal");  // a file of data/week_swap
+    // The journal holds the mark, not yet made, as Load Turn writes it.
+    QTest::addColumn<bool>("markWritten");
+    QTest::newRow("the mark as Load Turn writes it") << "week_again_forms_digests.json" << true;
+    QTest::newRow("no mark, as the release before wrote it") << "week_again_forms.json" << false;
+}
+
+// Once the load after the swap of the week loaded, sent again, has made its last steps, its
+// journal says so: it then reads as it did, but for the mark, whole at every moment. Where the
+// mark stands as Load Turn writes it only its word changes; a journal without it gets it.
+void TestWeekImport::weekSentAgainJournalMarkedLastStepsMade() {
+    QFETCH(QString, journal);
+    QFETCH(bool, markWritten);
+    QVERIFY(writeTestFile(folder_->file("Squadsheets/ASHVSQUA.TXT"), "sent again"));
+    QVERIFY(writeTestFile(folder_->file("Orderform/ASHV.txt"), "on their matches"));
+    const QString path = folder_->file(WeekSwapJournal::kFileName);
+    const QByteArray written =
+        readTestFile(QStringLiteral(TEST_SOURCE_DIR "/data/week_swap/") + journal);
+    QVERIFY(writeTestFile(path, written));
+    const CutWeekSwapRepair repair = RepairCutWeekSwap();
+    QCOMPARE(repair.kind, CutWeekSwapRepair::Kind::Finished);
+    QVERIFY(repair.weekAgain);
+    QCOMPARE(repair.journal.lastStepsMade.has_value(), markWritten);
+
+    // While the marked journal is written, the journal in place is the one read, whole.
+    std::optional<WeekSwapRecord> asItStood;
+    std::optional<WeekSwapRecord> asWritten;
+    platform::AtomicFileWriter::beforeRename() = [&](const QString& temporary) {
+        asItStood = ReadWeekSwapJournal(path, folder_->path());
+        asWritten = ReadWeekSwapJournal(temporary, folder_->path());
+    };
+    QStringList steps;
+    platform::StepDoneHook() = [&](const QString& step) { steps << step; };
+    NoteWeekAgainStepsMade(repair);
+    platform::AtomicFileWriter::beforeRename() = nullptr;
+    platform::StepDoneHook() = nullptr;
+    QCOMPARE(steps, QStringList{"journal says the week again is loaded"});
+    QVERIFY(asItStood && asWritten);
+    QCOMPARE(asItStood->lastStepsMade, repair.journal.lastStepsMade);
+    QCOMPARE(asWritten->lastStepsMade, std::optional(true));
+
+    const std::optional<WeekSwapRecord> marked = ReadWeekSwapJournal(path, folder_->path());
+    QVERIFY(marked);
+    QCOMPARE(marked->lastStepsMade, std::optional(true));
+    WeekSwapRecord expected = repair.journal;
+    expected.lastStepsMade = true;
+    QCOMPARE(marked->moves, expected.moves);
+    QCOMPARE(marked->folders + marked->dropped + marked->staging + marked->unpacked,
+             expected.folders + expected.dropped + expected.staging + expected.unpacked);
+    QCOMPARE(marked->turn, expected.turn);
+    QCOMPARE(marked->whole, expected.whole);
+    QVERIFY(marked->weekAgain);
+    QCOMPARE(marked->ordersNotKept, expected.ordersNotKept);
+    QCOMPARE(marked->formsWrittenAnew.size(), expected.formsWrittenAnew.size());
+    for (qsizetype i = 0; i < expected.formsWrittenAnew.size(); ++i) {
+        QCOMPARE(marked->formsWrittenAnew[i].path, expected.formsWrittenAnew[i].path);
+        QCOMPARE(marked->formsWrittenAnew[i].before, expected.formsWrittenAnew[i].before);
+        QCOMPARE(marked->formsWrittenAnew[i].after, expected.formsWrittenAnew[i].after);
+    }
+    const QByteArray bytes = readTestFile(path);
+    if (markWritten) {
+        QCOMPARE(bytes, QByteArray(written).replace("\"lastStepsMade\": false",
+                                                    "\"lastStepsMade\": true"));
+    } else {
+        QJsonObject object = QJsonDocument::fromJson(written).object();
+        object.insert("lastStepsMade", true);
+        QCOMPARE(QJsonDocument::fromJson(bytes).object(), object);
+    }
 }
 
 namespace {

@@ -24,10 +24,11 @@
 #include "client/reports/forms/MemoForm.h"
 #include "client/reports/forms/TickerForm.h"
 #include "client/screens/forms/ScreenControls.h"
-#include "client/shell/WeekImport.h"
 #include "client/shell/forms/MainMenu.h"
 #include "client/squad/forms/Scout.h"
-#include "platform/Aside.h"
+#include "client/week/WeekArchives.h"
+#include "client/week/WeekImport.h"
+#include "client/week/WeekSwap.h"
 #include "platform/Paths.h"
 #include "platform/QuotedText.h"
 #include "platform/Unzip.h"
@@ -273,15 +274,7 @@ void LoadTurn::OKButton_Click() {
         return;
     }
 
-    const WeekImportRequest request = WeekImportRequestOfPreferences();
-    WeekImportOutcome outcome;
-    {
-        // Unpacking and checking large archives takes a while: the windows keep painting
-        // meanwhile, and no other command starts.
-        const platform::BusyScope busy(clientModel().prompter());
-        const FormsAsLoadTurnFoundThem forms;
-        outcome = platform::runAside([&request] { return UnpackNewWeek(request); });
-    }
+    const WeekImportOutcome outcome = ImportWeek(WeekImportRequestOfPreferences());
     if (!outcome.ok) {
         if (!outcome.declined) {
             stop(outcome.title, outcome.text);
@@ -315,6 +308,8 @@ void LoadTurn::OKButton_Click() {
     if (outcome.weekAgain) {
         tellDone();
     }
+    // The box has named the orders the week sent again did not keep: its journal may go now.
+    EndJournalWaitingForLoadTurnBox();
     showNewWeek();
 }
 

@@ -1,4 +1,7 @@
-#include "client/loading/CutWeekSwap.h"
+// The repair at the next start of a swap cut short, the box that tells of it, and the journal's
+// end once the new turn's last steps are made. The swap's run is WeekSwap.cpp; the load that makes
+// the last steps, client/loading/LoadAllTurnData.
+#include "client/week/WeekSwap.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "client/files/GameSettings.h"
 #include "client/files/PreferencesFile.h"
@@ -16,6 +20,7 @@
 #include "client/files/SquadSheetFolder.h"
 #include "client/files/WeekSwapJournal.h"
 #include "client/model/ClientModel.h"
+#include "client/model/ProgramState.h"
 #include "platform/FileMoves.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -655,16 +660,46 @@ std::function<void()>& TakeBackStepHook() {
     return hook;
 }
 
+namespace {
+
+// The journal of the week loaded, sent again, says that its load has made the last steps.
+void noteLastStepsMade() {
+    // One that cannot say so goes all the same, as EndNewTurn removes it next.
+    if (MarkWeekSwapJournalLastStepsMade()) {
+        platform::stepDone(QStringLiteral("journal says the week again is loaded"));
+    }
+}
+
+void endJournal() {
+    EndNewTurn();
+    platform::stepDone(QStringLiteral("journal removed"));
+}
+
+}  // namespace
+
 void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair) {
     if (repair.kind != CutWeekSwapRepair::Kind::Finished || !repair.weekAgain) {
         return;
     }
-    WeekSwapRecord record = repair.journal;
-    record.lastStepsMade = true;
-    // One that cannot say so goes all the same, as EndNewTurn removes it next.
-    if (WriteWeekSwapJournal(platform::programFolder(), record)) {
-        platform::stepDone(QStringLiteral("journal says the week again is loaded"));
+    noteLastStepsMade();
+}
+
+void EndFinishedSwapJournal(const CutWeekSwapRepair& repair, bool loadTurnBoxFollows) {
+    if (loadTurnBoxFollows && repair.kind == CutWeekSwapRepair::Kind::Finished &&
+        repair.weekAgain && !repair.ordersNotKept.isEmpty()) {
+        state().JournalWaitsForLoadTurnBox = true;
+        return;
     }
+    NoteWeekAgainStepsMade(repair);
+    endJournal();
+}
+
+void EndJournalWaitingForLoadTurnBox() {
+    if (!std::exchange(state().JournalWaitsForLoadTurnBox, false)) {
+        return;
+    }
+    noteLastStepsMade();
+    endJournal();
 }
 
 void EndNewTurn() {

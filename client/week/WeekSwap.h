@@ -1,11 +1,133 @@
+// The journaled swap of Load Turn, whole: its run (last week's files aside, the new week's in,
+// every move written into the journal before the first is made), its take-back when a move fails,
+// and the repair at the next start of a swap that a crash or an end from outside cut short, with
+// the journal's end once the new turn's last steps are made. The journal's format is
+// client/files/WeekSwapJournal; the archives unpacked aside that the swap moves in, the week's
+// judgement and the forms rewritten for moved fixtures stand beside this file; the load that makes
+// the new turn's last steps is client/loading/LoadAllTurnData.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 #include "client/files/WeekSwapJournal.h"
+#include "platform/FileMoves.h"
+
+struct WeekImportOutcome;
+
+// A free name in `folder` for a hidden folder of the swap: `prefix` and six letters or digits.
+QString FreeSwapFolder(const QString& folder, const char* prefix);
+
+// The names of `folder`'s entries that stay when last week's files are put aside: its
+// subfolders (and links to folders). A new file of one of these names, in any letter case, cannot
+// take its place.
+QStringList NamesNotPutAside(const QString& folder);
+
+// The moves that swap last week for the new one in every folder the import changes. They are
+// planned whole and written into the journal before the first of them is made, so that a swap
+// cut short by a crash is put right at the next start; a failure on the way takes back every
+// move made, and the game folder then holds last week whole.
+class WeekSwap {
+public:
+    explicit WeekSwap(WeekImportOutcome& out) : out_(out) {}
+
+    // The new turn's identifier, for a start after the swap to tell its journal from one of
+    // another turn or of a turn already finished, and whether it is the week loaded, sent again.
+    void setTurn(const QString& turn, bool weekAgain);
+
+    // Last week's files of `folder` are to go into the backup folder `backupName` when it is
+    // given, otherwise into a hidden folder that is deleted once the whole import is in.
+    void putAside(const QString& folder, const QString& backupName);
+
+    // The files `files` of `folder` are to be put aside, to be deleted once the whole import is
+    // in.
+    void putAsideFiles(const QString& folder, const QStringList& files);
+
+    // For the journal, and the start that finishes the swap: the orders its orderforms written
+    // again do not keep.
+    void setOrdersNotKept(const QStringList& lines) { record_.ordersNotKept = lines; }
+
+    // For the offer of orders held aside while the swap ran: the forms it writes anew.
+    void setFormsWrittenAnew(const QList<WeekSwapRecord::FormWrittenAnew>& forms);
+
+    // The archive is to be unpacked into the hidden folder `staging`, as the files `unpacked`.
+    void unpackInto(const QString& staging, const QStringList& unpacked);
+
+    // Writes the journal before the unpacked folders are made, so that no hidden folder of the
+    // swap is ever without a journal that names it, and a crash in the middle of the unpacking
+    // leaves what it made for the next start to remove, and nothing else. False, with nothing
+    // left of the journal, when it cannot be written.
+    bool beginUnpacking() { return writeJournal(); }
+
+    // The unpacking failed: its folders go with what it made, then the journal.
+    void abandonUnpacking();
+
+    // The unpacked files of `staging` are to take their places in `folder`, emptied by
+    // putAside; a name that something left in the folder holds is passed over.
+    void moveIn(const QString& staging, const QString& folder);
+
+    // Writes the journal, makes the folders and makes every move; false when any of it fails,
+    // with everything made taken back.
+    bool run();
+
+    // The import is whole: once the journal says so, last week's files that were not backed up
+    // go, and so do the unpacked folders. The journal stays until the load has made the new
+    // turn's last steps. False, with everything taken back, when the journal cannot say so: the
+    // deletion could not be put right after a crash.
+    bool finish();
+
+private:
+    void step(int done) const;
+
+    // What a move is, for the message that tells of its failure.
+    struct MoveOf {
+        bool lastWeek;  // last week's file put aside, else a new file put in
+        QString name;
+        QString folder;  // the folder it leaves or enters
+    };
+
+    // The journal says the swap is whole only once its renames are on disk: a file system that
+    // does not keep them in order with the journal's own write could otherwise lose some to a
+    // power cut and leave a whole journal over a half swap.
+    void syncFoldersMovedIn() const;
+
+    // Only a journal of this swap's own goes: one the start refused and left for the manager
+    // stays when this swap could not write its own over it.
+    void removeJournal();
+
+    // The unpacked folders go with the files the unpacking made there.
+    void removeStaging();
+
+    void plan(const QString& from, const QString& to, MoveOf of);
+
+    // The names that stay in `folder` once last week's files are aside: those putAside left, and
+    // the folders made in it for the swap.
+    QStringList namesStaying(const QString& folder) const;
+
+    // Writes the journal as the record stands; false, with everything made taken back, when it
+    // cannot be written.
+    bool writeJournal();
+
+    void fail(const QString& text);
+
+    // Everything moved goes back; the folders made for it go again, and so does the journal.
+    void takeBack();
+
+    WeekImportOutcome& out_;
+    WeekSwapRecord record_;
+    QList<MoveOf> movesOf_;  // beside each move of the record
+    platform::MoveJournal moves_;
+    QStringList made_;
+    bool journalWritten_ = false;
+};
+
+// For tests: called after each step of the swap with the steps done and the last step's number:
+// 0 once its folders are made, n once n files are moved, and one past the last move once its
+// journal says it is whole. A test that ends the process there leaves the swap as a crash would.
+std::function<void(int done, int last)>& WeekSwapMoveHook();
 
 // What the start found of a new week's Load Turn that a crash cut short, and what it did about
 // it.
@@ -37,8 +159,8 @@ struct CutWeekSwapRepair {
     // Finished, weekAgain: the orders of matches the sheets sent again no longer list, which the
     // swap's orderforms written again do not keep, one line each.
     QStringList ordersNotKept;
-    // Finished: the journal as read, for the load to mark once it has made the last steps; where
-    // weekAgain, its formsWrittenAnew are the orderforms its swap wrote anew.
+    // Finished: the journal as read; where weekAgain, its formsWrittenAnew are the orderforms its
+    // swap wrote anew.
     WeekSwapRecord journal;
     QList<StuckEntry> stuck;  // TakenBack: what could not be put back
     bool inTheWay = false;    // TakenBack: something not of the swap's stood where it moved
@@ -117,6 +239,17 @@ void NoteWeekAgainStepsMade(const CutWeekSwapRepair& repair);
 // Once the new turn's last steps are made: its journal goes. One that cannot be removed is told,
 // though the next start, finding its turn seen, only tries again to remove it.
 void EndNewTurn();
+
+// Once the load has made the last steps of the swap `repair` finished, and a start has told the
+// manager what it finished: the journal says so where it must (NoteWeekAgainStepsMade) and goes
+// (EndNewTurn). Right after Load Turn's own swap (`loadTurnBoxFollows`), the journal of the week
+// loaded, sent again, that names orders of matches no longer listed waits instead for Load Turn's
+// closing box, which names them after the load (ProgramState::JournalWaitsForLoadTurnBox).
+void EndFinishedSwapJournal(const CutWeekSwapRepair& repair, bool loadTurnBoxFollows);
+
+// Load Turn's closing box has named the orders not kept: the journal its load left waiting for the
+// box says that the last steps are made, and goes. Nothing when none waits.
+void EndJournalWaitingForLoadTurnBox();
 
 // The message box that tells the manager what the repair did, and for a finished swap what the
 // load then made of the new turn; none when nothing was cut short.
